@@ -1,0 +1,7 @@
+#include "core/MainScene.hpp"
+
+namespace game {
+
+void BuildMainScene(engine::Scene& /*scene*/) {}
+
+}  // namespace game
