@@ -1,0 +1,242 @@
+#include "engine/routine/Scheduler.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/Behaviour.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace engine {
+
+namespace {
+// A timer is due within this many seconds of its moment, so that sums of 0.02 s frames
+// reach the moment they add up to.
+constexpr double kTimeTolerance = 1e-6;
+
+bool Later(const auto& a, const auto& b) {
+    return a.wakeAt != b.wakeAt ? a.wakeAt > b.wakeAt : a.entry.id > b.entry.id;
+}
+}  // namespace
+
+namespace detail {
+RoutineState* StateOf(Routine::Handle h) { return h.promise().state; }
+}  // namespace detail
+
+Scheduler::Scheduler() = default;
+
+Scheduler::~Scheduler() {
+    // Owners stop their routines before the scheduler goes; what is left has no owner.
+    tearingDown_ = true;
+    auto live = std::move(live_);
+    for (auto& [raw, weak] : live) {
+        if (auto s = weak.lock(); s && s->frame) {
+            s->done = true;
+            std::exchange(s->frame, {}).destroy();
+        }
+    }
+}
+
+Coroutine Scheduler::Start(Routine routine, Behaviour* owner) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    auto s = std::make_shared<RoutineState>();
+    s->frame = h;
+    s->scheduler = this;
+    s->owner = owner;
+    h.promise().state = s.get();
+    live_.emplace(s.get(), s);
+    if (owner) owner->AdoptRoutine(s);
+    Resume(s);
+    DrainJoined();
+    return Coroutine{s};
+}
+
+void Scheduler::Stop(const Coroutine& handle) { Stop(handle.state()); }
+
+void Scheduler::Stop(const std::shared_ptr<RoutineState>& s) {
+    if (!s || s->done || tearingDown_) return;
+    if (s->running) {
+        s->stopRequested = true;
+        return;
+    }
+    Finish(s);
+}
+
+Scheduler::Entry Scheduler::Register(RoutineState* s) {
+    s->waitId = nextId_++;
+    return Entry{s->shared_from_this(), s->waitId};
+}
+
+void Scheduler::WaitFixed(RoutineState* s) { fixed_.push_back(Register(s)); }
+void Scheduler::WaitNextFrame(RoutineState* s) { nextFrame_.push_back(Register(s)); }
+void Scheduler::WaitEndOfFrame(RoutineState* s) { endOfFrame_.push_back(Register(s)); }
+
+void Scheduler::PushTimer(std::vector<Timer>& heap, Timer t) {
+    heap.push_back(std::move(t));
+    std::push_heap(heap.begin(), heap.end(), [](const Timer& a, const Timer& b) { return Later(a, b); });
+}
+
+void Scheduler::WaitScaled(RoutineState* s, double seconds) {
+    if (seconds <= 0.0) {
+        WaitNextFrame(s);
+        return;
+    }
+    PushTimer(scaled_, Timer{Time::time + seconds, Register(s)});
+}
+
+void Scheduler::WaitReal(RoutineState* s, double seconds) {
+    if (seconds <= 0.0) {
+        WaitNextFrame(s);
+        return;
+    }
+    PushTimer(real_, Timer{Time::unscaledTime + seconds, Register(s)});
+}
+
+void Scheduler::WaitCondition(RoutineState* s, std::function<bool()> holds) {
+    conditions_.push_back(Condition{Register(s), std::move(holds)});
+}
+
+void Scheduler::WaitRoutine(RoutineState* s, const std::shared_ptr<RoutineState>& target) {
+    Entry e = Register(s);
+    target->joiners.emplace_back(std::move(e.state), e.id);
+}
+
+void Scheduler::PopDue(std::vector<Timer>& heap, double now, std::vector<Entry>& out) {
+    auto cmp = [](const Timer& a, const Timer& b) { return Later(a, b); };
+    while (!heap.empty() && heap.front().wakeAt <= now + kTimeTolerance) {
+        std::pop_heap(heap.begin(), heap.end(), cmp);
+        out.push_back(std::move(heap.back().entry));
+        heap.pop_back();
+    }
+}
+
+void Scheduler::ResumeIfValid(const Entry& e) {
+    const auto& s = e.state;
+    if (!s || s->done || s->waitId != e.id) return;
+    s->waitId = 0;
+    Resume(s);
+    DrainJoined();
+}
+
+void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
+    s->running = true;
+    s->frame.resume();
+    s->running = false;
+    if (s->frame.done()) {
+        if (auto err = s->frame.promise().error) {
+            std::string who = s->owner ? s->owner->gameObject()->name() : std::string("no owner");
+            try {
+                std::rethrow_exception(err);
+            } catch (const std::exception& ex) {
+                Log::Error("Routine of '", who, "' threw: ", ex.what());
+            } catch (...) {
+                Log::Error("Routine of '", who, "' threw an unknown exception");
+            }
+        }
+        Finish(s);
+    } else if (s->stopRequested) {
+        Finish(s);
+    }
+}
+
+void Scheduler::Finish(const std::shared_ptr<RoutineState>& s) {
+    if (s->done) return;
+    s->done = true;
+    s->waitId = 0;
+    live_.erase(s.get());
+    Routine::Handle frame = std::exchange(s->frame, {});
+    if (s->owner) s->owner->ReleaseRoutine(s.get());
+    auto joiners = std::move(s->joiners);
+    s->joiners.clear();
+    for (auto& [state, id] : joiners) joined_.push_back(Entry{std::move(state), id});
+    // Destructors of the routine's locals run here and may stop or start others.
+    if (frame) frame.destroy();
+}
+
+void Scheduler::DrainJoined() {
+    while (!joined_.empty()) {
+        std::vector<Entry> batch;
+        batch.swap(joined_);
+        for (auto& e : batch) ResumeIfValid(e);
+    }
+}
+
+void Scheduler::RunFixedStepWaiters() {
+    DrainJoined();
+    std::vector<Entry> batch;
+    batch.swap(fixed_);
+    for (auto& e : batch) ResumeIfValid(e);
+}
+
+void Scheduler::RunFrameWaiters() {
+    DrainJoined();
+    due_.clear();
+    due_.swap(nextFrame_);
+    size_t before = due_.size();
+    PopDue(scaled_, Time::time, due_);
+    PopDue(real_, Time::unscaledTime, due_);
+    if (!conditions_.empty()) {
+        std::vector<Condition> keep;
+        keep.reserve(conditions_.size());
+        for (auto& c : conditions_) {
+            const auto& s = c.entry.state;
+            if (!s || s->done || s->waitId != c.entry.id) continue;
+            if (c.holds()) due_.push_back(std::move(c.entry));
+            else keep.push_back(std::move(c));
+        }
+        conditions_.swap(keep);
+    }
+    if (due_.size() != before) std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    std::vector<Entry> batch;
+    batch.swap(due_);
+    for (auto& e : batch) ResumeIfValid(e);
+    batch.clear();
+    due_.swap(batch);  // keep the capacity
+}
+
+void Scheduler::RunEndOfFrameWaiters() {
+    DrainJoined();
+    std::vector<Entry> batch;
+    batch.swap(endOfFrame_);
+    for (auto& e : batch) ResumeIfValid(e);
+}
+
+void Coroutine::await_suspend(Routine::Handle h) const {
+    RoutineState* me = detail::StateOf(h);
+    me->scheduler->WaitRoutine(me, s_);
+}
+
+void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
+    RoutineState* s = detail::StateOf(h);
+    s->scheduler->WaitFixed(s);
+}
+void NextFrame::await_suspend(Routine::Handle h) const {
+    RoutineState* s = detail::StateOf(h);
+    s->scheduler->WaitNextFrame(s);
+}
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
+    RoutineState* s = detail::StateOf(h);
+    s->scheduler->WaitEndOfFrame(s);
+}
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    RoutineState* s = detail::StateOf(h);
+    s->scheduler->WaitScaled(s, seconds);
+}
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    RoutineState* s = detail::StateOf(h);
+    s->scheduler->WaitReal(s, seconds);
+}
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    RoutineState* s = detail::StateOf(h);
+    s->scheduler->WaitCondition(s, condition);
+}
+void WaitWhile::await_suspend(Routine::Handle h) const {
+    RoutineState* s = detail::StateOf(h);
+    auto c = condition;
+    s->scheduler->WaitCondition(s, [c] { return !c(); });
+}
+
+}  // namespace engine
