@@ -1,1 +1,32 @@
-int main() { return 0; }
+// The desktop game.
+#include <cstdio>
+#include <string>
+
+#include "core/GameWorld.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Paths.hpp"
+#include "engine/core/sdl/DesktopDriver.hpp"
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        std::fprintf(stderr, "figgan: takes no arguments (got '%s'); the game keeps its settings itself\n", argv[1]);
+        return 2;
+    }
+    if (std::string missing = engine::Paths::CheckContentDir(); !missing.empty()) {
+        std::fprintf(stderr, "figgan: %s\n", missing.c_str());
+        return 1;
+    }
+    engine::Log::OpenFile(engine::Paths::DataDir() + "/figgan.log");
+
+    engine::DesktopDriver driver;
+    if (!driver.Open("Figgan Quendril")) {
+        std::fprintf(stderr,
+                     "figgan: %s.\nThe desktop game needs a display. Without one, run the headless game instead:\n"
+                     "  build/default/figgan-sim --seconds 30 --seed 1\n",
+                     driver.error().c_str());
+        return 1;
+    }
+    game::GameWorld world({.seed = 1, .headless = false});
+    driver.Run(world.loop());
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "core/GameWorld.hpp"
+
+#include "core/MainScene.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+
+namespace game {
+
+GameWorld::GameWorld(const Options& options) {
+    engine::Time::Reset();
+    engine::Random::Instance().Seed(options.seed);
+    scene_ = std::make_unique<engine::Scene>();
+    loop_ = std::make_unique<engine::MainLoop>(*scene_);
+    BuildMainScene(*scene_);
+}
+
+GameWorld::~GameWorld() {
+    // Objects go before the loop that refers to the scene.
+    loop_.reset();
+    scene_.reset();
+}
+
+}  // namespace game
