@@ -10,7 +10,10 @@ GameWorld::GameWorld(const Options& options) {
     engine::Time::Reset();
     engine::Random::Instance().Seed(options.seed);
     scene_ = std::make_unique<engine::Scene>();
+    engine::Input::Reset();
     loop_ = std::make_unique<engine::MainLoop>(*scene_);
+    loop_->AddSystem(&script_);
+    loop_->AddSystem(&input_);
     BuildMainScene(*scene_);
 }
 

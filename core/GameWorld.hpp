@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/MainLoop.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace game {
@@ -23,10 +25,14 @@ public:
 
     engine::Scene& scene() { return *scene_; }
     engine::MainLoop& loop() { return *loop_; }
+    /// Input played into the frame ahead of the real pointer (tests, demos).
+    engine::ScriptedInput& script() { return script_; }
 
 private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::MainLoop> loop_;
+    engine::ScriptedInput script_;
+    engine::InputSystem input_;
 };
 
 }  // namespace game

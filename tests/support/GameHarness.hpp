@@ -14,6 +14,7 @@ public:
 
     engine::Scene& scene() { return world_->scene(); }
     engine::MainLoop& loop() { return world_->loop(); }
+    engine::ScriptedInput& input() { return world_->script(); }
 
     /// Frames of exactly 0.02 s real time.
     void StepFrames(long long frames);

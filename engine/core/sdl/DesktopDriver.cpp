@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
 
 namespace engine {
 
@@ -41,17 +42,66 @@ bool DesktopDriver::Open(const std::string& title, int width, int height) {
 }
 
 void DesktopDriver::Pump(MainLoop& loop) {
-    backPressed_ = false;
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    // Mouse coordinates are in window points; the game works in drawable pixels, y up.
+    float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
+    auto fromPoints = [&](float x, float y) { return Vec2{x * sx, static_cast<float>(ph) - y * sy}; };
+    auto fromFinger = [&](float nx, float ny) {
+        return Vec2{nx * static_cast<float>(pw), static_cast<float>(ph) - ny * static_cast<float>(ph)};
+    };
+    if (pw != lastWidth_ || ph != lastHeight_) {
+        lastWidth_ = pw;
+        lastHeight_ = ph;
+        Input::Push({InputEvent::Kind::Resize, {}, pw, ph});
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: loop.RequestQuit(); break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) backPressed_ = true;
-                if (e.key.keysym.sym == SDLK_F11 && window_) {
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    Input::Push({InputEvent::Kind::Back});
+                }
+                if (e.key.keysym.sym == SDLK_F11) {
                     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    Input::Push({InputEvent::Kind::PointerDown, fromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    Input::Push({InputEvent::Kind::PointerUp, fromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                Input::Push({InputEvent::Kind::PointerMove, fromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Only the first finger is the pointer.
+                if (e.type == SDL_FINGERDOWN && finger_ < 0) finger_ = static_cast<long long>(e.tfinger.fingerId);
+                if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
+                InputEvent::Kind k = e.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
+                                     : e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
+                                                              : InputEvent::Kind::PointerMove;
+                Input::Push({k, fromFinger(e.tfinger.x, e.tfinger.y)});
+                if (e.type == SDL_FINGERUP) finger_ = -1;
+                break;
+            }
+            case SDL_APP_WILLENTERBACKGROUND: Input::Push({InputEvent::Kind::FocusLost}); break;
+            case SDL_APP_DIDENTERFOREGROUND: Input::Push({InputEvent::Kind::FocusGained}); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Push({InputEvent::Kind::FocusLost});
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::Push({InputEvent::Kind::FocusGained});
                 break;
             default: break;
         }

@@ -9,7 +9,8 @@ struct SDL_Renderer;
 namespace engine {
 
 /// The desktop window and its frame pump: an SDL window (1280 x 720, resizable), a renderer with
-/// vsync (hardware where present, software otherwise), events, and frames timed by the display.
+/// vsync (hardware where present, software otherwise), events fed to engine::Input, and frames
+/// timed by the display.
 class DesktopDriver final {
 public:
     DesktopDriver() = default;
@@ -27,15 +28,13 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
-    /// Set by the event pump: the back key (Escape) was pressed this frame.
-    bool backPressed() const { return backPressed_; }
-
 private:
     void Pump(MainLoop& loop);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool backPressed_ = false;
+    int lastWidth_ = 0, lastHeight_ = 0;
+    long long finger_ = -1;
     bool sdlStarted_ = false;
     std::string error_;
 };
