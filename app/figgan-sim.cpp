@@ -13,6 +13,7 @@
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 
 namespace {
 double PeakMegabytes() {
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::SetLevel(engine::LogLevel::Warning);
+    // A run is a pure function of its seed: it starts from an empty store and keeps nothing.
+    engine::PlayerPrefs::UseMemoryStore();
 
     auto wallStart = std::chrono::steady_clock::now();
     game::GameWorld world({.seed = options->seed, .headless = true});

@@ -1,11 +1,14 @@
 // The desktop game.
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "core/GameWorld.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/core/sdl/DesktopDriver.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 
 int main(int argc, char** argv) {
     if (argc > 1) {
@@ -26,7 +29,9 @@ int main(int argc, char** argv) {
                      driver.error().c_str());
         return 1;
     }
-    game::GameWorld world({.seed = 1, .headless = false});
+    engine::PlayerPrefs::OpenDefault();
+    // The desktop game is not a replay: seed from the clock.
+    game::GameWorld world({.seed = static_cast<uint64_t>(std::time(nullptr)), .headless = false});
     driver.Run(world.loop());
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/Prefab.hpp"
 
 namespace {
@@ -9,6 +11,8 @@ void ResetStatics() {
     engine::Time::Reset();
     engine::Random::SetInstance(nullptr);
     engine::Prefabs::Clear();
+    engine::PlayerPrefs::UseMemoryStore();
+    engine::Input::Reset();
 }
 }  // namespace
 
