@@ -29,9 +29,8 @@ Transform::Affine Transform::Affine::Inverse() const {
 }
 
 void Transform::MarkDirty() {
-    // A clean node has clean ancestors, so a dirty node's subtree is dirty already.
+    // No early out on a dirty node: its descendants' stamps must rise at every move.
     changeStamp_ = ++gStamp;
-    if (dirty_) return;
     dirty_ = true;
     for (Transform* c : children_) c->MarkDirty();
 }
