@@ -62,7 +62,8 @@ float Random::value() {
 
 float Random::Range(float min, float max) {
     float t = value();
-    float r = min + (max - min) * t;
+    // min + (max - min) * 1 can round short of max.
+    float r = t >= 1.0f ? max : min + (max - min) * t;
     // Rounding must not leave the closed range.
     float lo = min < max ? min : max, hi = min < max ? max : min;
     return r < lo ? lo : (r > hi ? hi : r);
