@@ -67,7 +67,7 @@ void Scheduler::Stop(const std::shared_ptr<RoutineState>& s) {
 
 Scheduler::Entry Scheduler::Register(RoutineState* s) {
     s->waitId = nextId_++;
-    return Entry{s->shared_from_this(), s->waitId};
+    return Entry{s->shared_from_this(), s->waitId, Time::frameCount};
 }
 
 void Scheduler::WaitFixed(RoutineState* s) { fixed_.push_back(Register(s)); }
@@ -80,7 +80,8 @@ void Scheduler::PushTimer(std::vector<Timer>& heap, Timer t) {
 }
 
 void Scheduler::WaitScaled(RoutineState* s, double seconds) {
-    if (seconds <= 0.0) {
+    // A wait that would already be due counts as 0: it must not resume in the phase it began in.
+    if (seconds <= kTimeTolerance) {
         WaitNextFrame(s);
         return;
     }
@@ -88,7 +89,7 @@ void Scheduler::WaitScaled(RoutineState* s, double seconds) {
 }
 
 void Scheduler::WaitReal(RoutineState* s, double seconds) {
-    if (seconds <= 0.0) {
+    if (seconds <= kTimeTolerance) {
         WaitNextFrame(s);
         return;
     }
@@ -174,7 +175,17 @@ void Scheduler::RunFixedStepWaiters() {
 void Scheduler::RunFrameWaiters() {
     DrainJoined();
     due_.clear();
-    due_.swap(nextFrame_);
+    // Waits begun earlier in this frame (in Update, say) belong to the next one.
+    size_t kept = 0;
+    for (size_t i = 0; i < nextFrame_.size(); ++i) {
+        if (nextFrame_[i].frame < Time::frameCount) {
+            due_.push_back(std::move(nextFrame_[i]));
+        } else {
+            if (i != kept) nextFrame_[kept] = std::move(nextFrame_[i]);
+            ++kept;
+        }
+    }
+    nextFrame_.resize(kept);
     size_t before = due_.size();
     PopDue(scaled_, Time::time, due_);
     PopDue(real_, Time::unscaledTime, due_);

@@ -45,6 +45,7 @@ private:
     struct Entry {
         std::shared_ptr<RoutineState> state;
         unsigned long long id;
+        long long frame = 0;  // Time::frameCount when the wait began
     };
     struct Timer {
         double wakeAt;
