@@ -70,8 +70,9 @@ public:
     Coroutine() = default;
     explicit Coroutine(std::shared_ptr<RoutineState> s) : s_(std::move(s)) {}
 
-    /// True while the routine has neither ended nor been stopped.
-    bool IsRunning() const { return s_ && !s_->done; }
+    /// True while the routine has neither ended nor been stopped. A routine stopped while it runs
+    /// (it stopped itself or deactivated its own object) counts as stopped at once.
+    bool IsRunning() const { return s_ && !s_->done && !s_->stopRequested; }
     explicit operator bool() const { return IsRunning(); }
     bool operator==(const Coroutine& o) const { return s_ == o.s_; }
     const std::shared_ptr<RoutineState>& state() const { return s_; }
