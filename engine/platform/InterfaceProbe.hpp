@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// True when a network interface other than loopback is up and running with an address.
+bool HasNonLoopbackInterfaceUp();
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/platform/Platform.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Time.hpp"
+#include "engine/platform/headless/HeadlessOsBackend.hpp"
+
+namespace engine {
+
+namespace {
+std::vector<Platform*>& Live() {
+    static std::vector<Platform*> live;
+    return live;
+}
+}  // namespace
+
+Platform::Platform(std::unique_ptr<OsBackend> backend, PlatformSettings settings)
+    : settings_(std::move(settings)),
+      backend_(std::move(backend)),
+      queue_([] { return Time::unscaledTime; }),
+      script_(queue_),
+      device_(*backend_, settings_),
+      os_(*backend_, queue_, settings_),
+      analytics_(script_) {
+    os_.SetQuitHandler([this] {
+        if (loop_) loop_->RequestQuit();
+    });
+    Live().push_back(this);
+}
+
+Platform::~Platform() {
+    if (loop_) loop_->RemoveSystem(this);
+    std::erase(Live(), this);
+}
+
+std::unique_ptr<Platform> Platform::CreateHeadless() {
+    return std::make_unique<Platform>(std::make_unique<HeadlessOsBackend>(), PlatformSettings::LoadFromContent());
+}
+
+Platform* Platform::Current() { return Live().empty() ? nullptr : Live().back(); }
+
+void Platform::Attach(MainLoop& loop) {
+    if (loop_) loop_->RemoveSystem(this);
+    loop_ = &loop;
+    loop.AddSystem(this);
+}
+
+void Platform::PollEvents() {
+    double now = Time::unscaledTime;
+    float realDt = lastRealSeconds_ < 0.0 ? 0.0f : static_cast<float>(now - lastRealSeconds_);
+    lastRealSeconds_ = now;
+    os_.Advance(realDt);
+    queue_.Drain(Time::frameCount, now);
+}
+
+void Platform::Render() {
+    if (!view_) return;
+    if (os_.shareNotice().visible) view_->DrawShareNotice(os_.shareNotice());
+}
+
+bool Platform::HandlePointerDown(Vec2 /*screenPx*/) { return false; }
+
+bool Platform::overlayOpen() const { return false; }
+
+bool Platform::IsTestDevice() { return settings_.IsTestDeviceHash(device_.hashedIdentifier()); }
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/MainLoop.hpp"
+#include "engine/core/Vec2.hpp"
+#include "engine/platform/Analytics.hpp"
+#include "engine/platform/CallbackQueue.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/platform/Os.hpp"
+#include "engine/platform/OsBackend.hpp"
+#include "engine/platform/Overlays.hpp"
+#include "engine/platform/PlatformScript.hpp"
+#include "engine/platform/PlatformSettings.hpp"
+
+namespace engine {
+
+/// The platform layer: device facts, OS actions, focus, and the local stand-ins of the kits.
+/// As a FrameSystem it is the only place their answers arrive: during PollEvents, on the main
+/// thread, in the order they fell due. Add it after the UI so that its screens draw on top.
+class Platform final : public FrameSystem {
+public:
+    Platform(std::unique_ptr<OsBackend> backend, PlatformSettings settings);
+    ~Platform() override;
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    /// A headless platform with content/settings.json.
+    static std::unique_ptr<Platform> CreateHeadless();
+    /// The platform built last that still lives; null when none does.
+    static Platform* Current();
+
+    /// Takes its turns in loop's frames; Os::Quit then also stops the loop. loop must outlive it
+    /// or be detached by its own destruction order (the platform removes itself on destruction).
+    void Attach(MainLoop& loop);
+
+    void PollEvents() override;
+    void Render() override;
+
+    /// A press at a screen pixel (origin top left). True when a stand-in screen took it, so that
+    /// the game's UI must not see it.
+    bool HandlePointerDown(Vec2 screenPx);
+    /// True while a stand-in screen covers the game (rewarded video, leaderboard).
+    bool overlayOpen() const;
+    /// Who draws the stand-in screens; not owned, may be null.
+    void SetOverlayView(OverlayView* view) { view_ = view; }
+
+    /// This device is in the settings' test-device list.
+    bool IsTestDevice();
+
+    const PlatformSettings& settings() const { return settings_; }
+    OsBackend& backend() { return *backend_; }
+    CallbackQueue& queue() { return queue_; }
+    PlatformScript& script() { return script_; }
+    Device& device() { return device_; }
+    Os& os() { return os_; }
+    Analytics& analytics() { return analytics_; }
+
+private:
+    PlatformSettings settings_;
+    std::unique_ptr<OsBackend> backend_;
+    CallbackQueue queue_;
+    PlatformScript script_;
+    Device device_;
+    Os os_;
+    Analytics analytics_;
+    MainLoop* loop_ = nullptr;
+    OverlayView* view_ = nullptr;
+    double lastRealSeconds_ = -1.0;
+};
+
+}  // namespace engine

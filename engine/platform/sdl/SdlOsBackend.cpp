@@ -1,0 +1,70 @@
+#include "engine/platform/sdl/SdlOsBackend.hpp"
+
+#include "engine/platform/InterfaceProbe.hpp"
+#include "engine/platform/Os.hpp"
+
+namespace engine {
+
+bool SdlOsBackend::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+bool SdlOsBackend::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+void SdlOsBackend::SetScreenSaverEnabled(bool enabled) {
+    if (enabled)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+void SdlOsBackend::RequestQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+int SdlOsBackend::RefreshRate() {
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    SDL_DisplayMode mode{};
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
+ScreenSize SdlOsBackend::Screen() {
+    if (window_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        return {w, h};
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
+Reachability SdlOsBackend::ProbeReachability() {
+    return HasNonLoopbackInterfaceUp() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+}
+
+bool SdlOsBackend::ForwardEvent(Os& os, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                os.NotifyFocus(false);
+                return true;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                os.NotifyFocus(true);
+                return true;
+            }
+            return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            os.NotifyFocus(false);
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            os.NotifyFocus(true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace engine
