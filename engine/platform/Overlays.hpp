@@ -10,7 +10,8 @@
 namespace engine {
 
 // The on-screen stand-ins of the kits keep their state here; the UI draws them through an
-// OverlayView. Rectangles and points are in screen pixels, origin at the top left, y down.
+// OverlayView. Rectangles and points are in screen pixels with the origin at the bottom left, y up,
+// as engine::Input reports the pointer.
 
 /// The close button of every stand-in screen: a square in the top-right corner.
 Rect OverlayCloseButton(ScreenSize screen);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/headless/HeadlessOsBackend.hpp"
 
 namespace engine {
@@ -22,7 +23,8 @@ Platform::Platform(std::unique_ptr<OsBackend> backend, PlatformSettings settings
       script_(queue_),
       device_(*backend_, settings_),
       os_(*backend_, queue_, settings_),
-      analytics_(script_) {
+      analytics_(script_),
+      inputFocus_(Input::hasFocus()) {
     os_.SetQuitHandler([this] {
         if (loop_) loop_->RequestQuit();
     });
@@ -51,6 +53,12 @@ void Platform::PollEvents() {
     float realDt = lastRealSeconds_ < 0.0 ? 0.0f : static_cast<float>(now - lastRealSeconds_);
     lastRealSeconds_ = now;
     os_.Advance(realDt);
+    // The event pump feeds engine::Input; its focus edges become the Os focus events.
+    if (Input::hasFocus() != inputFocus_) {
+        inputFocus_ = Input::hasFocus();
+        os_.NotifyFocus(inputFocus_);
+    }
+    if (overlayOpen() && Input::GetMouseButtonDown()) HandlePointerDown(Input::mousePosition());
     queue_.Drain(Time::frameCount, now);
 }
 

@@ -36,10 +36,11 @@ public:
     void PollEvents() override;
     void Render() override;
 
-    /// A press at a screen pixel (origin top left). True when a stand-in screen took it, so that
-    /// the game's UI must not see it.
+    /// A press at a screen pixel (origin bottom left, as engine::Input). True when a stand-in
+    /// screen took it. PollEvents passes engine::Input's presses here while a screen is open.
     bool HandlePointerDown(Vec2 screenPx);
-    /// True while a stand-in screen covers the game (rewarded video, leaderboard).
+    /// True while a stand-in screen covers the game (rewarded video, leaderboard); the game's UI
+    /// must ignore the pointer meanwhile.
     bool overlayOpen() const;
     /// Who draws the stand-in screens; not owned, may be null.
     void SetOverlayView(OverlayView* view) { view_ = view; }
@@ -66,6 +67,7 @@ private:
     MainLoop* loop_ = nullptr;
     OverlayView* view_ = nullptr;
     double lastRealSeconds_ = -1.0;
+    bool inputFocus_ = true;
 };
 
 }  // namespace engine

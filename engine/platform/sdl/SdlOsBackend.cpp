@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/SdlOsBackend.hpp"
 
 #include "engine/platform/InterfaceProbe.hpp"
-#include "engine/platform/Os.hpp"
 
 namespace engine {
 
@@ -42,29 +41,6 @@ ScreenSize SdlOsBackend::Screen() {
 
 Reachability SdlOsBackend::ProbeReachability() {
     return HasNonLoopbackInterfaceUp() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
-}
-
-bool SdlOsBackend::ForwardEvent(Os& os, const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                os.NotifyFocus(false);
-                return true;
-            }
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                os.NotifyFocus(true);
-                return true;
-            }
-            return false;
-        case SDL_APP_WILLENTERBACKGROUND:
-            os.NotifyFocus(false);
-            return true;
-        case SDL_APP_DIDENTERFOREGROUND:
-            os.NotifyFocus(true);
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace engine

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-class Os;
-
-/// The desktop system through SDL2. The video subsystem must be initialised for the clipboard,
+/// The desktop system through SDL2 (events, focus included, come through engine::Input). The video subsystem must be initialised for the clipboard,
 /// the display facts and the screen saver; window (not owned, may be null) gives the screen size.
 class SdlOsBackend final : public OsBackend {
 public:
@@ -23,10 +21,6 @@ public:
     /// Reachable through the local network when a non-loopback interface is up.
     Reachability ProbeReachability() override;
     bool ProbeIsCostly() const override { return true; }
-
-    /// Passes window focus and app background events of the event pump to os; true when the
-    /// event was one of them.
-    static bool ForwardEvent(Os& os, const SDL_Event& event);
 
 private:
     SDL_Window* window_;

@@ -104,3 +104,14 @@ TEST_F(OsTest, QuitStopsTheLoopAndNeverSleepHoldsTheScreenSaver) {
     EXPECT_TRUE(backend->quitRequested);
     EXPECT_TRUE(loop->quitRequested());
 }
+
+TEST_F(OsTest, InputFocusEdgesBecomeFocusEvents) {
+    std::vector<bool> heard;
+    platform->os().AddFocusListener([&](bool f) { heard.push_back(f); });
+    engine::Input::Push({engine::InputEvent::Kind::FocusLost});
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<bool>{false}));
+    engine::Input::Push({engine::InputEvent::Kind::FocusGained});
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}

@@ -8,6 +8,7 @@
 
 #include "engine/core/MainLoop.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/headless/HeadlessOsBackend.hpp"
 #include "engine/scene/Scene.hpp"
@@ -25,6 +26,8 @@ protected:
         setenv("FIGGAN_DATA_DIR", dataDir.c_str(), 1);
         scene = std::make_unique<engine::Scene>();
         loop = std::make_unique<engine::MainLoop>(*scene);
+        engine::Input::Reset();
+        loop->AddSystem(&input);
         Build();
     }
 
@@ -69,6 +72,7 @@ protected:
     std::string dataDir;
     std::string oldDataDir;
     bool hadDataDir = false;
+    engine::InputSystem input;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::MainLoop> loop;
     std::unique_ptr<engine::Platform> platform;
