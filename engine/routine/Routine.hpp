@@ -77,9 +77,10 @@ public:
     bool operator==(const Coroutine& o) const { return s_ == o.s_; }
     const std::shared_ptr<RoutineState>& state() const { return s_; }
 
-    /// co_await on a handle waits until that routine ends (or is stopped).
-    bool await_ready() const noexcept { return !IsRunning(); }
-    void await_suspend(Routine::Handle h) const;
+    /// co_await on a handle waits until that routine ends (or is stopped); an ended or empty
+    /// handle goes straight on.
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 
 private:

@@ -215,9 +215,14 @@ void Scheduler::RunEndOfFrameWaiters() {
     for (auto& e : batch) ResumeIfValid(e);
 }
 
-void Coroutine::await_suspend(Routine::Handle h) const {
+// A stopped routine that is still running must suspend at its next co_await, even at one that
+// would go straight on, so that its frame is destroyed there.
+bool Coroutine::await_suspend(Routine::Handle h) const {
     RoutineState* me = detail::StateOf(h);
+    if (me->stopRequested) return true;
+    if (!IsRunning()) return false;
     me->scheduler->WaitRoutine(me, s_);
+    return true;
 }
 
 void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
@@ -240,14 +245,20 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     RoutineState* s = detail::StateOf(h);
     s->scheduler->WaitReal(s, seconds);
 }
-void WaitUntil::await_suspend(Routine::Handle h) const {
+bool WaitUntil::await_suspend(Routine::Handle h) const {
     RoutineState* s = detail::StateOf(h);
+    if (s->stopRequested) return true;
+    if (condition()) return false;
     s->scheduler->WaitCondition(s, condition);
+    return true;
 }
-void WaitWhile::await_suspend(Routine::Handle h) const {
+bool WaitWhile::await_suspend(Routine::Handle h) const {
     RoutineState* s = detail::StateOf(h);
+    if (s->stopRequested) return true;
+    if (!condition()) return false;
     auto c = condition;
     s->scheduler->WaitCondition(s, [c] { return !c(); });
+    return true;
 }
 
 }  // namespace engine

@@ -51,12 +51,13 @@ struct WaitForSecondsRealtime {
 };
 
 /// Resumes in the first frame routine phase where the condition holds; when it already holds at
-/// the co_await the routine goes straight on.
+/// the co_await the routine goes straight on (unless it has been stopped).
 struct WaitUntil {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> f) : condition(std::move(f)) {}
-    bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) const;
+    // The check is in await_suspend, which knows whether the routine was stopped.
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
@@ -64,8 +65,8 @@ struct WaitUntil {
 struct WaitWhile {
     std::function<bool()> condition;
     explicit WaitWhile(std::function<bool()> f) : condition(std::move(f)) {}
-    bool await_ready() const { return !condition(); }
-    void await_suspend(Routine::Handle h) const;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
