@@ -1,5 +1,6 @@
 #include "tests/support/GameHarness.hpp"
 
+#include "core/StaticReset.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
@@ -13,6 +14,7 @@ void ResetStatics() {
     engine::Prefabs::Clear();
     engine::PlayerPrefs::UseMemoryStore();
     engine::Input::Reset();
+    game::ResetAllStatics();
 }
 }  // namespace
 

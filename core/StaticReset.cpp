@@ -1,0 +1,23 @@
+#include "core/StaticReset.hpp"
+
+#include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Cam.hpp"
+#include "core/DangerZoneInfo.hpp"
+#include "core/Generator.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "frontend/CanvasList.hpp"
+
+namespace game {
+
+void ResetAllStatics() {
+    AllObjectsInfo::ResetStatics();
+    DangerZoneInfo::ResetStatics();
+    YieldInstructionCache::ResetStatics();
+    Player::ResetStatics();
+    Cam::ResetStatics();
+    CanvasList::ResetStatics();
+    Generator::ResetStatics();
+}
+
+}  // namespace game
