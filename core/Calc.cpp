@@ -4,6 +4,7 @@
 
 #include "core/Cam.hpp"
 #include "engine/core/Mathf.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/Transform.hpp"
 #include "frontend/CanvasList.hpp"
 
@@ -136,14 +137,16 @@ Vec2 MainCanvasSize() {
 
 Vec2 Calc::WorldPosToCanvasPos(Vec2 worldPos) {
     Vec2 size = MainCanvasSize();
-    if (!Cam::instance) return {};
-    Vec2 v = Cam::instance->view().WorldToViewportPoint(worldPos);
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return {};
+    Vec2 v = cam->WorldToViewportPoint(Vec3{worldPos.x, worldPos.y, 0.0f}).xy();
     return {v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f};
 }
 
 Vec2 Calc::CanvasPosToWorldPos(Vec2 canvasPos) {
     Vec2 size = MainCanvasSize();
-    if (!Cam::instance || size.x == 0.0f || size.y == 0.0f) return {};
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || size.x == 0.0f || size.y == 0.0f) return {};
     Vec2 v{(canvasPos.x + size.x * 0.5f) / size.x, (canvasPos.y + size.y * 0.5f) / size.y};
-    return Cam::instance->view().ViewportToWorldPoint(v);
+    return cam->ViewportToWorldPoint(Vec3{v.x, v.y, 0.0f}).xy();
 }

@@ -10,11 +10,3 @@ void Cam::Awake() {
     if (!instance) instance = this;
     if (!tf) tf = gameObject()->transform();
 }
-
-CameraView Cam::view() const {
-    CameraView v;
-    v.position = tf ? tf->position().xy() : engine::Vec2{};
-    v.orthographicSize = orthographicSize;
-    v.pixelSize = pixelSize;
-    return v;
-}
