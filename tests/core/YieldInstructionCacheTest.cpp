@@ -65,5 +65,5 @@ TEST(YieldInstructionCache, WaitsLastTheirRoundedLength) {
     EXPECT_LT(FramesWaited(0.125f), FramesWaited(0.13f));
     // A rounded 0 is the engine's next-frame wait.
     EXPECT_EQ(FramesWaited(0.004f), FramesWaited(0.0f, true));
-    EXPECT_LT(FramesWaited(0.004f), FramesWaited(0.01f));
+    EXPECT_EQ(FramesWaited(0.004f), 1);
 }
