@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine::Text {
+
+/// Code points of UTF-8 text; a malformed byte becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+/// The font file for text: $FIGGAN_FONT when set (and readable), else what fontconfig's fc-match
+/// names for Noto Sans CJK, else the Debian path of fonts-noto-cjk. Empty when none is found.
+/// bold picks the Bold face where one is found. Looked up once per weight and cached.
+const std::string& FontPath(bool bold = false);
+
+/// Width of a line in em (font sizes) as a layout without a font estimates it: wide for CJK and
+/// Hangul, narrower for Latin. For bounds known headless.
+float EstimateWidthEm(std::u32string_view text);
+
+}  // namespace engine::Text

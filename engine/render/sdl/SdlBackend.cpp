@@ -1,0 +1,157 @@
+#include "engine/render/sdl/SdlBackend.hpp"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/sdl/GlyphCache.hpp"
+#include "engine/render/sdl/SpriteTextures.hpp"
+
+namespace engine {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      textures_(std::make_unique<SpriteTextures>(renderer)),
+      glyphs_(std::make_unique<GlyphCache>(renderer)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::OutputSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
+}
+
+SDL_Rect SdlBackend::ToScreen(const Rect& w) const {
+    int x0 = static_cast<int>(std::floor((w.xMin() - view_.x) * ppu_));
+    int x1 = static_cast<int>(std::ceil((w.xMax() - view_.x) * ppu_));
+    int y0 = static_cast<int>(std::floor((view_.yMax() - w.yMax()) * ppu_));
+    int y1 = static_cast<int>(std::ceil((view_.yMax() - w.yMin()) * ppu_));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlBackend::Switch(const State& s) {
+    if (s == state_) return;
+    Flush();
+    state_ = s;
+}
+
+void SdlBackend::Flush() {
+    if (indices_.empty()) return;
+    if (state_.clipped) {
+        SDL_RenderSetClipRect(renderer_, &state_.clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_BlendMode mode = state_.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (state_.texture) {
+        SDL_SetTextureBlendMode(state_.texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    SDL_RenderGeometry(renderer_, state_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
+    const int base = static_cast<int>(vertices_.size());
+    const DrawVertex* src = list.vertices().data() + item.firstVertex;
+    vertices_.resize(vertices_.size() + item.vertexCount);
+    SDL_Vertex* dst = vertices_.data() + base;
+    const float vx = view_.x, vy = view_.yMax(), k = ppu_;
+    for (uint32_t i = 0; i < item.vertexCount; ++i) {
+        dst[i].position = {(src[i].x - vx) * k, (vy - src[i].y) * k};
+        dst[i].color = {src[i].r, src[i].g, src[i].b, src[i].a};
+        dst[i].tex_coord = {src[i].u, src[i].v};
+    }
+    const int* idx = list.indices().data() + item.firstIndex;
+    for (uint32_t i = 0; i < item.indexCount; ++i) indices_.push_back(base + idx[i]);
+}
+
+void SdlBackend::AppendText(const DrawList& list, const DrawItem& item) {
+    const TextRun& run = list.texts()[item.text];
+    glyphs_->Layout(run, ppu_, [&](SDL_Texture* page, const SDL_Vertex* quad) {
+        State s = state_;
+        s.texture = page;
+        Switch(s);
+        int base = static_cast<int>(vertices_.size());
+        for (int i = 0; i < 4; ++i) {
+            SDL_Vertex v = quad[i];
+            v.position = {(v.position.x - view_.x) * ppu_, (view_.yMax() - v.position.y) * ppu_};
+            vertices_.push_back(v);
+        }
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    });
+}
+
+void SdlBackend::Draw(const DrawList& list, const Camera* camera) {
+    drawCalls_ = culled_ = 0;
+    state_ = State{};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!camera) return;
+    view_ = camera->viewRect();
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    ppu_ = h > 0 ? h / view_.height : 1.0f;
+    if (camera->clearBackground) {
+        const Color& c = camera->backgroundColor;
+        SDL_SetRenderDrawColor(renderer_, DrawList::ToByte(c.r), DrawList::ToByte(c.g), DrawList::ToByte(c.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+
+    for (uint32_t idx : list.order()) {
+        const DrawItem& item = list.items()[idx];
+        if (item.kind != DrawKind::Text && !item.bounds.Overlaps(view_)) {
+            ++culled_;
+            continue;
+        }
+        State s;
+        s.blend = item.blend;
+        switch (item.texture) {
+            case DrawTexture::Sprite: s.texture = item.sprite ? textures_->Get(*item.sprite, item.texturePixels) : nullptr; break;
+            case DrawTexture::Disc: s.texture = textures_->Disc(); break;
+            default: break;
+        }
+        if (item.texture == DrawTexture::Sprite && !s.texture) continue;  // unreadable picture
+        if (item.mask == MaskInteraction::VisibleInsideMask) {
+            s.clipped = true;
+            s.clip = ToScreen(item.maskRect);
+        }
+        if (item.mask == MaskInteraction::VisibleOutsideMask) {
+            // Outside one rectangle is up to four rectangles: above, below, left and right of it.
+            SDL_Rect m = ToScreen(item.maskRect);
+            const int big = 1 << 20;
+            SDL_Rect parts[4] = {{-big, -big, 2 * big, m.y + big},
+                                 {-big, m.y + m.h, 2 * big, big},
+                                 {-big, m.y, m.x + big, m.h},
+                                 {m.x + m.w, m.y, big, m.h}};
+            for (const SDL_Rect& part : parts) {
+                if (part.w <= 0 || part.h <= 0) continue;
+                s.clipped = true;
+                s.clip = part;
+                Switch(s);
+                if (item.kind == DrawKind::Text) {
+                    AppendText(list, item);
+                } else {
+                    Append(list, item);
+                }
+            }
+            continue;
+        }
+        Switch(s);
+        if (item.kind == DrawKind::Text) {
+            AppendText(list, item);
+        } else {
+            Append(list, item);
+        }
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/render/sdl/SdlBackend.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteMask.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Text.hpp"
+#include "engine/render/WorldText.hpp"
+#include "engine/render/sdl/FrameCapture.hpp"
+#include "engine/render/sdl/GlyphCache.hpp"
+#include "engine/render/sdl/OffscreenTarget.hpp"
+#include "engine/render/sdl/SpriteTextures.hpp"
+#include "tests/engine/render/RenderFixture.hpp"
+
+using engine::Color;
+using engine::SpriteRenderer;
+
+namespace {
+
+void ExpectColor(const Color& got, const Color& want, const char* where) {
+    EXPECT_NEAR(got.r, want.r, 0.02f) << where;
+    EXPECT_NEAR(got.g, want.g, 0.02f) << where;
+    EXPECT_NEAR(got.b, want.b, 0.02f) << where;
+}
+
+}  // namespace
+
+// A 320 x 180 frame, orthographic size 5: 18 pixels per unit, world (0, 0) at pixel (160, 90).
+class SdlBackendTest : public RenderFixture {
+protected:
+    SdlBackendTest() {
+        EXPECT_TRUE(target.Create(320, 180)) << target.error();
+        sdl = std::make_unique<engine::SdlBackend>(target.renderer());
+        system.SetBackend(sdl.get());
+        camera->backgroundColor = Color(0, 0, 1);
+    }
+    SpriteRenderer* Square(engine::Vec3 pos, Color c, const char* layer = "Default") {
+        auto* sr = Make("Square", pos)->AddComponent<SpriteRenderer>();
+        sr->sprite = Sprite("square");
+        sr->color = c;
+        sr->SetSortingLayerName(layer);
+        return sr;
+    }
+    Color At(int x, int y) const { return target.PixelAt(x, y); }
+
+    engine::OffscreenTarget target;
+    std::unique_ptr<engine::SdlBackend> sdl;
+};
+
+TEST_F(SdlBackendTest, ProbePixelsShowSortedTintedSprites) {
+    Square({0, 0, 0}, Color(1, 0, 0), "Foreground");   // red covers green where they overlap
+    Square({0.5f, 0, 0}, Color(0, 1, 0), "Background3");
+    Square({-3, 2, 0}, Color(1, 1, 1));
+    auto* flipped = Make("Fighter", {4, -4, 0})->AddComponent<SpriteRenderer>();
+    flipped->sprite = Sprite("fighter_idle");
+    flipped->transform()->SetLocalScale({-1, 1, 1});
+    Frame();
+    EXPECT_EQ(sdl->culled(), 0);
+    ExpectColor(At(160, 90), Color(1, 0, 0), "red on top at the centre");
+    ExpectColor(At(160 + 15, 90), Color(0, 1, 0), "green beyond red's right edge");
+    ExpectColor(At(160 - 54, 90 - 36), Color(1, 1, 1), "white square at (-3, 2)");
+    ExpectColor(At(5, 5), Color(0, 0, 1), "background");
+    // The head's centre is 164 of 200 SVG pixels above the feet: world (4, -1.13).
+    ExpectColor(At(160 + 72, 110), Color(0.95f, 0.96f, 0.97f), "fighter's head");
+
+    std::string path = (std::filesystem::temp_directory_path() / "figgan_probe.png").string();
+    std::string error;
+    ASSERT_TRUE(engine::SaveFramePNG(system, 320, 180, path, error)) << error;
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 320);
+    EXPECT_EQ(png->h, 180);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* px = static_cast<const uint8_t*>(rgba->pixels) + 90 * rgba->pitch + 160 * 4;
+    EXPECT_GT(px[0], 240);
+    EXPECT_LT(px[1], 15);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+    if (!std::getenv("FIGGAN_KEEP_PNG")) std::filesystem::remove(path);
+}
+
+TEST_F(SdlBackendTest, MasksClipInsideAndOutside) {
+    auto* mask = Make("Mask", {0, 0, 0})->AddComponent<engine::SpriteMask>();
+    mask->size = {2, 2};  // pixels 142..178 x 72..108
+    auto* inside = Square({0, 0, 0}, Color(1, 0, 0));
+    inside->drawMode = engine::SpriteDrawMode::Sliced;
+    inside->size = {4, 4};
+    inside->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
+    auto* outside = Square({0, 0, 0}, Color(0, 1, 0), "Foreground");
+    outside->drawMode = engine::SpriteDrawMode::Sliced;
+    outside->size = {3, 3};
+    outside->maskInteraction = engine::MaskInteraction::VisibleOutsideMask;
+    Frame();
+    ExpectColor(At(160, 90), Color(1, 0, 0), "inside the mask only red");
+    ExpectColor(At(160 + 22, 90), Color(0, 1, 0), "outside the mask green");
+    ExpectColor(At(160 + 30, 90), Color(0, 0, 1), "red is clipped beyond the mask");
+}
+
+TEST_F(SdlBackendTest, SpriteTexturesAreCachedPerSizeStep) {
+    EXPECT_EQ(engine::SpriteTextures::StepFor(100.0f), engine::SpriteTextures::StepFor(99.0f));
+    EXPECT_GE(engine::SpriteTextures::StepFor(100.0f), 100);
+    EXPECT_LT(engine::SpriteTextures::StepFor(100.0f), 120);
+    EXPECT_EQ(engine::SpriteTextures::StepFor(1e9f), 2048);
+    auto* sr = Square({0, 0, 0}, Color(1, 1, 1));
+    Frame();
+    EXPECT_EQ(sdl->textures().size(), 1u);
+    sr->transform()->SetLocalScale({1.01f, 1.01f, 1});
+    Frame();
+    EXPECT_EQ(sdl->textures().size(), 1u);
+    sr->transform()->SetLocalScale({3, 3, 1});
+    Frame();
+    EXPECT_EQ(sdl->textures().size(), 2u);
+}
+
+TEST_F(SdlBackendTest, TextInEnglishKoreanAndJapaneseHasRealGlyphs) {
+    const char* lines[] = {"Score 12,345 Gems", "최고 점수 보석", "最高スコアの宝石 ゲーム"};
+    engine::GlyphCache& glyphs = sdl->glyphs();
+    ASSERT_TRUE(glyphs.ok()) << "font " << engine::Text::FontPath();
+    for (const char* line : lines) {
+        for (char32_t cp : engine::Text::DecodeUtf8(line)) {
+            if (cp == U' ') continue;
+            EXPECT_TRUE(glyphs.HasGlyph(cp)) << line << " U+" << std::hex << static_cast<int>(cp);
+        }
+    }
+    EXPECT_FALSE(glyphs.HasGlyph(0x10FFFD));  // private use: the font has none, so the test can fail
+
+    // Each line drawn white on blue fills a fair share of its box with glyph pixels.
+    for (const char* line : lines) {
+        auto* t = Make("Label", {0, 0, 0})->AddComponent<engine::WorldText>();
+        t->text = line;
+        t->fontSize = 0.8f;
+        Frame();
+        engine::Rect b = t->bounds();
+        int lit = 0, total = 0;
+        for (int y = static_cast<int>(90 - b.yMax() * 18); y < 90 - b.yMin() * 18; ++y) {
+            for (int x = static_cast<int>(160 + b.xMin() * 18); x < 160 + b.xMax() * 18; ++x) {
+                ++total;
+                lit += At(x, y).r > 0.5f;
+            }
+        }
+        EXPECT_GT(lit, total / 20) << line;
+        EXPECT_LT(lit, total / 2) << line;  // glyphs, not solid boxes
+        t->gameObject()->SetActive(false);
+    }
+}
+
+TEST(Utf8, DecodesAndReplacesMalformedBytes) {
+    EXPECT_EQ(engine::Text::DecodeUtf8("a\xC3\xA9\xEC\xB5\x9C\xF0\x9F\x98\x80"), std::u32string(U"aé최😀"));
+    EXPECT_EQ(engine::Text::DecodeUtf8("x\xC3"), std::u32string(U"x\uFFFD"));
+    EXPECT_EQ(engine::Text::DecodeUtf8("\xFFy"), std::u32string(U"\uFFFDy"));
+    EXPECT_EQ(engine::Text::DecodeUtf8("\xE3\x41"), std::u32string(U"\uFFFDA"));
+}
