@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "core/Calc.hpp"
+#include "core/Crt.hpp"
+#include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/VariousInfo.hpp"
 
@@ -62,4 +64,18 @@ int Calc::GetBeadNum(std::string_view id) {
         if (id == GetBeadID(n)) return n;
     }
     return -999;
+}
+
+bool Calc::DoIHaveAnyBeadItem() {
+    for (int n = 0; n < 8; ++n) {
+        if (FileManager::GetInt(GetBeadID(n)) > 0) return true;
+    }
+    return false;
+}
+
+int Calc::GetTheAreaScore(int difficultOfArea, int areaNumber) {
+    std::string n = std::to_string(areaNumber);
+    if (difficultOfArea == 0) return FileManager::GetInt("area" + n + "_highestScore");
+    if (difficultOfArea == 1) return Crt::Get("hardArea" + n + "_highestScore");
+    return 0;
 }

@@ -3,6 +3,7 @@
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Cam.hpp"
+#include "core/Crt.hpp"
 #include "core/DangerZoneInfo.hpp"
 #include "core/Generator.hpp"
 #include "core/YieldInstructionCache.hpp"
@@ -18,6 +19,7 @@ void ResetAllStatics() {
     Cam::ResetStatics();
     CanvasList::ResetStatics();
     Generator::ResetStatics();
+    Crt::ResetStatics();
 }
 
 }  // namespace game

@@ -3,7 +3,10 @@
 #include <array>
 
 #include "core/Calc.hpp"
+#include "core/Crt.hpp"
+#include "core/FileManager.hpp"
 #include "engine/core/Random.hpp"
+#include "tests/support/GameHarness.hpp"
 
 namespace {
 
@@ -73,4 +76,21 @@ TEST(CalcGameData, BeadIds) {
     for (const char* other : {"", "bead04", "Bead00", "advBead", "bead00 "}) EXPECT_EQ(Calc::GetBeadNum(other), -999);
     EXPECT_EQ(Calc::GetBeadID(8), "");
     EXPECT_EQ(Calc::GetBeadID(-1), "");
+}
+
+TEST(CalcGameData, StoredScoresAndBeads) {
+    GameHarness h;
+    EXPECT_FALSE(Calc::DoIHaveAnyBeadItem());
+    Crt::Put("advBead02", 0, false, false);
+    EXPECT_FALSE(Calc::DoIHaveAnyBeadItem());
+    FileManager::SetInt("advBead03", 1);  // the plain count is what this reads
+    EXPECT_TRUE(Calc::DoIHaveAnyBeadItem());
+
+    FileManager::SetInt("area3_highestScore", 1200);
+    FileManager::SetInt("hardArea3_highestScore", 999);  // plain value of a protected key: ignored
+    EXPECT_EQ(Calc::GetTheAreaScore(0, 3), 1200);
+    EXPECT_EQ(Calc::GetTheAreaScore(1, 3), 0);
+    Crt::Put("hardArea3_highestScore", 4400, false, false);
+    EXPECT_EQ(Calc::GetTheAreaScore(1, 3), 4400);
+    EXPECT_EQ(Calc::GetTheAreaScore(2, 3), 0);
 }
