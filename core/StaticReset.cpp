@@ -6,8 +6,10 @@
 #include "core/Crt.hpp"
 #include "core/DangerZoneInfo.hpp"
 #include "core/Generator.hpp"
+#include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "frontend/CanvasList.hpp"
+#include "services/GPGS.hpp"
 
 namespace game {
 
@@ -20,6 +22,8 @@ void ResetAllStatics() {
     CanvasList::ResetStatics();
     Generator::ResetStatics();
     Crt::ResetStatics();
+    RealTimeData::ResetStatics();
+    GPGS::ResetStatics();
 }
 
 }  // namespace game
