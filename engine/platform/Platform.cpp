@@ -24,6 +24,9 @@ Platform::Platform(std::unique_ptr<OsBackend> backend, PlatformSettings settings
       device_(*backend_, settings_),
       os_(*backend_, queue_, settings_),
       analytics_(script_),
+      games_(script_, device_, *backend_, settings_),
+      ads_(script_, *backend_, settings_),
+      consent_(script_, device_, settings_),
       inputFocus_(Input::hasFocus()) {
     os_.SetQuitHandler([this] {
         if (loop_) loop_->RequestQuit();
@@ -53,6 +56,7 @@ void Platform::PollEvents() {
     float realDt = lastRealSeconds_ < 0.0 ? 0.0f : static_cast<float>(now - lastRealSeconds_);
     lastRealSeconds_ = now;
     os_.Advance(realDt);
+    ads_.Advance(realDt);
     // The event pump feeds engine::Input; its focus edges become the Os focus events.
     if (Input::hasFocus() != inputFocus_) {
         inputFocus_ = Input::hasFocus();
@@ -64,12 +68,21 @@ void Platform::PollEvents() {
 
 void Platform::Render() {
     if (!view_) return;
+    if (games_.leaderboardView().open) view_->DrawLeaderboardView(games_.leaderboardView());
+    if (ads_.panel().open) view_->DrawRewardedPanel(ads_.panel());
     if (os_.shareNotice().visible) view_->DrawShareNotice(os_.shareNotice());
 }
 
-bool Platform::HandlePointerDown(Vec2 /*screenPx*/) { return false; }
+bool Platform::HandlePointerDown(Vec2 screenPx) {
+    // The video covers the leaderboard, so it takes the press first.
+    if (ads_.HandlePointerDown(screenPx)) return true;
+    const LeaderboardView& board = games_.leaderboardView();
+    if (!board.open) return false;
+    if (board.closeButton.Contains(screenPx)) games_.CloseLeaderboard();
+    return true;
+}
 
-bool Platform::overlayOpen() const { return false; }
+bool Platform::overlayOpen() const { return ads_.panel().open || games_.leaderboardView().open; }
 
 bool Platform::IsTestDevice() { return settings_.IsTestDeviceHash(device_.hashedIdentifier()); }
 

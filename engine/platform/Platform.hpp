@@ -3,9 +3,12 @@
 
 #include "engine/core/MainLoop.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/platform/Ads.hpp"
 #include "engine/platform/Analytics.hpp"
 #include "engine/platform/CallbackQueue.hpp"
+#include "engine/platform/Consent.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/platform/GamesServices.hpp"
 #include "engine/platform/Os.hpp"
 #include "engine/platform/OsBackend.hpp"
 #include "engine/platform/Overlays.hpp"
@@ -55,6 +58,9 @@ public:
     Device& device() { return device_; }
     Os& os() { return os_; }
     Analytics& analytics() { return analytics_; }
+    GamesServices& games() { return games_; }
+    Ads& ads() { return ads_; }
+    Consent& consent() { return consent_; }
 
 private:
     PlatformSettings settings_;
@@ -64,6 +70,9 @@ private:
     Device device_;
     Os os_;
     Analytics analytics_;
+    GamesServices games_;
+    Ads ads_;
+    Consent consent_;
     MainLoop* loop_ = nullptr;
     OverlayView* view_ = nullptr;
     double lastRealSeconds_ = -1.0;

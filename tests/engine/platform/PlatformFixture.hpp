@@ -15,7 +15,7 @@
 
 // A headless platform on a scene and main loop, with its own data folder and settings.
 class PlatformFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         engine::Time::Reset();
         char tmpl[] = "/tmp/figgan-platform-XXXXXX";

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Overlays.hpp"
+
+struct sqlite3;
+
+namespace engine {
+
+/// One saved game as the local file keeps it.
+struct StoredGame {
+    std::vector<uint8_t> data;
+    std::string description;
+    int64_t playedMs = 0;      ///< total played time in milliseconds
+    int64_t modifiedUnix = 0;  ///< Unix seconds of the last commit
+};
+
+/// The games-service stand-in's local file (saved-games.sqlite3 in the data folder): saved games,
+/// leaderboard scores and when each player last played. This is the platform layer's only SQLite
+/// file; the preference store keeps its own. Opened on first use; a file that cannot be opened or
+/// is corrupt is moved aside (never deleted) and a fresh one starts. Every write is durable on
+/// return. Main thread only.
+class LocalSavedGameStore final {
+public:
+    /// path: the file; empty means saved-games.sqlite3 in Paths::DataDir().
+    explicit LocalSavedGameStore(std::string path = {});
+    ~LocalSavedGameStore();
+    LocalSavedGameStore(const LocalSavedGameStore&) = delete;
+    LocalSavedGameStore& operator=(const LocalSavedGameStore&) = delete;
+
+    /// False when no file could be opened even fresh; every call then fails.
+    bool ok();
+
+    /// The game, std::nullopt when absent; error is set when the file could not be read.
+    std::optional<StoredGame> Load(const std::string& player, const std::string& name, bool* error = nullptr);
+    bool Save(const std::string& player, const std::string& name, const StoredGame& game);
+
+    /// Keeps the higher of the stored and the reported score; false on a write error.
+    bool ReportScore(const std::string& board, const std::string& player, const std::string& playerName,
+                     int64_t score);
+    /// Every entry of a board, best first (ties by player id), ranked from 1 (ties share a rank).
+    std::vector<LeaderboardRow> Board(const std::string& board);
+
+    /// Records a session of player at nowUnix; returns the previous session's time, if any.
+    std::optional<int64_t> TouchPlayer(const std::string& player, int64_t nowUnix);
+
+    static constexpr const char* kFileName = "saved-games.sqlite3";
+
+private:
+    sqlite3* Db();
+    bool OpenFresh();
+    void MoveAside(const char* why);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    bool failed_ = false;
+};
+
+}  // namespace engine
