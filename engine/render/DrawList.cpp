@@ -52,7 +52,7 @@ void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     indices_.insert(indices_.end(), {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
 }
 
-void DrawList::EndItem() {
+DrawItem* DrawList::EndItem() {
     assert(isOpen_);
     isOpen_ = false;
     open_.vertexCount = static_cast<uint32_t>(vertices_.size()) - open_.firstVertex;
@@ -60,7 +60,7 @@ void DrawList::EndItem() {
     if (open_.vertexCount == 0 || open_.indexCount == 0) {
         vertices_.resize(open_.firstVertex);
         indices_.resize(open_.firstIndex);
-        return;
+        return nullptr;
     }
     const DrawVertex* v = vertices_.data() + open_.firstVertex;
     float x0 = v->x, y0 = v->y, x1 = v->x, y1 = v->y;
@@ -72,6 +72,7 @@ void DrawList::EndItem() {
     }
     open_.bounds = Rect::MinMax(x0, y0, x1, y1);
     items_.push_back(open_);
+    return &items_.back();
 }
 
 void DrawList::AddText(const DrawItem& proto, TextRun run) {

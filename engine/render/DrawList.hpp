@@ -88,8 +88,8 @@ public:
     void AddQuad(uint32_t base);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     /// Closes the item; its bounds become those of its vertices unless it has none. An item
-    /// without vertices or text is dropped.
-    void EndItem();
+    /// without vertices or text is dropped. The item added (valid until the next one), or null.
+    DrawItem* EndItem();
     /// A text item with explicit bounds.
     void AddText(const DrawItem& proto, TextRun run);
 
