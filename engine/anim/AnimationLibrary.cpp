@@ -1,0 +1,274 @@
+#include "engine/anim/AnimationLibrary.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/anim/AnimEventTable.hpp"
+#include "engine/anim/PropertyBindings.hpp"
+#include "engine/core/JsonReader.hpp"
+
+namespace engine {
+
+namespace {
+
+using Json = JsonReader::Json;
+
+bool ParseMode(const std::string& s, KeyMode& out) {
+    if (s == "constant") out = KeyMode::Constant;
+    else if (s == "linear") out = KeyMode::Linear;
+    else if (s == "smooth") out = KeyMode::Smooth;
+    else return false;
+    return true;
+}
+
+void ReadCurve(JsonReader& r, const Json& j, const std::string& path, float length, CurveBinding& out) {
+    if (!r.ExpectObject(j, path)) return;
+    r.OnlyKeys(j, path, {"path", "component", "property", "interp", "keys"});
+    out.path = r.String(j, path, "path", false);
+    out.component = r.String(j, path, "component", false);
+    out.property = r.String(j, path, "property", true);
+    KeyMode mode = KeyMode::Linear;
+    if (j.contains("interp")) {
+        std::string m = r.String(j, path, "interp", false);
+        if (!ParseMode(m, mode)) r.Error(JsonReader::Child(path, "interp"), "'" + m + "' is not constant, linear or smooth");
+    }
+    const Json* keys = r.Array(j, path, "keys", true);
+    if (!keys) return;
+    if (keys->empty()) r.Error(JsonReader::Child(path, "keys"), "a curve needs at least one key");
+    for (size_t i = 0; i < keys->size(); ++i) {
+        std::string kp = JsonReader::Index(JsonReader::Child(path, "keys"), i);
+        const Json& k = (*keys)[i];
+        if (!k.is_array() || k.size() < 2 || k.size() > 3 || !k[0].is_number() || !k[1].is_number() ||
+            (k.size() == 3 && !k[2].is_string())) {
+            r.Error(kp, "a key is [time, value] or [time, value, \"constant\"|\"linear\"|\"smooth\"]");
+            continue;
+        }
+        float t = k[0].get<float>(), v = k[1].get<float>();
+        KeyMode km = mode;
+        if (k.size() == 3 && !ParseMode(k[2].get<std::string>(), km)) {
+            r.Error(kp, "'" + k[2].get<std::string>() + "' is not constant, linear or smooth");
+            continue;
+        }
+        if (t < 0.0f || t > length) {
+            r.Error(kp, "time " + std::to_string(t) + " is outside the clip's 0.." + std::to_string(length));
+            continue;
+        }
+        if (!out.curve.empty() && t <= out.curve.keys().back().time) {
+            r.Error(kp, "time " + std::to_string(t) + " does not come after the previous key's");
+            continue;
+        }
+        out.curve.AddKey(t, v, km);
+    }
+}
+
+void ReadEvent(JsonReader& r, const Json& j, const std::string& path, float length, AnimationEvent& out) {
+    if (!r.ExpectObject(j, path)) return;
+    r.OnlyKeys(j, path, {"time", "function", "int", "float", "string"});
+    out.time = r.Number(j, path, "time", 0.0f, true);
+    if (out.time < 0.0f || out.time > length) {
+        r.Error(JsonReader::Child(path, "time"),
+                std::to_string(out.time) + " is outside the clip's 0.." + std::to_string(length));
+    }
+    out.function = r.String(j, path, "function", true);
+    int args = 0;
+    if (j.contains("int")) {
+        out.arg = AnimEventArg::Int;
+        out.intParameter = r.Int(j, path, "int", 0, true);
+        ++args;
+    }
+    if (j.contains("float")) {
+        out.arg = AnimEventArg::Float;
+        out.floatParameter = r.Number(j, path, "float", 0.0f, true);
+        ++args;
+    }
+    if (j.contains("string")) {
+        out.arg = AnimEventArg::String;
+        out.stringParameter = r.String(j, path, "string", true);
+        ++args;
+    }
+    if (args > 1) r.Error(path, "an event passes at most one of int, float and string");
+}
+
+void ReadClip(JsonReader& r, const Json& j, const std::string& path, AnimationClip& out) {
+    if (!r.ExpectObject(j, path)) return;
+    r.OnlyKeys(j, path, {"name", "length", "loop", "curves", "events"});
+    out.name = r.String(j, path, "name", true);
+    out.length = r.Number(j, path, "length", 1.0f, true);
+    if (!(out.length > 0.0f)) {
+        r.Error(JsonReader::Child(path, "length"), "must be above 0 seconds");
+        out.length = 1.0f;
+    }
+    out.loop = r.Bool(j, path, "loop", false);
+    if (const Json* curves = r.Array(j, path, "curves", false)) {
+        std::set<std::string> seen;
+        for (size_t i = 0; i < curves->size(); ++i) {
+            std::string cp = JsonReader::Index(JsonReader::Child(path, "curves"), i);
+            CurveBinding cb;
+            ReadCurve(r, (*curves)[i], cp, out.length, cb);
+            if (!seen.insert(cb.path + "\n" + cb.component + "\n" + cb.property).second) {
+                r.Error(cp, "a second curve for '" + cb.path + "' " + cb.component + " " + cb.property);
+            }
+            out.curves.push_back(std::move(cb));
+        }
+    }
+    if (const Json* events = r.Array(j, path, "events", false)) {
+        for (size_t i = 0; i < events->size(); ++i) {
+            AnimationEvent e;
+            ReadEvent(r, (*events)[i], JsonReader::Index(JsonReader::Child(path, "events"), i), out.length, e);
+            out.events.push_back(std::move(e));
+        }
+        std::stable_sort(out.events.begin(), out.events.end(),
+                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    }
+}
+
+void ReadController(JsonReader& r, const Json& j, const std::string& path, AnimatorController& out) {
+    if (!r.ExpectObject(j, path)) return;
+    r.OnlyKeys(j, path, {"name", "defaultState", "states"});
+    out.name = r.String(j, path, "name", true);
+    out.defaultState = r.String(j, path, "defaultState", true);
+    const Json* states = r.Array(j, path, "states", true);
+    if (!states) return;
+    for (size_t i = 0; i < states->size(); ++i) {
+        std::string sp = JsonReader::Index(JsonReader::Child(path, "states"), i);
+        const Json& s = (*states)[i];
+        if (!r.ExpectObject(s, sp)) continue;
+        r.OnlyKeys(s, sp, {"name", "clip", "speed", "loop", "exit"});
+        AnimatorState st;
+        st.name = r.String(s, sp, "name", true);
+        st.clip = r.String(s, sp, "clip", true);
+        st.speed = r.Number(s, sp, "speed", 1.0f, false);
+        if (s.contains("loop")) st.loop = r.Bool(s, sp, "loop", false);
+        st.exitState = r.String(s, sp, "exit", false);
+        if (out.StateIndex(st.name) >= 0) r.Error(JsonReader::Child(sp, "name"), "a second state '" + st.name + "'");
+        out.states.push_back(std::move(st));
+    }
+}
+
+}  // namespace
+
+void AnimationLibrary::LoadDirectory(const std::string& dir, ContentErrors& errors) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        errors.Add("animation folder not found: " + dir);
+        return;
+    }
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    fs::path base = fs::path(dir).lexically_normal().parent_path();
+    if (fs::path(dir).lexically_normal().filename().empty()) base = base.parent_path();
+    for (const fs::path& f : files) {
+        std::string shown = f.lexically_normal().lexically_relative(base).generic_string();
+        ContentErrors local;
+        JsonReader r(shown, local);
+        Json j;
+        if (r.ParseFile(f.string(), j)) LoadText(j.dump(), shown, errors);
+        for (const std::string& m : local.messages()) errors.Add(m);
+    }
+    Link(errors);
+}
+
+void AnimationLibrary::LoadText(const std::string& text, const std::string& fileName, ContentErrors& errors) {
+    JsonReader r(fileName, errors);
+    Json j;
+    if (!r.ParseText(text, j) || !r.ExpectObject(j, "")) return;
+    r.OnlyKeys(j, "", {"clips", "controllers"});
+    if (const Json* clips = r.Array(j, "", "clips", false)) {
+        for (size_t i = 0; i < clips->size(); ++i) {
+            std::string path = JsonReader::Index("clips", i);
+            auto clip = std::make_unique<AnimationClip>();
+            ReadClip(r, (*clips)[i], path, *clip);
+            if (clip->name.empty()) continue;
+            if (auto it = clipIndex_.find(clip->name); it != clipIndex_.end()) {
+                const Origin& o = clipOrigin_[it->second];
+                r.Error(JsonReader::Child(path, "name"), "clip '" + clip->name + "' is already defined in " + o.file + ": " + o.path);
+                continue;
+            }
+            clipIndex_[clip->name] = clips_.size();
+            clipOrigin_.push_back({fileName, path});
+            clips_.push_back(std::move(clip));
+        }
+    }
+    if (const Json* ctrls = r.Array(j, "", "controllers", false)) {
+        for (size_t i = 0; i < ctrls->size(); ++i) {
+            std::string path = JsonReader::Index("controllers", i);
+            auto c = std::make_unique<AnimatorController>();
+            ReadController(r, (*ctrls)[i], path, *c);
+            if (c->name.empty()) continue;
+            if (auto it = controllerIndex_.find(c->name); it != controllerIndex_.end()) {
+                const Origin& o = controllerOrigin_[it->second];
+                r.Error(JsonReader::Child(path, "name"), "controller '" + c->name + "' is already defined in " + o.file + ": " + o.path);
+                continue;
+            }
+            controllerIndex_[c->name] = controllers_.size();
+            controllerOrigin_.push_back({fileName, path});
+            controllers_.push_back(std::move(c));
+        }
+    }
+}
+
+void AnimationLibrary::Link(ContentErrors& errors) {
+    for (size_t ci = 0; ci < controllers_.size(); ++ci) {
+        AnimatorController& c = *controllers_[ci];
+        const Origin& o = controllerOrigin_[ci];
+        if (c.StateIndex(c.defaultState) < 0) {
+            errors.Add(o.file, JsonReader::Child(o.path, "defaultState"), "no state '" + c.defaultState + "'");
+        }
+        for (size_t si = 0; si < c.states.size(); ++si) {
+            AnimatorState& s = c.states[si];
+            std::string sp = JsonReader::Index(JsonReader::Child(o.path, "states"), si);
+            s.baseClip = FindClip(s.clip);
+            if (!s.baseClip) errors.Add(o.file, JsonReader::Child(sp, "clip"), "no clip '" + s.clip + "'");
+            if (!s.exitState.empty() && c.StateIndex(s.exitState) < 0) {
+                errors.Add(o.file, JsonReader::Child(sp, "exit"), "no state '" + s.exitState + "'");
+            }
+        }
+    }
+}
+
+void AnimationLibrary::Lint(const std::vector<const AnimEventTable*>& handlers, ContentErrors& errors) const {
+    for (size_t ci = 0; ci < clips_.size(); ++ci) {
+        const AnimationClip& clip = *clips_[ci];
+        const Origin& o = clipOrigin_[ci];
+        for (size_t i = 0; i < clip.curves.size(); ++i) {
+            const CurveBinding& cb = clip.curves[i];
+            if (!PropertyBindings::IsKnown(cb.component, cb.property)) {
+                errors.Add(o.file, JsonReader::Index(JsonReader::Child(o.path, "curves"), i),
+                           "no animatable property '" + cb.property + "'" +
+                               (cb.component.empty() ? std::string() : " on component '" + cb.component + "'"));
+            }
+        }
+        // Events are sorted after loading; name them by function and time rather than index.
+        for (const AnimationEvent& e : clip.events) {
+            std::string where = JsonReader::Child(o.path, "events") + "(" + e.function + " at " + std::to_string(e.time) + ")";
+            bool found = false;
+            for (const AnimEventTable* t : handlers) {
+                const AnimEventTable::Entry* entry = t->Find(e.function);
+                if (!entry) continue;
+                found = true;
+                if (entry->arg != e.arg && entry->arg != AnimEventArg::None) {
+                    errors.Add(o.file, where, std::string("passes ") + ToString(e.arg) + " but " + t->className() +
+                                                  "::" + e.function + " takes " + ToString(entry->arg));
+                }
+            }
+            if (!found) errors.Add(o.file, where, "no handler named '" + e.function + "'");
+        }
+    }
+}
+
+const AnimationClip* AnimationLibrary::FindClip(std::string_view name) const {
+    auto it = clipIndex_.find(std::string(name));
+    return it == clipIndex_.end() ? nullptr : clips_[it->second].get();
+}
+
+const AnimatorController* AnimationLibrary::FindController(std::string_view name) const {
+    auto it = controllerIndex_.find(std::string(name));
+    return it == controllerIndex_.end() ? nullptr : controllers_[it->second].get();
+}
+
+}  // namespace engine

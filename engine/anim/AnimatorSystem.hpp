@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/MainLoop.hpp"
+
+namespace engine {
+
+class Animator;
+
+/// Advances every enabled animator in the frame's animation phase: by scaled seconds, or by
+/// real seconds for animators in UnscaledTime mode. An animator joins the system alive when it
+/// is made (see Current), so create the system before the objects.
+class AnimatorSystem final : public FrameSystem {
+public:
+    AnimatorSystem();
+    ~AnimatorSystem() override;
+    AnimatorSystem(const AnimatorSystem&) = delete;
+    AnimatorSystem& operator=(const AnimatorSystem&) = delete;
+
+    /// The system created last that still lives; null when there is none.
+    static AnimatorSystem* Current();
+
+    void Animate(float dt, float realDt) override;
+
+    size_t animatorCount() const { return animators_.size(); }
+
+    // Animator bookkeeping.
+    void Add(Animator* a);
+    void Remove(Animator* a);
+
+private:
+    std::vector<Animator*> animators_;
+    AnimatorSystem* previous_ = nullptr;
+};
+
+}  // namespace engine

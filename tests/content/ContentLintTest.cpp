@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/AnimEventTable.hpp"
+#include "engine/anim/AnimationLibrary.hpp"
+#include "engine/core/Paths.hpp"
+
+namespace {
+
+// The receivers of the sample rig's events; the game's receivers join this list with their tables.
+class SampleEvents final : public engine::AnimEventReceiver {
+public:
+    void AttackingNowON() {}
+    void AttackingNowOFF() {}
+    void PlaySound(int) {}
+    void AttackZoneColOn(const std::string&) {}
+    const engine::AnimEventTable& animEventTable() const override {
+        static const auto table = engine::AnimEventTable::Of<SampleEvents>(
+            {
+                {"AttackingNowON", &SampleEvents::AttackingNowON},
+                {"AttackingNowOFF", &SampleEvents::AttackingNowOFF},
+                {"PlaySound", &SampleEvents::PlaySound},
+                {"AttackZoneColOn", &SampleEvents::AttackZoneColOn},
+            },
+            "SampleEvents");
+        return table;
+    }
+};
+
+std::vector<const engine::AnimEventTable*> EventReceivers() {
+    static SampleEvents sample;
+    return {&sample.animEventTable()};
+}
+
+TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {
+    ASSERT_EQ(engine::Paths::CheckContentDir(), "");
+    engine::AnimationLibrary lib;
+    engine::ContentErrors errors;
+    lib.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
+    lib.Lint(EventReceivers(), errors);
+    EXPECT_TRUE(errors.empty()) << errors.Joined();
+    EXPECT_FALSE(lib.controllers().empty());
+}
+
+}  // namespace
