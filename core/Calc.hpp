@@ -9,6 +9,7 @@
 #include "characters/ArmorStats.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/render/Sprite.hpp"
 
 namespace engine {
 class Transform;
@@ -100,6 +101,8 @@ public:
     static int GetBeadNum(std::string_view id);
     static bool DoIHaveAnyBeadItem();
     static int GetTheAreaScore(int difficultOfArea, int areaNumber);
+    /// A sprite over the same picture and cell with another pivot (fractions of its size).
+    static engine::Sprite CreateSpriteWithPivot(const engine::Sprite& existingSprite, engine::Vec2 pivot);
 
 private:
     static bool IsFieldObject(int slot);

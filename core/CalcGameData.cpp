@@ -79,3 +79,9 @@ int Calc::GetTheAreaScore(int difficultOfArea, int areaNumber) {
     if (difficultOfArea == 1) return Crt::Get("hardArea" + n + "_highestScore");
     return 0;
 }
+
+engine::Sprite Calc::CreateSpriteWithPivot(const engine::Sprite& existingSprite, engine::Vec2 pivot) {
+    engine::Sprite s = existingSprite;
+    s.pivot = pivot;
+    return s;
+}

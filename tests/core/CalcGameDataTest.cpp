@@ -94,3 +94,18 @@ TEST(CalcGameData, StoredScoresAndBeads) {
     EXPECT_EQ(Calc::GetTheAreaScore(1, 3), 4400);
     EXPECT_EQ(Calc::GetTheAreaScore(2, 3), 0);
 }
+
+TEST(CalcGameData, SpriteWithAnotherPivotKeepsPictureAndCell) {
+    engine::Sprite base;
+    base.name = "spark_sheet_2";
+    base.path = "/content/sprites/spark_sheet.svg";
+    base.fileId = 4;
+    base.size = {0.5f, 0.5f};
+    base.uv = {0.5f, 0.0f, 0.25f, 1.0f};
+    engine::Sprite s = Calc::CreateSpriteWithPivot(base, {0.0f, 1.0f});
+    EXPECT_EQ(s.fileId, 4);
+    EXPECT_EQ(s.uv, base.uv);
+    EXPECT_EQ(s.size, base.size);
+    EXPECT_EQ(s.bounds(), (engine::Rect{0.0f, -0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(base.pivot, (engine::Vec2{0.5f, 0.5f}));
+}
