@@ -21,11 +21,13 @@ struct AnimationEvent {
 
 /// One animated float: the object at `path` below the animator's object ("" is that object
 /// itself), the component type name ("" for the object and its transform) and the property
-/// (see PropertyBindings).
+/// (see PropertyBindings). A reference property (a renderer's sprite) names its pictures in
+/// `references` and its keys hold indices into that list.
 struct CurveBinding {
     std::string path;
     std::string component;
     std::string property;
+    std::vector<std::string> references;
     AnimationCurve curve;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationLibrary.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -24,11 +25,18 @@ bool ParseMode(const std::string& s, KeyMode& out) {
 
 void ReadCurve(JsonReader& r, const Json& j, const std::string& path, float length, CurveBinding& out) {
     if (!r.ExpectObject(j, path)) return;
-    r.OnlyKeys(j, path, {"path", "component", "property", "interp", "keys"});
+    r.OnlyKeys(j, path, {"path", "component", "property", "interp", "keys", "sprites"});
     out.path = r.String(j, path, "path", false);
     out.component = r.String(j, path, "component", false);
     out.property = r.String(j, path, "property", true);
-    KeyMode mode = KeyMode::Linear;
+    if (const Json* refs = r.Array(j, path, "sprites", false)) {
+        for (size_t i = 0; i < refs->size(); ++i) {
+            if ((*refs)[i].is_string()) out.references.push_back((*refs)[i].get<std::string>());
+            else r.Error(JsonReader::Index(JsonReader::Child(path, "sprites"), i), "expected a sprite name");
+        }
+    }
+    // Reference keys pick a list entry; they hold until the next key.
+    KeyMode mode = out.references.empty() ? KeyMode::Linear : KeyMode::Constant;
     if (j.contains("interp")) {
         std::string m = r.String(j, path, "interp", false);
         if (!ParseMode(m, mode)) r.Error(JsonReader::Child(path, "interp"), "'" + m + "' is not constant, linear or smooth");
@@ -237,10 +245,27 @@ void AnimationLibrary::Lint(const std::vector<const AnimEventTable*>& handlers, 
         const Origin& o = clipOrigin_[ci];
         for (size_t i = 0; i < clip.curves.size(); ++i) {
             const CurveBinding& cb = clip.curves[i];
+            std::string where = JsonReader::Index(JsonReader::Child(o.path, "curves"), i);
             if (!PropertyBindings::IsKnown(cb.component, cb.property)) {
-                errors.Add(o.file, JsonReader::Index(JsonReader::Child(o.path, "curves"), i),
+                errors.Add(o.file, where,
                            "no animatable property '" + cb.property + "'" +
                                (cb.component.empty() ? std::string() : " on component '" + cb.component + "'"));
+                continue;
+            }
+            bool isRef = PropertyBindings::IsReference(cb.component, cb.property);
+            if (isRef && cb.references.empty()) errors.Add(o.file, where, "'" + cb.property + "' needs a \"sprites\" list");
+            if (!isRef && !cb.references.empty()) errors.Add(o.file, where, "'" + cb.property + "' takes no \"sprites\" list");
+            if (!isRef || cb.references.empty()) continue;
+            for (const std::string& name : cb.references) {
+                if (!PropertyBindings::LookupReference(cb.component, cb.property, name)) {
+                    errors.Add(o.file, JsonReader::Child(where, "sprites"), "no sprite '" + name + "'");
+                }
+            }
+            for (const Keyframe& k : cb.curve.keys()) {
+                if (k.value < 0.0f || k.value > static_cast<float>(cb.references.size() - 1) || k.value != std::floor(k.value)) {
+                    errors.Add(o.file, JsonReader::Child(where, "keys"),
+                               "value " + std::to_string(k.value) + " is not an index into the sprites list");
+                }
             }
         }
         // Events are sorted after loading; name them by function and time rather than index.

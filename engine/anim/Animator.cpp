@@ -345,6 +345,12 @@ int Animator::BindingFor(const AnimationClip* clip) {
             }
         }
         b.channel.push_back(ch);
+        std::vector<const void*> refs;
+        for (const std::string& name : cb.references) {
+            refs.push_back(PropertyBindings::LookupReference(cb.component, cb.property, name));
+            if (!refs.back()) LogOnce("ref:" + name, "Clip '" + clip->name + "': no " + cb.property + " named '" + name + "'");
+        }
+        b.refs.push_back(std::move(refs));
     }
     bindings_.push_back(std::move(b));
     return static_cast<int>(bindings_.size() - 1);
@@ -362,6 +368,16 @@ void Animator::Write(int channel, float value) {
     b.value[c.prop.transformField] = value;
 }
 
+void Animator::WriteRef(const ClipBinding& b, size_t curve, float value) {
+    const std::vector<const void*>& refs = b.refs[curve];
+    if (refs.empty()) return;
+    long k = std::lround(value);
+    k = std::clamp(k, 0L, static_cast<long>(refs.size()) - 1);
+    const void* ref = refs[static_cast<size_t>(k)];
+    const Channel& c = channels_[static_cast<size_t>(b.channel[curve])];
+    if (ref && c.prop.setRef) c.prop.setRef(c.prop.target, ref);
+}
+
 void Animator::Evaluate(int binding, double time, bool blend, float weight) {
     // The hot loop of the animation phase: plain pointers, the write inlined.
     ClipBinding& b = bindings_[static_cast<size_t>(binding)];
@@ -376,8 +392,13 @@ void Animator::Evaluate(int binding, double time, bool blend, float weight) {
         int ch = channelOf[i];
         if (ch < 0) continue;
         float v = curves[i].curve.Evaluate(t, cursor[i]);
-        if (blend) v = from[ch] + (v - from[ch]) * weight;
         const Channel& c = channels[ch];
+        if (c.prop.setRef) {
+            // A picture cannot be blended: it switches at the fade's middle.
+            if (!blend || weight >= 0.5f) WriteRef(b, i, v);
+            continue;
+        }
+        if (blend) v = from[ch] + (v - from[ch]) * weight;
         if (c.bone < 0) {
             c.prop.set(c.prop.target, v);
             continue;
@@ -442,12 +463,18 @@ void Animator::ApplyPose() {
     for (int ch : bindings_[static_cast<size_t>(cur)].channel) {
         if (ch >= 0) fadeDriven_[static_cast<size_t>(ch)] = 1;
     }
+    float weight = std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f);
     for (size_t i = 0; i < fadeClip_->curves.size(); ++i) {
         int ch = ob.channel[i];
-        if (ch < 0 || fadeDriven_[static_cast<size_t>(ch)]) continue;
+        if (ch < 0) continue;
+        if (!fadeClip_->curves[i].references.empty()) {
+            if (!fadeDriven_[static_cast<size_t>(ch)] || weight < 0.5f) WriteRef(ob, i, fadeFrom_[static_cast<size_t>(ch)]);
+            continue;
+        }
+        if (fadeDriven_[static_cast<size_t>(ch)]) continue;
         Write(ch, fadeFrom_[static_cast<size_t>(ch)]);
     }
-    Evaluate(cur, t, true, std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f));
+    Evaluate(cur, t, true, weight);
     FlushBones();
 }
 

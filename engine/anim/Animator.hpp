@@ -105,6 +105,7 @@ private:
         const AnimationClip* clip = nullptr;
         std::vector<int> channel;  // per curve; -1 when unresolved
         std::vector<int> cursor;   // per curve
+        std::vector<std::vector<const void*>> refs;  // per curve, for reference curves
     };
 
     const AnimationClip* ClipOf(int state) const;
@@ -114,6 +115,7 @@ private:
     void StartState(int state, float normalizedTime);
     void ApplyPose();
     void Write(int channel, float value);
+    void WriteRef(const ClipBinding& b, size_t curve, float value);
     void FlushBones();
     void Evaluate(int binding, double time, bool blend, float weight);
     int BindingFor(const AnimationClip* clip);

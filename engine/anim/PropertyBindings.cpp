@@ -3,6 +3,10 @@
 #include <map>
 #include <utility>
 
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldText.hpp"
 #include "engine/scene/Transform.hpp"
 
 namespace engine {
@@ -10,6 +14,11 @@ namespace engine {
 namespace {
 
 using Key = std::pair<std::string, std::string>;
+
+struct Entry {
+    PropertyBindings::Resolver resolver = nullptr;
+    PropertyBindings::Lookup lookup = nullptr;  // reference properties only
+};
 
 // Skipping unchanged values keeps still bones from raising their change stamps every frame.
 template <float Vec3::*Field, int Index>
@@ -52,35 +61,93 @@ PropertySetter ActiveSetter(GameObject& g) {
             [](const void* t) { return static_cast<const GameObject*>(t)->activeSelf() ? 1.0f : 0.0f; }};
 }
 
-std::map<Key, PropertyBindings::Resolver, std::less<>>& Table() {
-    static std::map<Key, PropertyBindings::Resolver, std::less<>> table = [] {
-        std::map<Key, PropertyBindings::Resolver, std::less<>> t;
-        t[{"", "localPosition.x"}] = &PositionSetter<&Vec3::x, 0>;
-        t[{"", "localPosition.y"}] = &PositionSetter<&Vec3::y, 1>;
-        t[{"", "localRotation.z"}] = &RotationSetter;
-        t[{"", "localScale.x"}] = &ScaleSetter<&Vec3::x, 3>;
-        t[{"", "localScale.y"}] = &ScaleSetter<&Vec3::y, 4>;
-        t[{"", "active"}] = &ActiveSetter;
+template <typename R, float Color::*Channel>
+PropertySetter ColorSetter(GameObject& g) {
+    R* r = g.GetComponent<R>();
+    if (!r) return {};
+    return {r, [](void* t, float v) { static_cast<R*>(t)->color.*Channel = v; },
+            [](const void* t) { return static_cast<const R*>(t)->color.*Channel; }};
+}
+
+PropertySetter SpriteSetter(GameObject& g) {
+    SpriteRenderer* r = g.GetComponent<SpriteRenderer>();
+    if (!r) return {};
+    PropertySetter p{r, [](void*, float) {}, nullptr};
+    p.setRef = [](void* t, const void* ref) { static_cast<SpriteRenderer*>(t)->sprite = static_cast<const Sprite*>(ref); };
+    return p;
+}
+
+const void* FindSprite(std::string_view name) { return SpriteLibrary::Find(name); }
+
+template <typename R>
+void AddRenderer(std::map<Key, Entry, std::less<>>& t, const std::string& name) {
+    t[{name, "color.r"}] = {&ColorSetter<R, &Color::r>};
+    t[{name, "color.g"}] = {&ColorSetter<R, &Color::g>};
+    t[{name, "color.b"}] = {&ColorSetter<R, &Color::b>};
+    t[{name, "color.a"}] = {&ColorSetter<R, &Color::a>};
+}
+
+// Every built-in animatable property, in one list.
+std::map<Key, Entry, std::less<>>& Table() {
+    static std::map<Key, Entry, std::less<>> table = [] {
+        std::map<Key, Entry, std::less<>> t;
+        t[{"", "localPosition.x"}] = {&PositionSetter<&Vec3::x, 0>};
+        t[{"", "localPosition.y"}] = {&PositionSetter<&Vec3::y, 1>};
+        t[{"", "localRotation.z"}] = {&RotationSetter};
+        t[{"", "localScale.x"}] = {&ScaleSetter<&Vec3::x, 3>};
+        t[{"", "localScale.y"}] = {&ScaleSetter<&Vec3::y, 4>};
+        t[{"", "active"}] = {&ActiveSetter};
+        AddRenderer<SpriteRenderer>(t, "SpriteRenderer");
+        AddRenderer<WorldText>(t, "WorldText");
+        t[{"SpriteRenderer", "sprite"}] = {&SpriteSetter, &FindSprite};
         return t;
     }();
     return table;
 }
 
+struct BuiltInBehaviours {
+    BuiltInBehaviours() {
+        PropertyBindings::RegisterBehaviour<SpriteRenderer>("SpriteRenderer");
+        PropertyBindings::RegisterBehaviour<WorldText>("WorldText");
+    }
+};
+
+const Entry* FindEntry(std::string_view component, std::string_view property) {
+    static BuiltInBehaviours once;
+    auto& t = Table();
+    auto it = t.find(Key{std::string(component), std::string(property)});
+    return it == t.end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 void PropertyBindings::Register(std::string_view component, std::string_view property, Resolver resolver) {
-    Table()[{std::string(component), std::string(property)}] = resolver;
+    Table()[{std::string(component), std::string(property)}] = {resolver, nullptr};
+}
+
+void PropertyBindings::RegisterReference(std::string_view component, std::string_view property, Resolver resolver,
+                                         Lookup lookup) {
+    Table()[{std::string(component), std::string(property)}] = {resolver, lookup};
 }
 
 bool PropertyBindings::IsKnown(std::string_view component, std::string_view property) {
-    return Table().count(Key{std::string(component), std::string(property)}) != 0;
+    return FindEntry(component, property) != nullptr;
+}
+
+bool PropertyBindings::IsReference(std::string_view component, std::string_view property) {
+    const Entry* e = FindEntry(component, property);
+    return e && e->lookup;
+}
+
+const void* PropertyBindings::LookupReference(std::string_view component, std::string_view property,
+                                              std::string_view name) {
+    const Entry* e = FindEntry(component, property);
+    return e && e->lookup ? e->lookup(name) : nullptr;
 }
 
 PropertySetter PropertyBindings::Resolve(GameObject& object, std::string_view component, std::string_view property) {
-    auto& t = Table();
-    auto it = t.find(Key{std::string(component), std::string(property)});
-    if (it == t.end()) return {};
-    return it->second(object);
+    const Entry* e = FindEntry(component, property);
+    return e ? e->resolver(object) : PropertySetter{};
 }
 
 void PropertyBindings::SetEnabled(void* target, float value) { static_cast<Behaviour*>(target)->SetEnabled(value > 0.5f); }

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/core/Paths.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 
 namespace {
 
@@ -35,6 +36,7 @@ std::vector<const engine::AnimEventTable*> EventReceivers() {
 
 TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {
     ASSERT_EQ(engine::Paths::CheckContentDir(), "");
+    engine::SpriteLibrary::EnsureLoaded();  // sprite curves name its pictures
     engine::AnimationLibrary lib;
     engine::ContentErrors errors;
     lib.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);

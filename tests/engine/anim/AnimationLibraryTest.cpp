@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/SpriteLibrary.hpp"
 #include "tests/engine/anim/AnimTestRig.hpp"
 
 namespace {
@@ -94,6 +95,25 @@ TEST(AnimationLibrary, FilesInAFolderAreNamedFromTheFolder) {
     ASSERT_EQ(errors.size(), 1u) << errors.Joined();
     EXPECT_EQ(errors.messages()[0], "anim/fighter/punch.json: clips[0].loop: expected true or false, found a number");
     EXPECT_NE(lib.FindClip("Q"), nullptr);
+}
+
+TEST(AnimationLibrary, LintChecksSpriteReferences) {
+    engine::SpriteLibrary::EnsureLoaded();
+    engine::AnimationLibrary lib;
+    engine::ContentErrors errors;
+    lib.LoadText(R"({"clips":[{"name":"A","length":1,"curves":[
+        {"component":"SpriteRenderer","property":"sprite","sprites":["fighter_idle","no_such_sprite"],"keys":[[0,0],[0.5,2]]},
+        {"component":"SpriteRenderer","property":"sprite","path":"B","keys":[[0,0]]},
+        {"component":"SpriteRenderer","property":"color.r","path":"C","sprites":["fighter_idle"],"keys":[[0,0]]}]}]})",
+                 "s.json", errors);
+    lib.Lint({}, errors);
+    const std::string all = errors.Joined();
+    EXPECT_NE(all.find("s.json: clips[0].curves[0].sprites: no sprite 'no_such_sprite'"), std::string::npos) << all;
+    EXPECT_NE(all.find("s.json: clips[0].curves[0].keys: value 2.000000 is not an index into the sprites list"),
+              std::string::npos) << all;
+    EXPECT_NE(all.find("s.json: clips[0].curves[1]: 'sprite' needs a \"sprites\" list"), std::string::npos) << all;
+    EXPECT_NE(all.find("s.json: clips[0].curves[2]: 'color.r' takes no \"sprites\" list"), std::string::npos) << all;
+    EXPECT_EQ(errors.size(), 4u) << all;
 }
 
 TEST(AnimationLibrary, MissingFolderIsReported) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/PropertyBindings.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "tests/engine/anim/AnimTestRig.hpp"
 
 namespace {
@@ -256,6 +258,41 @@ TEST_F(AnimatorTest, CurvesDriveTransformActiveAndEnabled) {
     Frames(3);
     EXPECT_FALSE(arm->activeSelf());
     EXPECT_FALSE(recorder->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, CurvesDriveRendererColourAndSprite) {
+    engine::SpriteLibrary::EnsureLoaded();
+    const engine::Sprite* first = engine::SpriteLibrary::Find("fighter_idle");
+    const engine::Sprite* second = engine::SpriteLibrary::Find("enemy_grunt");
+    ASSERT_TRUE(first && second);
+    auto* sr = arm->AddComponent<engine::SpriteRenderer>();
+    engine::AnimationLibrary lib;
+    engine::ContentErrors errors;
+    lib.LoadText(R"({"clips":[{"name":"R0","length":1,"curves":[
+        {"path":"Arm","component":"SpriteRenderer","property":"color.a","keys":[[0,1],[1,0]]},
+        {"path":"Arm","component":"SpriteRenderer","property":"color.g","keys":[[0,0.5]]},
+        {"path":"Arm","component":"SpriteRenderer","property":"sprite","sprites":["fighter_idle","enemy_grunt"],
+         "keys":[[0,0],[0.5,1]]},
+        {"path":"Arm","component":"SpriteRenderer","property":"enabled","interp":"constant","keys":[[0,1],[0.8,0]]}]}],
+        "controllers":[{"name":"R","defaultState":"R","states":[{"name":"R","clip":"R0"}]}]})",
+                 "r.json", errors);
+    lib.Link(errors);
+    lib.Lint({}, errors);
+    ASSERT_TRUE(errors.empty()) << errors.Joined();
+    animator->SetController(lib.FindController("R"));
+    Frames(10);
+    EXPECT_NEAR(sr->color.a, 0.8f, 1e-4);
+    EXPECT_EQ(sr->color.g, 0.5f);
+    EXPECT_EQ(sr->sprite, first);
+    EXPECT_TRUE(sr->enabled());
+    Frames(20);
+    EXPECT_EQ(sr->sprite, second);
+    Frames(12);
+    EXPECT_FALSE(sr->enabled());
 }
 
 }  // namespace
