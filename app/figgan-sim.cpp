@@ -1,6 +1,7 @@
 // Headless runner: simulates the game for a given time and seed and prints one summary line.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/sdl/FrameCapture.hpp"
 
 namespace {
 double PeakMegabytes() {
@@ -43,7 +45,19 @@ int main(int argc, char** argv) {
     game::GameWorld world({.seed = options->seed, .headless = true});
     engine::HeadlessDriver driver(world.loop());
     long long frames = std::llround(options->seconds / engine::HeadlessDriver::kFrameSeconds);
-    driver.RunFrames(frames);
+    if (!options->png.empty()) {
+        // The frame drawn at that moment; the run then goes on to its end.
+        long long at = std::min(frames, std::llround(options->pngAt / engine::HeadlessDriver::kFrameSeconds));
+        driver.RunFrames(at);
+        std::string pngError;
+        if (!engine::SaveFramePNG(world.render(), 1280, 720, options->png, pngError)) {
+            std::fprintf(stderr, "figgan-sim: could not save %s: %s\n", options->png.c_str(), pngError.c_str());
+            return 1;
+        }
+        driver.RunFrames(frames - at);
+    } else {
+        driver.RunFrames(frames);
+    }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     double simulated = static_cast<double>(frames) * engine::HeadlessDriver::kFrameSeconds;

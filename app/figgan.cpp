@@ -9,6 +9,7 @@
 #include "engine/core/Paths.hpp"
 #include "engine/core/sdl/DesktopDriver.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/sdl/SdlBackend.hpp"
 
 int main(int argc, char** argv) {
     if (argc > 1) {
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::OpenDefault();
     // The desktop game is not a replay: seed from the clock.
     game::GameWorld world({.seed = static_cast<uint64_t>(std::time(nullptr)), .headless = false});
+    engine::SdlBackend backend(driver.renderer());
+    world.render().SetBackend(&backend);
     driver.Run(world.loop());
+    world.render().SetBackend(nullptr);
     return 0;
 }
