@@ -7,6 +7,7 @@
 #include "core/DangerZoneInfo.hpp"
 #include "core/Generator.hpp"
 #include "core/RealTimeData.hpp"
+#include "core/Sprites.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "frontend/CanvasList.hpp"
 #include "services/GPGS.hpp"
@@ -15,6 +16,7 @@ namespace game {
 
 void ResetAllStatics() {
     AllObjectsInfo::ResetStatics();
+    Sprites::ResetStatics();
     DangerZoneInfo::ResetStatics();
     YieldInstructionCache::ResetStatics();
     Player::ResetStatics();

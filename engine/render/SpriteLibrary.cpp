@@ -21,6 +21,7 @@ struct Library {
     std::unordered_map<std::string, Sprite*> byName;
     std::unordered_map<std::string, int> fileIds;
     std::unordered_set<std::string> reportedMissing;
+    std::unordered_map<std::string, std::vector<const Sprite*>> lists;
     bool loadedContent = false;
 };
 
@@ -207,6 +208,40 @@ bool SpriteLibrary::ParseSvgSize(std::string_view svg, Vec2& pixels) {
     return false;
 }
 
+namespace {
+// A list keeps its length when an entry is wrong, so that indices into it keep their meaning.
+bool LoadLists(const std::string& dir, const nlohmann::json& lists) {
+    if (!lists.is_object()) {
+        Log::Error(dir, "/sprites.json: lists: not an object of name -> [sprite names]");
+        return false;
+    }
+    bool ok = true;
+    Library& lib = Lib();
+    for (const auto& [listName, entries] : lists.items()) {
+        if (!entries.is_array()) {
+            Log::Error(dir, "/sprites.json: lists.", listName, ": not an array");
+            ok = false;
+            continue;
+        }
+        std::vector<const Sprite*> out;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const Sprite* sprite = nullptr;
+            if (entries[i].is_string()) {
+                auto it = lib.byName.find(entries[i].get<std::string>());
+                if (it != lib.byName.end()) sprite = it->second;
+            }
+            if (!sprite) {
+                Log::Error(dir, "/sprites.json: lists.", listName, "[", i, "]: ", entries[i].dump(), " is no sprite");
+                ok = false;
+            }
+            out.push_back(sprite);
+        }
+        lib.lists[listName] = std::move(out);
+    }
+    return ok;
+}
+}  // namespace
+
 bool SpriteLibrary::Load(const std::string& spritesDir) {
     std::string dir = spritesDir.empty() ? Paths::ContentDir() + "/sprites" : spritesDir;
     std::ifstream in(dir + "/sprites.json");
@@ -223,6 +258,7 @@ bool SpriteLibrary::Load(const std::string& spritesDir) {
     if (!(ppu > 0.0f)) ppu = 100.0f;
     bool ok = true;
     for (const auto& [name, entry] : doc["sprites"].items()) ok = LoadEntry(dir, name, entry, ppu) && ok;
+    if (doc.contains("lists")) ok = LoadLists(dir, doc["lists"]) && ok;
     return ok;
 }
 
@@ -251,7 +287,15 @@ void SpriteLibrary::Clear() {
     lib.byName.clear();
     lib.fileIds.clear();
     lib.reportedMissing.clear();
+    lib.lists.clear();
     lib.loadedContent = false;
+}
+
+const std::vector<const Sprite*>& SpriteLibrary::List(std::string_view name) {
+    static const std::vector<const Sprite*> kEmpty;
+    EnsureLoaded();
+    auto it = Lib().lists.find(std::string(name));
+    return it == Lib().lists.end() ? kEmpty : it->second;
 }
 
 const std::vector<std::unique_ptr<Sprite>>& SpriteLibrary::all() {

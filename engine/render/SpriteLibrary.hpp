@@ -13,7 +13,8 @@ namespace engine {
 ///
 /// sprites.json: { "pixelsPerUnit": 100, "sprites": { "name": { "file": "a.svg",
 ///   "pivot": [0.5, 0], one of "size": [w, h] | "width": w | "height": h | "pixelsPerUnit": p,
-///   "border": [left, bottom, right, top] (SVG pixels), "grid": [columns, rows] } } }.
+///   "border": [left, bottom, right, top] (SVG pixels), "grid": [columns, rows] } },
+///   "lists": { "listName": ["sprite", ...] } }.
 /// A grid makes the cells "name_0", "name_1", ... row by row from the top left, and "name" the
 /// whole picture.
 class SpriteLibrary final {
@@ -29,6 +30,8 @@ public:
     static const Sprite* Find(std::string_view name);
     static void Clear();
     static const std::vector<std::unique_ptr<Sprite>>& all();
+    /// A named list of sprites; empty for an unknown name. An entry naming no sprite is null.
+    static const std::vector<const Sprite*>& List(std::string_view name);
 
     /// The intrinsic size of an SVG document in its pixels, from width and height or the viewBox;
     /// false when the text holds neither.
