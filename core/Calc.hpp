@@ -99,6 +99,10 @@ public:
     static int GetBeadGrade(int num);
     /// -999 for any text other than the eight ids.
     static int GetBeadNum(std::string_view id);
+    /// The power ball's picture from the Sprites lists; null when there is none (yet).
+    static const engine::Sprite* GetBeadSprite(int num);
+    /// Null for any text other than the eight ids.
+    static const engine::Sprite* GetBeadSprite(std::string_view id);
     static bool DoIHaveAnyBeadItem();
     static int GetTheAreaScore(int difficultOfArea, int areaNumber);
     /// A sprite over the same picture and cell with another pivot (fractions of its size).

@@ -1,10 +1,11 @@
-// Calc: weapon kinds, the armour split and power-ball ids.
+// Calc: weapon kinds, the armour split, power-ball ids and pictures.
 #include <algorithm>
 
 #include "core/Calc.hpp"
 #include "core/Crt.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
 
 int Calc::KindOfWeapon(int weaponID) {
@@ -58,6 +59,17 @@ std::string Calc::GetBeadID(int num) {
 }
 
 int Calc::GetBeadGrade(int num) { return num < 4 ? 0 : 1; }
+
+const engine::Sprite* Calc::GetBeadSprite(int num) {
+    if (!Sprites::instance || num < 0 || num > 7) return nullptr;
+    return num < 4 ? Sprites::At(Sprites::instance->beadItemList, num)
+                   : Sprites::At(Sprites::instance->advBeadItemList, num - 4);
+}
+
+const engine::Sprite* Calc::GetBeadSprite(std::string_view id) {
+    int num = GetBeadNum(id);
+    return num == -999 ? nullptr : GetBeadSprite(num);
+}
 
 int Calc::GetBeadNum(std::string_view id) {
     for (int n = 0; n < 8; ++n) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/Calc.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -59,4 +60,19 @@ TEST_F(SpritesTest, AWrongListEntryKeepsItsPlaceAndIsReported) {
     EXPECT_NE(logged.find("lists.l[2]"), std::string::npos) << logged;
     EXPECT_TRUE(engine::SpriteLibrary::List("nope").empty());
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(SpritesTest, BeadSpritesComeFromTheTwoBeadListsByNumberOrId) {
+    GameHarness h;
+    auto* holder = h.scene().CreateGameObject("Sprites")->AddComponent<Sprites>();
+    engine::Sprite a, b;
+    holder->beadItemList = {&a};
+    holder->advBeadItemList = {nullptr, &b};
+    EXPECT_EQ(Calc::GetBeadSprite(0), &a);
+    EXPECT_EQ(Calc::GetBeadSprite(1), nullptr);  // list shorter than the table
+    EXPECT_EQ(Calc::GetBeadSprite(5), &b);
+    EXPECT_EQ(Calc::GetBeadSprite(8), nullptr);
+    EXPECT_EQ(Calc::GetBeadSprite("advBead01"), &b);
+    EXPECT_EQ(Calc::GetBeadSprite("bead00"), &a);
+    EXPECT_EQ(Calc::GetBeadSprite("Bead00"), nullptr);
 }
