@@ -107,7 +107,18 @@ void Scheduler::WaitRoutine(RoutineState* s, const std::shared_ptr<RoutineState>
 
 void Scheduler::PopDue(std::vector<Timer>& heap, double now, std::vector<Entry>& out) {
     auto cmp = [](const Timer& a, const Timer& b) { return Later(a, b); };
-    while (!heap.empty() && heap.front().wakeAt <= now + kTimeTolerance) {
+    auto due = [now](const Timer& t) { return t.wakeAt <= now + kTimeTolerance; };
+    // A few due timers come off the heap one by one; when many fall due together (a wave of
+    // equal waits), one pass and a rebuild cost far less than a pop for each.
+    constexpr int kPopsBeforeSweep = 32;
+    for (int popped = 0; !heap.empty() && due(heap.front()); ++popped) {
+        if (popped == kPopsBeforeSweep) {
+            auto firstDue = std::partition(heap.begin(), heap.end(), [&](const Timer& t) { return !due(t); });
+            for (auto it = firstDue; it != heap.end(); ++it) out.push_back(std::move(it->entry));
+            heap.erase(firstDue, heap.end());
+            std::make_heap(heap.begin(), heap.end(), cmp);
+            return;
+        }
         std::pop_heap(heap.begin(), heap.end(), cmp);
         out.push_back(std::move(heap.back().entry));
         heap.pop_back();
@@ -200,7 +211,11 @@ void Scheduler::RunFrameWaiters() {
         }
         conditions_.swap(keep);
     }
-    if (due_.size() != before) std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
+    if (due_.size() != before && !std::is_sorted(due_.begin(), due_.end(), byId)) {
+        // Merge sort: the order a sweep leaves drives introsort into its slow fallback.
+        std::stable_sort(due_.begin(), due_.end(), byId);
+    }
     std::vector<Entry> batch;
     batch.swap(due_);
     for (auto& e : batch) ResumeIfValid(e);
