@@ -4,8 +4,12 @@
 namespace engine {
 
 /// Keeps the two anchors at a distance: exactly, or at most when maxDistanceOnly (a rope).
+/// Unlike a hinge its connected anchor is not configured from its own: by default it is the
+/// connected body's origin.
 class DistanceJoint2D final : public Joint2D {
 public:
+    DistanceJoint2D() { SetAutoConfigureConnectedAnchor(false); }
+
     /// World units. While autoConfigureDistance it is taken from the bodies when the joint is made.
     float distance() const { return distance_; }
     void SetDistance(float distance);

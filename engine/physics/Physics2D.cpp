@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Mathf.hpp"
@@ -300,22 +301,34 @@ void Physics2D::WriteBack() {
         if (b->GetType() == b2_staticBody || !b->IsEnabled()) return;
         b2Vec2 p = b->GetPosition();
         float a = b->GetAngle();
-        bool moved = p.x != rb->pos_.x || p.y != rb->pos_.y;
-        bool turned = a != rb->angle_;
-        if (!moved && !turned) return;
         Transform* t = rb->transform();
+        bool moved, turned;
+        float turn;
+        if (rb->nested_ && b->GetType() == b2_dynamicBody) {
+            // A body above may have been written already and dragged this one along; a simulated
+            // body keeps its own pose. Kinematic ones below a body follow it instead.
+            const Transform::Affine& m = t->worldMatrix();
+            turn = std::remainder(a - FrameAngle(m), 6.28318530718f);
+            moved = p.x != m.tx || p.y != m.ty;
+            turned = std::fabs(turn) > 1e-7f;
+        } else {
+            turn = a - rb->angle_;
+            moved = p.x != rb->pos_.x || p.y != rb->pos_.y;
+            turned = a != rb->angle_;
+        }
+        rb->pos_ = {p.x, p.y};
+        rb->angle_ = a;
+        if (!moved && !turned) return;
         if (turned) {
             // Under a mirrored parent a local turn shows the other way round.
             Transform* parent = t->parent();
             float s = parent && IsMirrored(parent->worldMatrix()) ? -1.0f : 1.0f;
-            t->SetLocalRotation(t->localRotation() + s * (a - rb->angle_) * Mathf::Rad2Deg);
+            t->SetLocalRotation(t->localRotation() + s * turn * Mathf::Rad2Deg);
         }
         if (moved) {
             if (t->parent()) t->SetPosition({p.x, p.y, t->position().z});
             else t->SetLocalPosition({p.x, p.y, t->localPosition().z});
         }
-        rb->pos_ = {p.x, p.y};
-        rb->angle_ = a;
         written_.push_back(rb);
     };
     for (Rigidbody2D* rb : bodies_) {

@@ -329,3 +329,29 @@ TEST_F(ContactEvents, DeactivatingABodyRaisesExitsAndReactivatingFreshEnters) {
     EXPECT_EQ(Count("TriggerEnter:Hurt<-Box"), 2);
     EXPECT_FLOAT_EQ(rb->velocity().y, 0.5f);
 }
+
+TEST_F(ContactEvents, HandlersMayChangeBodiesDuringDispatch) {
+    GameObject* hurt = Make("Hurt", {0, 0});
+    Rigidbody2D* hurtBody = Body(hurt);
+    Box(hurt, {2, 2}, true);
+    ContactLog* hurtLog = Listen(hurt);
+    GameObject* blade = Make("Blade", {0, 0});
+    Rigidbody2D* bladeBody = Body(blade, 1.0f);
+    Box(blade, {0.5f, 0.5f}, true);
+    hurtLog->onTrigger = [&](const std::string& kind, Collider2D& o) {
+        if (kind != "TriggerEnter") return;
+        o.attachedRigidbody()->SetBodyType(RigidbodyType2D::Kinematic);
+        o.attachedRigidbody()->SetVelocity({});
+        hurtBody->SetSimulated(false);
+        hurtBody->SetSimulated(true);
+        hurtBody->SetGravityScale(3);
+    };
+    Frames(4);
+    EXPECT_EQ(Count("TriggerEnter:Hurt<-Blade"), 1);
+    EXPECT_EQ(Count("TriggerExit:Hurt<-Blade"), 0);
+    EXPECT_EQ(Count("TriggerStay:Hurt<-Blade"), 3);
+    EXPECT_TRUE(bladeBody->isKinematic());
+    hurtBody->SetEnabled(false);  // the hurt box becomes static; the kinematic blade cannot meet it
+    Frames(1);
+    EXPECT_EQ(Count("TriggerExit:Hurt<-Blade"), 1);
+}

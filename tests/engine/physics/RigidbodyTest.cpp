@@ -183,3 +183,18 @@ TEST_F(Rigidbody, FloorSensorEdgeReportsLandingAndTakeOff) {
     Frames(10);
     EXPECT_EQ(Count("TriggerExit:Sensor<-Floor"), 1);
 }
+
+TEST_F(Rigidbody, BodyBelowAMovingBodyKeepsItsOwnMotion) {
+    GameObject* root = Make("Root", {0, 0});
+    Body(root)->SetVelocity({10, 0});
+    GameObject* part = Make("Part", {0, 1}, root->transform());
+    Rigidbody2D* rb = Body(part);
+    Frames(10);
+    EXPECT_NEAR(root->transform()->position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(part->transform()->position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(rb->position().x, 0.0f, 1e-4f);
+    // Game code moving the root still takes the part along.
+    root->transform()->SetLocalPosition({-5, 0});
+    Frames(1);
+    EXPECT_NEAR(part->transform()->position().x, -7.0f, 1e-4f);
+}
