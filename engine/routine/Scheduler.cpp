@@ -1,6 +1,7 @@
 #include "engine/routine/Scheduler.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -18,6 +19,17 @@ constexpr double kTimeTolerance = 1e-6;
 
 bool Later(const auto& a, const auto& b) {
     return a.wakeAt != b.wakeAt ? a.wakeAt > b.wakeAt : a.entry.id > b.entry.id;
+}
+
+void LogThrow(const RoutineState& s, const std::exception_ptr& err) {
+    std::string who = s.owner ? s.owner->gameObject()->name() : std::string("no owner");
+    try {
+        std::rethrow_exception(err);
+    } catch (const std::exception& ex) {
+        Log::Error("Routine of '", who, "' threw: ", ex.what());
+    } catch (...) {
+        Log::Error("Routine of '", who, "' threw an unknown exception");
+    }
 }
 }  // namespace
 
@@ -138,16 +150,7 @@ void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     s->frame.resume();
     s->running = false;
     if (s->frame.done()) {
-        if (auto err = s->frame.promise().error) {
-            std::string who = s->owner ? s->owner->gameObject()->name() : std::string("no owner");
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& ex) {
-                Log::Error("Routine of '", who, "' threw: ", ex.what());
-            } catch (...) {
-                Log::Error("Routine of '", who, "' threw an unknown exception");
-            }
-        }
+        if (auto err = s->frame.promise().error) LogThrow(*s, err);
         Finish(s);
     } else if (s->stopRequested) {
         Finish(s);
@@ -203,13 +206,24 @@ void Scheduler::RunFrameWaiters() {
     if (!conditions_.empty()) {
         std::vector<Condition> keep;
         keep.reserve(conditions_.size());
+        std::vector<std::shared_ptr<RoutineState>> threw;
         for (auto& c : conditions_) {
             const auto& s = c.entry.state;
             if (!s || s->done || s->waitId != c.entry.id) continue;
-            if (c.holds()) due_.push_back(std::move(c.entry));
+            // The condition is the routine's code: if it throws, the routine ends, not the frame.
+            bool holds = false;
+            try {
+                holds = c.holds();
+            } catch (...) {
+                LogThrow(*s, std::current_exception());
+                threw.push_back(s);
+                continue;
+            }
+            if (holds) due_.push_back(std::move(c.entry));
             else keep.push_back(std::move(c));
         }
         conditions_.swap(keep);
+        for (auto& s : threw) Finish(s);
     }
     auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
     if (due_.size() != before && !std::is_sorted(due_.begin(), due_.end(), byId)) {
