@@ -29,7 +29,16 @@ class Scene;
 ///     engine::MainLoop loop(scene);
 ///     loop.AddSystem(&physics);
 ///
-/// Components find the world of their object's scene when they are enabled.
+/// Components find the world of their object's scene when they are enabled; a world made after
+/// its objects adopts the enabled ones.
+///
+/// Contacts: Box2D pairs two colliders only when at least one body is dynamic (a moving trigger
+/// needs a dynamic body, gravity scale 0 where it flies straight), and only if the layer matrix
+/// lets their layers meet. Events of a step go out in the order their contacts began; within one
+/// contact the collider with the lower contactOrder hears first, each side first on the
+/// collider's object and then on its body's object. Every behaviour of an active object hears
+/// them, enabled or not (so that a handler may enable it). An enter always has exactly one exit;
+/// a pair that ends before its enter was sent (a handler switched a collider off) sends neither.
 class Physics2D final : public FrameSystem {
 public:
     static constexpr int kLayerCount = 32;

@@ -355,3 +355,36 @@ TEST_F(ContactEvents, HandlersMayChangeBodiesDuringDispatch) {
     Frames(1);
     EXPECT_EQ(Count("TriggerExit:Hurt<-Blade"), 1);
 }
+
+TEST_F(ContactEvents, LayerMaterialTriggerOrParentChangeRebuildsWithAFreshEnter) {
+    GameObject* hurt = Make("Hurt", {0, 0});
+    Box(hurt, {2, 2}, true);
+    Listen(hurt);
+    GameObject* holder = Make("Holder", {0, 0});
+    GameObject* zone = Make("Zone", {0, 0});
+    Body(zone);
+    BoxCollider2D* col = Box(zone, {1, 1}, true);
+    Frames(2);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool fresh;
+    };
+    const Case cases[] = {
+        {"layer", [&] { zone->SetLayer(5); }, true},
+        {"material", [&] { col->SetMaterial({0.9f, 0.5f}); }, true},
+        {"parent", [&] { zone->transform()->SetParent(holder->transform()); }, true},
+        {"trigger flag", [&] { col->SetIsTrigger(false); }, true},  // the hurt box is a trigger still
+        {"size only", [&] { col->SetSize({1.2f, 1.2f}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        c.change();
+        Frames(2);
+        int fresh = c.fresh ? 1 : 0;
+        EXPECT_EQ(Count("TriggerExit:Hurt<-Zone"), fresh);
+        EXPECT_EQ(Count("TriggerEnter:Hurt<-Zone"), fresh);
+        EXPECT_EQ(Count("TriggerStay:Hurt<-Zone"), 2 - fresh);
+    }
+}
