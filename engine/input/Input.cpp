@@ -7,6 +7,7 @@ void Input::Reset(int width, int height) {
     focus_ = true;
     focusLost_ = focusGained_ = false;
     position_ = {};
+    typed_.clear();
     width_ = width;
     height_ = height;
     queue_.clear();
@@ -14,6 +15,7 @@ void Input::Reset(int width, int height) {
 
 void Input::BeginFrame() {
     pressed_ = released_ = back_ = focusLost_ = focusGained_ = false;
+    typed_.clear();
     std::vector<InputEvent> events;
     events.swap(queue_);
     for (const InputEvent& e : events) {
@@ -38,6 +40,7 @@ void Input::BeginFrame() {
                 if (!focus_) focusGained_ = true;
                 focus_ = true;
                 break;
+            case InputEvent::Kind::Text: typed_ += e.text; break;
             case InputEvent::Kind::Resize:
                 if (e.width > 0 && e.height > 0) {
                     width_ = e.width;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/MainLoop.hpp"
@@ -8,11 +9,13 @@ namespace engine {
 
 /// One raw input happening, in screen pixels with the origin at the bottom-left, y up.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Back, FocusLost, FocusGained, Resize };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Back, FocusLost, FocusGained, Resize, Text };
     Kind kind = Kind::PointerMove;
     Vec2 pixel{};
     int width = 0;   // Resize only
     int height = 0;  // Resize only
+    /// Text only: typed UTF-8; "\b" erases a character, "\n" is the return key.
+    std::string text = {};
 };
 
 /// The frame's view of the primary pointer (mouse or first finger), the back key and app focus.
@@ -32,6 +35,8 @@ public:
     static bool hasFocus() { return focus_; }
     static bool focusLostThisFrame() { return focusLost_; }
     static bool focusGainedThisFrame() { return focusGained_; }
+    /// Keyboard text typed this frame (UTF-8), with "\b" for each erase and "\n" for return.
+    static const std::string& inputString() { return typed_; }
     /// Screen size in pixels.
     static int screenWidth() { return width_; }
     static int screenHeight() { return height_; }
@@ -48,6 +53,7 @@ private:
     static inline bool down_ = false, pressed_ = false, released_ = false, back_ = false;
     static inline bool focus_ = true, focusLost_ = false, focusGained_ = false;
     static inline Vec2 position_{};
+    static inline std::string typed_;
     static inline int width_ = 1280, height_ = 720;
     static inline std::vector<InputEvent> queue_;
 };

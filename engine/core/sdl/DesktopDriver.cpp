@@ -66,11 +66,16 @@ void DesktopDriver::Pump(MainLoop& loop) {
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     Input::Push({InputEvent::Kind::Back});
                 }
+                if (e.key.keysym.sym == SDLK_BACKSPACE) Input::Push({InputEvent::Kind::Text, {}, 0, 0, "\b"});
+                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                    Input::Push({InputEvent::Kind::Text, {}, 0, 0, "\n"});
+                }
                 if (e.key.keysym.sym == SDLK_F11) {
                     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 }
                 break;
+            case SDL_TEXTINPUT: Input::Push({InputEvent::Kind::Text, {}, 0, 0, e.text.text}); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     Input::Push({InputEvent::Kind::PointerDown, fromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
