@@ -328,7 +328,6 @@ int Animator::BindingFor(const AnimationClip* clip) {
     }
     ClipBinding b;
     b.clip = clip;
-    b.cursor.assign(clip->curves.size(), 0);
     for (const CurveBinding& cb : clip->curves) {
         Transform* t = cb.path.empty() ? transform() : transform()->Find(cb.path);
         int ch = -1;
@@ -344,7 +343,13 @@ int Animator::BindingFor(const AnimationClip* clip) {
                             cb.property + "'");
             }
         }
-        b.channel.push_back(ch);
+        ClipBinding::Slot slot;
+        slot.channel = ch;
+        if (ch >= 0 && !channels_[static_cast<size_t>(ch)].prop.setRef) {
+            slot.bone = channels_[static_cast<size_t>(ch)].bone;
+            slot.field = channels_[static_cast<size_t>(ch)].prop.transformField;
+        }
+        b.slots.push_back(slot);
         std::vector<const void*> refs;
         for (const std::string& name : cb.references) {
             refs.push_back(PropertyBindings::LookupReference(cb.component, cb.property, name));
@@ -374,7 +379,7 @@ void Animator::WriteRef(const ClipBinding& b, size_t curve, float value) {
     long k = std::lround(value);
     k = std::clamp(k, 0L, static_cast<long>(refs.size()) - 1);
     const void* ref = refs[static_cast<size_t>(k)];
-    const Channel& c = channels_[static_cast<size_t>(b.channel[curve])];
+    const Channel& c = channels_[static_cast<size_t>(b.slots[curve].channel)];
     if (ref && c.prop.setRef) c.prop.setRef(c.prop.target, ref);
 }
 
@@ -382,31 +387,34 @@ void Animator::Evaluate(int binding, double time, bool blend, float weight) {
     // The hot loop of the animation phase: plain pointers, the write inlined.
     ClipBinding& b = bindings_[static_cast<size_t>(binding)];
     const std::vector<CurveBinding>& curves = b.clip->curves;
-    const int* channelOf = b.channel.data();
-    int* cursor = b.cursor.data();
+    ClipBinding::Slot* slots = b.slots.data();
     const Channel* channels = channels_.data();
     BonePose* bones = bones_.data();
     const float* from = fadeFrom_.data();
     const float t = static_cast<float>(time);
     for (size_t i = 0, n = curves.size(); i < n; ++i) {
-        int ch = channelOf[i];
+        ClipBinding::Slot& slot = slots[i];
+        const int ch = slot.channel;
         if (ch < 0) continue;
-        float v = curves[i].curve.Evaluate(t, cursor[i]);
+        float v = curves[i].curve.Evaluate(t, slot.cursor);
+        if (blend) {
+            if (channels[ch].prop.setRef) {
+                // A picture cannot be blended: it switches at the fade's middle.
+                if (weight >= 0.5f) WriteRef(b, i, v);
+                continue;
+            }
+            v = from[ch] + (v - from[ch]) * weight;
+        }
+        if (slot.bone >= 0) {
+            BonePose& bp = bones[slot.bone];
+            if (!bp.touched) touchedBones_.push_back(slot.bone);
+            bp.touched |= static_cast<unsigned char>(1u << slot.field);
+            bp.value[slot.field] = v;
+            continue;
+        }
         const Channel& c = channels[ch];
-        if (c.prop.setRef) {
-            // A picture cannot be blended: it switches at the fade's middle.
-            if (!blend || weight >= 0.5f) WriteRef(b, i, v);
-            continue;
-        }
-        if (blend) v = from[ch] + (v - from[ch]) * weight;
-        if (c.bone < 0) {
-            c.prop.set(c.prop.target, v);
-            continue;
-        }
-        BonePose& bp = bones[c.bone];
-        if (!bp.touched) touchedBones_.push_back(c.bone);
-        bp.touched |= static_cast<unsigned char>(1u << c.prop.transformField);
-        bp.value[c.prop.transformField] = v;
+        if (c.prop.setRef) WriteRef(b, i, v);
+        else c.prop.set(c.prop.target, v);
     }
 }
 
@@ -452,20 +460,20 @@ void Animator::ApplyPose() {
     const ClipBinding& ob = bindings_[static_cast<size_t>(old)];
     float ot = static_cast<float>(ClipTime(fadeTime_, fadeClip_->length, LoopOf(fadeState_)));
     for (size_t i = 0; i < fadeClip_->curves.size(); ++i) {
-        int ch = ob.channel[i];
+        int ch = ob.slots[i].channel;
         if (ch >= 0) {
             fadeFrom_[static_cast<size_t>(ch)] =
-                fadeClip_->curves[i].curve.Evaluate(ot, bindings_[static_cast<size_t>(old)].cursor[i]);
+                fadeClip_->curves[i].curve.Evaluate(ot, bindings_[static_cast<size_t>(old)].slots[i].cursor);
         }
     }
     // Channels the new clip does not drive follow the old clip.
     fadeDriven_.assign(channels_.size(), 0);
-    for (int ch : bindings_[static_cast<size_t>(cur)].channel) {
-        if (ch >= 0) fadeDriven_[static_cast<size_t>(ch)] = 1;
+    for (const ClipBinding::Slot& slot : bindings_[static_cast<size_t>(cur)].slots) {
+        if (int ch = slot.channel; ch >= 0) fadeDriven_[static_cast<size_t>(ch)] = 1;
     }
     float weight = std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f);
     for (size_t i = 0; i < fadeClip_->curves.size(); ++i) {
-        int ch = ob.channel[i];
+        int ch = ob.slots[i].channel;
         if (ch < 0) continue;
         if (!fadeClip_->curves[i].references.empty()) {
             if (!fadeDriven_[static_cast<size_t>(ch)] || weight < 0.5f) WriteRef(ob, i, fadeFrom_[static_cast<size_t>(ch)]);

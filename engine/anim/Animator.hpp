@@ -103,8 +103,14 @@ private:
     };
     struct ClipBinding {
         const AnimationClip* clip = nullptr;
-        std::vector<int> channel;  // per curve; -1 when unresolved
-        std::vector<int> cursor;   // per curve
+        // Per curve, what the hot loop needs side by side.
+        struct Slot {
+            int channel = -1;  // -1 when unresolved
+            int bone = -1;     // pooled transform field, or -1 for a setter call
+            int field = 0;
+            int cursor = 0;
+        };
+        std::vector<Slot> slots;
         std::vector<std::vector<const void*>> refs;  // per curve, for reference curves
     };
 

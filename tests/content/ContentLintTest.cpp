@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
+#include "engine/audio/SoundLibrary.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 
@@ -43,6 +46,20 @@ TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {
     lib.Lint(EventReceivers(), errors);
     EXPECT_TRUE(errors.empty()) << errors.Joined();
     EXPECT_FALSE(lib.controllers().empty());
+}
+
+TEST(ContentLint, EverySoundRecipeSynthesises) {
+    engine::SoundLibrary lib;
+    engine::ContentErrors errors;
+    lib.LoadDirectory(engine::Paths::ContentDir() + "/sounds", errors);
+    EXPECT_TRUE(errors.empty()) << errors.Joined();
+    EXPECT_FALSE(lib.clips().empty());
+    for (const auto& clip : lib.clips()) {
+        SCOPED_TRACE(clip->name);
+        float peak = 0.0f;
+        for (float v : clip->samples) peak = std::max(peak, std::fabs(v));
+        EXPECT_GT(peak, 0.01f);  // a recipe that makes silence is a mistake
+    }
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/SfxSynth.hpp"
+#include "engine/audio/VoiceMixer.hpp"
+
+namespace {
+
+// One second of 48 kHz output from 32 looping voices, each at its own pitch, in device-sized
+// blocks. The budget is 5 % of a core: 50 ms per iteration.
+void BM_Mix32VoicesOneSecond(benchmark::State& state) {
+    constexpr int kRate = 48000;
+    constexpr int kBlock = 512;
+    engine::SfxRecipe r;
+    r.wave = engine::Waveform::Saw;
+    r.sustain = 0.8f;
+    engine::AudioClip clip;
+    clip.samples = engine::SynthesizeSfx(r, kRate);
+    engine::VoiceMixer mixer(kRate);
+    for (uint32_t v = 1; v <= 32; ++v) {
+        engine::AudioCommand c;
+        c.kind = engine::AudioCommand::Kind::Start;
+        c.voice = v;
+        c.clip = &clip;
+        c.pitch = 0.6f + 0.025f * static_cast<float>(v);
+        c.gain = 0.03f;
+        c.loop = true;
+        mixer.Apply(c);
+    }
+    std::vector<float> out(2 * kBlock);
+    for (auto _ : state) {
+        for (int done = 0; done < kRate; done += kBlock) {
+            mixer.Render(out.data(), kBlock);
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.counters["voices"] = mixer.activeVoices();
+}
+BENCHMARK(BM_Mix32VoicesOneSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+struct AudioClip;
+
+/// What the main thread tells the mixer; carried to the audio thread by the backend.
+struct AudioCommand {
+    enum class Kind : uint8_t {
+        Start,   ///< a new voice: clip from position, with pitch, gain and loop
+        Update,  ///< pitch, gain and loop of a playing voice
+        Stop,
+        StopAll,
+    };
+    Kind kind = Kind::Stop;
+    uint32_t voice = 0;
+    const AudioClip* clip = nullptr;
+    /// Clip samples from its start (Start only).
+    double position = 0.0;
+    /// Playback rate: 2 plays twice as fast and an octave up.
+    float pitch = 1.0f;
+    /// Linear, with the source's volume, mute and mixer groups folded in.
+    float gain = 1.0f;
+    bool loop = false;
+};
+
+}  // namespace engine

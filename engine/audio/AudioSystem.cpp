@@ -1,0 +1,110 @@
+#include "engine/audio/AudioSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/headless/HeadlessAudioBackend.hpp"
+#include "engine/audio/sdl/SdlAudioBackend.hpp"
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+namespace {
+AudioSystem* gCurrent = nullptr;
+constexpr float kMaxPitch = 4.0f;
+}  // namespace
+
+AudioSystem::AudioSystem(Output output) : previous_(gCurrent) {
+    if (output == Output::Device) {
+        std::string error;
+        backend_ = OpenSdlAudio(error);
+        if (backend_) {
+            Log::Info("sound: ", backend_->name(), " at ", backend_->sampleRate(), " Hz");
+        } else {
+            Log::Info("sound: no device (", error, "); playing headless");
+        }
+    }
+    if (!backend_) {
+        auto h = std::make_unique<HeadlessAudioBackend>();
+        headless_ = h.get();
+        backend_ = std::move(h);
+    }
+    pending_.reserve(256);
+    gCurrent = this;
+}
+
+AudioSystem::~AudioSystem() {
+    for (AudioSource* s : sources_) s->system_ = nullptr;
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+AudioSystem* AudioSystem::Current() { return gCurrent; }
+
+void AudioSystem::Add(AudioSource* s) {
+    s->systemSlot_ = sources_.size();
+    sources_.push_back(s);
+}
+
+void AudioSystem::Remove(AudioSource* s) {
+    size_t i = s->systemSlot_;
+    sources_[i] = sources_.back();
+    sources_[i]->systemSlot_ = i;
+    sources_.pop_back();
+    s->system_ = nullptr;
+}
+
+template <typename V>
+bool AudioSystem::Step(V& v, float gain, float pitch, bool loop, float realDt) {
+    const AudioClip& clip = *v.clip;
+    if (v.fresh) {
+        // A sound started this frame begins at its start position now and moves from the next frame.
+        Queue({AudioCommand::Kind::Start, v.id, &clip, v.position, pitch, gain, loop});
+        v.fresh = false;
+        v.sentPitch = pitch;
+        v.sentGain = gain;
+        v.sentLoop = loop;
+        return true;
+    }
+    v.position += static_cast<double>(realDt) * pitch * clip.sampleRate;
+    const double len = static_cast<double>(clip.samples.size());
+    if (v.position >= len) {
+        if (!loop || len <= 0.0) {
+            Queue({AudioCommand::Kind::Stop, v.id, nullptr, 0.0, 1.0f, 0.0f, false});
+            return false;
+        }
+        v.position = std::fmod(v.position, len);
+    }
+    if (pitch != v.sentPitch || gain != v.sentGain || loop != v.sentLoop) {
+        Queue({AudioCommand::Kind::Update, v.id, nullptr, 0.0, pitch, gain, loop});
+        v.sentPitch = pitch;
+        v.sentGain = gain;
+        v.sentLoop = loop;
+    }
+    return true;
+}
+
+void AudioSystem::Animate(float /*dt*/, float realDt) {
+    for (AudioSource* s : sources_) {
+        if (!s->playing_ && s->oneShots_.empty()) continue;
+        float group = s->outputAudioMixerGroup ? s->outputAudioMixerGroup->EffectiveGain() : 1.0f;
+        float gain = s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f) * group;
+        float pitch = std::clamp(s->pitch, 0.0f, kMaxPitch);
+        if (s->playing_ && !Step(s->main_, gain, pitch, s->loop, realDt)) {
+            s->playing_ = false;
+            s->main_.position = 0.0;
+        }
+        auto& shots = s->oneShots_;
+        shots.erase(std::remove_if(shots.begin(), shots.end(),
+                                   [&](AudioSource::Voice& v) { return !Step(v, gain * v.volumeScale, pitch, false, realDt); }),
+                    shots.end());
+    }
+    if (!pending_.empty()) {
+        backend_->Submit(pending_);
+        pending_.clear();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/audio/SfxSynth.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586;
+
+// Local generator: synthesis must not draw from (or disturb) the game's Random.
+struct Noise {
+    uint32_t s;
+    float Next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return static_cast<float>(s) / 2147483648.0f - 1.0f;
+    }
+};
+}  // namespace
+
+std::vector<float> SynthesizeSfx(const SfxRecipe& r, int sampleRate) {
+    const double sr = sampleRate;
+    const size_t n = static_cast<size_t>(std::max(0.0f, r.duration()) * sr);
+    std::vector<float> out(n, 0.0f);
+    Noise noise{r.seed ? r.seed : 1u};
+    float noiseValue = noise.Next();
+    double phase = 0.0;
+    double lp = 0.0, hpLow = 0.0;
+    const double lpA = r.lowPass > 0.0f ? 1.0 - std::exp(-kTwoPi * r.lowPass / sr) : 1.0;
+    const double hpA = r.highPass > 0.0f ? 1.0 - std::exp(-kTwoPi * r.highPass / sr) : 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / sr;
+        const double tp = r.repeat > 0.0f ? std::fmod(t, static_cast<double>(r.repeat)) : t;
+        double semis = r.slide * tp + 0.5 * r.slideAccel * tp * tp;
+        if (r.vibratoDepth != 0.0f) semis += r.vibratoDepth * std::sin(kTwoPi * r.vibratoRate * t);
+        double f = r.frequency * std::exp2(semis / 12.0);
+        if (r.arpeggioRatio > 0.0f && tp >= r.arpeggioTime) f *= r.arpeggioRatio;
+        if (r.minFrequency > 0.0f && f < r.minFrequency) {
+            out.resize(i);
+            break;
+        }
+        phase += f / sr;
+        if (phase >= 1.0) {
+            phase -= std::floor(phase);
+            noiseValue = noise.Next();
+        }
+        double x = 0.0;
+        switch (r.wave) {
+            case Waveform::Square: {
+                double duty = std::clamp(static_cast<double>(r.duty) + r.dutySweep * t, 0.05, 0.95);
+                x = phase < duty ? 1.0 : -1.0;
+                break;
+            }
+            case Waveform::Saw: x = 2.0 * phase - 1.0; break;
+            case Waveform::Sine: x = std::sin(kTwoPi * phase); break;
+            case Waveform::Triangle: x = 1.0 - 4.0 * std::fabs(phase - 0.5); break;
+            case Waveform::Noise: x = noiseValue; break;
+        }
+        double env;
+        if (t < r.attack) {
+            env = t / r.attack;
+        } else if (t < r.attack + r.sustain) {
+            env = 1.0 + r.punch * (1.0 - (t - r.attack) / r.sustain);
+        } else {
+            env = r.decay > 0.0f ? std::max(0.0, 1.0 - (t - r.attack - r.sustain) / r.decay) : 0.0;
+        }
+        lp += lpA * (x - lp);
+        double y = lp;
+        if (hpA > 0.0) {
+            hpLow += hpA * (y - hpLow);
+            y -= hpLow;
+        }
+        out[i] = static_cast<float>(std::clamp(y * env * r.volume, -1.0, 1.0));
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include "engine/audio/SoundLibrary.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "engine/audio/SfxSynth.hpp"
+#include "engine/audio/StepSequencer.hpp"
+#include "engine/core/JsonReader.hpp"
+
+namespace engine {
+
+namespace {
+
+using Json = JsonReader::Json;
+constexpr float kMaxEffectSeconds = 10.0f;
+
+void ReadRecipe(JsonReader& r, const Json& j, const std::string& path, SfxRecipe& out, bool instrument) {
+    std::vector<const char*> keys = {"wave", "frequency", "slide", "slideAccel", "minFrequency", "vibratoDepth",
+                                     "vibratoRate", "arpeggioRatio", "arpeggioTime", "duty", "dutySweep", "attack",
+                                     "sustain", "punch", "decay", "lowPass", "highPass", "repeat", "volume", "seed"};
+    if (!instrument) keys.push_back("name");
+    r.OnlyKeys(j, path, keys);
+    if (j.contains("wave")) {
+        static const std::map<std::string, Waveform> kWaves = {{"square", Waveform::Square},
+                                                                {"saw", Waveform::Saw},
+                                                                {"sine", Waveform::Sine},
+                                                                {"triangle", Waveform::Triangle},
+                                                                {"noise", Waveform::Noise}};
+        std::string w = r.String(j, path, "wave", false);
+        auto it = kWaves.find(w);
+        if (it == kWaves.end()) r.Error(JsonReader::Child(path, "wave"), "'" + w + "' is not square, saw, sine, triangle or noise");
+        else out.wave = it->second;
+    }
+    struct Field {
+        const char* key;
+        float SfxRecipe::*member;
+        float lo, hi;
+    };
+    static const Field kFields[] = {
+        {"frequency", &SfxRecipe::frequency, 1.0f, 20000.0f}, {"slide", &SfxRecipe::slide, -960.0f, 960.0f},
+        {"slideAccel", &SfxRecipe::slideAccel, -9600.0f, 9600.0f}, {"minFrequency", &SfxRecipe::minFrequency, 0.0f, 20000.0f},
+        {"vibratoDepth", &SfxRecipe::vibratoDepth, 0.0f, 24.0f}, {"vibratoRate", &SfxRecipe::vibratoRate, 0.0f, 100.0f},
+        {"arpeggioRatio", &SfxRecipe::arpeggioRatio, 0.0f, 8.0f}, {"arpeggioTime", &SfxRecipe::arpeggioTime, 0.0f, kMaxEffectSeconds},
+        {"duty", &SfxRecipe::duty, 0.0f, 1.0f}, {"dutySweep", &SfxRecipe::dutySweep, -10.0f, 10.0f},
+        {"attack", &SfxRecipe::attack, 0.0f, kMaxEffectSeconds}, {"sustain", &SfxRecipe::sustain, 0.0f, kMaxEffectSeconds},
+        {"punch", &SfxRecipe::punch, 0.0f, 1.0f}, {"decay", &SfxRecipe::decay, 0.0f, kMaxEffectSeconds},
+        {"lowPass", &SfxRecipe::lowPass, 0.0f, 24000.0f}, {"highPass", &SfxRecipe::highPass, 0.0f, 24000.0f},
+        {"repeat", &SfxRecipe::repeat, 0.0f, kMaxEffectSeconds}, {"volume", &SfxRecipe::volume, 0.0f, 1.0f},
+    };
+    for (const Field& f : kFields) {
+        if (!j.contains(f.key)) continue;
+        float v = r.Number(j, path, f.key, out.*f.member, false);
+        if (v < f.lo || v > f.hi) {
+            std::ostringstream os;
+            os << v << " is outside " << f.lo << ".." << f.hi;
+            r.Error(JsonReader::Child(path, f.key), os.str());
+            continue;
+        }
+        out.*f.member = v;
+    }
+    if (j.contains("seed")) out.seed = static_cast<uint32_t>(r.Int(j, path, "seed", 1, false));
+}
+
+bool ParseSteps(JsonReader& r, const std::string& path, const std::string& text, std::vector<int>& out) {
+    std::istringstream in(text);
+    std::string tok;
+    bool ok = true;
+    while (in >> tok) {
+        if (tok == ".") {
+            out.push_back(MusicRecipe::kRest);
+        } else if (tok == "-") {
+            if (out.empty() || out.back() == MusicRecipe::kRest) {
+                r.Error(path, "step " + std::to_string(out.size() + 1) + ": '-' holds nothing");
+                ok = false;
+            }
+            out.push_back(MusicRecipe::kHold);
+        } else {
+            int note = ParseNote(tok);
+            if (note < 0 || note > 127) {
+                r.Error(path, "step " + std::to_string(out.size() + 1) + ": '" + tok + "' is not a note, '.' or '-'");
+                ok = false;
+                note = MusicRecipe::kRest;
+            }
+            out.push_back(note);
+        }
+    }
+    return ok;
+}
+
+void ReadMusic(JsonReader& r, const Json& j, const std::string& path, MusicRecipe& out) {
+    r.OnlyKeys(j, path, {"name", "bpm", "stepsPerBeat", "loop", "instruments", "tracks"});
+    out.bpm = r.Number(j, path, "bpm", 120.0f, true);
+    if (!(out.bpm >= 20.0f && out.bpm <= 400.0f)) r.Error(JsonReader::Child(path, "bpm"), "must be 20..400");
+    out.bpm = std::clamp(out.bpm, 20.0f, 400.0f);
+    out.stepsPerBeat = r.Int(j, path, "stepsPerBeat", 4, false);
+    if (out.stepsPerBeat < 1 || out.stepsPerBeat > 16) {
+        r.Error(JsonReader::Child(path, "stepsPerBeat"), "must be 1..16");
+        out.stepsPerBeat = 4;
+    }
+    out.loop = r.Bool(j, path, "loop", true);
+    std::map<std::string, SfxRecipe> instruments;
+    std::string ip = JsonReader::Child(path, "instruments");
+    if (auto it = j.find("instruments"); it == j.end() || !it->is_object()) {
+        r.Error(ip, "an object of named instruments is required");
+    } else {
+        for (auto i = it->begin(); i != it->end(); ++i) {
+            std::string p = JsonReader::Child(ip, i.key().c_str());
+            if (!r.ExpectObject(*i, p)) continue;
+            ReadRecipe(r, *i, p, instruments[i.key()], true);
+        }
+    }
+    const Json* tracks = r.Array(j, path, "tracks", true);
+    if (!tracks) return;
+    size_t steps = 0;
+    for (size_t t = 0; t < tracks->size(); ++t) {
+        std::string tp = JsonReader::Index(JsonReader::Child(path, "tracks"), t);
+        const Json& tj = (*tracks)[t];
+        if (!r.ExpectObject(tj, tp)) continue;
+        r.OnlyKeys(tj, tp, {"instrument", "volume", "steps"});
+        SequencerTrack track;
+        std::string inst = r.String(tj, tp, "instrument", true);
+        auto found = instruments.find(inst);
+        if (!inst.empty() && found == instruments.end()) {
+            r.Error(JsonReader::Child(tp, "instrument"), "no instrument '" + inst + "'");
+        } else if (found != instruments.end()) {
+            track.instrument = found->second;
+        }
+        track.volume = std::clamp(r.Number(tj, tp, "volume", 1.0f, false), 0.0f, 1.0f);
+        ParseSteps(r, JsonReader::Child(tp, "steps"), r.String(tj, tp, "steps", true), track.steps);
+        if (t == 0) steps = track.steps.size();
+        else if (track.steps.size() != steps) {
+            r.Error(JsonReader::Child(tp, "steps"), std::to_string(track.steps.size()) + " steps where the first track has " +
+                                                        std::to_string(steps));
+        }
+        out.tracks.push_back(std::move(track));
+    }
+    if (steps == 0) r.Error(JsonReader::Child(path, "tracks"), "no steps to play");
+}
+
+}  // namespace
+
+void SoundLibrary::Add(std::unique_ptr<AudioClip> clip, const std::string& file, const std::string& path,
+                       ContentErrors& errors) {
+    if (auto it = index_.find(clip->name); it != index_.end()) {
+        errors.Add(file, JsonReader::Child(path, "name"), "sound '" + clip->name + "' is already defined in " + origin_[it->second]);
+        return;
+    }
+    index_[clip->name] = clips_.size();
+    origin_.push_back(file + ": " + path);
+    clips_.push_back(std::move(clip));
+}
+
+void SoundLibrary::LoadText(const std::string& text, const std::string& fileName, ContentErrors& errors) {
+    JsonReader r(fileName, errors);
+    Json j;
+    if (!r.ParseText(text, j) || !r.ExpectObject(j, "")) return;
+    r.OnlyKeys(j, "", {"effects", "music"});
+    if (const Json* effects = r.Array(j, "", "effects", false)) {
+        for (size_t i = 0; i < effects->size(); ++i) {
+            std::string path = JsonReader::Index("effects", i);
+            const Json& e = (*effects)[i];
+            if (!r.ExpectObject(e, path)) continue;
+            size_t before = r.errorCount();
+            auto clip = std::make_unique<AudioClip>();
+            clip->name = r.String(e, path, "name", true);
+            SfxRecipe recipe;
+            ReadRecipe(r, e, path, recipe, false);
+            if (!(recipe.duration() > 0.0f)) r.Error(path, "attack, sustain and decay add up to no time");
+            if (recipe.duration() > kMaxEffectSeconds) r.Error(path, "longer than 10 seconds");
+            if (r.errorCount() != before) continue;
+            clip->sampleRate = sampleRate_;
+            clip->samples = SynthesizeSfx(recipe, sampleRate_);
+            Add(std::move(clip), fileName, path, errors);
+        }
+    }
+    if (const Json* music = r.Array(j, "", "music", false)) {
+        for (size_t i = 0; i < music->size(); ++i) {
+            std::string path = JsonReader::Index("music", i);
+            const Json& m = (*music)[i];
+            if (!r.ExpectObject(m, path)) continue;
+            size_t before = r.errorCount();
+            auto clip = std::make_unique<AudioClip>();
+            clip->name = r.String(m, path, "name", true);
+            MusicRecipe recipe;
+            ReadMusic(r, m, path, recipe);
+            if (r.errorCount() != before) continue;
+            clip->sampleRate = sampleRate_;
+            clip->samples = RenderMusic(recipe, sampleRate_);
+            Add(std::move(clip), fileName, path, errors);
+        }
+    }
+}
+
+void SoundLibrary::LoadDirectory(const std::string& dir, ContentErrors& errors) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        errors.Add("sound folder not found: " + dir);
+        return;
+    }
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    fs::path norm = fs::path(dir).lexically_normal();
+    if (norm.filename().empty()) norm = norm.parent_path();
+    fs::path base = norm.parent_path();
+    for (const fs::path& f : files) {
+        std::string shown = f.lexically_normal().lexically_relative(base).generic_string();
+        JsonReader r(shown, errors);
+        Json j;
+        if (r.ParseFile(f.string(), j)) LoadText(j.dump(), shown, errors);
+    }
+}
+
+const AudioClip* SoundLibrary::Find(std::string_view name) const {
+    auto it = index_.find(std::string(name));
+    return it == index_.end() ? nullptr : clips_[it->second].get();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/ContentErrors.hpp"
+
+namespace engine {
+
+/// The sounds of `content/sounds/`, synthesised at load from their recipes. Owns the clips:
+/// they live as long as the library, which must outlive the audio system.
+///
+/// A file is a JSON object with optional arrays "effects" and "music":
+///
+///     {"effects": [{"name": "Woosh1", "wave": "noise", "frequency": 900, "slide": -30,
+///                   "attack": 0.01, "sustain": 0.04, "decay": 0.15, "lowPass": 2500, "seed": 3}],
+///      "music": [{"name": "Loop0", "bpm": 120, "stepsPerBeat": 4, "loop": true,
+///                 "instruments": {"bass": {"wave": "triangle", "decay": 0.1}},
+///                 "tracks": [{"instrument": "bass", "volume": 0.8, "steps": "C2 - . C2 G1 - . ."}]}]}
+///
+/// Effect fields are those of SfxRecipe (wave: square, saw, sine, triangle or noise). Steps are
+/// note names ("C4", "F#3", "Bb2"), "." for a rest and "-" to hold the note before.
+class SoundLibrary final {
+public:
+    explicit SoundLibrary(int sampleRate = 48000) : sampleRate_(sampleRate) {}
+
+    /// Every .json file below dir in path order; names in messages are relative to dir's parent.
+    void LoadDirectory(const std::string& dir, ContentErrors& errors);
+    void LoadText(const std::string& text, const std::string& fileName, ContentErrors& errors);
+
+    const AudioClip* Find(std::string_view name) const;
+    const std::vector<std::unique_ptr<AudioClip>>& clips() const { return clips_; }
+
+private:
+    void Add(std::unique_ptr<AudioClip> clip, const std::string& file, const std::string& path, ContentErrors& errors);
+
+    int sampleRate_;
+    std::vector<std::unique_ptr<AudioClip>> clips_;
+    std::vector<std::string> origin_;
+    std::unordered_map<std::string, size_t> index_;
+};
+
+}  // namespace engine

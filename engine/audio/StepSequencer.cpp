@@ -1,0 +1,61 @@
+#include "engine/audio/StepSequencer.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace engine {
+
+int ParseNote(const std::string& name) {
+    static const int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    if (name.size() < 2) return -999;
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (letter < 'A' || letter > 'G') return -999;
+    int semis = kSemitone[letter - 'A'];
+    size_t i = 1;
+    if (name[i] == '#') {
+        ++semis;
+        ++i;
+    } else if (name[i] == 'b') {
+        --semis;
+        ++i;
+    }
+    if (i >= name.size()) return -999;
+    bool negative = name[i] == '-';
+    if (negative) ++i;
+    if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return -999;
+    int octave = (name[i] - '0') * (negative ? -1 : 1);
+    return (octave + 1) * 12 + semis;
+}
+
+std::vector<float> RenderMusic(const MusicRecipe& m, int sampleRate) {
+    size_t steps = 0;
+    for (const SequencerTrack& t : m.tracks) steps = std::max(steps, t.steps.size());
+    const double stepSec = m.stepSeconds();
+    const size_t loopLen = static_cast<size_t>(std::llround(static_cast<double>(steps) * stepSec * sampleRate));
+    std::vector<float> out(loopLen, 0.0f);
+    for (const SequencerTrack& track : m.tracks) {
+        for (size_t s = 0; s < track.steps.size(); ++s) {
+            int note = track.steps[s];
+            if (note < 0) continue;
+            size_t held = 1;
+            while (s + held < track.steps.size() && track.steps[s + held] == MusicRecipe::kHold) ++held;
+            SfxRecipe r = track.instrument;
+            r.frequency = static_cast<float>(440.0 * std::exp2((note - 69) / 12.0));
+            r.sustain = std::max(0.0f, static_cast<float>(held * stepSec) - r.attack);
+            r.volume *= track.volume;
+            std::vector<float> voice = SynthesizeSfx(r, sampleRate);
+            size_t at = static_cast<size_t>(std::llround(static_cast<double>(s) * stepSec * sampleRate));
+            if (!m.loop && at + voice.size() > out.size()) out.resize(at + voice.size(), 0.0f);
+            for (size_t i = 0; i < voice.size() && !out.empty(); ++i) {
+                size_t k = at + i;
+                if (k >= out.size()) k %= out.size();  // only a loop gets here
+                out[k] += voice[i];
+            }
+        }
+    }
+    for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
+    return out;
+}
+
+}  // namespace engine

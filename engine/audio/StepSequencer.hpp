@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio/SfxSynth.hpp"
+
+namespace engine {
+
+/// One line of a music loop: an instrument (an effect recipe whose frequency each note sets and
+/// whose sustain the note's length sets) and its steps.
+struct SequencerTrack {
+    SfxRecipe instrument;
+    float volume = 1.0f;
+    /// Per step: a MIDI note number (60 is middle C), kRest, or kHold (the note before goes on).
+    std::vector<int> steps;
+};
+
+/// A small step sequencer for music loops.
+struct MusicRecipe {
+    static constexpr int kRest = -1;
+    static constexpr int kHold = -2;
+
+    float bpm = 120.0f;
+    int stepsPerBeat = 4;
+    /// A loop wraps each note's tail round to its start, so that it repeats without a seam.
+    bool loop = true;
+    /// Every track has the same number of steps.
+    std::vector<SequencerTrack> tracks;
+
+    float stepSeconds() const { return 60.0f / (bpm * static_cast<float>(stepsPerBeat)); }
+};
+
+/// Mixes every note of every track; deterministic. A loop lasts exactly its steps.
+std::vector<float> RenderMusic(const MusicRecipe& recipe, int sampleRate);
+
+/// "C4" -> 60, "A4" -> 69, "F#3", "Bb2"; -999 when not a note.
+int ParseNote(const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/audio/VoiceMixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.hpp"
+
+namespace engine {
+
+VoiceMixer::Voice* VoiceMixer::Find(uint32_t id) {
+    for (Voice& v : voices_) {
+        if (v.active && v.id == id) return &v;
+    }
+    return nullptr;
+}
+
+double VoiceMixer::StepFor(const AudioClip* clip, float pitch) const {
+    return static_cast<double>(std::max(0.0f, pitch)) * clip->sampleRate / outputRate_;
+}
+
+void VoiceMixer::Apply(const AudioCommand& c) {
+    switch (c.kind) {
+        case AudioCommand::Kind::Start: {
+            if (!c.clip || c.clip->samples.empty()) return;
+            double start = std::max(0.0, c.position);
+            const double len = static_cast<double>(c.clip->samples.size());
+            if (start >= len) {
+                if (!c.loop) return;
+                start = std::fmod(start, len);
+            }
+            Voice* v = Find(c.voice);
+            if (!v) {
+                auto it = std::find_if(voices_.begin(), voices_.end(), [](const Voice& x) { return !x.active; });
+                if (it == voices_.end()) return;  // every voice busy: the newest sound is dropped
+                v = &*it;
+            }
+            *v = Voice{c.voice, c.clip, start, StepFor(c.clip, c.pitch), c.gain, c.gain, c.loop, true};
+            // A start jumps straight to its gain; only later changes ramp.
+            break;
+        }
+        case AudioCommand::Kind::Update:
+            if (Voice* v = Find(c.voice)) {
+                v->step = StepFor(v->clip, c.pitch);
+                v->targetGain = c.gain;
+                v->loop = c.loop;
+            }
+            break;
+        case AudioCommand::Kind::Stop:
+            if (Voice* v = Find(c.voice)) v->active = false;
+            break;
+        case AudioCommand::Kind::StopAll:
+            for (Voice& v : voices_) v.active = false;
+            break;
+    }
+}
+
+int VoiceMixer::activeVoices() const {
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
+}
+
+void VoiceMixer::Render(float* stereo, int frames) {
+    std::fill(stereo, stereo + 2 * frames, 0.0f);
+    if (frames <= 0) return;
+    const float invFrames = 1.0f / static_cast<float>(frames);
+    for (Voice& v : voices_) {
+        if (!v.active) continue;
+        const float* data = v.clip->samples.data();
+        const size_t n = v.clip->samples.size();
+        const double len = static_cast<double>(n);
+        double pos = v.position;
+        const double step = v.step;
+        float gain = v.gain;
+        const float dg = (v.targetGain - v.gain) * invFrames;
+        int i = 0;
+        for (; i < frames; ++i) {
+            size_t k = static_cast<size_t>(pos);
+            float frac = static_cast<float>(pos - static_cast<double>(k));
+            float a = data[k];
+            float b = k + 1 < n ? data[k + 1] : (v.loop ? data[0] : 0.0f);
+            float s = (a + (b - a) * frac) * gain;
+            stereo[2 * i] += s;
+            stereo[2 * i + 1] += s;
+            gain += dg;
+            pos += step;
+            if (pos >= len) {
+                if (!v.loop) {
+                    v.active = false;
+                    break;
+                }
+                pos = std::fmod(pos, len);
+            }
+        }
+        v.position = pos;
+        v.gain = v.targetGain;
+    }
+    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "engine/audio/AudioCommand.hpp"
+
+namespace engine {
+
+/// Mixes voices into interleaved stereo: linear-interpolation resampling for pitch, gain
+/// changes ramped over a block so that they do not click. Allocates nothing after construction,
+/// so it may run on the audio thread; not thread-safe by itself (the backend serialises).
+class VoiceMixer final {
+public:
+    static constexpr int kMaxVoices = 128;
+
+    /// outputRate in samples per second.
+    explicit VoiceMixer(int outputRate = 48000) : outputRate_(outputRate) {}
+
+    void Apply(const AudioCommand& c);
+    /// Overwrites frames stereo frames (2 x frames floats), clamped to -1..1.
+    void Render(float* stereo, int frames);
+
+    int activeVoices() const;
+    int outputRate() const { return outputRate_; }
+
+private:
+    struct Voice {
+        uint32_t id = 0;
+        const AudioClip* clip = nullptr;
+        double position = 0.0;  // clip samples
+        double step = 1.0;      // clip samples per output sample
+        float gain = 0.0f;      // where the last block ended
+        float targetGain = 0.0f;
+        bool loop = false;
+        bool active = false;
+    };
+    Voice* Find(uint32_t id);
+    double StepFor(const AudioClip* clip, float pitch) const;
+
+    int outputRate_;
+    std::array<Voice, kMaxVoices> voices_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/SfxSynth.hpp"
+#include "engine/audio/SoundLibrary.hpp"
+#include "engine/audio/StepSequencer.hpp"
+
+namespace {
+
+float Peak(const std::vector<float>& s) {
+    float p = 0.0f;
+    for (float v : s) p = std::max(p, std::fabs(v));
+    return p;
+}
+
+TEST(Synthesis, TheSameRecipeGivesTheSameSamples) {
+    for (engine::Waveform w : {engine::Waveform::Square, engine::Waveform::Saw, engine::Waveform::Sine,
+                               engine::Waveform::Triangle, engine::Waveform::Noise}) {
+        engine::SfxRecipe r;
+        r.wave = w;
+        r.slide = -12.0f;
+        r.vibratoDepth = 1.0f;
+        r.vibratoRate = 8.0f;
+        r.lowPass = 4000.0f;
+        r.seed = 42;
+        std::vector<float> a = engine::SynthesizeSfx(r, 48000);
+        std::vector<float> b = engine::SynthesizeSfx(r, 48000);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(a.size(), static_cast<size_t>(0.3f * 48000));
+        EXPECT_GT(Peak(a), 0.05f);
+        EXPECT_LE(Peak(a), 1.0f);
+    }
+    engine::SfxRecipe noise;
+    noise.wave = engine::Waveform::Noise;
+    noise.seed = 1;
+    std::vector<float> one = engine::SynthesizeSfx(noise, 48000);
+    noise.seed = 2;
+    EXPECT_NE(one, engine::SynthesizeSfx(noise, 48000));
+}
+
+TEST(Synthesis, EnvelopeAndGlide) {
+    engine::SfxRecipe r;
+    r.wave = engine::Waveform::Sine;
+    r.attack = 0.1f;
+    r.sustain = 0.1f;
+    r.decay = 0.1f;
+    r.volume = 1.0f;
+    std::vector<float> s = engine::SynthesizeSfx(r, 48000);
+    EXPECT_EQ(s[0], 0.0f);
+    auto window = [&](size_t from) { return Peak({s.begin() + from, s.begin() + from + 480}); };
+    EXPECT_NEAR(window(2160), 0.5f, 0.06f);   // halfway up the attack
+    EXPECT_NEAR(window(7200), 1.0f, 0.01f);   // sustain
+    EXPECT_NEAR(window(11760), 0.5f, 0.06f);  // halfway down the decay
+    // A falling glide ends the sound at its lowest frequency: 440 Hz down an octave in 1 s.
+    r.slide = -12.0f;
+    r.sustain = 2.0f;
+    r.minFrequency = 220.0f;
+    EXPECT_NEAR(static_cast<float>(engine::SynthesizeSfx(r, 48000).size()) / 48000.0f, 1.0f, 0.001f);
+}
+
+TEST(Synthesis, NoteNames) {
+    EXPECT_EQ(engine::ParseNote("C4"), 60);
+    EXPECT_EQ(engine::ParseNote("A4"), 69);
+    EXPECT_EQ(engine::ParseNote("F#3"), 54);
+    EXPECT_EQ(engine::ParseNote("Bb2"), 46);
+    EXPECT_EQ(engine::ParseNote("C-1"), 0);
+    EXPECT_EQ(engine::ParseNote("H4"), -999);
+    EXPECT_EQ(engine::ParseNote("C"), -999);
+    EXPECT_EQ(engine::ParseNote("C44"), -999);
+}
+
+TEST(Synthesis, ALoopLastsExactlyItsStepsAndWrapsItsTails) {
+    engine::MusicRecipe m;
+    m.bpm = 120.0f;
+    m.stepsPerBeat = 4;  // 0.125 s a step
+    engine::SequencerTrack t;
+    t.instrument.wave = engine::Waveform::Square;
+    t.instrument.decay = 0.2f;
+    t.steps = {engine::MusicRecipe::kRest, engine::MusicRecipe::kRest, engine::MusicRecipe::kRest, 60};
+    m.tracks.push_back(t);
+    std::vector<float> loop = engine::RenderMusic(m, 48000);
+    ASSERT_EQ(loop.size(), 24000u);
+    EXPECT_GT(Peak({loop.begin(), loop.begin() + 4800}), 0.05f);  // the last note's tail at the start
+    EXPECT_EQ(loop, engine::RenderMusic(m, 48000));
+    m.loop = false;
+    EXPECT_GT(engine::RenderMusic(m, 48000).size(), 24000u);  // a one-off keeps its tail at the end
+}
+
+struct BadRecipe {
+    const char* label;
+    const char* json;
+    const char* message;
+};
+
+TEST(SoundLibrary, RecipesWithErrorsNameTheFileAndTheField) {
+    const BadRecipe cases[] = {
+        {"bad wave", R"({"effects":[{"name":"A","wave":"pulse"}]})",
+         "s.json: effects[0].wave: 'pulse' is not square, saw, sine, triangle or noise"},
+        {"no name", R"({"effects":[{"wave":"sine"}]})", "s.json: effects[0].name: missing"},
+        {"out of range", R"({"effects":[{"name":"A","volume":2}]})", "s.json: effects[0].volume: 2 is outside 0..1"},
+        {"misspelt", R"({"effects":[{"name":"A","decya":1}]})", "s.json: effects[0].decya: unknown key"},
+        {"silent", R"({"effects":[{"name":"A","sustain":0,"decay":0}]})", "s.json: effects[0]: attack, sustain and decay add up to no time"},
+        {"bad note", R"({"music":[{"name":"M","bpm":120,"instruments":{"i":{}},"tracks":[{"instrument":"i","steps":"C4 X9 ."}]}]})",
+         "s.json: music[0].tracks[0].steps: step 2: 'X9' is not a note"},
+        {"hold after rest", R"({"music":[{"name":"M","bpm":120,"instruments":{"i":{}},"tracks":[{"instrument":"i","steps":". -"}]}]})",
+         "s.json: music[0].tracks[0].steps: step 2: '-' holds nothing"},
+        {"uneven tracks", R"({"music":[{"name":"M","bpm":120,"instruments":{"i":{}},"tracks":[{"instrument":"i","steps":"C4 ."},{"instrument":"i","steps":"C4"}]}]})",
+         "s.json: music[0].tracks[1].steps: 1 steps where the first track has 2"},
+        {"no instrument", R"({"music":[{"name":"M","bpm":120,"instruments":{},"tracks":[{"instrument":"drum","steps":"C4"}]}]})",
+         "s.json: music[0].tracks[0].instrument: no instrument 'drum'"},
+        {"twice", R"({"effects":[{"name":"A"},{"name":"A"}]})", "s.json: effects[1].name: sound 'A' is already defined in s.json: effects[0]"},
+    };
+    for (const BadRecipe& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::SoundLibrary lib;
+        engine::ContentErrors errors;
+        lib.LoadText(c.json, "s.json", errors);
+        EXPECT_NE(errors.Joined().find(c.message), std::string::npos) << errors.Joined();
+    }
+}
+
+}  // namespace
