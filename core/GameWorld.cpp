@@ -1,6 +1,8 @@
 #include "core/GameWorld.hpp"
 
 #include "core/MainScene.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Paths.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 
@@ -9,11 +11,20 @@ namespace game {
 GameWorld::GameWorld(const Options& options) {
     engine::Time::Reset();
     engine::Random::Instance().Seed(options.seed);
+    engine::ContentErrors errors;
+    animations_.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
+    sounds_.LoadDirectory(engine::Paths::ContentDir() + "/sounds", errors);
+    for (const std::string& e : errors.messages()) engine::Log::Error(e);
+    animators_ = std::make_unique<engine::AnimatorSystem>();
+    audio_ = std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioSystem::Output::Headless
+                                                                    : engine::AudioSystem::Output::Device);
     scene_ = std::make_unique<engine::Scene>();
     engine::Input::Reset();
     loop_ = std::make_unique<engine::MainLoop>(*scene_);
     loop_->AddSystem(&script_);
     loop_->AddSystem(&input_);
+    loop_->AddSystem(animators_.get());
+    loop_->AddSystem(audio_.get());
     render_ = std::make_unique<engine::RenderSystem>(*scene_);
     if (!options.headless || options.recordDrawing) {
         if (options.headless) render_->SetBackend(&headlessBackend_);
@@ -27,6 +38,8 @@ GameWorld::~GameWorld() {
     loop_.reset();
     render_.reset();
     scene_.reset();
+    audio_.reset();
+    animators_.reset();
 }
 
 }  // namespace game

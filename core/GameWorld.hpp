@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/anim/AnimationLibrary.hpp"
+#include "engine/anim/AnimatorSystem.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/SoundLibrary.hpp"
 #include "engine/core/MainLoop.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
@@ -34,8 +38,20 @@ public:
     engine::ScriptedInput& script() { return script_; }
     /// The drawing turn; the desktop gives it its SDL backend.
     engine::RenderSystem& render() { return *render_; }
+    engine::AnimatorSystem& animators() { return *animators_; }
+    /// Headless unless the desktop game found a sound device.
+    engine::AudioSystem& audio() { return *audio_; }
+    /// The clips and controllers of content/anim/, loaded at start-up.
+    const engine::AnimationLibrary& animations() const { return animations_; }
+    /// The sounds of content/sounds/, synthesised at start-up.
+    const engine::SoundLibrary& sounds() const { return sounds_; }
 
 private:
+    // Content and the systems the objects join come first, so that they outlive the scene.
+    engine::AnimationLibrary animations_;
+    engine::SoundLibrary sounds_;
+    std::unique_ptr<engine::AnimatorSystem> animators_;
+    std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::MainLoop> loop_;
     engine::ScriptedInput script_;
