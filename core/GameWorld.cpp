@@ -30,7 +30,7 @@ GameWorld::GameWorld(const Options& options) {
         if (options.headless) render_->SetBackend(&headlessBackend_);
         loop_->AddSystem(render_.get());
     }
-    BuildMainScene(*scene_);
+    if (options.mainScene) BuildMainScene(*scene_);
 }
 
 GameWorld::~GameWorld() {

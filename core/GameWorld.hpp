@@ -25,6 +25,8 @@ public:
         /// Headless runs draw into a recording backend only when asked: drawing costs more than
         /// the rest of a simulated frame.
         bool recordDrawing = false;
+        /// False: an empty scene, for tests of one class on objects of their own.
+        bool mainScene = true;
     };
 
     explicit GameWorld(const Options& options);

@@ -1,12 +1,23 @@
 #pragma once
+#include <initializer_list>
+#include <span>
+
+#include "engine/core/Vec2.hpp"
 #include "engine/scene/Behaviour.hpp"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 class Pool;
+class WeaponAbility;
 
-/// The spawner (singleton: the first to wake).
+/// The spawner (singleton: the first to wake): the one way a pooled object comes into play.
 class Generator final : public engine::Behaviour {
 public:
     static inline Generator* instance = nullptr;
+    /// The result of every spawn that returns no copy index.
+    static constexpr int kNone = -999;
 
     ~Generator() override {
         if (instance == this) instance = nullptr;
@@ -17,6 +28,29 @@ public:
 
     /// Not owned.
     Pool* pool = nullptr;
+    /// The copy examined last. Not owned.
+    engine::GameObject* go = nullptr;
+
+    /// Activates the first free copy of kind at spawnPos (z 0) and starts it with data and
+    /// TF_Target (may be null). Returns the copy index for kinds 102, 105 and 107, else -999
+    /// (also when nothing could be spawned). A failed start returns the copy to the pool.
+    int SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> data = {},
+                 engine::Transform* TF_Target = nullptr);
+    int SpawnObj(int kind, engine::Vec2 spawnPos, std::initializer_list<float> data,
+                 engine::Transform* TF_Target = nullptr) {
+        return SpawnObj(kind, spawnPos, std::span<const float>(data.begin(), data.size()), TF_Target);
+    }
+    /// Spawns enemy number num at x = genPosX, y random in [1, 5]; unknown numbers spawn nothing.
+    /// Under the title-demo autopilot every number spawns enemy 0.
+    void SpawnEnemy(int num, float genPosX);
+    /// A free weapon holder (pool kind 101) activated at pos; null when all are in use.
+    WeaponAbility* CreateEmptyWeaponAbilityScript(engine::Vec2 pos);
+    /// The lowest free character number, or -999 when all 50 are taken.
+    static int FindEmptyEnemyArrayNumber();
 
     static void ResetStatics() { instance = nullptr; }
+
+private:
+    int FirstInactiveCopy(int kind) const;
+    int SpawnCharacter(int kind, int c, engine::Vec2 spawnPos, std::span<const float> data);
 };

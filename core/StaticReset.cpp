@@ -1,6 +1,7 @@
 #include "core/StaticReset.hpp"
 
 #include "characters/Player.hpp"
+#include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Cam.hpp"
 #include "core/Crt.hpp"
@@ -11,6 +12,7 @@
 #include "core/YieldInstructionCache.hpp"
 #include "frontend/CanvasList.hpp"
 #include "services/GPGS.hpp"
+#include "services/DebugManager.hpp"
 
 namespace game {
 
@@ -26,6 +28,8 @@ void ResetAllStatics() {
     Crt::ResetStatics();
     RealTimeData::ResetStatics();
     GPGS::ResetStatics();
+    TouchEvent::ResetStatics();
+    DebugManager::ResetStatics();
 }
 
 }  // namespace game

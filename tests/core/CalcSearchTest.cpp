@@ -49,7 +49,7 @@ public:
         return s;
     }
 
-    GameHarness h;
+    GameHarness h{1, GameHarness::SceneKind::Empty};
     Player* player = nullptr;
 };
 

@@ -139,7 +139,7 @@ TEST(Calc, NumbersAndStrings) {
 }
 
 TEST(Calc, WorldAndCanvasRoundTrip) {
-    GameHarness h;
+    GameHarness h{1, GameHarness::SceneKind::Empty};
     auto* camGo = h.scene().CreateGameObject("Main Camera");
     camGo->SetTag("MainCamera");
     auto* cam = camGo->AddComponent<engine::Camera>();

@@ -39,7 +39,7 @@ public:
 }  // namespace
 
 TEST(RealTimeData, InitClearsExactlyItsListAndMasksTheGemCounter) {
-    GameHarness h;
+    GameHarness h{1, GameHarness::SceneKind::Empty};
     auto* poolGo = h.scene().CreateGameObject("pool");
     auto* pool = poolGo->AddComponent<Pool>();
     poolGo->AddComponent<Generator>()->pool = pool;

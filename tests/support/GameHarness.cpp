@@ -1,11 +1,17 @@
 #include "tests/support/GameHarness.hpp"
 
+#include <stdexcept>
+
+#include "core/Generator.hpp"
+#include "core/Pool.hpp"
 #include "core/StaticReset.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
+#include "engine/scene/Scene.hpp"
 
 namespace {
 void ResetStatics() {
@@ -18,9 +24,10 @@ void ResetStatics() {
 }
 }  // namespace
 
-GameHarness::GameHarness(uint64_t seed) {
+GameHarness::GameHarness(uint64_t seed, SceneKind kind) {
     ResetStatics();
-    world_ = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = seed, .headless = true});
+    world_ = std::make_unique<game::GameWorld>(
+        game::GameWorld::Options{.seed = seed, .headless = true, .mainScene = kind == SceneKind::Main});
     driver_ = std::make_unique<engine::HeadlessDriver>(world_->loop());
 }
 
@@ -42,4 +49,39 @@ bool GameHarness::StepPhysics(int steps) {
         StepFrames(1);
     }
     return true;
+}
+
+Generator* GameHarness::generator() {
+    engine::GameObject* go = scene().FindIncludingInactive("Pool");
+    return go ? go->GetComponent<Generator>() : nullptr;
+}
+
+Pool* GameHarness::pool() {
+    engine::GameObject* go = scene().FindIncludingInactive("Pool");
+    return go ? go->GetComponent<Pool>() : nullptr;
+}
+
+Pool& GameHarness::BuildPool() {
+    Pool* p = pool();
+    if (!p) throw std::logic_error("no pool in this scene");
+    if (!p->built()) p->Init();
+    return *p;
+}
+
+int GameHarness::Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data) {
+    BuildPool();
+    return generator()->SpawnObj(kind, pos, data);
+}
+
+engine::GameObject* GameHarness::Copy(int kind, int c) {
+    return BuildPool().allPrefabs.at(static_cast<size_t>(kind)).at(static_cast<size_t>(c));
+}
+
+int GameHarness::ActiveCopies(int kind) {
+    Pool& p = BuildPool();
+    int n = 0;
+    for (engine::GameObject* go : p.allPrefabs.at(static_cast<size_t>(kind))) {
+        if (go && go->activeSelf()) ++n;
+    }
+    return n;
 }

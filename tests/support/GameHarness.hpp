@@ -1,26 +1,49 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "core/GameWorld.hpp"
 #include "engine/core/HeadlessDriver.hpp"
+#include "engine/core/Vec2.hpp"
+
+class Generator;
+class Pool;
+namespace engine {
+class GameObject;
+}
 
 /// The real main scene, headless and seeded, with an in-memory store. Every static of the engine
 /// and the game is reset when a harness is made, so tests never see each other's state.
 class GameHarness {
 public:
-    explicit GameHarness(uint64_t seed = 1);
+    /// Tests of one class on objects of their own ask for an empty scene.
+    enum class SceneKind { Main, Empty };
+    explicit GameHarness(uint64_t seed = 1, SceneKind kind = SceneKind::Main);
     ~GameHarness();
 
     engine::Scene& scene() { return world_->scene(); }
     engine::MainLoop& loop() { return world_->loop(); }
     engine::ScriptedInput& input() { return world_->script(); }
+    game::GameWorld& world() { return *world_; }
 
     /// Frames of exactly 0.02 s real time.
     void StepFrames(long long frames);
     void StepSeconds(double realSeconds);
     /// Frames until this many more physics steps have run; false if time stands still too long.
     bool StepPhysics(int steps);
+
+    /// The main scene's spawner and pool (null in an empty scene).
+    Generator* generator();
+    Pool* pool();
+    /// Builds every copy of the pool now, as the start-up would.
+    Pool& BuildPool();
+    /// Spawns through the real spawner; returns what SpawnObj returns.
+    int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data = {});
+    /// Copy c of kind.
+    engine::GameObject* Copy(int kind, int c);
+    /// Active copies of kind.
+    int ActiveCopies(int kind);
 
 private:
     std::unique_ptr<game::GameWorld> world_;

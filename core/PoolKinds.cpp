@@ -1,0 +1,427 @@
+#include <array>
+#include <type_traits>
+
+#include "characters/EnemySelecter.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Layers.hpp"
+#include "core/PoolKind.hpp"
+#include "core/PoolStandIn.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "bosses/BlastTrap.hpp"
+#include "bosses/CustomAttackZone.hpp"
+#include "bosses/ElectricPet.hpp"
+#include "bosses/ElectricShockBall1.hpp"
+#include "bosses/ElectricShockCircleBullet.hpp"
+#include "bosses/FlyingLightningBallRobot.hpp"
+#include "bosses/LightningChainMechSticker.hpp"
+#include "bosses/LightningLineMovingMech.hpp"
+#include "bosses/MechBomb.hpp"
+#include "bosses/MechFootBall.hpp"
+#include "bosses/MechSawTooth.hpp"
+#include "bosses/MechShield.hpp"
+#include "bosses/MechShieldPiece.hpp"
+#include "bosses/PlasmaPulse.hpp"
+#include "enemies/Armor1.hpp"
+#include "enemies/JustShowTheAttackZone.hpp"
+#include "enemies/WeaponDropingMagicCircle.hpp"
+#include "frontend/DamageText.hpp"
+#include "frontend/FlyingItemImageForUI.hpp"
+#include "frontend/HUD_OutOfScreenTheTarget.hpp"
+#include "frontend/HUD_TargetingCircle.hpp"
+#include "frontend/SmokeEffectForAdding.hpp"
+#include "modes/BackgroundStone.hpp"
+#include "modes/EnergyBlast1.hpp"
+#include "modes/EnergyBlastGenerator.hpp"
+#include "modes/GeneralShootingMachine.hpp"
+#include "modes/GrenadeMachine.hpp"
+#include "weapons/AdvBeadItem.hpp"
+#include "weapons/Arrow1.hpp"
+#include "weapons/Arrow2.hpp"
+#include "weapons/BeadItem.hpp"
+#include "weapons/BrokenEquip.hpp"
+#include "weapons/BrokenObjectsContainer.hpp"
+#include "weapons/ChainLightningGenerator.hpp"
+#include "weapons/ElectricCircle.hpp"
+#include "weapons/EnergeBall.hpp"
+#include "weapons/Gem.hpp"
+#include "weapons/Grenade.hpp"
+#include "weapons/Grenade_ElectricShock.hpp"
+#include "weapons/HommingMagic1.hpp"
+#include "weapons/HommingMagic2.hpp"
+#include "weapons/HommingMagic3.hpp"
+#include "weapons/HommingMagic3Shooter.hpp"
+#include "weapons/HommingMagic4.hpp"
+#include "weapons/HommingMagic5.hpp"
+#include "weapons/HommingMissle1.hpp"
+#include "weapons/Lightning1.hpp"
+#include "weapons/Lightning2.hpp"
+#include "weapons/LightningBall.hpp"
+#include "weapons/LightningShield.hpp"
+#include "weapons/LightningStunEffect.hpp"
+#include "weapons/MechBrokenPieces.hpp"
+#include "weapons/MechScythe.hpp"
+#include "weapons/MechStunBall_HitGround.hpp"
+#include "weapons/Missile1.hpp"
+#include "weapons/ShockStunRing.hpp"
+#include "weapons/ShockStunTrap.hpp"
+#include "weapons/SmallLightningBall.hpp"
+#include "weapons/ThrowingBladeForEnemies.hpp"
+#include "weapons/ThrowingSidearmBlade.hpp"
+#include "weapons/ThrowingWeapon.hpp"
+#include "weapons/ThrowingWeapon2.hpp"
+#include "weapons/ThrowingWeapon3.hpp"
+#include "weapons/ThrowingWeapon4.hpp"
+#include "weapons/WeaponAbility.hpp"
+
+namespace {
+
+using engine::GameObject;
+using Body = TemplateSpec::Body;
+using Kind = ShapeSpec::Kind;
+
+enum class Where { OnCopy, OnChild };
+
+// ---- template make-ups ----
+
+ShapeSpec Circle(float radius, bool trigger = true) {
+    ShapeSpec s;
+    s.kind = Kind::Circle;
+    s.radius = radius;
+    s.isTrigger = trigger;
+    return s;
+}
+ShapeSpec Box(engine::Vec2 size, engine::Vec2 offset = {}, bool trigger = true) {
+    ShapeSpec s;
+    s.size = size;
+    s.offset = offset;
+    s.isTrigger = trigger;
+    return s;
+}
+TemplateSpec Spec(int layer, const char* tag, Body body = Body::None, float gravity = 1.0f,
+                  std::vector<ShapeSpec> colliders = {}) {
+    TemplateSpec s;
+    s.layer = layer;
+    s.tag = tag;
+    s.body = body;
+    s.gravityScale = gravity;
+    s.colliders = std::move(colliders);
+    return s;
+}
+
+// A flying attack: a moving trigger needs a dynamic body for its contacts.
+TemplateSpec Shot(int layer, ShapeSpec shape, float gravity = 0.0f) {
+    return Spec(layer, "AttackZone", Body::Dynamic, gravity, {shape});
+}
+// A standing attack area (traps, zones, beams).
+TemplateSpec Zone(int layer, ShapeSpec shape) { return Shot(layer, shape); }
+// Something that falls and can be picked up or looked at.
+TemplateSpec Loose(int layer, const char* tag, ShapeSpec shape, float gravity) {
+    return Spec(layer, tag, Body::Dynamic, gravity, {shape});
+}
+TemplateSpec Visual(int layer = Layers::Default) { return Spec(layer, "Untagged"); }
+TemplateSpec Marker() { return Visual(Layers::UI); }
+// A fighter: a solid body box and a trigger hurt box on a child.
+TemplateSpec Fighter(engine::Vec2 size = {1.2f, 3.5f}) {
+    ShapeSpec hurt = Box(size, {0.0f, size.y * 0.5f});
+    hurt.child = "HitBox";
+    hurt.childLayer = Layers::EnemyHitBox;
+    TemplateSpec s = Spec(Layers::Enemy, "Enemy", Body::Dynamic, 1.0f,
+                          {Box({size.x * 0.6f, size.y}, {0.0f, size.y * 0.5f}, false), hurt});
+    s.freezeRotation = true;
+    return s;
+}
+TemplateSpec Machine(engine::Vec2 size) {
+    TemplateSpec s = Fighter(size);
+    s.gravityScale = 0.0f;
+    return s;
+}
+
+// ---- rows ----
+
+PoolKind Row(int kind, std::string name, int amount, TemplateSpec look) {
+    PoolKind k;
+    k.kind = kind;
+    k.name = std::move(name);
+    k.amount = amount;
+    k.look = std::move(look);
+    return k;
+}
+
+template <typename T>
+void AddAt(GameObject& root, Where where) {
+    if (where == Where::OnChild) {
+        root.scene()->CreateGameObject("Body", root.transform())->AddComponent<T>();
+    } else {
+        root.AddComponent<T>();
+    }
+}
+
+template <typename T>
+T* FindOn(GameObject& copy, Where where) {
+    if (T* t = copy.GetComponent<T>()) return t;
+    if (where == Where::OnChild) {
+        for (engine::Transform* c : copy.transform()->children()) {
+            if (T* t = c->gameObject()->GetComponent<T>()) return t;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+using Entry = std::type_identity_t<void (*)(T&, const SpawnCall&)>;
+
+template <typename T>
+PoolKind Bound(int kind, const char* name, int amount, int dataLength, AllObjectsInfo::List<T>* list, Where where,
+               TemplateSpec look, Entry<T> entry, float life = 3.0f) {
+    PoolKind k = Row(kind, name, amount, std::move(look));
+    k.dataLength = dataLength;
+    k.addBehaviour = [where, life](GameObject& root) {
+        AddAt<T>(root, where);
+        FindOn<T>(root, where)->lifeSeconds = life;
+    };
+    k.bind = [list, where](GameObject& copy, int c) { (*list)[static_cast<size_t>(c)] = FindOn<T>(copy, where); };
+    k.start = [list, entry](const SpawnCall& call) {
+        T* s = (*list)[static_cast<size_t>(call.copyIndex)];
+        if (!s) throw std::runtime_error("no behaviour bound to the copy");
+        entry(*s, call);
+    };
+    return k;
+}
+
+// A copy whose own behaviour starts when it is activated; nothing is called.
+PoolKind Plain(int kind, const char* name, int amount, TemplateSpec look, float life = 2.0f) {
+    PoolKind k = Row(kind, name, amount, std::move(look));
+    k.addBehaviour = [life](GameObject& root) { root.AddComponent<PoolStandIn>()->lifeSeconds = life; };
+    return k;
+}
+
+PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fighter(), const char* name = nullptr) {
+    PoolKind k = Row(kind, name ? name : "Enemy" + std::to_string(classNumber), amount, std::move(look));
+    k.classNumber = classNumber;
+    k.addBehaviour = [](GameObject& root) { root.AddComponent<EnemySelecter>(); };
+    return k;
+}
+
+PoolKind Unused(int kind) { return Row(kind, "", 0, Visual()); }
+
+constexpr Where kCopy = Where::OnCopy;
+constexpr Where kChild = Where::OnChild;
+using L = Layers;
+using AOI = AllObjectsInfo;
+
+std::vector<PoolKind> BuildKinds() {
+    std::vector<PoolKind> k;
+    k.reserve(123);
+    k.push_back(Character(0, 0, 20));
+    k.push_back(Unused(1));
+    k.push_back(Plain(2, "DustEffect1", 20, Visual()));
+    k.push_back(Bound<Grenade>(3, "Grenade", 20, 5, &AOI::SCRT_GrenadeList, kCopy, Shot(L::HostileAttack, Circle(0.4f, false), 1.0f),
+        [](Grenade& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
+    k.push_back(Plain(4, "ExplosionEffect2", 10, Visual()));
+    k.push_back(Plain(5, "GroundCrack", 10, Visual()));
+    k.push_back(Plain(6, "ExplosionParticle", 10, Visual(), 5.0f));
+    k.push_back(Bound<DamageText>(7, "DamageText", 50, 3, &AOI::SCRT_DamageTextList, kCopy, Marker(),
+        [](DamageText& s, const SpawnCall& a) { s.Show(a.pos, a.i(0), a.i(1), a.i(2)); }, 1.0f));
+    k.push_back(Bound<EnergeBall>(8, "EnergyBall", 20, 5, &AOI::SCRT_EnergeBallList, kCopy, Shot(L::HostileAttack, Circle(0.5f)),
+        [](EnergeBall& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
+    k.push_back(Plain(9, "ExplosionEffect3", 10, Visual()));
+    k.push_back(Character(10, 9, 10));
+    k.push_back(Character(11, 5, 10));
+    k.push_back(Bound<Arrow1>(12, "Arrow1", 40, 8, &AOI::SCRT_Arrow1List, kCopy, Shot(L::HostileAttack, Box({1.2f, 0.2f})),
+        [](Arrow1& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.v(3), a.f(5), a.f(6), a.f(7)); }));
+    k.push_back(Unused(13));
+    k.push_back(Unused(14));
+    k.push_back(Plain(15, "SparkEffect2", 20, Visual()));
+    k.push_back(Plain(16, "SparkEffect3", 20, Visual()));
+    k.push_back(Character(17, 1, 20));
+    k.push_back(Character(18, 50, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<Gem>(19, "Gem", 50, 4, &AOI::SCRT_GemList, kCopy, Loose(L::Item, "Item", Circle(0.35f), 3.0f),
+        [](Gem& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }, 10.0f));
+    k.push_back(Bound<Lightning1>(20, "Lightning1", 10, 7, &AOI::SCRT_Lightning1List, kCopy, Zone(L::HostileAttack, Box({2.0f, 20.0f}, {0.0f, 10.0f})),
+        [](Lightning1& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }));
+    k.push_back(Character(21, 54, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Character(22, 55, 3, Fighter({1.4f, 4.0f})));
+    // Two copies: the shared trap record has two slots.
+    k.push_back(Bound<ShockStunTrap>(23, "ShockStunTrap", 2, 5, &AOI::SCRT_ShockStunTrapList, kChild, Shot(L::HostileAttack, Circle(0.5f), 1.0f),
+        [](ShockStunTrap& s, const SpawnCall& a) {
+            std::vector<float> d = a.Data(5);
+            d.push_back(static_cast<float>(a.copyIndex));
+            s.Init(std::move(d));
+        }, 30.0f));
+    k.push_back(Bound<HUD_TargetingCircle>(24, "HUDtargetCircle", 20, 1, &AOI::SCRT_HUDtargetingCircleList, kChild, Marker(),
+        [](HUD_TargetingCircle& s, const SpawnCall& a) { s.Init(a.target, a.i(0)); }, 10.0f));
+    k.push_back(Bound<ShockStunRing>(25, "ShockStunRing", 20, 1, &AOI::SCRT_ShockStunRing, kCopy, Visual(),
+        [](ShockStunRing& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }));
+    k.push_back(Bound<HUD_OutOfScreenTheTarget>(26, "HUDOutOfScreenTheTarget", 20, 4, &AOI::SCRT_HUDOutOfScreenTheTarget, kChild, Marker(),
+        [](HUD_OutOfScreenTheTarget& s, const SpawnCall& a) { s.Init(a.f(0), a.i(1), a.f(2), a.i(3)); }));
+    k.push_back(Character(27, 100, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<HommingMagic1>(28, "HommingMagic1", 30, 5, &AOI::SCRT_HommingMagic1, kChild, Shot(L::HostileAttack, Circle(0.5f)),
+        [](HommingMagic1& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }, 10.0f));
+    k.push_back(Plain(29, "ExplosionEffect4", 20, Visual()));
+    k.push_back(Plain(30, "Energy1", 10, Visual()));
+    k.push_back(Character(31, 101, 2, Fighter({2.0f, 4.5f})));
+    k.push_back(Bound<EnergyBlast1>(32, "EnergyBlast1", 10, 4, &AOI::SCRT_EnergyBlast1, kChild, Zone(L::HostileAttack, Box({30.0f, 2.0f}, {15.0f, 0.0f})),
+        [](EnergyBlast1& s, const SpawnCall& a) { s.Init(a.Data(4)); }));
+    k.push_back(Bound<EnergyBlastGenerator>(33, "EnergyBlastGenerator", 5, 6, &AOI::SCRT_EnergyBlastGenerator, kChild, Visual(),
+        [](EnergyBlastGenerator& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
+    k.push_back(Character(34, 102, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Unused(35));
+    k.push_back(Plain(36, "DustEffect3", 20, Visual()));
+    k.push_back(Bound<ThrowingWeapon>(37, "ThrowingWeapon", 10, 6, &AOI::SCRT_ThrowingWeapon, kCopy, Shot(L::HostileAttack, Box({1.5f, 0.4f}), 1.0f),
+        [](ThrowingWeapon& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }));
+    k.push_back(Character(38, 103, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<BlastTrap>(39, "BlastTrap", 10, 5, &AOI::SCRT_BlastTrap, kCopy, Zone(L::HostileAttack, Circle(1.0f)),
+        [](BlastTrap& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }, 10.0f));
+    k.push_back(Character(40, 104, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<BackgroundStone>(41, "BackgroundStone", 20, 1, &AOI::SCRT_BackgroundStone, kCopy, Visual(),
+        [](BackgroundStone& s, const SpawnCall& a) { s.Init(a.f(0), static_cast<float>(a.copyIndex)); }, 600.0f));
+    k.push_back(Plain(42, "ExplosionIceParticle", 10, Visual(), 5.0f));
+    k.push_back(Character(43, 105, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<ElectricPet>(44, "ElectricPet", 6, 6, &AOI::SCRT_ElectricPet, kCopy, Shot(L::HostileAttack, Circle(0.6f)),
+        [](ElectricPet& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }, 10.0f));
+    k.push_back(Bound<LightningStunEffect>(45, "LightningStunEffect", 20, 1, &AOI::SCRT_LightningStunEffect, kCopy, Visual(),
+        [](LightningStunEffect& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }));
+    k.push_back(Character(46, 106, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<FlyingLightningBallRobot>(47, "FlyingLightningBallRobot", 6, 5, &AOI::SCRT_FlyingLightningBallRobot, kCopy, Shot(L::HostileAttack, Circle(0.7f)),
+        [](FlyingLightningBallRobot& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }, 10.0f));
+    k.push_back(Bound<LightningBall>(48, "LightningBall", 30, 11, &AOI::SCRT_LightningBall, kCopy, Shot(L::HostileAttack, Circle(0.6f)),
+        [](LightningBall& s, const SpawnCall& a) { s.Init(a.Data(11)); }, 10.0f));
+    k.push_back(Character(49, 107, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<PlasmaPulse>(50, "PlasmaPulse", 20, 7, &AOI::SCRT_PlasmaPulse, kCopy, Shot(L::HostileAttack, Circle(0.5f)),
+        [](PlasmaPulse& s, const SpawnCall& a) { s.Init(a.Data(7)); }));
+    k.push_back(Bound<LightningShield>(51, "LightningShield", 20, 2, &AOI::SCRT_LightningShield, kCopy, Visual(),
+        [](LightningShield& s, const SpawnCall& a) { s.Init(a.target, a.Data(2)); }, 10.0f));
+    k.push_back(Bound<HommingMagic2>(52, "HommingMagic2", 30, 4, &AOI::SCRT_HommingMagic2, kChild, Shot(L::HostileAttack, Circle(0.5f)),
+        [](HommingMagic2& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }, 10.0f));
+    k.push_back(Bound<BeadItem>(53, "BeadItem", 30, 3, &AOI::SCRT_BeadItem, kChild, Loose(L::Item, "Item", Circle(0.4f), 2.0f),
+        [](BeadItem& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 120.0f));
+    k.push_back(Bound<SmallLightningBall>(54, "SmallLightningBall", 40, 8, &AOI::SCRT_SmallLightningBall, kCopy, Shot(L::HostileAttack, Circle(0.4f)),
+        [](SmallLightningBall& s, const SpawnCall& a) { s.Init(a.Data(8)); }, 10.0f));
+    k.push_back(Bound<GeneralShootingMachine>(55, "GeneralShootingMachine", 10, 5, &AOI::SCRT_GeneralShootingMachine, kCopy, Visual(),
+        [](GeneralShootingMachine& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }, 30.0f));
+    k.push_back(Bound<BrokenEquip>(56, "BrokenEquip", 20, 5, &AOI::SCRT_BrokenEquip, kCopy, Loose(L::Default, "Untagged", Box({0.6f, 0.6f}, {}, false), 1.0f),
+        [](BrokenEquip& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
+    k.push_back(Bound<Arrow2>(57, "Arrow2", 30, 1, &AOI::SCRT_Arrow2List, kCopy, Shot(L::HostileAttack, Box({1.2f, 0.2f})),
+        [](Arrow2& s, const SpawnCall& a) { s.Init(a.f(0)); }));
+    k.push_back(Character(58, 56, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<Lightning2>(59, "Lightning2", 10, 7, &AOI::SCRT_Lightning2List, kCopy, Zone(L::HostileAttack, Box({30.0f, 1.5f}, {15.0f, 0.0f})),
+        [](Lightning2& s, const SpawnCall& a) { s.Init(a.Data(7)); }));
+    k.push_back(Unused(60));
+    k.push_back(Character(61, 57, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<HommingMagic3>(62, "HommingMagic3", 30, 7, &AOI::SCRT_HommingMagic3, kChild, Shot(L::HostileAttack, Circle(0.5f)),
+        [](HommingMagic3& s, const SpawnCall& a) { s.Init(a.target, a.Data(7)); }, 10.0f));
+    k.push_back(Character(63, 58, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Character(64, 59, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<FlyingItemImageForUI>(65, "FlyingItemImageForUI", 50, 7, &AOI::SCRT_FlyingItemImageForUI, kChild, Marker(),
+        [](FlyingItemImageForUI& s, const SpawnCall& a) { s.Init(a.pos, a.Data(7)); }, 1.5f));
+    k.push_back(Character(66, 60, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Character(67, 61, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Plain(68, "MetalFragmentParticle", 10, Visual()));
+    k.push_back(Bound<HommingMagic3Shooter>(69, "HommingMagic3Shooter", 5, 6, &AOI::SCRT_HommingMagic3Shooter, kChild, Visual(),
+        [](HommingMagic3Shooter& s, const SpawnCall& a) { s.Init(a.Data(6)); }, 10.0f));
+    k.push_back(Character(70, 62, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Plain(71, "ChargingEffect1", 10, Visual()));
+    k.push_back(Bound<ThrowingWeapon2>(72, "ThrowingWeapon2", 10, 10, &AOI::SCRT_ThrowingWeapon2, kCopy, Shot(L::PlayerAttack, Box({1.5f, 0.6f})),
+        [](ThrowingWeapon2& s, const SpawnCall& a) { s.Init(a.target, a.Data(10)); }));
+    k.push_back(Bound<ThrowingWeapon3>(73, "ThrowingWeapon3", 10, 10, &AOI::SCRT_ThrowingWeapon3, kCopy, Shot(L::PlayerAttack, Box({1.5f, 0.6f})),
+        [](ThrowingWeapon3& s, const SpawnCall& a) { s.Init(a.target, a.Data(10)); }));
+    k.push_back(Character(74, 108, 2, Fighter({1.6f, 4.4f})));
+    k.push_back(Bound<MechBomb>(75, "MechBomb", 20, 4, &AOI::SCRT_MechBomb, kCopy, Shot(L::HostileAttack, Circle(0.5f, false), 1.0f),
+        [](MechBomb& s, const SpawnCall& a) { s.Init(a.v(0), a.f(2), a.f(3)); }));
+    k.push_back(Bound<MechShieldPiece>(76, "MechShieldPiece", 20, 4, &AOI::SCRT_MechShieldPiece, kCopy, Loose(L::Default, "Untagged", Box({0.8f, 0.8f}, {}, false), 1.0f),
+        [](MechShieldPiece& s, const SpawnCall& a) { s.Init(a.Data(4)); }));
+    k.push_back(Character(77, 109, 2, Fighter({1.6f, 4.4f})));
+    k.push_back(Character(78, 63, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<ElectricCircle>(79, "ElectricCircle", 5, 2, &AOI::SCRT_ElectricCircle, kCopy, Zone(L::AnyAttack, Circle(3.0f)),
+        [](ElectricCircle& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1)); }));
+    k.push_back(Character(80, 1000, 10, Machine({1.5f, 1.5f}), "UnKnownBox_Enemy_Obj"));
+    k.push_back(Character(81, 500, 20));
+    k.push_back(Bound<GrenadeMachine>(82, "GrenadeMachine", 5, 1, &AOI::SCRT_GrenadeMachine, kCopy, Visual(),
+        [](GrenadeMachine& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }, 30.0f));
+    k.push_back(Bound<HommingMissle1>(83, "HommingMissle1", 30, 6, &AOI::SCRT_HommingMissle1, kCopy, Shot(L::HostileAttack, Box({1.0f, 0.4f})),
+        [](HommingMissle1& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }, 10.0f));
+    k.push_back(Plain(84, "BrokenPieceParticle1", 10, Visual()));
+    k.push_back(Bound<Missile1>(85, "Missile1", 20, 4, &AOI::SCRT_Missile1, kCopy, Shot(L::AnyAttack, Box({0.5f, 1.2f})),
+        [](Missile1& s, const SpawnCall& a) { s.Init(a.Data(4)); }, 10.0f));
+    k.push_back(Bound<AdvBeadItem>(86, "AdvBeadItem", 20, 2, &AOI::SCRT_AdvBeadItem, kCopy, Loose(L::Item, "Item", Circle(0.4f), 2.0f),
+        [](AdvBeadItem& s, const SpawnCall& a) { s.Init(a.Data(2)); }, 120.0f));
+    k.push_back(Bound<MechScythe>(87, "WindCutter", 20, 3, &AOI::SCRT_MechScythe, kCopy, Shot(L::HostileAttack, Box({1.5f, 0.5f})),
+        [](MechScythe& s, const SpawnCall& a) { s.Init(a.Data(3)); }));
+    k.push_back(Bound<MechBrokenPieces>(88, "MechBrokenPieces", 10, 1, &AOI::SCRT_MechBrokenPieces, kCopy, Visual(),
+        [](MechBrokenPieces& s, const SpawnCall& a) { s.Init(a.f(0)); }));
+    k.push_back(Character(89, 64, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<MechFootBall>(90, "MechFootBall", 5, 8, &AOI::SCRT_MechFootBall, kCopy, Shot(L::HostileAttack, Circle(0.8f, false), 1.0f),
+        [](MechFootBall& s, const SpawnCall& a) { s.Init(a.target, a.Data(8)); }, 10.0f));
+    k.push_back(Bound<JustShowTheAttackZone>(91, "JustShowTheAttackZone", 10, 6, &AOI::SCRT_JustShowTheAttackZone, kCopy, Visual(),
+        [](JustShowTheAttackZone& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
+    k.push_back(Bound<MechStunBall_HitGround>(92, "MechStunBall_HitGround", 10, 3, &AOI::SCRT_MechStunBall_HitGround, kCopy, Zone(L::HostileAttack, Circle(2.0f)),
+        [](MechStunBall_HitGround& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }));
+    k.push_back(Character(93, 501, 20));
+    k.push_back(Bound<Grenade_ElectricShock>(94, "Grenade_ElectricShock", 20, 4, &AOI::SCRT_Grenade_ElectricShockList, kCopy, Shot(L::HostileAttack, Circle(0.4f, false), 1.0f),
+        [](Grenade_ElectricShock& s, const SpawnCall& a) { s.Init(a.v(0), a.f(2), a.f(3)); }));
+    k.push_back(Bound<HommingMagic4>(95, "HommingMagic4", 20, 3, &AOI::SCRT_HommingMagic4, kChild, Shot(L::PlayerAttack, Circle(0.4f)),
+        [](HommingMagic4& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
+    k.push_back(Bound<WeaponDropingMagicCircle>(96, "WeaponDropingMagicCircle", 5, 3, &AOI::SCRT_WeaponDropingMagicCircle, kChild, Zone(L::HostileAttack, Circle(2.0f)),
+        [](WeaponDropingMagicCircle& s, const SpawnCall& a) { s.Init(a.Data(3)); }));
+    k.push_back(Character(97, 1010, 5, Machine({1.2f, 1.2f}), "MechHealGenerator_Enemy_Obj"));
+    k.push_back(Bound<HommingMagic5>(98, "HommingMagic5", 20, 3, &AOI::SCRT_HommingMagic5, kChild, Shot(L::PlayerAttack, Circle(0.4f)),
+        [](HommingMagic5& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
+    k.push_back(Plain(99, "HealingEffect1", 10, Visual()));
+    k.push_back(Bound<ThrowingWeapon4>(100, "ThrowingWeapon4", 10, 12, &AOI::SCRT_ThrowingWeapon4, kCopy, Shot(L::PlayerAttack, Box({1.5f, 0.5f})),
+        [](ThrowingWeapon4& s, const SpawnCall& a) { s.Init(a.target, a.Data(12)); }, 5.0f));
+    {
+        // Weapon holders, handed out by CreateEmptyWeaponAbilityScript rather than spawned.
+        PoolKind w = Row(101, "WeaponAbility", 60, Loose(L::Weapon, "Weapon", Box({1.6f, 0.4f}, {}, false), 1.0f));
+        w.addBehaviour = [](GameObject& root) { root.AddComponent<WeaponAbility>(); };
+        k.push_back(std::move(w));
+    }
+    k.push_back(Bound<MechSawTooth>(102, "MechSawTooth", 5, 5, &AOI::SCRT_MechSawTooth, kCopy, Shot(L::HostileAttack, Circle(1.0f)),
+        [](MechSawTooth& s, const SpawnCall& a) { s.Init(a.Data(5)); }, 60.0f));
+    k.push_back(Bound<MechShield>(103, "MechShield", 5, 1, &AOI::SCRT_MechShield, kCopy, Visual(),
+        [](MechShield& s, const SpawnCall& a) { s.Init(a.f(0)); }, 30.0f));
+    k.push_back(Bound<SmokeEffectForAdding>(104, "SmokeEffectForAdding", 20, 3, &AOI::SCRT_SmokeEffectForAdding, kCopy, Visual(),
+        [](SmokeEffectForAdding& s, const SpawnCall& a) { s.Init(a.target, a.Data(3)); }));
+    k.push_back(Bound<Armor1>(105, "Armor1", 20, 2, &AOI::SCRT_Armor1, kCopy, Loose(L::Default, "Untagged", Box({1.0f, 2.0f}, {}, false), 1.0f),
+        [](Armor1& s, const SpawnCall& a) { s.Init(a.target, a.f(0), a.f(1)); }, 60.0f));
+    k.push_back(Character(106, 65, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<ThrowingBladeForEnemies>(107, "ThrowingBladeForEnemies", 5, 11, &AOI::SCRT_ThrowingBladeForEnemies, kCopy, Shot(L::HostileAttack, Circle(0.8f)),
+        [](ThrowingBladeForEnemies& s, const SpawnCall& a) {
+            std::vector<float> d = a.Data(11);
+            d[0] = static_cast<float>(a.copyIndex);
+            s.Init(a.target, std::move(d));
+        }, 10.0f));
+    k.push_back(Character(108, 66, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Character(109, 20, 10, Fighter({2.0f, 1.6f})));
+    k.push_back(Bound<BrokenObjectsContainer>(110, "BrokenObjectsContainer", 20, 5, &AOI::SCRT_BrokenObjectsContainer, kCopy, Visual(),
+        [](BrokenObjectsContainer& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
+    k.push_back(Bound<ElectricShockBall1>(111, "ElectricShockBall1", 20, 7, &AOI::SCRT_ElectricShockBall1, kCopy, Shot(L::HostileAttack, Circle(0.5f)),
+        [](ElectricShockBall1& s, const SpawnCall& a) { s.Init(a.Data(7)); }, 10.0f));
+    k.push_back(Bound<CustomAttackZone>(112, "CustomAttackZone", 10, 1, &AOI::SCRT_CustomAttackZone, kCopy, Zone(L::HostileAttack, Circle(1.0f)),
+        [](CustomAttackZone& s, const SpawnCall& a) { s.Init(a.f(0)); }, 1.0f));
+    k.push_back(Character(113, 1020, 2, Machine({1.0f, 1.0f}), "MechOrb_Enemy_Obj"));
+    k.push_back(Character(114, 110, 2, Fighter({1.6f, 4.4f})));
+    k.push_back(Character(115, 21, 2, Fighter({3.0f, 3.0f})));
+    k.push_back(Bound<LightningChainMechSticker>(116, "LightningChainMechSticker", 10, 7, &AOI::SCRT_LightningChainMechSticker, kCopy, Zone(L::HostileAttack, Circle(0.5f)),
+        [](LightningChainMechSticker& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }, 10.0f));
+    k.push_back(Bound<LightningLineMovingMech>(117, "LightningLineMovingMech", 10, 7, &AOI::SCRT_LightningLineMovingMech, kCopy, Zone(L::HostileAttack, Circle(0.5f)),
+        [](LightningLineMovingMech& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }, 10.0f));
+    k.push_back(Bound<ElectricShockCircleBullet>(118, "ElectricShockCircleBullet", 20, 10, &AOI::SCRT_ElectricShockCircleBullet, kCopy, Shot(L::HostileAttack, Circle(0.5f)),
+        [](ElectricShockCircleBullet& s, const SpawnCall& a) {
+            s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.v(5), a.f(7), a.f(8), a.f(9));
+        }, 10.0f));
+    k.push_back(Bound<ChainLightningGenerator>(119, "ChainLightningGenerator", 10, 5, &AOI::SCRT_ChainLightningGenerator, kCopy, Visual(),
+        [](ChainLightningGenerator& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
+    k.push_back(Character(120, 22, 10, Fighter({1.4f, 3.0f})));
+    k.push_back(Bound<ThrowingSidearmBlade>(121, "ThrowingSidearmBlade", 10, 8, &AOI::SCRT_ThrowingSidearmBlade, kCopy, Shot(L::PlayerAttack, Circle(0.6f)),
+        [](ThrowingSidearmBlade& s, const SpawnCall& a) { s.Init(a.Data(8)); }, 5.0f));
+    k.push_back(Character(122, 51, 3, Fighter({1.4f, 4.0f})));
+    return k;
+}
+
+}  // namespace
+
+const std::vector<PoolKind>& PoolKinds() {
+    static const std::vector<PoolKind> kinds = BuildKinds();
+    return kinds;
+}

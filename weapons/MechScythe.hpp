@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+
+#include "core/PoolStandIn.hpp"
+
+/// Pool kind 87. Until its own behaviour is built it keeps its start values, lives and returns
+/// to the pool.
+class MechScythe final : public PoolStandIn {
+public:
+    void Init(std::vector<float> data) {
+        TakeInit(std::move(data), nullptr);
+    }
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Behaviour.hpp"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+/// A weapon object: a pooled holder (pool kind 101) or a weapon template of the pool. Its full
+/// behaviour in the hand and on the floor comes with the weapons; these are the fields the pool
+/// caches and the spawner hands out.
+class WeaponAbility final : public engine::Behaviour {
+public:
+    int weaponID = 0;
+    int kindOfWeapon = 0;
+    /// "Pickup", "NoPickup" or the template's type.
+    std::string equipType;
+    std::string equipName;
+    /// "Player" or "Enemy" for a dropped weapon.
+    std::string parent;
+    bool withOwner = false;
+    /// Picture, solid collider object, pickup trigger object and effect object of the template.
+    /// Not owned; null where the template has none.
+    engine::SpriteRenderer* sr = nullptr;
+    engine::GameObject* col = nullptr;
+    engine::GameObject* COL_WeaponTouchCol = nullptr;
+    engine::GameObject* PS_Effect = nullptr;
+};
