@@ -15,7 +15,7 @@ struct Time {
     /// Scaled seconds since start (double inside so that long runs keep 0.02 s frames exact).
     static inline double time = 0.0;
     static inline double unscaledTime = 0.0;
-    /// Scaled seconds at the start of the latest physics step.
+    /// Scaled seconds of the physics steps made so far (inside FixedUpdate: up to the start of this step).
     static inline double fixedTime = 0.0;
     static inline long long frameCount = 0;
     /// True while FixedUpdate and the physics step run.
