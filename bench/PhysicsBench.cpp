@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/EdgeCollider2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -41,7 +42,7 @@ struct Arena {
     std::vector<BoxCollider2D*> zones;
     std::vector<Rigidbody2D*> shots;
 
-    Arena() {
+    explicit Arena(bool ragdolls) {
         Physics2D::ResetLayerCollisions();
         OnlyMeets(kBody, {kFloor});
         OnlyMeets(kSensor, {kFloor});
@@ -93,6 +94,7 @@ struct Arena {
             auto* edge = sensor->AddComponent<EdgeCollider2D>();
             edge->SetPoints({{-0.3f, -0.05f}, {0.3f, -0.05f}});
             edge->SetIsTrigger(true);
+            if (ragdolls) AddRagdoll(f);
         }
         for (int i = 0; i < kProjectiles; ++i) {
             GameObject* p = scene.CreateGameObject("Shot" + std::to_string(i));
@@ -108,6 +110,30 @@ struct Arena {
         }
     }
     ~Arena() { Physics2D::ResetLayerCollisions(); }
+
+    // Six kinematic parts that follow the fighter until its ragdoll switches on.
+    void AddRagdoll(GameObject* fighter) {
+        Rigidbody2D* pelvis = nullptr;
+        const Vec2 at[] = {{0, 1.2f}, {0, 2.2f}, {-0.4f, 1.7f}, {0.4f, 1.7f}, {-0.2f, 0.6f}, {0.2f, 0.6f}};
+        for (Vec2 p : at) {
+            GameObject* part = scene.CreateGameObject("Part", fighter->transform());
+            part->SetLayer(kBody);
+            part->transform()->SetLocalPosition(p);
+            auto* rb = part->AddComponent<Rigidbody2D>();
+            rb->SetBodyType(RigidbodyType2D::Kinematic);
+            auto* c = part->AddComponent<CircleCollider2D>();
+            c->SetRadius(0.25f);
+            c->SetEnabled(false);
+            if (!pelvis) {
+                pelvis = rb;
+                continue;
+            }
+            auto* h = part->AddComponent<HingeJoint2D>();
+            h->SetConnectedBody(pelvis);
+            h->SetLimits(-60, 60);
+            h->SetUseLimits(true);
+        }
+    }
 
     // What the game does between steps: zones swing and resize, fighters run and turn round,
     // projectiles fly back and forth over the field.
@@ -133,9 +159,10 @@ struct Arena {
 
 // One physics step of a busy fight: 50 fighters (body box, hurt box, attack zone, floor sensor)
 // and 300 projectile triggers over a floor.
+// With range 1 every fighter also carries its six kinematic ragdoll parts.
 static void BM_PhysicsStepFight(benchmark::State& state) {
     Time::Reset();
-    Arena arena;
+    Arena arena(state.range(0) != 0);
     long step = 0;
     for (; step < 50; ++step) {
         arena.Drive(step);
@@ -148,4 +175,4 @@ static void BM_PhysicsStepFight(benchmark::State& state) {
     state.counters["touching"] = arena.physics.touchingPairCount();
     state.counters["bodies"] = arena.physics.bodyCount();
 }
-BENCHMARK(BM_PhysicsStepFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepFight)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

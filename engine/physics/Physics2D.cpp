@@ -299,6 +299,13 @@ void Physics2D::WriteBack() {
     auto write = [this](Rigidbody2D* rb) {
         b2Body* b = rb->body_;
         if (b->GetType() == b2_staticBody || !b->IsEnabled()) return;
+        if (b->GetType() == b2_kinematicBody && b->IsAwake() && b->GetLinearVelocity() == b2Vec2_zero &&
+            b->GetAngularVelocity() == 0.0f) {
+            // A resting kinematic body (a ragdoll part on its bone) costs Box2D an island and its
+            // joints a solve every step for nothing; asleep it still follows teleports and meets
+            // dynamic bodies, and a velocity wakes it.
+            b->SetAwake(false);
+        }
         b2Vec2 p = b->GetPosition();
         float a = b->GetAngle();
         Transform* t = rb->transform();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/physics/DistanceJoint2D.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
 #include "tests/engine/physics/PhysicsFixture.hpp"
 
@@ -159,4 +160,39 @@ TEST_F(Joints, JointWaitsForItsBodiesAndComesBackWithThem) {
     a->SetActive(true);
     Frames(1);
     EXPECT_TRUE(h->isBuilt());
+}
+
+// The same scene stepped twice gives the same poses, bit for bit.
+TEST(PhysicsDeterminism, SameSceneSameRun) {
+    auto run = [] {
+        Time::Reset();
+        Physics2D::ResetLayerCollisions();
+        Scene scene;
+        Physics2D physics(scene);
+        MainLoop loop(scene);
+        loop.AddSystem(&physics);
+        GameObject* floor = scene.CreateGameObject("Floor");
+        floor->transform()->SetLocalPosition({0, -0.5f});
+        floor->AddComponent<BoxCollider2D>()->SetSize({100, 1});
+        std::vector<Rigidbody2D*> bodies;
+        for (int i = 0; i < 40; ++i) {
+            GameObject* go = scene.CreateGameObject("B" + std::to_string(i));
+            go->transform()->SetLocalPosition({0.3f * (i % 7), 1.0f + 0.6f * i});
+            go->transform()->SetLocalRotation(7.0f * i);
+            auto* rb = go->AddComponent<Rigidbody2D>();
+            rb->SetVelocity({0.5f * (i % 3), 0});
+            if (i % 2) go->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.3f});
+            else go->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+            bodies.push_back(rb);
+        }
+        for (int f = 0; f < 200; ++f) loop.Frame(0.02f);
+        std::vector<float> out;
+        for (Rigidbody2D* rb : bodies) {
+            out.push_back(rb->position().x);
+            out.push_back(rb->position().y);
+            out.push_back(rb->rotation());
+        }
+        return out;
+    };
+    EXPECT_EQ(run(), run());
 }

@@ -198,3 +198,22 @@ TEST_F(Rigidbody, BodyBelowAMovingBodyKeepsItsOwnMotion) {
     Frames(1);
     EXPECT_NEAR(part->transform()->position().x, -7.0f, 1e-4f);
 }
+
+TEST_F(Rigidbody, RestingKinematicBodyStartsAgainWhenGivenAVelocity) {
+    GameObject* probe = Make("Probe", {2.6f, 0});
+    Body(probe);
+    Box(probe, {0.5f, 0.5f}, true);
+    Listen(probe);
+    GameObject* go = Make("Platform", {0, 0});
+    Rigidbody2D* rb = Body(go);
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    Box(go, {1, 1}, false);
+    Frames(5);
+    rb->SetVelocity({5, 0});
+    Frames(10);
+    EXPECT_NEAR(go->transform()->position().x, 1.0f, 1e-4f);
+    rb->SetAngularVelocity(45);
+    Frames(10);
+    EXPECT_NEAR(rb->rotation(), 9.0f, 1e-3f);
+    EXPECT_EQ(Count("TriggerEnter:Probe<-Platform"), 1);
+}
