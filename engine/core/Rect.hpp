@@ -32,6 +32,19 @@ struct Rect {
         float x1 = xMax() > o.xMax() ? xMax() : o.xMax(), y1 = yMax() > o.yMax() ? yMax() : o.yMax();
         return MinMax(x0, y0, x1, y1);
     }
+    /// Smallest rectangle holding the points (empty at the origin for none).
+    static constexpr Rect Bounding(const Vec2* points, int count) {
+        if (count <= 0) return {};
+        float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+        for (int i = 1; i < count; ++i) {
+            const Vec2& p = points[i];
+            x0 = p.x < x0 ? p.x : x0;
+            x1 = p.x > x1 ? p.x : x1;
+            y0 = p.y < y0 ? p.y : y0;
+            y1 = p.y > y1 ? p.y : y1;
+        }
+        return MinMax(x0, y0, x1, y1);
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -28,14 +28,7 @@ Rect SpriteMask::worldRect() const {
     const Transform::Affine& m = transform()->worldMatrix();
     Vec2 c[4] = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMax(), local.yMin()}),
                  m.Apply({local.xMax(), local.yMax()}), m.Apply({local.xMin(), local.yMax()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return Rect::Bounding(c, 4);
 }
 
 const SpriteMask* SpriteMask::Overlapping(const Scene* scene, const Rect& bounds) {

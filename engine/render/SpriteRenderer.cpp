@@ -77,14 +77,7 @@ Rect SpriteRenderer::bounds() const {
     float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
     Vec2 c[4] = {m.Apply({l.xMin() * sx, l.yMin() * sy}), m.Apply({l.xMax() * sx, l.yMin() * sy}),
                  m.Apply({l.xMax() * sx, l.yMax() * sy}), m.Apply({l.xMin() * sx, l.yMax() * sy})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return Rect::Bounding(c, 4);
 }
 
 void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) {
