@@ -233,6 +233,8 @@ void Animator::Advance(float dt) {
             t1 = std::max(t0, static_cast<double>(clip->length));
         }
         time_ = t1;
+        // Events at 0 wait until time moves (a paused game or a frozen state fires nothing).
+        if (t1 <= t0) break;
         bool inclusive = fromStart_;
         fromStart_ = false;
         if (!FireEvents(*clip, loop, t0, t1, inclusive, serial)) break;

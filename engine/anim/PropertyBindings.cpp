@@ -8,6 +8,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/WorldText.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace engine {
 
@@ -69,11 +71,12 @@ PropertySetter ColorSetter(GameObject& g) {
             [](const void* t) { return static_cast<const R*>(t)->color.*Channel; }};
 }
 
+template <typename R>
 PropertySetter SpriteSetter(GameObject& g) {
-    SpriteRenderer* r = g.GetComponent<SpriteRenderer>();
+    R* r = g.GetComponent<R>();
     if (!r) return {};
     PropertySetter p{r, [](void*, float) {}, nullptr};
-    p.setRef = [](void* t, const void* ref) { static_cast<SpriteRenderer*>(t)->sprite = static_cast<const Sprite*>(ref); };
+    p.setRef = [](void* t, const void* ref) { static_cast<R*>(t)->sprite = static_cast<const Sprite*>(ref); };
     return p;
 }
 
@@ -99,7 +102,10 @@ std::map<Key, Entry, std::less<>>& Table() {
         t[{"", "active"}] = {&ActiveSetter};
         AddRenderer<SpriteRenderer>(t, "SpriteRenderer");
         AddRenderer<WorldText>(t, "WorldText");
-        t[{"SpriteRenderer", "sprite"}] = {&SpriteSetter, &FindSprite};
+        AddRenderer<ui::Image>(t, "Image");
+        AddRenderer<ui::Text>(t, "Text");
+        t[{"SpriteRenderer", "sprite"}] = {&SpriteSetter<SpriteRenderer>, &FindSprite};
+        t[{"Image", "sprite"}] = {&SpriteSetter<ui::Image>, &FindSprite};
         return t;
     }();
     return table;
@@ -109,6 +115,8 @@ struct BuiltInBehaviours {
     BuiltInBehaviours() {
         PropertyBindings::RegisterBehaviour<SpriteRenderer>("SpriteRenderer");
         PropertyBindings::RegisterBehaviour<WorldText>("WorldText");
+        PropertyBindings::RegisterBehaviour<ui::Image>("Image");
+        PropertyBindings::RegisterBehaviour<ui::Text>("Text");
     }
 };
 

@@ -27,9 +27,10 @@ struct PropertySetter {
 ///   `localPosition.x`, `localPosition.y` (world units), `localRotation.z` (degrees),
 ///   `localScale.x`, `localScale.y`, `active` (above 0.5 is active).
 /// A registered behaviour type T addressed by its name has `enabled` (above 0.5 is enabled);
-/// `SpriteRenderer` and `WorldText` have `enabled` and `color.r`, `color.g`, `color.b`, `color.a`
-/// (0..1); `SpriteRenderer` has the reference property `sprite` (a sprite name from the curve's
-/// list). Further modules add theirs with Register. Main thread only.
+/// `SpriteRenderer`, `WorldText` and the canvas's `Image` and `Text` have `enabled` and
+/// `color.r`, `color.g`, `color.b`, `color.a` (0..1); `SpriteRenderer` and `Image` have the
+/// reference property `sprite` (a sprite name from the curve's list). Further modules add
+/// theirs with Register. Main thread only.
 class PropertyBindings final {
 public:
     /// Finds the value on an object; an empty setter when the object lacks the component.

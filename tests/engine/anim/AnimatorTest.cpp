@@ -3,6 +3,7 @@
 #include "engine/anim/PropertyBindings.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
 #include "tests/engine/anim/AnimTestRig.hpp"
 
 namespace {
@@ -72,6 +73,20 @@ TEST_F(AnimatorTest, EventRules) {
         EXPECT_EQ(recorder->calls, c.calls);
         EXPECT_TRUE(animator->IsName(c.stateAfter));
     }
+}
+
+TEST_F(AnimatorTest, TimeZeroEventsWaitWhileTimeStandsStill) {
+    animator->SetSpeed(0.0f);
+    animator->Play("A", -1, 0);
+    recorder->calls.clear();
+    Frames(10);
+    engine::Time::timeScale = 0.0f;
+    animator->SetSpeed(1.0f);
+    Frames(10);
+    EXPECT_TRUE(recorder->calls.empty());
+    engine::Time::timeScale = 1.0f;
+    Frames(1);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Mark"}));
 }
 
 TEST_F(AnimatorTest, EventsPassTheirArgument) {
@@ -270,6 +285,7 @@ TEST_F(AnimatorTest, CurvesDriveRendererColourAndSprite) {
     const engine::Sprite* second = engine::SpriteLibrary::Find("enemy_grunt");
     ASSERT_TRUE(first && second);
     auto* sr = arm->AddComponent<engine::SpriteRenderer>();
+    auto* image = scene.CreateGameObject("Icon", rig->transform())->AddComponent<engine::ui::Image>();
     engine::AnimationLibrary lib;
     engine::ContentErrors errors;
     lib.LoadText(R"({"clips":[{"name":"R0","length":1,"curves":[
@@ -277,7 +293,9 @@ TEST_F(AnimatorTest, CurvesDriveRendererColourAndSprite) {
         {"path":"Arm","component":"SpriteRenderer","property":"color.g","keys":[[0,0.5]]},
         {"path":"Arm","component":"SpriteRenderer","property":"sprite","sprites":["fighter_idle","enemy_grunt"],
          "keys":[[0,0],[0.5,1]]},
-        {"path":"Arm","component":"SpriteRenderer","property":"enabled","interp":"constant","keys":[[0,1],[0.8,0]]}]}],
+        {"path":"Arm","component":"SpriteRenderer","property":"enabled","interp":"constant","keys":[[0,1],[0.8,0]]},
+        {"path":"Icon","component":"Image","property":"color.r","keys":[[0,0],[1,1]]},
+        {"path":"Icon","component":"Image","property":"sprite","sprites":["enemy_grunt"],"keys":[[0,0]]}]}],
         "controllers":[{"name":"R","defaultState":"R","states":[{"name":"R","clip":"R0"}]}]})",
                  "r.json", errors);
     lib.Link(errors);
@@ -289,6 +307,8 @@ TEST_F(AnimatorTest, CurvesDriveRendererColourAndSprite) {
     EXPECT_EQ(sr->color.g, 0.5f);
     EXPECT_EQ(sr->sprite, first);
     EXPECT_TRUE(sr->enabled());
+    EXPECT_NEAR(image->color.r, 0.2f, 1e-4);
+    EXPECT_EQ(image->sprite, second);
     Frames(20);
     EXPECT_EQ(sr->sprite, second);
     Frames(12);
