@@ -130,6 +130,7 @@ private:
     void Dispatch(const AnimationEvent& e);
     void ResetToDefault();
     static double ClipTime(double t, float length, bool loop);
+    static void LogOnce(const std::string& key, const std::string& message);
 
     const AnimatorController* controller_ = nullptr;
     std::vector<const AnimationClip*> slotClip_;  // per state: the clip its slot holds now
