@@ -70,7 +70,8 @@ bool Joint2D::TryBuild() {
     auto* own = gameObject()->GetComponent<Rigidbody2D>();
     if (!own) {
         Log::Error("Joint2D on '", gameObject()->name(), "' needs a Rigidbody2D on the same object");
-        return true;  // nothing to wait for
+        world_ = nullptr;  // inert until enabled again
+        return true;
     }
     if (own->attachedWorld() != world_) return false;
     if (connectedBody_ && connectedBody_->attachedWorld() != world_) return false;
@@ -82,7 +83,10 @@ bool Joint2D::TryBuild() {
 
     b2Body* bodyA = connectedBody_ ? connectedBody_->body_ : world_->GroundBody();
     joint_ = Make(*world_->world_, bodyA, own->body_, anchorA, anchorB);
-    if (!joint_) return true;
+    if (!joint_) {
+        world_ = nullptr;
+        return true;
+    }
     ownBody_ = own;
     otherBody_ = connectedBody_;
     own->joints_.push_back(this);

@@ -196,3 +196,36 @@ TEST(PhysicsDeterminism, SameSceneSameRun) {
     };
     EXPECT_EQ(run(), run());
 }
+
+// Either may go first: the world before its scene (harness members) or the scene before it.
+TEST(PhysicsLifetime, WorldAndSceneMayEndInEitherOrder) {
+    for (bool sceneFirst : {true, false}) {
+        SCOPED_TRACE(sceneFirst);
+        Time::Reset();
+        auto scene = std::make_unique<Scene>();
+        auto physics = std::make_unique<Physics2D>(*scene);
+        MainLoop loop(*scene);
+        loop.AddSystem(physics.get());
+        GameObject* a = scene->CreateGameObject("A");
+        auto* ra = a->AddComponent<Rigidbody2D>();
+        a->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+        GameObject* b = scene->CreateGameObject("B");
+        b->AddComponent<Rigidbody2D>();
+        b->AddComponent<BoxCollider2D>();
+        b->AddComponent<HingeJoint2D>()->SetConnectedBody(ra);
+        GameObject* lone = scene->CreateGameObject("Lone");
+        lone->AddComponent<HingeJoint2D>();  // no body: logged, inert
+        loop.Frame(0.02f);
+        loop.Frame(0.02f);
+        a->GetComponent<BoxCollider2D>()->SetEnabled(false);  // an exit waits for the next dispatch
+        b->AddComponent<CircleCollider2D>();                   // a build waits for the next step
+        if (sceneFirst) {
+            scene.reset();
+            physics.reset();
+        } else {
+            loop.RemoveSystem(physics.get());
+            physics.reset();
+            scene.reset();
+        }
+    }
+}
