@@ -21,6 +21,10 @@ public:
     float hitSize = 0.0f;
     int basicAttackRangeWidth = 0;
     std::string defenseType = "normal";
+    /// Consts::motionCommander.
+    int motionCommander = 0;
+    /// Stun seconds left (scaled).
+    float freezingTime = 0.0f;
 
     static void ResetStatics() { instance = nullptr; }
 };

@@ -1,8 +1,87 @@
 #pragma once
+#include <string>
 
-/// The game manager.
-class GM final {
+#include "engine/core/Vec2.hpp"
+#include "engine/routine/Routine.hpp"
+#include "engine/scene/Behaviour.hpp"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+class PopupNewItem;
+
+/// The game manager (singleton: the first to wake).
+class GM final : public engine::Behaviour {
 public:
+    static inline GM* instance = nullptr;
+
     /// Weapon kinds 1 to 7; weapon ids above it wrap onto them.
     static constexpr int amountOfTypeOfWeapon = 7;
+
+    ~GM() override {
+        if (instance == this) instance = nullptr;
+    }
+    void Awake() override {
+        if (!instance) instance = this;
+    }
+
+    static void ResetStatics() { instance = nullptr; }
+
+    // ---- Time, gems, unlocks and in-run services (GM_Time.cpp, GM_Gems.cpp, GM_Services.cpp) ----
+
+    /// Slows time to timeScale for duration real seconds (halved when !isVisible); only a
+    /// strictly longer request replaces a running one; above 2 s a 0.2 s frozen frame comes first.
+    void SlowMotion(float timeScale, float duration, bool isVisible);
+    /// Ends any slow motion now: time scale 1, fixed step 0.02 s.
+    void RemoveSlowMotion();
+    /// Freezes time under the pause menu once any slow motion has ended; refused in the
+    /// battleship mode, without the pause button and at time scale 0.
+    void PauseGame();
+    void ResumeGame();
+    /// True while the pause menu holds the time scale at 0.
+    bool IsPausedByMenu() const;
+
+    /// Adds to the stored gems, restoring from the backup when the total fell below it.
+    void AddGem(int addAmount);
+    /// Adds power balls of one id, up to the cap of the power-ball table.
+    void AddBeadItem(const std::string& beadID, int addAmount);
+    /// Unlocks at most the next weapon the stored gems pay for (nothing is spent).
+    void CheckMoreUnlockingEquips();
+    /// Next piece of that kind: -1 past the end of its list; else the old index (onlyCheck != 0
+    /// changes nothing).
+    int UnlockTheHelm(int onlyCheck);
+    int UnlockTheBracers(int onlyCheck);
+    int UnlockTheBoots(int onlyCheck);
+    int UnlockTheCloak(int onlyCheck);
+    /// Shows the skill popup a queued popup chain asks for; false for any other kind.
+    bool CheckUnlockingSkill(const std::string& kind);
+    /// Once per installation: brings the stored cape index in line with the best score.
+    void RematchingPlayerCloak();
+
+    /// Shows the renderer at alpha 0.8, then fades it out after releaseTime scaled seconds.
+    void ShowDangerZone(engine::SpriteRenderer* sr, float releaseTime);
+
+    // Scene references, not owned.
+    engine::GameObject* GO_BTN_Pause = nullptr;
+    engine::GameObject* GO_BTN_Resume = nullptr;
+    engine::GameObject* GO_BTN_ReturnToTheTitle = nullptr;
+    PopupNewItem* SCRT_PopupNewItem = nullptr;
+    engine::GameObject* GO_PopupNewItemContainer = nullptr;
+
+    engine::Coroutine CO_SlowMotion;
+    /// The time scale the pause saved.
+    float tempTimeScale = 1.0f;
+
+private:
+    engine::Routine IE_SlowMotion(float timeScale, float duration);
+    engine::Routine IE_PauseGame();
+    engine::Routine IE_ShowDangerZone(engine::SpriteRenderer* sr, float releaseTime);
+    int UnlockArmour(const char* key, const char* kind, int onlyCheck);
+    void SetTimeScaleUnderPause(float scale);
+
+    engine::Coroutine CO_PauseGame;
+    bool pauseInForce_ = false;
+    // ---- end of time, gems, unlocks and in-run services ----
 };

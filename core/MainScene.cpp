@@ -1,6 +1,8 @@
 #include "core/MainScene.hpp"
 
 #include "characters/TouchEvent.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
 #include "core/PoolKind.hpp"
@@ -80,6 +82,13 @@ void BuildWeaponTemplates(Scene& scene, Pool& pool) {
 
 void BuildCharacters(Scene& scene) { scene.CreateGameObject("TouchEvent")->AddComponent<TouchEvent>(); }
 
+// ---- core: camera and sound ----
+
+void BuildCameraAndSound(Scene& scene) {
+    Cam::Build(scene);
+    scene.CreateGameObject("Audio")->AddComponent<Audio>();
+}
+
 }  // namespace
 
 void RegisterPoolPrefabs() {
@@ -93,6 +102,7 @@ void BuildMainScene(Scene& scene) {
     Pool* pool = BuildPool(scene);
     BuildWeaponTemplates(scene, *pool);
     BuildCharacters(scene);
+    BuildCameraAndSound(scene);
 }
 
 }  // namespace game

@@ -3,16 +3,22 @@
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
 #include "core/Cam.hpp"
 #include "core/Crt.hpp"
 #include "core/DangerZoneInfo.hpp"
+#include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/PopupNewItem.hpp"
+#include "frontend/ShowGemCountForTheNextItem.hpp"
+#include "frontend/Tutorial.hpp"
 #include "services/GPGS.hpp"
 #include "services/DebugManager.hpp"
+#include "weapons/AllEquipInfo.hpp"
 
 namespace game {
 
@@ -30,6 +36,12 @@ void ResetAllStatics() {
     GPGS::ResetStatics();
     TouchEvent::ResetStatics();
     DebugManager::ResetStatics();
+    GM::ResetStatics();
+    Audio::ResetStatics();
+    PopupNewItem::ResetStatics();
+    ShowGemCountForTheNextItem::ResetStatics();
+    Tutorial::ResetStatics();
+    AllEquipInfo::ResetStatics();
 }
 
 }  // namespace game

@@ -18,6 +18,9 @@ public:
     /// "Pickup", "NoPickup" or the template's type.
     std::string equipType;
     std::string equipName;
+    /// Gem total at which the weapon unlocks (nothing is spent).
+    int price = 0;
+    int comboLevel = 0;
     /// "Player" or "Enemy" for a dropped weapon.
     std::string parent;
     bool withOwner = false;

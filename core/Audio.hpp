@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/scene/Behaviour.hpp"
+
+/// The game's sound controller (singleton: the first to wake).
+class Audio final : public engine::Behaviour {
+public:
+    static inline Audio* instance = nullptr;
+
+    ~Audio() override;
+    void Awake() override;
+
+    /// Each switch sets its mixer volume to -80 dB for "off" and 0 dB for any other text, and
+    /// stores the text under the same key.
+    void MasterSwitch(const std::string& swt);
+    void MusicSwitch(const std::string& swt);
+    void SfxSwitch(const std::string& swt);
+
+    /// The exposed mixer volume in dB ("MasterVol", "MusicVol", "SfxVol").
+    float GetMixerVolume(const std::string& name) const;
+
+    static void ResetStatics() { instance = nullptr; }
+
+private:
+    void Switch(const char* key, const std::string& swt);
+
+    std::map<std::string, float> mixerDb_{{"MasterVol", 0.0f}, {"MusicVol", 0.0f}, {"SfxVol", 0.0f}};
+};

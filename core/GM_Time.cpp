@@ -1,0 +1,112 @@
+#include <algorithm>
+
+#include "characters/Player.hpp"
+#include "core/Audio.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/GameObject.hpp"
+
+using engine::Time;
+
+namespace {
+constexpr float kBaseStep = 0.02f;
+
+void SetActive(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+bool GM::IsPausedByMenu() const { return pauseInForce_ && Time::timeScale == 0.0f; }
+
+// A slow motion that runs on under the pause menu must not start the game: while the pause
+// holds time, its scale goes to the value the resume restores.
+void GM::SetTimeScaleUnderPause(float scale) {
+    if (IsPausedByMenu()) tempTimeScale = scale;
+    else Time::timeScale = scale;
+    Time::fixedDeltaTime = kBaseStep * scale;
+}
+
+void GM::SlowMotion(float timeScale, float duration, bool isVisible) {
+    if (!isVisible) duration *= 0.5f;
+    if (duration <= 0.0f || duration <= RealTimeData::currentSlowMotionDuration) return;
+    RealTimeData::currentSlowMotionDuration = duration;
+    StopCoroutine(CO_SlowMotion);
+    CO_SlowMotion = StartCoroutine(IE_SlowMotion(timeScale, duration));
+}
+
+engine::Routine GM::IE_SlowMotion(float timeScale, float duration) {
+    if (duration > 2.0f) {
+        // Only the scale freezes here; the step keeps its length for the slowed part.
+        if (IsPausedByMenu()) tempTimeScale = 0.0f;
+        else Time::timeScale = 0.0f;
+        co_await engine::WaitForSecondsRealtime(0.2f);
+    }
+    SetTimeScaleUnderPause(timeScale);
+    co_await engine::WaitForSecondsRealtime(duration);
+    SetTimeScaleUnderPause(1.0f);
+    RealTimeData::currentSlowMotionDuration = 0.0f;
+}
+
+void GM::RemoveSlowMotion() {
+    StopCoroutine(CO_SlowMotion);
+    CO_SlowMotion = {};
+    pauseInForce_ = false;
+    Time::timeScale = 1.0f;
+    Time::fixedDeltaTime = kBaseStep;
+    RealTimeData::currentSlowMotionDuration = 0.0f;
+}
+
+void GM::PauseGame() {
+    if (!GO_BTN_Pause || !GO_BTN_Pause->activeSelf()) return;
+    if (Time::timeScale == 0.0f || RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) return;
+    GO_BTN_Pause->SetActive(false);
+    if (Audio::instance) Audio::instance->MasterSwitch("off");
+    StopCoroutine(CO_PauseGame);
+    CO_PauseGame = StartCoroutine(IE_PauseGame());
+}
+
+engine::Routine GM::IE_PauseGame() {
+    while (Time::timeScale != 1.0f) co_await engine::NextFrame();
+    SetActive(GO_BTN_Resume, true);
+    SetActive(GO_BTN_ReturnToTheTitle, true);
+    tempTimeScale = Time::timeScale;
+    Time::timeScale = 0.0f;
+    pauseInForce_ = true;
+    if (Player* p = Player::instance) {
+        p->motionCommander = Consts::motionCommander::DoNothing;
+        p->freezingTime = std::max(p->freezingTime, 0.05f);
+    }
+}
+
+void GM::ResumeGame() {
+    // A pause still waiting for a slow motion to end is called off too.
+    StopCoroutine(CO_PauseGame);
+    CO_PauseGame = {};
+    Time::timeScale = tempTimeScale;
+    pauseInForce_ = false;
+    SetActive(GO_BTN_Resume, false);
+    SetActive(GO_BTN_ReturnToTheTitle, false);
+    SetActive(GO_BTN_Pause, true);
+    if (Audio::instance) Audio::instance->MasterSwitch(FileManager::GetString("masterSwitch"));
+}
+
+void GM::ShowDangerZone(engine::SpriteRenderer* sr, float releaseTime) {
+    if (!sr) return;
+    StartCoroutine(IE_ShowDangerZone(sr, releaseTime));
+}
+
+engine::Routine GM::IE_ShowDangerZone(engine::SpriteRenderer* sr, float releaseTime) {
+    sr->SetEnabled(true);
+    sr->color.a = 0.8f;
+    co_await engine::WaitForSeconds(releaseTime);
+    for (float a = 0.8f; a > 0.0f; a -= 3.0f * Time::fixedDeltaTime) {
+        sr->color.a = a;
+        co_await engine::WaitForFixedUpdate();
+    }
+    sr->SetEnabled(false);
+}

@@ -1,0 +1,100 @@
+#include "frontend/PopupNewItem.hpp"
+
+#include "core/Audio.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/Sprites.hpp"
+#include "core/VariousInfo.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/GameObject.hpp"
+
+const std::array<std::array<const char*, 2>, 8> PopupNewItem::textComboList = {{
+    {"", ""},
+    {"Sword combo", "popup description"},
+    {"Battle Axe combo", "popup description"},
+    {"Spear combo", "popup description"},
+    {"War Hammer combo", "popup description"},
+    {"Bow combo", "popup description"},
+    {"Staff combo", "popup description"},
+    {"Blade combo", "popup description"},
+}};
+
+PopupNewItem::~PopupNewItem() {
+    if (instance == this) instance = nullptr;
+}
+
+void PopupNewItem::Awake() {
+    if (!instance) instance = this;
+}
+
+void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr, const std::string& title,
+                        const std::string& name, const std::string& description) {
+    if (Audio* a = Audio::instance) a->SfxSwitch("off");
+    if (GO_Container) GO_Container->SetActive(true);
+    StopCoroutine(CO_ButtonTimer);
+    btnInteractable = false;
+    kind = kindOfItem;
+    itemSprite = spr;
+    bool skill = kind == "Skill";
+    backgroundColor = skill ? engine::Color::FromBytes(0, 40, 40) : engine::Color::FromBytes(142, 0, 32);
+    itemColor = engine::Color::white();
+    if (kind == Consts::Equip::Cape) {
+        int row = FileManager::GetInt(Consts::File::CurrentUnlockedCloakNumber) + 1;
+        if (row >= 0 && row < static_cast<int>(VariousInfo::cloakInfo.size())) {
+            Color32 c = VariousInfo::cloakInfo[static_cast<size_t>(row)].C;
+            itemColor = engine::Color::FromBytes(c.r, c.g, c.b, c.a);
+        }
+    }
+    TextList = {title, name, description};
+    CO_ButtonTimer = StartCoroutine(IE_ButtonTimer());
+}
+
+engine::Routine PopupNewItem::IE_ButtonTimer() {
+    co_await engine::WaitForSecondsRealtime(1.0f);
+    btnInteractable = true;
+}
+
+void PopupNewItem::BTN_TouchedScreen() {
+    if (!btnInteractable) return;
+    StopCoroutine(CO_ButtonTimer);
+    btnInteractable = false;
+    if (GO_Container) GO_Container->SetActive(false);
+    GM* gm = GM::instance;
+    if (!gm) return;
+    auto& chain = RealTimeData::popupScreen;
+    const std::string first = chain[0].value_or("");
+    const bool skill = first == Consts::Popup::ChargedAttack || first == Consts::Popup::Combo ||
+                       first == Consts::Popup::PowerBall;
+    if (!skill) {
+        gm->CheckMoreUnlockingEquips();
+    } else if (chain[2] == Consts::Popup::Tutorial) {
+        // The next tap belongs to the tutorial start of the game manager.
+    } else if (first == Consts::Popup::PowerBall) {
+        gm->CheckUnlockingSkill(first);
+        chain[0] = std::nullopt;
+    } else {
+        gm->CheckUnlockingSkill(first);
+    }
+}
+
+const engine::Sprite* PopupNewItem::ReturnIconSprite(const std::string& kindOfSkill) {
+    if (!Sprites::instance) return nullptr;
+    int i = 2;
+    if (kindOfSkill == Consts::Popup::PowerBallFusion) i = 3;
+    else if (kindOfSkill == Consts::Popup::PowerBallUpgrade) i = 4;
+    return Sprites::At(Sprites::instance->skillList, i);
+}
+
+std::optional<std::string> PopupNewItem::GetTextPowerBall(const std::string& kindOfSkill) {
+    if (kindOfSkill == Consts::Popup::PowerBall) return "In Area battles, defeating the boss will drop a Power Ball.";
+    if (kindOfSkill == Consts::Popup::PowerBallFusion) return "Two Power Balls fuse to become a stronger Power Ball.";
+    if (kindOfSkill == Consts::Popup::PowerBallUpgrade) return "You can acquire Power Balls and upgrade them.";
+    return std::nullopt;
+}
+
+std::string PopupNewItem::ComboTitle(int weaponKind) {
+    if (weaponKind < 0 || weaponKind >= static_cast<int>(textComboList.size())) return "";
+    return textComboList[static_cast<size_t>(weaponKind)][0];
+}

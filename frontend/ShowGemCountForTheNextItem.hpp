@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/scene/Behaviour.hpp"
+
+/// The title widget with the gems left until the next weapon or armour piece (singleton).
+class ShowGemCountForTheNextItem final : public engine::Behaviour {
+public:
+    static inline ShowGemCountForTheNextItem* instance = nullptr;
+
+    ~ShowGemCountForTheNextItem() override {
+        if (instance == this) instance = nullptr;
+    }
+    void Awake() override {
+        if (!instance) instance = this;
+    }
+
+    /// Refreshes the widget from the stored gems and unlocks.
+    void Show() { ++refreshCount; }
+    int refreshCount = 0;
+
+    static void ResetStatics() { instance = nullptr; }
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/scene/Behaviour.hpp"
+
+/// The tutorial fight's front (singleton: the first to wake).
+class Tutorial final : public engine::Behaviour {
+public:
+    static inline Tutorial* instance = nullptr;
+
+    ~Tutorial() override {
+        if (instance == this) instance = nullptr;
+    }
+    void Awake() override {
+        if (!instance) instance = this;
+    }
+
+    /// "toEquipScreen", "toUpgradeScreen" or "toTitleScreen".
+    std::string returningScreenName;
+    /// [0] the weapon to demonstrate (-1 none), [1] the weapon to give back afterwards.
+    std::array<int, 2> weaponIdForTutorial{-1, -1};
+
+    static void ResetStatics() { instance = nullptr; }
+};
