@@ -170,27 +170,27 @@ TEST_F(GMGems, TooFewGemsUnlockNothing) {
 TEST_F(GMGems, ArmourUnlocksEndWithMinusOne) {
     struct Case {
         const char* name;
-        int (GM::*unlock)(int);
+        int (*unlock)(GM&, int);
         const char* key;
         int last;
     };
     const Case cases[] = {
-        {"helm", &GM::UnlockTheHelm, File::CurrentUnlockedHelmNumber, 2},
-        {"bracers", &GM::UnlockTheBracers, File::CurrentUnlockedBracersNumber, 1},
-        {"boots", &GM::UnlockTheBoots, File::CurrentUnlockedBootsNumber, 1},
-        {"cape", &GM::UnlockTheCloak, File::CurrentUnlockedCloakNumber,
+        {"helm", [](GM& g, int o) { return g.UnlockTheHelm(o); }, File::CurrentUnlockedHelmNumber, 2},
+        {"bracers", [](GM& g, int o) { return g.UnlockTheBracers(o); }, File::CurrentUnlockedBracersNumber, 1},
+        {"boots", [](GM& g, int o) { return g.UnlockTheBoots(o); }, File::CurrentUnlockedBootsNumber, 1},
+        {"cape", [](GM& g, int o) { return g.UnlockTheCloak(o); }, File::CurrentUnlockedCloakNumber,
          static_cast<int>(VariousInfo::cloakInfo.size()) - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FileManager::SetInt(c.key, c.last);
-        EXPECT_EQ((gm->*c.unlock)(0), -1);
-        EXPECT_EQ((gm->*c.unlock)(1), -1);
+        EXPECT_EQ(c.unlock(*gm, 0), -1);
+        EXPECT_EQ(c.unlock(*gm, 1), -1);
         EXPECT_EQ(FileManager::GetInt(c.key), c.last);
         EXPECT_FALSE(PopupOpen());
         // A damaged negative index never reaches before the list.
         FileManager::SetInt(c.key, -5);
-        EXPECT_EQ((gm->*c.unlock)(0), -1);
+        EXPECT_EQ(c.unlock(*gm, 0), -1);
         EXPECT_FALSE(PopupOpen());
     }
 }
