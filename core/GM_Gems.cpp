@@ -22,7 +22,7 @@
 namespace {
 using File = Consts::File;
 
-const engine::Sprite* SpriteOf(std::vector<engine::Sprite> Sprites::*list, int i) {
+const engine::Sprite* SpriteOf(SpriteList Sprites::*list, int i) {
     return Sprites::instance ? Sprites::At(Sprites::instance->*list, i) : nullptr;
 }
 
@@ -39,7 +39,7 @@ const std::vector<Equip>* ArmourList(const std::string& kind) {
     return &info->bootsList;
 }
 
-std::vector<engine::Sprite> Sprites::*ArmourSprites(const std::string& kind) {
+SpriteList Sprites::*ArmourSprites(const std::string& kind) {
     if (kind == Consts::Equip::Helm) return &Sprites::helmSpriteList;
     if (kind == Consts::Equip::Bracers) return &Sprites::bracersSpriteList;
     return &Sprites::bootsSpriteList;

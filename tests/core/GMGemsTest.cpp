@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "frontend/PopupNewItem.hpp"
@@ -57,12 +59,11 @@ public:
         AllEquipInfo::instance->bootsList = {{"", 0}, {"Iron Boots", 10}};
         if (!Sprites::instance) s.CreateGameObject("Sprites")->AddComponent<Sprites>();
         Sprites* spr = Sprites::instance;
-        spr->weaponSpriteList.assign(3, {});
-        spr->helmSpriteList.assign(3, {});
-        spr->skillList.assign(5, {});
-        spr->etcSpriteList.assign(8, {});
-        for (size_t i = 0; i < spr->skillList.size(); ++i) spr->skillList[i].name = "skill" + std::to_string(i);
-        spr->helmSpriteList[1].name = "helm1";
+        for (size_t i = 0; i < pictures.size(); ++i) pictures[i].name = "picture" + std::to_string(i);
+        spr->weaponSpriteList = {&pictures[0], &pictures[1], &pictures[2]};
+        spr->helmSpriteList = {nullptr, &pictures[3], &pictures[4]};
+        spr->skillList = {&pictures[5], &pictures[6], &pictures[7], &pictures[8], &pictures[9]};
+        spr->etcSpriteList.assign(8, nullptr);
         if (!Tutorial::instance) s.CreateGameObject("Tutorial")->AddComponent<Tutorial>();
         if (!ShowGemCountForTheNextItem::instance)
             s.CreateGameObject("GemCount")->AddComponent<ShowGemCountForTheNextItem>();
@@ -87,6 +88,7 @@ public:
     GameHarness h;
     GM* gm = nullptr;
     PopupNewItem* popup = nullptr;
+    std::array<engine::Sprite, 10> pictures;
 };
 
 TEST_F(GMGems, AddGemFollowsTheBackupRule) {
@@ -131,7 +133,7 @@ TEST_F(GMGems, WeaponsUnlockOneAtATime) {
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(popup->kind, "Weapon");
     EXPECT_EQ(popup->TextList[1], "Sword");
-    EXPECT_EQ(popup->itemSprite, &Sprites::instance->weaponSpriteList[1]);
+    EXPECT_EQ(popup->itemSprite, &pictures[1]);
     EXPECT_EQ(FileManager::GetInt(File::ShowConcentrationCircleForUI_Equip), 1);
     EXPECT_EQ(ShowGemCountForTheNextItem::instance->refreshCount, 1);
 
@@ -211,7 +213,7 @@ TEST_F(GMGems, FirstHelmQueuesTheChargedAttackChain) {
     EXPECT_EQ(FileManager::GetInt(File::CurrentUnlockedHelmNumber), 1);
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(popup->kind, "Helm");
-    EXPECT_EQ(popup->itemSprite->name, "helm1");
+    EXPECT_EQ(popup->itemSprite, &pictures[3]);
     EXPECT_EQ(popup->TextList, (std::array<std::string, 3>{"NEW", "Iron Helm", "Helm"}));
     EXPECT_EQ(RealTimeData::popupScreen[0], "Charged Attack");
     EXPECT_FALSE(RealTimeData::popupScreen[2].has_value());
@@ -222,7 +224,7 @@ TEST_F(GMGems, FirstHelmQueuesTheChargedAttackChain) {
     Tap();
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(popup->kind, "Skill");
-    EXPECT_EQ(popup->itemSprite->name, "skill0");
+    EXPECT_EQ(popup->itemSprite, &pictures[5]);
     EXPECT_EQ(popup->TextList[1], "Charged Attack");
     EXPECT_EQ(RealTimeData::popupScreen[2], "Tutorial");
 
@@ -276,7 +278,7 @@ TEST_F(GMGems, FirstCapeChainShowsThePowerBallThenChecksWeapons) {
     EXPECT_EQ(popup->kind, "Skill");
     EXPECT_EQ(popup->TextList[1], "Power Ball");
     EXPECT_EQ(popup->TextList[2], "In Area battles, defeating the boss will drop a Power Ball.");
-    EXPECT_EQ(popup->itemSprite->name, "skill2");
+    EXPECT_EQ(popup->itemSprite, &pictures[7]);
     EXPECT_FALSE(RealTimeData::popupScreen[0].has_value());
     EXPECT_FALSE(RealTimeData::popupScreen[2].has_value());
     Tap();  // back to the unlock check: the sword is paid for
@@ -287,7 +289,7 @@ TEST_F(GMGems, FirstCapeChainShowsThePowerBallThenChecksWeapons) {
 TEST_F(GMGems, SkillPopupsByKind) {
     RealTimeData::popupScreen[1] = "Power Ball Upgrade";
     EXPECT_TRUE(gm->CheckUnlockingSkill("Power Ball"));
-    EXPECT_EQ(popup->itemSprite->name, "skill4");
+    EXPECT_EQ(popup->itemSprite, &pictures[9]);
     EXPECT_EQ(popup->TextList[2], "You can acquire Power Balls and upgrade them.");
     popup->GO_Container->SetActive(false);
     EXPECT_FALSE(gm->CheckUnlockingSkill("Cape"));
