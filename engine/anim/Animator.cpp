@@ -96,6 +96,24 @@ void Animator::StartState(int state, float normalizedTime) {
     time_ = clip ? static_cast<double>(nt) * clip->length : 0.0;
     fromStart_ = nt == 0.0f;
     ++playSerial_;
+    enterPending_ = !enterHandlers_.empty();
+}
+
+void Animator::NotifyEnter() {
+    enterPending_ = false;
+    AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
+    // A handler may add or remove handlers; walk a copy.
+    auto handlers = enterHandlers_;
+    for (auto& [id, h] : handlers) h(*this, info, 0);
+}
+
+int Animator::AddStateEnterHandler(StateEnterHandler handler) {
+    enterHandlers_.emplace_back(++lastHandler_, std::move(handler));
+    return lastHandler_;
+}
+
+void Animator::RemoveStateEnterHandler(int id) {
+    std::erase_if(enterHandlers_, [id](const auto& e) { return e.first == id; });
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -218,11 +236,13 @@ void Animator::Advance(float dt) {
         fadeTime_ += step * StateSpeed(fadeState_);
         if (fadeElapsed_ >= fadeDuration_) fadeState_ = -1;
     }
+    if (enterPending_) NotifyEnter();
     unsigned serial = playSerial_;
     double remaining = step * StateSpeed(state_);
     for (int hop = 0;; ++hop) {
         const AnimationClip* clip = ClipOf(state_);
-        if (!clip) break;
+        // Events at 0 wait until time moves (a paused game or a frozen state fires nothing).
+        if (!clip || !(remaining > 0.0)) break;
         const AnimatorState& st = controller_->states[static_cast<size_t>(state_)];
         bool loop = LoopOf(state_);
         double t0 = time_;
@@ -234,8 +254,6 @@ void Animator::Advance(float dt) {
             t1 = std::max(t0, static_cast<double>(clip->length));
         }
         time_ = t1;
-        // Events at 0 wait until time moves (a paused game or a frozen state fires nothing).
-        if (t1 <= t0) break;
         bool inclusive = fromStart_;
         fromStart_ = false;
         if (!FireEvents(*clip, loop, t0, t1, inclusive, serial)) break;
@@ -250,6 +268,8 @@ void Animator::Advance(float dt) {
         fadeState_ = -1;
         StartState(next, 0.0f);
         serial = playSerial_;
+        NotifyEnter();
+        if (playSerial_ != serial || !isActiveAndEnabled()) break;
         remaining = oldSpeed != 0.0 ? leftover / oldSpeed * StateSpeed(state_) : 0.0;
     }
     if (isActiveAndEnabled()) ApplyPose();

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <limits>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +79,13 @@ public:
     /// The current state goes on at the same normalized time in its new clip.
     void ApplyOverrides(const std::vector<ClipOverride>& overrides);
 
+    /// Called when a state is entered (played, faded to, or reached as an exit state), at the
+    /// animator's next advance and before that state's events; layer is always 0.
+    using StateEnterHandler = std::function<void(Animator&, const AnimatorStateInfo&, int layer)>;
+    /// Returns an id for RemoveStateEnterHandler.
+    int AddStateEnterHandler(StateEnterHandler handler);
+    void RemoveStateEnterHandler(int id);
+
     /// Forgets resolved paths and properties (after the rig's objects changed).
     void Rebind();
 
@@ -129,6 +138,7 @@ private:
     bool FireEvents(const AnimationClip& clip, bool loop, double t0, double t1, bool inclusiveStart, unsigned serial);
     void Dispatch(const AnimationEvent& e);
     void ResetToDefault();
+    void NotifyEnter();
     static double ClipTime(double t, float length, bool loop);
     static void LogOnce(const std::string& key, const std::string& message);
 
@@ -152,6 +162,9 @@ private:
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool resetOnEnable_ = false;
+    bool enterPending_ = false;
+    std::vector<std::pair<int, StateEnterHandler>> enterHandlers_;
+    int lastHandler_ = 0;
 
     std::vector<Channel> channels_;
     std::vector<GameObject*> channelObject_;

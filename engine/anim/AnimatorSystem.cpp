@@ -1,21 +1,27 @@
 #include "engine/anim/AnimatorSystem.hpp"
 
+#include <vector>
+
 #include "engine/anim/Animator.hpp"
 
 namespace engine {
 
 namespace {
-AnimatorSystem* gCurrent = nullptr;
+// Live systems, newest last: Current stays right whatever order they go in.
+std::vector<AnimatorSystem*>& Live() {
+    static std::vector<AnimatorSystem*> live;
+    return live;
+}
 }
 
-AnimatorSystem::AnimatorSystem() : previous_(gCurrent) { gCurrent = this; }
+AnimatorSystem::AnimatorSystem() { Live().push_back(this); }
 
 AnimatorSystem::~AnimatorSystem() {
     for (Animator* a : animators_) a->system_ = nullptr;
-    if (gCurrent == this) gCurrent = previous_;
+    std::erase(Live(), this);
 }
 
-AnimatorSystem* AnimatorSystem::Current() { return gCurrent; }
+AnimatorSystem* AnimatorSystem::Current() { return Live().empty() ? nullptr : Live().back(); }
 
 void AnimatorSystem::Add(Animator* a) {
     a->systemSlot_ = animators_.size();

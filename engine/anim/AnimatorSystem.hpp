@@ -31,7 +31,6 @@ public:
 
 private:
     std::vector<Animator*> animators_;
-    AnimatorSystem* previous_ = nullptr;
 };
 
 }  // namespace engine

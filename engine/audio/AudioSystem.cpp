@@ -13,11 +13,15 @@
 namespace engine {
 
 namespace {
-AudioSystem* gCurrent = nullptr;
+// Live systems, newest last: Current stays right whatever order they go in.
+std::vector<AudioSystem*>& Live() {
+    static std::vector<AudioSystem*> live;
+    return live;
+}
 constexpr float kMaxPitch = 4.0f;
 }  // namespace
 
-AudioSystem::AudioSystem(Output output) : previous_(gCurrent) {
+AudioSystem::AudioSystem(Output output) {
     if (output == Output::Device) {
         std::string error;
         backend_ = OpenSdlAudio(error);
@@ -33,15 +37,15 @@ AudioSystem::AudioSystem(Output output) : previous_(gCurrent) {
         backend_ = std::move(h);
     }
     pending_.reserve(256);
-    gCurrent = this;
+    Live().push_back(this);
 }
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* s : sources_) s->system_ = nullptr;
-    if (gCurrent == this) gCurrent = previous_;
+    std::erase(Live(), this);
 }
 
-AudioSystem* AudioSystem::Current() { return gCurrent; }
+AudioSystem* AudioSystem::Current() { return Live().empty() ? nullptr : Live().back(); }
 
 void AudioSystem::Add(AudioSource* s) {
     s->systemSlot_ = sources_.size();

@@ -49,7 +49,6 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<AudioCommand> pending_;
     uint32_t lastVoice_ = 0;
-    AudioSystem* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -57,6 +57,7 @@ TEST_F(AnimatorTest, EventRules) {
         {"a one-shot fires each event once", "A", 0, 80, 0.02f, {"Mark", "Count 1", "Count 2", "Say end"}, "A"},
         {"the part skipped by Play fires nothing", "A", 0.4f, 80, 0.02f, {"Count 2", "Say end"}, "A"},
         {"a jump to the end fires nothing", "A", 1, 10, 0.02f, {}, "A"},
+        {"a jump to the end of a one-shot goes on to its exit", "E", 1, 1, 0.02f, {"Count 100"}, "B"},
         {"a loop wraps", "L", 0, 30, 0.02f, {"Mark", "Count 7", "Mark"}, "L"},
         {"one long step through a loop", "L", 0, 1, 1.1f, {"Mark", "Count 7", "Mark", "Count 7", "Mark"}, "L"},
         {"an ended one-shot goes on to its exit state", "E", 0, 10, 0.02f, {"Count 5", "Count 100"}, "B"},
@@ -87,6 +88,21 @@ TEST_F(AnimatorTest, TimeZeroEventsWaitWhileTimeStandsStill) {
     engine::Time::timeScale = 1.0f;
     Frames(1);
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Mark"}));
+}
+
+TEST_F(AnimatorTest, StateEntriesAreReported) {
+    std::vector<std::string> entered;
+    int id = animator->AddStateEnterHandler([&](engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
+        entered.push_back(std::string(info.name) + "/" + std::string(a.currentClipName()) + "/" + std::to_string(layer));
+    });
+    animator->Play("E", -1, 0);
+    EXPECT_TRUE(entered.empty());  // reported in the animation phase, not inside Play
+    Frames(10);                    // E ends and goes on to B
+    EXPECT_EQ(entered, (std::vector<std::string>{"E/E0/0", "B/B0/0"}));
+    animator->RemoveStateEnterHandler(id);
+    animator->Play("A", -1, 0);
+    Frames(1);
+    EXPECT_EQ(entered.size(), 2u);
 }
 
 TEST_F(AnimatorTest, EventsPassTheirArgument) {
