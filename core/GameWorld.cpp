@@ -23,6 +23,8 @@ GameWorld::GameWorld(const Options& options) {
     loop_ = std::make_unique<engine::MainLoop>(*scene_);
     loop_->AddSystem(&script_);
     loop_->AddSystem(&input_);
+    physics_ = std::make_unique<engine::Physics2D>(*scene_);
+    loop_->AddSystem(physics_.get());
     loop_->AddSystem(animators_.get());
     loop_->AddSystem(audio_.get());
     render_ = std::make_unique<engine::RenderSystem>(*scene_);
@@ -30,14 +32,19 @@ GameWorld::GameWorld(const Options& options) {
         if (options.headless) render_->SetBackend(&headlessBackend_);
         loop_->AddSystem(render_.get());
     }
+    // After drawing, so that the kits' on-screen stand-ins come on top.
+    platform_ = options.headless ? engine::Platform::CreateHeadless() : engine::Platform::CreateDesktop();
+    platform_->Attach(*loop_);
     if (options.mainScene) BuildMainScene(*scene_);
 }
 
 GameWorld::~GameWorld() {
     // Objects go before the loop that refers to the scene.
+    platform_.reset();
     loop_.reset();
     render_.reset();
     scene_.reset();
+    physics_.reset();
     audio_.reset();
     animators_.reset();
 }

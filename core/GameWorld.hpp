@@ -9,6 +9,8 @@
 #include "engine/core/MainLoop.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/headless/HeadlessBackend.hpp"
 #include "engine/scene/Scene.hpp"
@@ -40,6 +42,9 @@ public:
     engine::ScriptedInput& script() { return script_; }
     /// The drawing turn; the desktop gives it its SDL backend.
     engine::RenderSystem& render() { return *render_; }
+    engine::Physics2D& physics() { return *physics_; }
+    /// Device facts, OS actions and the kits' stand-ins (headless ones in headless runs).
+    engine::Platform& platform() { return *platform_; }
     engine::AnimatorSystem& animators() { return *animators_; }
     /// Headless unless the desktop game found a sound device.
     engine::AudioSystem& audio() { return *audio_; }
@@ -60,6 +65,8 @@ private:
     engine::InputSystem input_;
     engine::HeadlessBackend headlessBackend_;
     std::unique_ptr<engine::RenderSystem> render_;
+    std::unique_ptr<engine::Physics2D> physics_;
+    std::unique_ptr<engine::Platform> platform_;
 };
 
 }  // namespace game

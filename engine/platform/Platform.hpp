@@ -15,6 +15,8 @@
 #include "engine/platform/PlatformScript.hpp"
 #include "engine/platform/PlatformSettings.hpp"
 
+struct SDL_Window;
+
 namespace engine {
 
 /// The platform layer: device facts, OS actions, focus, and the local stand-ins of the kits.
@@ -29,6 +31,9 @@ public:
 
     /// A headless platform with content/settings.json.
     static std::unique_ptr<Platform> CreateHeadless();
+    /// The desktop platform through SDL with content/settings.json; window (not owned, may be null)
+    /// gives the screen size.
+    static std::unique_ptr<Platform> CreateDesktop(SDL_Window* window = nullptr);
     /// The platform built last that still lives; null when none does.
     static Platform* Current();
 

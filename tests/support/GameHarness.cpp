@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
@@ -20,6 +21,7 @@ void ResetStatics() {
     engine::Prefabs::Clear();
     engine::PlayerPrefs::UseMemoryStore();
     engine::Input::Reset();
+    engine::Physics2D::ResetLayerCollisions();
     game::ResetAllStatics();
 }
 }  // namespace

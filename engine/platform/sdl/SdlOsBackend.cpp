@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlOsBackend.hpp"
 
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/PlatformSettings.hpp"
 #include "engine/platform/InterfaceProbe.hpp"
 
 namespace engine {
@@ -41,6 +43,10 @@ ScreenSize SdlOsBackend::Screen() {
 
 Reachability SdlOsBackend::ProbeReachability() {
     return HasNonLoopbackInterfaceUp() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+}
+
+std::unique_ptr<Platform> Platform::CreateDesktop(SDL_Window* window) {
+    return std::make_unique<Platform>(std::make_unique<SdlOsBackend>(window), PlatformSettings::LoadFromContent());
 }
 
 }  // namespace engine
