@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/anim/AnimationClip.hpp"
+#include "engine/anim/AnimationLibrary.hpp"
+#include "engine/core/Paths.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorSystem.hpp"
@@ -66,5 +68,20 @@ void BM_Animate200Rigs(benchmark::State& state) {
     state.counters["curves"] = kAnimators * kBones * 10;
 }
 BENCHMARK(BM_Animate200Rigs)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Everything under content/anim/, as the game does at start-up.
+void BM_LoadAnimationContent(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::AnimationLibrary lib;
+        engine::ContentErrors errors;
+        lib.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
+        benchmark::DoNotOptimize(lib.clips().size());
+    }
+}
+BENCHMARK(BM_LoadAnimationContent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

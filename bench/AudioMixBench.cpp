@@ -5,7 +5,9 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/SfxSynth.hpp"
+#include "engine/audio/SoundLibrary.hpp"
 #include "engine/audio/VoiceMixer.hpp"
+#include "engine/core/Paths.hpp"
 
 namespace {
 
@@ -40,5 +42,34 @@ void BM_Mix32VoicesOneSecond(benchmark::State& state) {
     state.counters["voices"] = mixer.activeVoices();
 }
 BENCHMARK(BM_Mix32VoicesOneSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Start-up synthesis: one second of a filtered, gliding effect.
+void BM_SynthesizeOneSecond(benchmark::State& state) {
+    engine::SfxRecipe r;
+    r.wave = engine::Waveform::Square;
+    r.slide = -12.0f;
+    r.vibratoDepth = 0.5f;
+    r.vibratoRate = 6.0f;
+    r.lowPass = 5000.0f;
+    r.highPass = 100.0f;
+    r.sustain = 0.8f;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SynthesizeSfx(r, 48000));
+}
+BENCHMARK(BM_SynthesizeOneSecond)->Unit(benchmark::kMillisecond);
+
+// Everything under content/sounds/, as the game does at start-up.
+void BM_LoadSoundContent(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::SoundLibrary lib;
+        engine::ContentErrors errors;
+        lib.LoadDirectory(engine::Paths::ContentDir() + "/sounds", errors);
+        benchmark::DoNotOptimize(lib.clips().size());
+    }
+}
+BENCHMARK(BM_LoadSoundContent)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,13 +8,32 @@
 
 namespace game {
 
+namespace {
+struct Content {
+    engine::AnimationLibrary animations;
+    engine::SoundLibrary sounds;
+};
+
+// Loaded (and the sounds synthesised) once a process: tests make many worlds.
+const Content& LoadedContent() {
+    static const Content content = [] {
+        Content c;
+        engine::ContentErrors errors;
+        c.animations.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
+        c.sounds.LoadDirectory(engine::Paths::ContentDir() + "/sounds", errors);
+        for (const std::string& e : errors.messages()) engine::Log::Error(e);
+        return c;
+    }();
+    return content;
+}
+}  // namespace
+
 GameWorld::GameWorld(const Options& options) {
     engine::Time::Reset();
     engine::Random::Instance().Seed(options.seed);
-    engine::ContentErrors errors;
-    animations_.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
-    sounds_.LoadDirectory(engine::Paths::ContentDir() + "/sounds", errors);
-    for (const std::string& e : errors.messages()) engine::Log::Error(e);
+    const Content& content = LoadedContent();
+    animations_ = &content.animations;
+    sounds_ = &content.sounds;
     animators_ = std::make_unique<engine::AnimatorSystem>();
     audio_ = std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioSystem::Output::Headless
                                                                     : engine::AudioSystem::Output::Device);

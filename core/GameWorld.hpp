@@ -48,15 +48,16 @@ public:
     engine::AnimatorSystem& animators() { return *animators_; }
     /// Headless unless the desktop game found a sound device.
     engine::AudioSystem& audio() { return *audio_; }
-    /// The clips and controllers of content/anim/, loaded at start-up.
-    const engine::AnimationLibrary& animations() const { return animations_; }
-    /// The sounds of content/sounds/, synthesised at start-up.
-    const engine::SoundLibrary& sounds() const { return sounds_; }
+    /// The clips and controllers of content/anim/, loaded by the first world of the process.
+    const engine::AnimationLibrary& animations() const { return *animations_; }
+    /// The sounds of content/sounds/, synthesised by the first world of the process.
+    const engine::SoundLibrary& sounds() const { return *sounds_; }
 
 private:
-    // Content and the systems the objects join come first, so that they outlive the scene.
-    engine::AnimationLibrary animations_;
-    engine::SoundLibrary sounds_;
+    // Content is immutable and shared by every world; the systems the objects join come
+    // before the scene, so that they outlive it.
+    const engine::AnimationLibrary* animations_ = nullptr;
+    const engine::SoundLibrary* sounds_ = nullptr;
     std::unique_ptr<engine::AnimatorSystem> animators_;
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Scene> scene_;

@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
+constexpr size_t kControlSamples = 32;
 
 // Local generator: synthesis must not draw from (or disturb) the game's Random.
 struct Noise {
@@ -30,16 +31,21 @@ std::vector<float> SynthesizeSfx(const SfxRecipe& r, int sampleRate) {
     double lp = 0.0, hpLow = 0.0;
     const double lpA = r.lowPass > 0.0f ? 1.0 - std::exp(-kTwoPi * r.lowPass / sr) : 1.0;
     const double hpA = r.highPass > 0.0f ? 1.0 - std::exp(-kTwoPi * r.highPass / sr) : 0.0;
+    double f = r.frequency;
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / sr;
-        const double tp = r.repeat > 0.0f ? std::fmod(t, static_cast<double>(r.repeat)) : t;
-        double semis = r.slide * tp + 0.5 * r.slideAccel * tp * tp;
-        if (r.vibratoDepth != 0.0f) semis += r.vibratoDepth * std::sin(kTwoPi * r.vibratoRate * t);
-        double f = r.frequency * std::exp2(semis / 12.0);
-        if (r.arpeggioRatio > 0.0f && tp >= r.arpeggioTime) f *= r.arpeggioRatio;
-        if (r.minFrequency > 0.0f && f < r.minFrequency) {
-            out.resize(i);
-            break;
+        // Pitch moves at a control rate of 1.5 kHz: far above any glide or vibrato, and the
+        // exponentials are most of the cost per sample.
+        if (i % kControlSamples == 0) {
+            const double tp = r.repeat > 0.0f ? std::fmod(t, static_cast<double>(r.repeat)) : t;
+            double semis = r.slide * tp + 0.5 * r.slideAccel * tp * tp;
+            if (r.vibratoDepth != 0.0f) semis += r.vibratoDepth * std::sin(kTwoPi * r.vibratoRate * t);
+            f = r.frequency * std::exp2(semis / 12.0);
+            if (r.arpeggioRatio > 0.0f && tp >= r.arpeggioTime) f *= r.arpeggioRatio;
+            if (r.minFrequency > 0.0f && f < r.minFrequency) {
+                out.resize(i);
+                break;
+            }
         }
         phase += f / sr;
         if (phase >= 1.0) {
