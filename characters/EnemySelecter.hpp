@@ -4,6 +4,8 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
+class AttackInfo;
+
 /// The component on every enemy that forwards operations to its concrete class. Until the
 /// concrete classes exist it only takes its start, holds its character number for a while and
 /// then frees it and returns the copy to the pool.
@@ -28,6 +30,10 @@ public:
     void OnDisable() override;
     /// Called by the spawner right after it stored this dispatcher at objNum.
     void Init(int objNum, int kindOfWeapon);
+
+    int GetArrayNumForAllObjectsInfo() const { return arrayNumForAllObjectsInfo; }
+    /// A hit that got through the hurt box; the concrete class applies it.
+    void Damaged(AttackInfo& /*attackInfo*/) {}
 
     /// The class number an object of this name gets, or 0.
     static int KindOfName(const std::string& objectName);

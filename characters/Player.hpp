@@ -1,30 +1,35 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Behaviour.hpp"
+#include "characters/Humanoid.hpp"
+#include "engine/core/Vec2.hpp"
 
-namespace engine {
-class Transform;
-}
+class AttackInfo;
 
 /// The player's fighter (singleton: the first to wake).
-class Player final : public engine::Behaviour {
+class Player final : public Humanoid {
 public:
     static inline Player* instance = nullptr;
 
     ~Player() override;
     void Awake() override;
 
-    /// The fighter's root transform. Not owned.
-    engine::Transform* tf = nullptr;
-    float hp = 0.0f;
-    float hitSize = 0.0f;
-    int basicAttackRangeWidth = 0;
-    std::string defenseType = "normal";
-    /// Consts::motionCommander.
-    int motionCommander = 0;
-    /// Stun seconds left (scaled).
-    float freezingTime = 0.0f;
+    /// Velocity the swipe attack gives the body, world units per second.
+    engine::Vec2 velocityForSwipeAttack{};
+
+    /// A hit that got through the hurt box.
+    void Damaged(AttackInfo& attackInfo);
+
+    // Animation-event entries of the player's moves.
+    void Attack();
+    void Throwing(int kind, bool fromSkill);
+    /// angle in degrees.
+    void ShootArrow1(int angle, int amount);
+    void ShootBowRapidShot(int angle);
+    void ShootEnergyBallForChargingAttack();
+    void SwipeAttackGroundHitSkill(int kind);
+    void PlayAnimation(const std::string& name);
+    void FunctionWorks(int value);
 
     static void ResetStatics() { instance = nullptr; }
 };

@@ -21,6 +21,15 @@ public:
     /// The exposed mixer volume in dB ("MasterVol", "MusicVol", "SfxVol").
     float GetMixerVolume(const std::string& name) const;
 
+    /// Plays effect soundNumber from startTime seconds at a pitch drawn from [pitchLow, pitchHigh].
+    /// The effect sources come with the sound table; until then it plays nothing.
+    void PlaySFX(int soundNumber, float pitchLow, float pitchHigh, float startTime) {
+        (void)soundNumber;
+        (void)pitchLow;
+        (void)pitchHigh;
+        (void)startTime;
+    }
+
     static void ResetStatics() { instance = nullptr; }
 
 private:

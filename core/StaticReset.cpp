@@ -1,7 +1,9 @@
 #include "core/StaticReset.hpp"
 
+#include "characters/AnimClips.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
+#include "core/Audio.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
@@ -28,6 +30,7 @@ void ResetAllStatics() {
     DangerZoneInfo::ResetStatics();
     YieldInstructionCache::ResetStatics();
     Player::ResetStatics();
+    AnimClips::ResetStatics();
     Cam::ResetStatics();
     CanvasList::ResetStatics();
     Generator::ResetStatics();

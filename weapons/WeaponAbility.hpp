@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 class SpriteRenderer;
+class TrailRenderer;
 }  // namespace engine
 
 /// A weapon object: a pooled holder (pool kind 101) or a weapon template of the pool. Its full
@@ -30,4 +31,14 @@ public:
     engine::GameObject* col = nullptr;
     engine::GameObject* COL_WeaponTouchCol = nullptr;
     engine::GameObject* PS_Effect = nullptr;
+    /// Given to the owner in the hand.
+    int attackPower = 0;
+    int attackPowerForEnemy = 0;
+    int attackRangeWidth = 0;
+    int attackRangeHeight = 0;
+    /// The weapon's trail; may be null. Not owned.
+    engine::TrailRenderer* trail = nullptr;
+
+    /// Scaled seconds the trail keeps its points.
+    void ChangeWeaponTrailShowingTime(float time);
 };

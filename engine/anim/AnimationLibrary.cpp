@@ -7,6 +7,8 @@
 
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/PropertyBindings.hpp"
+#include "engine/anim/RigLoader.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/core/JsonReader.hpp"
 
 namespace engine {
@@ -185,7 +187,7 @@ void AnimationLibrary::LoadText(const std::string& text, const std::string& file
     JsonReader r(fileName, errors);
     Json j;
     if (!r.ParseText(text, j) || !r.ExpectObject(j, "")) return;
-    r.OnlyKeys(j, "", {"clips", "controllers"});
+    r.OnlyKeys(j, "", {"clips", "controllers", "rigs", "clipLists"});
     if (const Json* clips = r.Array(j, "", "clips", false)) {
         for (size_t i = 0; i < clips->size(); ++i) {
             std::string path = JsonReader::Index("clips", i);
@@ -218,9 +220,57 @@ void AnimationLibrary::LoadText(const std::string& text, const std::string& file
             controllers_.push_back(std::move(c));
         }
     }
+    if (j.contains("clipLists") && r.ExpectObject(j["clipLists"], "clipLists")) {
+        for (auto it = j["clipLists"].begin(); it != j["clipLists"].end(); ++it) {
+            std::string lp = JsonReader::Child("clipLists", it.key().c_str());
+            if (clipListNames_.count(it.key())) {
+                r.Error(lp, "clip list '" + it.key() + "' is already defined");
+                continue;
+            }
+            if (!it->is_array()) {
+                r.Error(lp, "expected a list of clip names");
+                continue;
+            }
+            std::vector<std::string>& names = clipListNames_[it.key()];
+            for (const Json& e : *it) {
+                if (e.is_string()) names.push_back(e.get<std::string>());
+                else r.Error(lp, "expected a list of clip names");
+            }
+            clipListOrigin_[it.key()] = {fileName, lp};
+        }
+    }
+    if (const Json* rigs = r.Array(j, "", "rigs", false)) {
+        for (size_t i = 0; i < rigs->size(); ++i) {
+            std::string path = JsonReader::Index("rigs", i);
+            auto rig = std::make_unique<RigDescription>();
+            rig_detail::ReadRig(r, (*rigs)[i], path, *rig);
+            if (rig->name.empty()) continue;
+            if (FindRig(rig->name)) {
+                r.Error(JsonReader::Child(path, "name"), "rig '" + rig->name + "' is already defined");
+                continue;
+            }
+            rigOrigin_.push_back({fileName, path});
+            rigs_.push_back(std::move(rig));
+        }
+    }
 }
 
 void AnimationLibrary::Link(ContentErrors& errors) {
+    clipLists_.clear();
+    for (const auto& [name, names] : clipListNames_) {
+        std::vector<const AnimationClip*>& list = clipLists_[name];
+        for (size_t i = 0; i < names.size(); ++i) {
+            const AnimationClip* c = FindClip(names[i]);
+            if (!c) {
+                const Origin& o = clipListOrigin_[name];
+                errors.Add(o.file, JsonReader::Index(o.path, i), "no clip '" + names[i] + "'");
+            }
+            list.push_back(c);
+        }
+    }
+    for (size_t i = 0; i < rigs_.size(); ++i) {
+        rig_detail::CheckRig(*rigs_[i], rigOrigin_[i].file, rigOrigin_[i].path, errors);
+    }
     for (size_t ci = 0; ci < controllers_.size(); ++ci) {
         AnimatorController& c = *controllers_[ci];
         const Origin& o = controllerOrigin_[ci];
@@ -284,6 +334,17 @@ void AnimationLibrary::Lint(const std::vector<const AnimEventTable*>& handlers, 
             if (!found) errors.Add(o.file, where, "no handler named '" + e.function + "'");
         }
     }
+    for (size_t i = 0; i < rigs_.size(); ++i) LintRigSprites(rigs_[i]->root, rigs_[i]->root.name, rigOrigin_[i], errors);
+}
+
+void AnimationLibrary::LintRigSprites(const RigNode& node, const std::string& nodePath, const Origin& o,
+                                      ContentErrors& errors) const {
+    for (const RigSprite& s : node.sprite) {
+        if (!s.sprite.empty() && !SpriteLibrary::Find(s.sprite)) {
+            errors.Add(o.file, o.path, "node '" + nodePath + "' shows no sprite '" + s.sprite + "'");
+        }
+    }
+    for (const RigNode& c : node.children) LintRigSprites(c, nodePath + "/" + c.name, o, errors);
 }
 
 const AnimationClip* AnimationLibrary::FindClip(std::string_view name) const {
@@ -294,6 +355,27 @@ const AnimationClip* AnimationLibrary::FindClip(std::string_view name) const {
 const AnimatorController* AnimationLibrary::FindController(std::string_view name) const {
     auto it = controllerIndex_.find(std::string(name));
     return it == controllerIndex_.end() ? nullptr : controllers_[it->second].get();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+const RigDescription* AnimationLibrary::FindRig(std::string_view name) const {
+    for (const auto& r : rigs_) {
+        if (r->name == name) return r.get();
+    }
+    return nullptr;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+const std::vector<const AnimationClip*>& AnimationLibrary::ClipList(std::string_view name) const {
+    static const std::vector<const AnimationClip*> kNone;
+    auto it = clipLists_.find(std::string(name));
+    return it == clipLists_.end() ? kNone : it->second;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/AnimatorController.hpp"
+#include "engine/anim/RigDescription.hpp"
 #include "engine/core/ContentErrors.hpp"
 
 namespace engine {
@@ -16,7 +18,8 @@ class AnimEventTable;
 /// The clips and controllers of `content/anim/`, by name. Owns them: they live as long as the
 /// library, which must outlive every animator that plays them.
 ///
-/// A file is a JSON object with optional arrays "clips" and "controllers":
+/// A file is a JSON object with optional arrays "clips", "controllers" and "rigs" (see
+/// RigDescription):
 ///
 ///     {"clips": [{"name": "Demo_Wave0", "length": 1.0, "loop": true,
 ///                 "curves": [{"path": "Arm", "property": "localRotation.z", "interp": "smooth",
@@ -36,16 +39,23 @@ public:
     void LoadDirectory(const std::string& dir, ContentErrors& errors);
     /// One file's text, as if read from a file so named (tests, tools). Call Link afterwards.
     void LoadText(const std::string& text, const std::string& fileName, ContentErrors& errors);
-    /// Resolves every state's clip slot and checks default and exit states.
+    /// Resolves every state's clip slot, checks default and exit states and the rigs' paths.
     void Link(ContentErrors& errors);
-    /// Checks every curve's property against PropertyBindings and every event's name and
-    /// argument against the handler tables of the classes that receive the events.
+    /// Checks every curve's property against PropertyBindings, every event's name and argument
+    /// against the handler tables of the classes that receive the events, and the rigs' sprites.
     void Lint(const std::vector<const AnimEventTable*>& handlers, ContentErrors& errors) const;
 
     const AnimationClip* FindClip(std::string_view name) const;
     const AnimatorController* FindController(std::string_view name) const;
+    const RigDescription* FindRig(std::string_view name) const;
+    /// A named list of clips ("clipLists": {"name": ["Clip0", ...]}); empty for an unknown name.
+    /// An entry naming no clip is null (and reported by Link).
+    const std::vector<const AnimationClip*>& ClipList(std::string_view name) const;
     const std::vector<std::unique_ptr<AnimationClip>>& clips() const { return clips_; }
     const std::vector<std::unique_ptr<AnimatorController>>& controllers() const { return controllers_; }
+    const std::vector<std::unique_ptr<RigDescription>>& rigs() const { return rigs_; }
+    /// File and JSON path a clip came from, for messages of further checks.
+    std::string ClipOrigin(size_t clipIndex) const { return clipOrigin_[clipIndex].file + ": " + clipOrigin_[clipIndex].path; }
 
 private:
     struct Origin {
@@ -53,12 +63,19 @@ private:
         std::string path;
     };
 
+    void LintRigSprites(const RigNode& node, const std::string& nodePath, const Origin& o, ContentErrors& errors) const;
+
     std::vector<std::unique_ptr<AnimationClip>> clips_;
     std::vector<Origin> clipOrigin_;
     std::unordered_map<std::string, size_t> clipIndex_;
     std::vector<std::unique_ptr<AnimatorController>> controllers_;
     std::vector<Origin> controllerOrigin_;
     std::unordered_map<std::string, size_t> controllerIndex_;
+    std::vector<std::unique_ptr<RigDescription>> rigs_;
+    std::map<std::string, std::vector<std::string>> clipListNames_;
+    std::map<std::string, Origin> clipListOrigin_;
+    std::map<std::string, std::vector<const AnimationClip*>> clipLists_;
+    std::vector<Origin> rigOrigin_;
 };
 
 }  // namespace engine

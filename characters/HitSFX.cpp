@@ -1,0 +1,16 @@
+#include "characters/HitSFX.hpp"
+
+#include "core/Audio.hpp"
+#include "core/Calc.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/Transform.hpp"
+
+void HitSFX::OnCollisionEnter2D(const engine::Collision2D& c) {
+    if (!tf || !rb) return;
+    if (!(c.relativeVelocity.y > kImpactSpeed)) return;
+    engine::Vec2 margins = Calc::IsVisibleCharacterOnScreen(tf->position().xy());
+    if (!(margins.x > -3.0f && margins.y > -3.0f)) return;
+    ++played;
+    if (Audio::instance) Audio::instance->PlaySFX(sfxNumber, 1.1f, 1.3f, 0.0f);
+}
