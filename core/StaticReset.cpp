@@ -5,7 +5,6 @@
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
 #include "core/AllObjectsInfo.hpp"
-#include "core/Audio.hpp"
 #include "core/Cam.hpp"
 #include "core/Crt.hpp"
 #include "core/DangerZoneInfo.hpp"
