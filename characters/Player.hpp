@@ -31,5 +31,11 @@ public:
     void PlayAnimation(const std::string& name);
     void FunctionWorks(int value);
 
+    int initCount = 0;
+    /// 1: show the first-area avoid hint.
+    int showAvoidHintForBegginner = 0;
+    /// Puts the fighter back to its start of a stage; the set-up itself comes with the player.
+    void Init() { ++initCount; }
+
     static void ResetStatics() { instance = nullptr; }
 };

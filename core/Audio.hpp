@@ -29,6 +29,18 @@ public:
         (void)pitchHigh;
         (void)startTime;
     }
+    /// Music and effect state the game manager sets; the mixer follows with the music tracks.
+    bool musicOn = false;
+    int musicTrack = 0;
+    /// "on" or "off".
+    std::string effects = "on";
+    int loopingStops = 0;
+    void MusicControl(bool on, int track) {
+        musicOn = on;
+        musicTrack = track;
+    }
+    void EffectsSwitch(const std::string& swt) { effects = swt; }
+    void StopAllLoopingEffects() { ++loopingStops; }
 
     static void ResetStatics() { instance = nullptr; }
 

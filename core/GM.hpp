@@ -5,12 +5,19 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
+#include <vector>
+
 namespace engine {
 class GameObject;
 class SpriteRenderer;
+namespace ui {
+class CanvasScaler;
+}
 }  // namespace engine
 
+class FindTwoBeadItemsForMerging;
 class PopupNewItem;
+class SystemButtonController;
 
 /// The game manager (singleton: the first to wake).
 class GM final : public engine::Behaviour {
@@ -20,14 +27,52 @@ public:
     /// Weapon kinds 1 to 7; weapon ids above it wrap onto them.
     static constexpr int amountOfTypeOfWeapon = 7;
 
-    ~GM() override {
-        if (instance == this) instance = nullptr;
-    }
-    void Awake() override {
-        if (!instance) instance = this;
-    }
+    ~GM() override;
+    /// Also listens to the app going to the background and coming back.
+    void Awake() override;
+    /// Runs the start-up routine.
+    void Start() override;
 
     static void ResetStatics() { instance = nullptr; }
+
+    // ---- Start-up, reset and stage starts (GM.cpp, GMStages.cpp) ----
+
+    void Init();
+    void SetScreen();
+    void ShowGolemAndCrystalMountain(bool showGolem, bool showCrystalMountain);
+    void ShowBackgroundsSwitch(bool backgrounds, bool BG_SpaceShip);
+    void IsOnTitleScreen();
+    void TapToStart();
+    void AreaStart();
+    void GoToTheHiddenBossStage(int kindOfHiddenStage);
+    void Mod_BattleShipAttackStart();
+    void Mod_RaidBossStart();
+    void TutorialStart(const std::string& kindOfPopup, const std::string& option);
+    void ReturnToTheTitle();
+    /// The app goes to the background (true) or comes back (false).
+    void OnApplicationPause(bool pause);
+    void UnpauseProcess();
+    void CheckPolicy();
+    void ShowCommander();
+
+    // Scene references, not owned; null where the scene has none.
+    std::vector<engine::ui::CanvasScaler*> canvasScalerList;
+    engine::GameObject* GO_BloodScreen = nullptr;
+    /// [0] first-play how-to panel, [4] tutorial panel.
+    std::vector<engine::GameObject*> GO_ShowHowTo;
+    /// [0] the areas' backgrounds, [1] the space-ship backdrop.
+    std::vector<engine::GameObject*> GO_Backgrounds;
+    /// The black curtain over the start-up; hidden when it plays "OpenerBlackScreenHide".
+    engine::GameObject* AT_OpenerBlackScreen = nullptr;
+    FindTwoBeadItemsForMerging* SCRT_FindTwoBeadItemsForMerging = nullptr;
+    SystemButtonController* SCRT_SystemButtonController = nullptr;
+    /// The app is in the background.
+    bool isPaused = false;
+    /// The start-up has reached its first reset.
+    bool isStartupDone = false;
+    /// Screen height / width set by SetScreen.
+    float screenRatio = 0.0f;
+    // ---- end of start-up, reset and stage starts ----
 
     // ---- Time, gems, unlocks and in-run services (GM_Time.cpp, GM_Gems.cpp, GM_Services.cpp) ----
 
@@ -75,6 +120,14 @@ public:
     float tempTimeScale = 1.0f;
 
 private:
+    engine::Routine IE_Start();
+    engine::Routine IE_AreaStart();
+    void BeginStart();
+    void SetPauseButton(bool on);
+    void SetTitleProps(bool on);
+    engine::Coroutine CO_AreaStart;
+    int focusListener_ = 0;
+
     engine::Routine IE_SlowMotion(float timeScale, float duration);
     engine::Routine IE_PauseGame();
     engine::Routine IE_ShowDangerZone(engine::SpriteRenderer* sr, float releaseTime);

@@ -54,7 +54,11 @@ GameWorld::GameWorld(const Options& options) {
     // After drawing, so that the kits' on-screen stand-ins come on top.
     platform_ = options.headless ? engine::Platform::CreateHeadless() : engine::Platform::CreateDesktop();
     platform_->Attach(*loop_);
-    if (options.mainScene) BuildMainScene(*scene_);
+    // The main scene is built with the world; the intro reports it loaded a frame later.
+    if (options.mainScene) {
+        BuildIntroScene(*scene_);
+        BuildMainScene(*scene_);
+    }
 }
 
 GameWorld::~GameWorld() {

@@ -1,11 +1,33 @@
 #include "core/MainScene.hpp"
 
+#include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
+#include "core/GM.hpp"
 #include "core/Generator.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/Intro.hpp"
+#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/PoolKind.hpp"
+#include "core/QuestManager.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/SystemButtonController.hpp"
+#include "frontend/TimeReward.hpp"
+#include "frontend/Title.hpp"
+#include "frontend/Tutorial.hpp"
+#include "modes/Background.hpp"
+#include "modes/BattleShipController.hpp"
+#include "modes/MechSideWallController.hpp"
+#include "modes/Mod_BattleShipAttack.hpp"
+#include "modes/Mod_RaidBoss.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/Commander.hpp"
+#include "services/GPGS.hpp"
+#include "services/OnlineServices.hpp"
+#include "services/Popup_RequestAccept.hpp"
+#include "weapons/FindTwoBeadItemsForMerging.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
@@ -78,9 +100,82 @@ void BuildWeaponTemplates(Scene& scene, Pool& pool) {
     pool.CustomWeaponPrefabList.push_back(custom);
 }
 
-// ---- characters: touch control ----
+// ---- core: game manager, waves, sound, camera, quests ----
 
-void BuildCharacters(Scene& scene) { scene.CreateGameObject("TouchEvent")->AddComponent<TouchEvent>(); }
+GM* BuildManagers(Scene& scene) {
+    GameObject* managers = scene.CreateGameObject("Managers");
+    auto* gm = managers->AddComponent<GM>();
+    auto child = [&](const char* name) { return scene.CreateGameObject(name, managers->transform()); };
+    child("LevelController")->AddComponent<LevelController>();
+    child("HiddenLevelController")->AddComponent<HiddenLevelController>();
+    child("QuestManager")->AddComponent<QuestManager>();
+    return gm;
+}
+
+// ---- characters: the player and touch control ----
+
+void BuildCharacters(Scene& scene) {
+    scene.CreateGameObject("Player")->AddComponent<Player>();
+    scene.CreateGameObject("TouchEvent")->AddComponent<TouchEvent>();
+}
+
+// ---- modes and scenery ----
+
+void BuildModes(Scene& scene, GM& gm) {
+    GameObject* bg = scene.CreateGameObject("Background");
+    auto* background = bg->AddComponent<Background>();
+    background->TF_Golem = scene.CreateGameObject("Golem", bg->transform(), false);
+    background->TF_CrystalMountain = scene.CreateGameObject("CrystalMountain", bg->transform(), false);
+    gm.GO_Backgrounds = {scene.CreateGameObject("Backgrounds"), scene.CreateGameObject("BG_SpaceShip")};
+    GameObject* modes = scene.CreateGameObject("Modes");
+    modes->AddComponent<Mod_BattleShipAttack>();
+    modes->AddComponent<Mod_RaidBoss>();
+    modes->AddComponent<BattleShipController>();
+    modes->AddComponent<MechSideWallController>();
+}
+
+// ---- weapons: the power-ball merger ----
+
+void BuildWeapons(Scene& scene, GM& gm) {
+    gm.SCRT_FindTwoBeadItemsForMerging =
+        scene.CreateGameObject("FindTwoBeadItemsForMerging")->AddComponent<FindTwoBeadItemsForMerging>();
+}
+
+// ---- front end: canvases, panels, buttons ----
+
+void BuildFrontEnd(Scene& scene, GM& gm) {
+    GameObject* canvas = scene.CreateGameObject("Canvas");
+    auto* list = canvas->AddComponent<CanvasList>();
+    list->TF_CanvasList = {{0, 0, 1920, 1080}};
+    auto panel = [&](const char* name) { return scene.CreateGameObject(name, canvas->transform(), false); };
+    list->GO_Panel_Equip = panel("Panel_Equip");
+    list->GO_Panel_Upgrade = panel("Panel_Upgrade");
+    list->GO_Panel_Menu = panel("Panel_Menu");
+    list->GO_Panel_ModSelector = panel("Panel_ModSelector");
+    list->GO_Panel_AreaSelector = panel("Panel_AreaSelector");
+    gm.GO_BTN_Pause = panel("BTN_Pause");
+    gm.GO_BTN_Resume = panel("BTN_Resume");
+    gm.GO_BTN_ReturnToTheTitle = panel("BTN_ReturnToTheTitle");
+    gm.GO_BloodScreen = panel("BloodScreen");
+    gm.GO_PopupNewItemContainer = panel("PopupNewItemContainer");
+    for (int i = 0; i < 6; ++i) gm.GO_ShowHowTo.push_back(panel(("ShowHowTo" + std::to_string(i)).c_str()));
+    gm.AT_OpenerBlackScreen = scene.CreateGameObject("OpenerBlackScreen", canvas->transform());
+    canvas->AddComponent<TimeReward>();
+    canvas->AddComponent<Tutorial>();
+    gm.SCRT_SystemButtonController = canvas->AddComponent<SystemButtonController>();
+    gm.SCRT_SystemButtonController->SetEnabled(false);
+}
+
+// ---- platform services ----
+
+void BuildServices(Scene& scene) {
+    GameObject* services = scene.CreateGameObject("Services");
+    services->AddComponent<AnalyticsManager>();
+    services->AddComponent<OnlineServices>();
+    services->AddComponent<GPGS>();
+    services->AddComponent<Popup_RequestAccept>();
+    services->AddComponent<Commander>();
+}
 
 // ---- core: camera and sound ----
 
@@ -98,11 +193,23 @@ void RegisterPoolPrefabs() {
     }
 }
 
+void BuildIntroScene(Scene& scene) {
+    GameObject* title = scene.CreateGameObject("Title");
+    title->AddComponent<Title>()->GO_JustTXT_TestDevice =
+        scene.CreateGameObject("JustTXT_TestDevice", title->transform(), false);
+    scene.CreateGameObject("Intro")->AddComponent<Intro>();
+}
+
 void BuildMainScene(Scene& scene) {
+    GM* gm = BuildManagers(scene);
     Pool* pool = BuildPool(scene);
     BuildWeaponTemplates(scene, *pool);
     BuildCharacters(scene);
     BuildCameraAndSound(scene);
+    BuildWeapons(scene, *gm);
+    BuildModes(scene, *gm);
+    BuildFrontEnd(scene, *gm);
+    BuildServices(scene);
 }
 
 }  // namespace game

@@ -1,9 +1,27 @@
 #include "core/StaticReset.hpp"
 
 #include "characters/AnimClips.hpp"
+#include "core/GM.hpp"
+#include "core/Audio.hpp"
+#include "core/LevelController.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/QuestManager.hpp"
+#include "modes/Background.hpp"
+#include "modes/BattleShipController.hpp"
+#include "modes/MechSideWallController.hpp"
+#include "modes/Mod_RaidBoss.hpp"
+#include "modes/Mod_BattleShipAttack.hpp"
+#include "frontend/Title.hpp"
+#include "frontend/TimeReward.hpp"
+#include "frontend/Tutorial.hpp"
+#include "services/TimeServer.hpp"
+#include "services/Popup_RequestAccept.hpp"
+#include "services/Commander.hpp"
+#include "weapons/FindTwoBeadItemsForMerging.hpp"
+#include "services/OnlineServices.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
-#include "core/Audio.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Cam.hpp"
 #include "core/Crt.hpp"
@@ -44,6 +62,22 @@ void ResetAllStatics() {
     ShowGemCountForTheNextItem::ResetStatics();
     Tutorial::ResetStatics();
     AllEquipInfo::ResetStatics();
+    LevelController::ResetStatics();
+    HiddenLevelController::ResetStatics();
+    AllAreasInfo::ResetStatics();
+    QuestManager::ResetStatics();
+    Background::ResetStatics();
+    BattleShipController::ResetStatics();
+    MechSideWallController::ResetStatics();
+    Mod_RaidBoss::ResetStatics();
+    Mod_BattleShipAttack::ResetStatics();
+    Title::ResetStatics();
+    TimeReward::ResetStatics();
+    TimeServer::ResetStatics();
+    Popup_RequestAccept::ResetStatics();
+    Commander::ResetStatics();
+    FindTwoBeadItemsForMerging::ResetStatics();
+    OnlineServices::ResetStatics();
 }
 
 }  // namespace game

@@ -21,5 +21,16 @@ public:
 
     std::optional<std::string> signedInId;
 
+    /// The options of the last best-score and rank request; the leaderboard read comes with the
+    /// games services.
+    bool allowGetScore = false, allowGetRank = false, allowLocalSaveRank = false;
+    int rankRequests = 0;
+    void GetHighScoreNRank(bool allow_get_score, bool allow_get_rank, bool allow_localSaveRank) {
+        allowGetScore = allow_get_score;
+        allowGetRank = allow_get_rank;
+        allowLocalSaveRank = allow_localSaveRank;
+        ++rankRequests;
+    }
+
     static void ResetStatics() { instance = nullptr; }
 };

@@ -24,7 +24,7 @@ namespace {
 class CamTest : public ::testing::Test {
 public:
     void SetUp() override {
-        cam = Cam::instance;
+        cam = Cam::Build(h.scene());
         ASSERT_NE(cam, nullptr);
         player = h.scene().CreateGameObject("Player")->AddComponent<Player>();
         player->hp = 100;
@@ -40,7 +40,8 @@ public:
     }
     Vec3 CamPos() const { return cam->tf->position(); }
 
-    GameHarness h;
+    // The camera on its own: a running title demo would move it.
+    GameHarness h{1, GameHarness::SceneKind::Empty};
     Cam* cam = nullptr;
     Player* player = nullptr;
 };

@@ -85,7 +85,7 @@ public:
         popup->BTN_TouchedScreen();
     }
 
-    GameHarness h;
+    GameHarness h{1, GameHarness::SceneKind::Empty};
     GM* gm = nullptr;
     PopupNewItem* popup = nullptr;
     std::array<engine::Sprite, 10> pictures;

@@ -33,7 +33,7 @@ public:
     void Run(double seconds) { h.StepSeconds(seconds); }
     bool Paused() const { return gm->GO_BTN_Resume->activeSelf() && Time::timeScale == 0.0f; }
 
-    GameHarness h;
+    GameHarness h{1, GameHarness::SceneKind::Empty};
     GM* gm = nullptr;
     Player* player = nullptr;
 };

@@ -198,6 +198,7 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         SCOPED_TRACE("enemy number " + std::to_string(r.num));
         GameHarness h;
         h.BuildPool();
+        TouchEvent::instance->TouchEventStart();  // out of the title demo
         h.generator()->SpawnEnemy(r.num, 12.0f);
         ASSERT_EQ(h.ActiveCopies(r.kind), 1);
         engine::GameObject* copy = h.Copy(r.kind, 0);
@@ -212,6 +213,7 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
 TEST(Generator, EnemyThreeCarriesAShieldKindFromOneToThree) {
     GameHarness h;
     h.BuildPool();
+    TouchEvent::instance->TouchEventStart();
     std::set<int> seen;
     for (int i = 0; i < 10; ++i) {
         h.generator()->SpawnEnemy(3, 0);
@@ -223,6 +225,9 @@ TEST(Generator, EnemyThreeCarriesAShieldKindFromOneToThree) {
 TEST(Generator, UnknownNumbersSpawnNothingAndTheAutopilotSpawnsOnlyEnemyZero) {
     GameHarness h;
     h.BuildPool();
+    // The start-up left the title demo's autopilot running.
+    ASSERT_TRUE(TouchEvent::IsAutopilot());
+    TouchEvent::instance->TouchEventStart();
     for (int num : {7, 21, 111, 501, -1}) h.generator()->SpawnEnemy(num, 0);
     EXPECT_EQ(Generator::FindEmptyEnemyArrayNumber(), 0);
 

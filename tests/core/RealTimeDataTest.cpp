@@ -170,7 +170,7 @@ TEST(RealTimeData, AnalyticsDispatchAndSuppression) {
 }
 
 TEST(RealTimeData, GamesServiceIdAndReachability) {
-    GameHarness h;
+    GameHarness h{1, GameHarness::SceneKind::Empty};
     EXPECT_FALSE(RealTimeData::GetGID().has_value());
     auto* gpgs = h.scene().CreateGameObject("GPGS")->AddComponent<GPGS>();
     EXPECT_FALSE(RealTimeData::GetGID().has_value());

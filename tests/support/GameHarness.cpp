@@ -1,7 +1,10 @@
 #include "tests/support/GameHarness.hpp"
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
+#include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
 #include "core/StaticReset.hpp"
@@ -27,6 +30,12 @@ void ResetStatics() {
 }  // namespace
 
 GameHarness::GameHarness(uint64_t seed, SceneKind kind) {
+    // The platform writes its device id and analytics lines into the data folder: never the user's.
+    char tmpl[] = "/tmp/figgan-harness-XXXXXX";
+    if (!mkdtemp(tmpl)) throw std::runtime_error("no temporary data folder");
+    dataDir_ = tmpl;
+    if (const char* old = std::getenv("FIGGAN_DATA_DIR")) oldDataDir_ = old, hadDataDir_ = true;
+    setenv("FIGGAN_DATA_DIR", dataDir_.c_str(), 1);
     ResetStatics();
     world_ = std::make_unique<game::GameWorld>(
         game::GameWorld::Options{.seed = seed, .headless = true, .mainScene = kind == SceneKind::Main});
@@ -37,6 +46,12 @@ GameHarness::~GameHarness() {
     driver_.reset();
     world_.reset();
     ResetStatics();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+    if (hadDataDir_)
+        setenv("FIGGAN_DATA_DIR", oldDataDir_.c_str(), 1);
+    else
+        unsetenv("FIGGAN_DATA_DIR");
 }
 
 void GameHarness::StepFrames(long long frames) { driver_->RunFrames(frames); }
@@ -63,10 +78,18 @@ Pool* GameHarness::pool() {
     return go ? go->GetComponent<Pool>() : nullptr;
 }
 
+bool GameHarness::RunUntilStartupDone() {
+    for (int frame = 0; frame < 500; ++frame) {
+        if (GM::instance && GM::instance->isStartupDone) return true;
+        StepFrames(1);
+    }
+    return GM::instance && GM::instance->isStartupDone;
+}
+
 Pool& GameHarness::BuildPool() {
+    if (!RunUntilStartupDone()) throw std::logic_error("the start-up did not reach the title demo");
     Pool* p = pool();
-    if (!p) throw std::logic_error("no pool in this scene");
-    if (!p->built()) p->Init();
+    if (!p || !p->built()) throw std::logic_error("no built pool in this scene");
     return *p;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "core/GameWorld.hpp"
 #include "engine/core/HeadlessDriver.hpp"
@@ -27,16 +28,23 @@ public:
     engine::ScriptedInput& input() { return world_->script(); }
     game::GameWorld& world() { return *world_; }
 
+    /// The data folder of this harness (a fresh temporary one; removed with the harness).
+    const std::string& dataDir() const { return dataDir_; }
+
     /// Frames of exactly 0.02 s real time.
     void StepFrames(long long frames);
     void StepSeconds(double realSeconds);
     /// Frames until this many more physics steps have run; false if time stands still too long.
     bool StepPhysics(int steps);
 
-    /// The main scene's spawner and pool (null in an empty scene).
+    /// Steps frames until the main scene's start-up has reached the title demo; false when it
+    /// does not within 10 s.
+    bool RunUntilStartupDone();
+
+    /// The main scene's spawner and pool (null in an empty scene or before the scene loads).
     Generator* generator();
     Pool* pool();
-    /// Builds every copy of the pool now, as the start-up would.
+    /// The pool, built: runs the start-up to the title demo first.
     Pool& BuildPool();
     /// Spawns through the real spawner; returns what SpawnObj returns.
     int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data = {});
@@ -46,6 +54,9 @@ public:
     int ActiveCopies(int kind);
 
 private:
+    std::string dataDir_;
+    std::string oldDataDir_;
+    bool hadDataDir_ = false;
     std::unique_ptr<game::GameWorld> world_;
     std::unique_ptr<engine::HeadlessDriver> driver_;
 };

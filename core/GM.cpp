@@ -1,0 +1,201 @@
+#include "core/GM.hpp"
+
+#include "characters/Player.hpp"
+#include "characters/TouchEvent.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
+#include "core/Generator.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/LevelController.hpp"
+#include "core/Pool.hpp"
+#include "core/QuestManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/SystemButtonController.hpp"
+#include "frontend/TimeReward.hpp"
+#include "frontend/Title.hpp"
+#include "frontend/Tutorial.hpp"
+#include "modes/Background.hpp"
+#include "modes/BattleShipController.hpp"
+#include "modes/MechSideWallController.hpp"
+#include "modes/Mod_BattleShipAttack.hpp"
+#include "services/GPGS.hpp"
+#include "services/OnlineServices.hpp"
+#include "services/Popup_RequestAccept.hpp"
+#include "services/Commander.hpp"
+#include "services/TimeServer.hpp"
+#include "weapons/FindTwoBeadItemsForMerging.hpp"
+
+GM::~GM() {
+    if (engine::Platform* p = engine::Platform::Current(); p && focusListener_) p->os().RemoveFocusListener(focusListener_);
+    if (instance == this) instance = nullptr;
+}
+
+void GM::Awake() {
+    if (!instance) instance = this;
+    if (engine::Platform* p = engine::Platform::Current())
+        focusListener_ = p->os().AddFocusListener([this](bool focused) { OnApplicationPause(!focused); });
+}
+
+void GM::Start() { StartCoroutine(IE_Start()); }
+
+engine::Routine GM::IE_Start() {
+    co_await engine::WaitUntil([] { return RealTimeData::isMainSceneLoaded; });
+    if (Title::instance && Title::instance->GO_JustTXT_TestDevice) Title::instance->GO_JustTXT_TestDevice->SetActive(false);
+    if (OnlineServices::instance) OnlineServices::instance->Init();
+    if (Generator::instance && Generator::instance->pool) Generator::instance->pool->Init();
+    co_await YieldInstructionCache::WaitForSeconds(0.5f);
+
+    if (AT_OpenerBlackScreen) AT_OpenerBlackScreen->SetActive(false);
+    if (Audio::instance) {
+        Audio::instance->MasterSwitch(FileManager::GetString("masterSwitch"));
+        Audio::instance->MusicSwitch(FileManager::GetString("musicSwitch"));
+    }
+    int selectedArea = FileManager::GetInt(Consts::File::SelectedAreaID);
+    AllAreasInfo::areaNumber = selectedArea != 0 ? selectedArea + 1 : 0;
+    RealTimeData::etc[Consts::Etc::SelectedWeaponID] = FileManager::GetInt(Consts::File::SelectedWeaponID);
+    co_await YieldInstructionCache::WaitForSeconds(0.1f);
+
+    if (SCRT_SystemButtonController) SCRT_SystemButtonController->SetEnabled(true);
+    Init();
+    if (TimeReward::instance) TimeReward::instance->Init();
+    CheckPolicy();
+    if (GPGS::instance) GPGS::instance->GetHighScoreNRank(true, true, false);
+    isStartupDone = true;
+}
+
+void GM::SetScreen() {
+    engine::Platform* p = engine::Platform::Current();
+    if (p) p->os().SetNeverSleep(true);
+    engine::ScreenSize size = p ? p->device().screenSize() : engine::ScreenSize{};
+    screenRatio = size.width > 0 ? static_cast<float>(size.height) / static_cast<float>(size.width) : 0.0f;
+    if (Cam::instance) Cam::instance->screenRatio = screenRatio;
+    for (engine::ui::CanvasScaler* scaler : canvasScalerList) {
+        if (scaler) scaler->SetMatchWidthOrHeight(screenRatio > 0.57f ? 0.0f : 1.0f);
+    }
+}
+
+void GM::Init() {
+    SetScreen();
+    ShowGolemAndCrystalMountain(false, false);
+    if (BattleShipController::instance) BattleShipController::instance->DeActive();
+    if (Background::instance) Background::instance->planet = 0;
+    if (MechSideWallController::instance)
+        MechSideWallController::instance->Init(false, -1000000000.0f, 1000000000.0f, 0.5f, 60.0f);
+
+    RealTimeData::kindOfStage = Consts::Stage::Area;
+    ShowBackgroundsSwitch(true, true);
+    HiddenLevelController::kindOfHiddenStage = 0;
+    if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->StopCo();
+
+    RealTimeData::difficultOfArea = FileManager::GetInt("difficultOfArea");
+    if (CanvasList* c = CanvasList::instance) {
+        c->TXT_HighestScore = std::to_string(FileManager::GetInt(Consts::File::HighestScore));
+        c->TXT_Score.clear();
+        c->TXT_Level.clear();
+        c->BTN_ShowGemCountForTheNextItem = true;
+    }
+    if (Tutorial::instance) Tutorial::instance->Hide();
+
+    if (Audio::instance) {
+        Audio::instance->MusicControl(false, 0);
+        Audio::instance->EffectsSwitch("off");
+        Audio::instance->StopAllLoopingEffects();
+    }
+
+    if (Generator::instance && Generator::instance->pool) Generator::instance->pool->DeActiveAllObject();
+    RealTimeData::Init();
+    if (SCRT_FindTwoBeadItemsForMerging) SCRT_FindTwoBeadItemsForMerging->Stop();
+    AllObjectsInfo::Reset();
+
+    SetPauseButton(false);
+    if (GO_BTN_ReturnToTheTitle) GO_BTN_ReturnToTheTitle->SetActive(false);
+    if (TimeReward::instance) TimeReward::instance->ShowBTN_PlayVideoRewardAdForResurrection(false);
+
+    if (Cam::instance) Cam::instance->Init("normal");
+    if (Player::instance) Player::instance->Init();
+    if (Background::instance) Background::instance->Init(AllAreasInfo::areaNumber);
+    RealTimeData::PutInfoOfAllBeadItems();
+
+    if (TouchEvent::instance) TouchEvent::instance->Init();
+    if (GO_BloodScreen) GO_BloodScreen->SetActive(false);
+    if (LevelController::instance) LevelController::instance->Init();
+    if (QuestManager::instance) QuestManager::instance->Init();
+    IsOnTitleScreen();
+}
+
+void GM::ShowGolemAndCrystalMountain(bool showGolem, bool showCrystalMountain) {
+    if (!Background::instance) return;
+    if (Background::instance->TF_Golem) Background::instance->TF_Golem->SetActive(showGolem);
+    if (Background::instance->TF_CrystalMountain) Background::instance->TF_CrystalMountain->SetActive(showCrystalMountain);
+}
+
+void GM::ShowBackgroundsSwitch(bool backgrounds, bool BG_SpaceShip) {
+    if (GO_Backgrounds.size() > 0 && GO_Backgrounds[0]) GO_Backgrounds[0]->SetActive(backgrounds);
+    if (GO_Backgrounds.size() > 1 && GO_Backgrounds[1]) GO_Backgrounds[1]->SetActive(BG_SpaceShip);
+}
+
+void GM::IsOnTitleScreen() {
+    CanvasList* c = CanvasList::instance;
+    if (!c) return;
+    if (CanvasList::IsOpen(c->GO_Panel_Equip) || CanvasList::IsOpen(c->GO_Panel_Upgrade) ||
+        CanvasList::IsOpen(c->GO_Panel_Menu) || CanvasList::IsOpen(c->GO_Panel_ModSelector) ||
+        CanvasList::IsOpen(c->GO_Panel_AreaSelector))
+        return;
+    c->GO_PropsForTitle_Toggle(true);
+    if (QuestManager::instance) QuestManager::instance->ShowNewQuestEffect();
+}
+
+void GM::TapToStart() {
+    if (CanvasList::instance) CanvasList::instance->Panel_ModSelector_Toggle();
+}
+
+void GM::SetPauseButton(bool on) {
+    if (GO_BTN_Pause) GO_BTN_Pause->SetActive(on);
+}
+
+void GM::SetTitleProps(bool on) {
+    if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(on);
+}
+
+void GM::CheckPolicy() {
+    if (FileManager::HasKey(Consts::File::PlayerGem) || FileManager::HasKey(Consts::File::PolShowed)) return;
+    if (Popup_RequestAccept::instance) Popup_RequestAccept::instance->Show(1);
+}
+
+void GM::ShowCommander() {
+    auto& etc = RealTimeData::etc;
+    if (etc[Consts::Etc::TestingDevice] != 1) return;
+    ++etc[Consts::Etc::TouchedLogo];
+    if (etc[Consts::Etc::TouchedLogo] > 9 && Commander::instance) Commander::instance->ShowCommandPrompt();
+}
+
+void GM::OnApplicationPause(bool pause) {
+    if (pause) {
+        isPaused = true;
+        TimeServer::SetCurrentGetTimeSpan();
+        PauseGame();
+    } else if (isPaused) {
+        isPaused = false;
+        UnpauseProcess();
+    }
+}
+
+void GM::UnpauseProcess() {
+    if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) {
+        if (TimeServer::CalcDifferentTimeSpan(5) && Mod_BattleShipAttack::instance)
+            Mod_BattleShipAttack::instance->ForceExitMod_BattleShipAttack();
+    } else {
+        TimeServer::CalcDifferentTimeSpan(10);
+    }
+}

@@ -1,0 +1,211 @@
+// The five stage starts of the game manager.
+#include "characters/Player.hpp"
+#include "characters/TouchEvent.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/Generator.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/LevelController.hpp"
+#include "core/Pool.hpp"
+#include "core/QuestManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/Tutorial.hpp"
+#include "modes/Background.hpp"
+#include "modes/Mod_BattleShipAttack.hpp"
+#include "modes/Mod_RaidBoss.hpp"
+#include "weapons/FindTwoBeadItemsForMerging.hpp"
+
+namespace {
+void ClearPool() {
+    if (Generator::instance && Generator::instance->pool) Generator::instance->pool->DeActiveAllObject();
+    AllObjectsInfo::Reset();
+}
+void Music(bool on, int track) {
+    if (!Audio::instance) return;
+    Audio::instance->StopAllLoopingEffects();
+    Audio::instance->MusicControl(on, track);
+    Audio::instance->EffectsSwitch("on");
+}
+void Planet(int index) {
+    if (Background::instance) Background::instance->planet = index;
+}
+void HideNewQuestEffect() {
+    if (QuestManager::instance) QuestManager::instance->HideNewQuestEffect();
+}
+void SetCamera(const char* mode) {
+    if (Cam::instance) Cam::instance->Init(mode);
+}
+void PlayerInit() {
+    if (Player::instance) Player::instance->Init();
+}
+void BackgroundInit(int area) {
+    if (Background::instance) Background::instance->Init(area);
+}
+void TouchToPlayer() {
+    if (TouchEvent::instance) TouchEvent::instance->TouchEventStart();
+}
+}  // namespace
+
+// A start from a run still on screen (the low-health overlay is up) resets first.
+void GM::BeginStart() {
+    if (GO_BloodScreen && GO_BloodScreen->activeSelf()) Init();
+    RemoveSlowMotion();
+}
+
+void GM::AreaStart() {
+    StopCoroutine(CO_AreaStart);
+    CO_AreaStart = StartCoroutine(IE_AreaStart());
+}
+
+engine::Routine GM::IE_AreaStart() {
+    BeginStart();
+    RealTimeData::Init();
+    RealTimeData::kindOfStage = Consts::Stage::Area;
+    SetTitleProps(false);
+    ClearPool();
+    SetPauseButton(true);
+    SetCamera("normal");
+    PlayerInit();
+    BackgroundInit(AllAreasInfo::areaNumber);
+    TouchToPlayer();
+    if (LevelController::instance) LevelController::instance->Init();
+    if (SCRT_FindTwoBeadItemsForMerging) SCRT_FindTwoBeadItemsForMerging->Init();
+    RealTimeData::PutInfoOfAllBeadItems();
+    Music(true, 0);
+    co_await engine::WaitForSecondsRealtime(0.5f);
+
+    if (FileManager::GetInt(Consts::File::FirstPlay) == 0 && !GO_ShowHowTo.empty() && GO_ShowHowTo[0]) {
+        engine::GameObject* panel = GO_ShowHowTo[0];
+        panel->SetActive(true);
+        float saved = engine::Time::timeScale;
+        engine::Time::timeScale = 0.0f;
+        while (panel->activeSelf()) co_await engine::WaitForSecondsRealtime(0.1f);
+        engine::Time::timeScale = saved;
+    }
+    if (Player::instance) {
+        bool beginner = RealTimeData::kindOfStage == Consts::Stage::Area && AllAreasInfo::areaNumber == 1 &&
+                        FileManager::GetInt(Consts::File::HighestScore) <= 7399 && !TouchEvent::IsAutopilot();
+        Player::instance->showAvoidHintForBegginner = beginner ? 1 : 0;
+        RealTimeData::kindOfCharacterForAnalytics = Player::instance->GetKindOfWeaponNumber();
+    }
+    if (CanvasList::instance) CanvasList::instance->TXT_Score = "0";
+}
+
+void GM::GoToTheHiddenBossStage(int kindOfHiddenStage) {
+    BeginStart();
+    RealTimeData::Init();
+    RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
+    AllAreasInfo::areaNumber = FileManager::GetInt(Consts::File::CurrentUnlockedAreaNumber) + 1;
+    RealTimeData::playerResurrectionCount = 0;
+    bool gemBoss = kindOfHiddenStage == 200;
+    ShowGolemAndCrystalMountain(!gemBoss, gemBoss);
+    HideNewQuestEffect();
+    SetTitleProps(false);
+    Planet(1);
+    ClearPool();
+    SetCamera("normal");
+    PlayerInit();
+    BackgroundInit(AllAreasInfo::areaNumber);
+    TouchToPlayer();
+    if (HiddenLevelController::instance) HiddenLevelController::instance->Init(kindOfHiddenStage);
+    SetPauseButton(true);
+    Music(true, 1);
+}
+
+void GM::Mod_BattleShipAttackStart() {
+    BeginStart();
+    RealTimeData::Init();
+    RealTimeData::kindOfStage = Consts::Stage::BattleShipAttack;
+    ShowBackgroundsSwitch(true, false);
+    AllAreasInfo::areaNumber = 0;
+    RealTimeData::playerResurrectionCount = 0;
+    HideNewQuestEffect();
+    SetTitleProps(false);
+    Planet(1);
+    ClearPool();
+    SetCamera("Mod_BattleShipAttack");
+    BackgroundInit(0);
+    TouchToPlayer();
+    if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->Init();
+    PlayerInit();
+    SetPauseButton(false);
+    Music(true, 1);
+}
+
+// The raid keeps the run state the last reset left.
+void GM::Mod_RaidBossStart() {
+    BeginStart();
+    RealTimeData::kindOfStage = Consts::Stage::RaidBoss;
+    ShowBackgroundsSwitch(true, false);
+    AllAreasInfo::areaNumber = 0;
+    RealTimeData::playerResurrectionCount = 0;
+    HideNewQuestEffect();
+    SetTitleProps(false);
+    Planet(1);
+    ClearPool();
+    SetCamera("Mod_RaidBoss");
+    BackgroundInit(0);
+    TouchToPlayer();
+    if (Mod_RaidBoss::instance) Mod_RaidBoss::instance->Init();
+    PlayerInit();
+    SetPauseButton(false);
+    Music(true, 1);
+}
+
+void GM::TutorialStart(const std::string& kindOfPopup, const std::string& option) {
+    BeginStart();
+    RealTimeData::Init();
+    RealTimeData::kindOfStage = Consts::Stage::Tutorial;
+    ShowGolemAndCrystalMountain(false, false);
+    HideNewQuestEffect();
+    CanvasList* c = CanvasList::instance;
+    std::string returning = "toTitleScreen";
+    if (c && CanvasList::IsOpen(c->GO_Panel_Equip)) {
+        c->Panel_Equip_Toggle(false);
+        returning = "toEquipScreen";
+    } else if (c && CanvasList::IsOpen(c->GO_Panel_Upgrade)) {
+        c->Panel_Upgrade_Toggle(false);
+        returning = "toUpgradeScreen";
+    } else {
+        SetTitleProps(false);
+    }
+    if (Tutorial::instance) Tutorial::instance->returningScreenName = returning;
+    Planet(1);
+    ClearPool();
+    SetCamera("normal");
+    PlayerInit();
+    BackgroundInit(0);
+    int weapon = Player::instance ? Player::instance->grabingWeaponID : 0;
+    if (Tutorial::instance) {
+        if (kindOfPopup == Consts::Popup::ChargedAttack) Tutorial::instance->ShowChargedAttack(weapon, option);
+        else if (kindOfPopup == Consts::Popup::Combo) Tutorial::instance->ShowCombo(weapon);
+    }
+    if (HiddenLevelController::instance) HiddenLevelController::instance->Init(1000);
+    if (Audio::instance) {
+        Audio::instance->StopAllLoopingEffects();
+        Audio::instance->MusicControl(false, 0);
+        Audio::instance->EffectsSwitch("on");
+    }
+    if (GO_ShowHowTo.size() > 4 && GO_ShowHowTo[4]) GO_ShowHowTo[4]->SetActive(true);
+}
+
+void GM::ReturnToTheTitle() {
+    engine::Time::timeScale = tempTimeScale;
+    if (GO_BTN_Resume) GO_BTN_Resume->SetActive(false);
+    if (GO_BTN_ReturnToTheTitle) GO_BTN_ReturnToTheTitle->SetActive(false);
+    SetPauseButton(false);
+    if (Audio::instance) Audio::instance->MasterSwitch(FileManager::GetString("masterSwitch"));
+    if (QuestManager::instance) QuestManager::instance->Init();
+    SetTitleProps(true);
+    if (QuestManager::instance) QuestManager::instance->ShowNewQuestEffect();
+    Init();
+}
