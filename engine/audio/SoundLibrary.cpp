@@ -16,11 +16,17 @@ namespace {
 using Json = JsonReader::Json;
 constexpr float kMaxEffectSeconds = 10.0f;
 
-void ReadRecipe(JsonReader& r, const Json& j, const std::string& path, SfxRecipe& out, bool instrument) {
+enum class RecipeKind { Effect, Instrument, Layer };
+
+void ReadRecipe(JsonReader& r, const Json& j, const std::string& path, SfxRecipe& out, RecipeKind kind) {
     std::vector<const char*> keys = {"wave", "frequency", "slide", "slideAccel", "minFrequency", "vibratoDepth",
                                      "vibratoRate", "arpeggioRatio", "arpeggioTime", "duty", "dutySweep", "attack",
                                      "sustain", "punch", "decay", "lowPass", "highPass", "repeat", "volume", "seed"};
-    if (!instrument) keys.push_back("name");
+    if (kind == RecipeKind::Effect) {
+        keys.push_back("name");
+        keys.push_back("layers");
+    }
+    if (kind == RecipeKind::Layer) keys.push_back("delay");
     r.OnlyKeys(j, path, keys);
     if (j.contains("wave")) {
         static const std::map<std::string, Waveform> kWaves = {{"square", Waveform::Square},
@@ -61,6 +67,12 @@ void ReadRecipe(JsonReader& r, const Json& j, const std::string& path, SfxRecipe
         out.*f.member = v;
     }
     if (j.contains("seed")) out.seed = static_cast<uint32_t>(r.Int(j, path, "seed", 1, false));
+}
+
+// Layers add up over the base sound, which grows to hold the longest.
+void MixLayer(std::vector<float>& into, const std::vector<float>& layer, size_t offset) {
+    if (into.size() < offset + layer.size()) into.resize(offset + layer.size(), 0.0f);
+    for (size_t i = 0; i < layer.size(); ++i) into[offset + i] = std::clamp(into[offset + i] + layer[i], -1.0f, 1.0f);
 }
 
 bool ParseSteps(JsonReader& r, const std::string& path, const std::string& text, std::vector<int>& out) {
@@ -108,7 +120,7 @@ void ReadMusic(JsonReader& r, const Json& j, const std::string& path, MusicRecip
         for (auto i = it->begin(); i != it->end(); ++i) {
             std::string p = JsonReader::Child(ip, i.key().c_str());
             if (!r.ExpectObject(*i, p)) continue;
-            ReadRecipe(r, *i, p, instruments[i.key()], true);
+            ReadRecipe(r, *i, p, instruments[i.key()], RecipeKind::Instrument);
         }
     }
     const Json* tracks = r.Array(j, path, "tracks", true);
@@ -166,12 +178,27 @@ void SoundLibrary::LoadText(const std::string& text, const std::string& fileName
             auto clip = std::make_unique<AudioClip>();
             clip->name = r.String(e, path, "name", true);
             SfxRecipe recipe;
-            ReadRecipe(r, e, path, recipe, false);
+            ReadRecipe(r, e, path, recipe, RecipeKind::Effect);
             if (!(recipe.duration() > 0.0f)) r.Error(path, "attack, sustain and decay add up to no time");
             if (recipe.duration() > kMaxEffectSeconds) r.Error(path, "longer than 10 seconds");
+            std::vector<std::pair<SfxRecipe, float>> layers;
+            if (const Json* ls = r.Array(e, path, "layers", false)) {
+                for (size_t k = 0; k < ls->size(); ++k) {
+                    std::string lp = JsonReader::Index(JsonReader::Child(path, "layers"), k);
+                    if (!r.ExpectObject((*ls)[k], lp)) continue;
+                    SfxRecipe layer;
+                    ReadRecipe(r, (*ls)[k], lp, layer, RecipeKind::Layer);
+                    float delay = r.Number((*ls)[k], lp, "delay", 0.0f, false);
+                    if (!(delay >= 0.0f && delay + layer.duration() <= kMaxEffectSeconds))
+                        r.Error(JsonReader::Child(lp, "delay"), "the layer must start at 0 or later and end within 10 seconds");
+                    layers.emplace_back(layer, delay);
+                }
+            }
             if (r.errorCount() != before) continue;
             clip->sampleRate = sampleRate_;
             clip->samples = SynthesizeSfx(recipe, sampleRate_);
+            for (const auto& [layer, delay] : layers) MixLayer(clip->samples, SynthesizeSfx(layer, sampleRate_),
+                                                              static_cast<size_t>(delay * sampleRate_));
             Add(std::move(clip), fileName, path, errors);
         }
     }

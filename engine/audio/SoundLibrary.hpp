@@ -21,7 +21,9 @@ namespace engine {
 ///                 "instruments": {"bass": {"wave": "triangle", "decay": 0.1}},
 ///                 "tracks": [{"instrument": "bass", "volume": 0.8, "steps": "C2 - . C2 G1 - . ."}]}]}
 ///
-/// Effect fields are those of SfxRecipe (wave: square, saw, sine, triangle or noise). Steps are
+/// Effect fields are those of SfxRecipe (wave: square, saw, sine, triangle or noise). An effect
+/// may add "layers": more recipes, each with a "delay" in seconds, summed over it (a hit's noise
+/// transient over its pitched body). Steps are
 /// note names ("C4", "F#3", "Bb2"), "." for a rest and "-" to hold the note before.
 class SoundLibrary final {
 public:

@@ -110,6 +110,10 @@ TEST(SoundLibrary, RecipesWithErrorsNameTheFileAndTheField) {
         {"no instrument", R"({"music":[{"name":"M","bpm":120,"instruments":{},"tracks":[{"instrument":"drum","steps":"C4"}]}]})",
          "s.json: music[0].tracks[0].instrument: no instrument 'drum'"},
         {"twice", R"({"effects":[{"name":"A"},{"name":"A"}]})", "s.json: effects[1].name: sound 'A' is already defined in s.json: effects[0]"},
+        {"layer key", R"({"effects":[{"name":"A","layers":[{"name":"B"}]}]})", "s.json: effects[0].layers[0].name: unknown key"},
+        {"layer late", R"({"effects":[{"name":"A","layers":[{"delay":9.9}]}]})",
+         "s.json: effects[0].layers[0].delay: the layer must start at 0 or later and end within 10 seconds"},
+        {"delay on the base", R"({"effects":[{"name":"A","delay":0.1}]})", "s.json: effects[0].delay: unknown key"},
     };
     for (const BadRecipe& c : cases) {
         SCOPED_TRACE(c.label);
@@ -118,6 +122,24 @@ TEST(SoundLibrary, RecipesWithErrorsNameTheFileAndTheField) {
         lib.LoadText(c.json, "s.json", errors);
         EXPECT_NE(errors.Joined().find(c.message), std::string::npos) << errors.Joined();
     }
+}
+
+TEST(SoundLibrary, LayersAddUpOverTheBaseAndMayOutlastIt) {
+    engine::SoundLibrary lib(1000);
+    engine::ContentErrors errors;
+    lib.LoadText(R"({"effects":[
+        {"name":"Base","wave":"square","duty":0.5,"frequency":10,"sustain":0.1,"decay":0,"volume":0.25},
+        {"name":"Both","wave":"square","duty":0.5,"frequency":10,"sustain":0.1,"decay":0,"volume":0.25,
+         "layers":[{"wave":"square","duty":0.5,"frequency":10,"sustain":0.1,"decay":0,"volume":0.25,"delay":0.05}]}]})",
+                 "s.json", errors);
+    ASSERT_TRUE(errors.empty()) << errors.Joined();
+    const engine::AudioClip* base = lib.Find("Base");
+    const engine::AudioClip* both = lib.Find("Both");
+    ASSERT_EQ(base->samples.size(), 100u);
+    ASSERT_EQ(both->samples.size(), 150u) << "grows to hold the delayed layer";
+    for (size_t i = 0; i < 50; ++i) EXPECT_FLOAT_EQ(both->samples[i], base->samples[i]);
+    for (size_t i = 50; i < 100; ++i) EXPECT_FLOAT_EQ(both->samples[i], base->samples[i] + base->samples[i - 50]);
+    for (size_t i = 100; i < 150; ++i) EXPECT_FLOAT_EQ(both->samples[i], base->samples[i - 50]);
 }
 
 }  // namespace
