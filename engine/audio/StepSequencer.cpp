@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace engine {
 
@@ -35,16 +37,22 @@ std::vector<float> RenderMusic(const MusicRecipe& m, int sampleRate) {
     const size_t loopLen = static_cast<size_t>(std::llround(static_cast<double>(steps) * stepSec * sampleRate));
     std::vector<float> out(loopLen, 0.0f);
     for (const SequencerTrack& track : m.tracks) {
+        // A track repeats the same notes: each (note, length) is synthesised once.
+        std::map<std::pair<int, size_t>, std::vector<float>> voices;
         for (size_t s = 0; s < track.steps.size(); ++s) {
             int note = track.steps[s];
             if (note < 0) continue;
             size_t held = 1;
             while (s + held < track.steps.size() && track.steps[s + held] == MusicRecipe::kHold) ++held;
-            SfxRecipe r = track.instrument;
-            r.frequency = static_cast<float>(440.0 * std::exp2((note - 69) / 12.0));
-            r.sustain = std::max(0.0f, static_cast<float>(held * stepSec) - r.attack);
-            r.volume *= track.volume;
-            std::vector<float> voice = SynthesizeSfx(r, sampleRate);
+            auto [it, fresh] = voices.try_emplace({note, held});
+            if (fresh) {
+                SfxRecipe r = track.instrument;
+                r.frequency = static_cast<float>(440.0 * std::exp2((note - 69) / 12.0));
+                r.sustain = std::max(0.0f, static_cast<float>(held * stepSec) - r.attack);
+                r.volume *= track.volume;
+                it->second = SynthesizeSfx(r, sampleRate);
+            }
+            const std::vector<float>& voice = it->second;
             size_t at = static_cast<size_t>(std::llround(static_cast<double>(s) * stepSec * sampleRate));
             if (!m.loop && at + voice.size() > out.size()) out.resize(at + voice.size(), 0.0f);
             for (size_t i = 0; i < voice.size() && !out.empty(); ++i) {
