@@ -1,51 +1,93 @@
 #pragma once
-#include <map>
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/Consts.hpp"
+#include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
-/// The game's sound controller (singleton: the first to wake).
+namespace engine {
+class AudioMixer;
+class AudioSource;
+class Scene;
+class SoundLibrary;
+}  // namespace engine
+
+/// The game's sound controller (singleton: the first to wake): a mixer with three switched
+/// volumes, the music, ambience, interface and loop sources, and one source per sound number,
+/// so that an effect played again restarts instead of overlapping itself.
 class Audio final : public engine::Behaviour {
 public:
     static inline Audio* instance = nullptr;
 
+    /// Clip names of the sources, by index.
+    static const std::array<const char*, Consts::Sfx::Count> kSfxClips;
+    static const std::array<const char*, 2> kMusicClips;
+    static const std::array<const char*, 1> kAmbienceClips;
+    static const std::array<const char*, 5> kUiClips;
+    static const std::array<const char*, 3> kLoopClips;
+
+    /// The sound object with every source, its clips from sounds (null: sources without clips,
+    /// which play nothing). The library must outlive the scene.
+    static Audio* Build(engine::Scene& scene, const engine::SoundLibrary* sounds);
+
+    Audio();
     ~Audio() override;
     void Awake() override;
+
+    /// Plays effect soundNumber from startTime seconds at a pitch drawn from [pitchLow, pitchHigh],
+    /// restarting it when it plays. Numbers outside the table play nothing.
+    void PlaySFX(int soundNumber, float pitchLow, float pitchHigh, float startTime);
+    /// The hit sound of a weapon kind; other kinds repeat the last one.
+    void HitSound(int kindOfWeapon);
+    void PlayDropingWeaponSFX(int kindOfWeapon);
+    /// "PlayerDie", "CommonEnemyDie", "BossDie" or "MonsterDie"; silent while "noVoice" is 1.
+    void PlayVoiceSFX(const std::string& kind);
+    /// Stops the music and ambience; playOn starts track numberOfMusic (track 0 once the run
+    /// scores). The ambience plays while the stored "MusicVol" is "off".
+    void MusicControl(bool playOn, int numberOfMusic);
+    void StopAllSFX();
+    void AllStopLoopSfx();
+    void AllPauseLoopSfx(bool pause);
 
     /// Each switch sets its mixer volume to -80 dB for "off" and 0 dB for any other text, and
     /// stores the text under the same key.
     void MasterSwitch(const std::string& swt);
     void MusicSwitch(const std::string& swt);
     void SfxSwitch(const std::string& swt);
-
     /// The exposed mixer volume in dB ("MasterVol", "MusicVol", "SfxVol").
     float GetMixerVolume(const std::string& name) const;
 
-    /// Plays effect soundNumber from startTime seconds at a pitch drawn from [pitchLow, pitchHigh].
-    /// The effect sources come with the sound table; until then it plays nothing.
-    void PlaySFX(int soundNumber, float pitchLow, float pitchHigh, float startTime) {
-        (void)soundNumber;
-        (void)pitchLow;
-        (void)pitchHigh;
-        (void)startTime;
-    }
-    /// Music and effect state the game manager sets; the mixer follows with the music tracks.
+    /// Warm-up: every effect played at the lowest volume for 2 s of game time.
+    engine::Routine Preload();
+
+    engine::AudioMixer* masterMixer() { return masterMixer_.get(); }
+
+    float musicVolume = 1.0f;
+    float sfxVolume = 1.0f;
+    float uiVolume = 1.0f;
+
+    // The sources, owned by the scene.
+    std::vector<engine::AudioSource*> music;
+    std::vector<engine::AudioSource*> ambience;
+    std::vector<engine::AudioSource*> ui;
+    std::vector<engine::AudioSource*> sfxLoop;
+    std::vector<engine::AudioSource*> sfx;
+
+    /// The last MusicControl request.
     bool musicOn = false;
     int musicTrack = 0;
-    /// "on" or "off".
-    std::string effects = "on";
-    int loopingStops = 0;
-    void MusicControl(bool on, int track) {
-        musicOn = on;
-        musicTrack = track;
-    }
-    void EffectsSwitch(const std::string& swt) { effects = swt; }
-    void StopAllLoopingEffects() { ++loopingStops; }
+    engine::Coroutine CO_MusicOn;
+    /// The last sound number HitSound chose.
+    int rnd = 0;
 
     static void ResetStatics() { instance = nullptr; }
 
 private:
+    engine::Routine IE_MusicOn(int numberOfMusic);
     void Switch(const char* key, const std::string& swt);
 
-    std::map<std::string, float> mixerDb_{{"MasterVol", 0.0f}, {"MusicVol", 0.0f}, {"SfxVol", 0.0f}};
+    std::unique_ptr<engine::AudioMixer> masterMixer_;
 };

@@ -109,8 +109,8 @@ void GM::Init() {
 
     if (Audio::instance) {
         Audio::instance->MusicControl(false, 0);
-        Audio::instance->EffectsSwitch("off");
-        Audio::instance->StopAllLoopingEffects();
+        Audio::instance->SfxSwitch("off");
+        Audio::instance->AllStopLoopSfx();
     }
 
     if (Generator::instance && Generator::instance->pool) Generator::instance->pool->DeActiveAllObject();

@@ -31,9 +31,10 @@ void ClearPool() {
 }
 void Music(bool on, int track) {
     if (!Audio::instance) return;
-    Audio::instance->StopAllLoopingEffects();
+    Audio::instance->StopAllSFX();
+    Audio::instance->AllStopLoopSfx();
     Audio::instance->MusicControl(on, track);
-    Audio::instance->EffectsSwitch("on");
+    Audio::instance->SfxSwitch("on");
 }
 void Planet(int index) {
     if (Background::instance) Background::instance->planet = index;
@@ -191,9 +192,10 @@ void GM::TutorialStart(const std::string& kindOfPopup, const std::string& option
     }
     if (HiddenLevelController::instance) HiddenLevelController::instance->Init(1000);
     if (Audio::instance) {
-        Audio::instance->StopAllLoopingEffects();
+        Audio::instance->StopAllSFX();
+        Audio::instance->AllStopLoopSfx();
         Audio::instance->MusicControl(false, 0);
-        Audio::instance->EffectsSwitch("on");
+        Audio::instance->SfxSwitch("on");
     }
     if (GO_ShowHowTo.size() > 4 && GO_ShowHowTo[4]) GO_ShowHowTo[4]->SetActive(true);
 }

@@ -28,6 +28,8 @@ const Content& LoadedContent() {
 }
 }  // namespace
 
+const engine::SoundLibrary& SharedSounds() { return LoadedContent().sounds; }
+
 GameWorld::GameWorld(const Options& options) {
     engine::Time::Reset();
     engine::Random::Instance().Seed(options.seed);

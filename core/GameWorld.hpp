@@ -17,6 +17,10 @@
 
 namespace game {
 
+/// The sounds of content/sounds/, synthesised once a process and shared by every world; they
+/// live to the end of the process.
+const engine::SoundLibrary& SharedSounds();
+
 /// The composition root shared by the desktop game, the headless runner and the test harness:
 /// the scene, the frame loop and the engine systems, with the main scene built into it.
 class GameWorld final {

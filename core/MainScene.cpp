@@ -4,6 +4,7 @@
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
+#include "core/GameWorld.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/HiddenLevelController.hpp"
@@ -181,7 +182,7 @@ void BuildServices(Scene& scene) {
 
 void BuildCameraAndSound(Scene& scene) {
     Cam::Build(scene);
-    scene.CreateGameObject("Audio")->AddComponent<Audio>();
+    Audio::Build(scene, &SharedSounds());
 }
 
 }  // namespace

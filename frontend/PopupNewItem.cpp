@@ -7,6 +7,7 @@
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -31,7 +32,11 @@ void PopupNewItem::Awake() {
 
 void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr, const std::string& title,
                         const std::string& name, const std::string& description) {
-    if (Audio* a = Audio::instance) a->SfxSwitch("off");
+    if (Audio* a = Audio::instance) {
+        a->MusicControl(false, 0);
+        a->SfxSwitch("off");
+        a->AllStopLoopSfx();
+    }
     if (GO_Container) GO_Container->SetActive(true);
     StopCoroutine(CO_ButtonTimer);
     btnInteractable = false;
@@ -48,6 +53,7 @@ void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr
         }
     }
     TextList = {title, name, description};
+    if (Audio* a = Audio::instance; a && a->ui.size() > 1) a->ui[1]->Play();
     CO_ButtonTimer = StartCoroutine(IE_ButtonTimer());
 }
 

@@ -1,0 +1,271 @@
+#include "core/Audio.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/FileManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "tests/support/GameHarness.hpp"
+
+using Sfx = Consts::Sfx;
+
+namespace {
+
+class AudioTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        audio = Audio::instance;
+        ASSERT_NE(audio, nullptr);
+    }
+    engine::AudioSource& Src(int n) { return *audio->sfx[static_cast<size_t>(n)]; }
+    std::vector<int> Playing() const {
+        std::vector<int> out;
+        for (size_t i = 0; i < audio->sfx.size(); ++i)
+            if (audio->sfx[i]->isPlaying()) out.push_back(static_cast<int>(i));
+        return out;
+    }
+    void StopAll() { audio->StopAllSFX(); }
+
+    GameHarness h;
+    Audio* audio = nullptr;
+};
+
+TEST_F(AudioTest, SwitchesSetTheirExposedVolumeAndStoreTheText) {
+    struct Case {
+        void (Audio::*sw)(const std::string&);
+        const char* key;
+    };
+    const Case cases[] = {{&Audio::MasterSwitch, "MasterVol"}, {&Audio::MusicSwitch, "MusicVol"},
+                          {&Audio::SfxSwitch, "SfxVol"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        for (const char* text : {"off", "on", "", "OFF"}) {
+            (audio->*c.sw)(text);
+            EXPECT_FLOAT_EQ(audio->GetMixerVolume(c.key), std::string(text) == "off" ? -80.0f : 0.0f) << text;
+            EXPECT_EQ(FileManager::GetString(c.key), text);
+        }
+    }
+}
+
+TEST_F(AudioTest, EverySourceHasItsClip) {
+    ASSERT_EQ(audio->sfx.size(), static_cast<size_t>(Sfx::Count));
+    auto check = [](const std::vector<engine::AudioSource*>& list, const auto& names, bool loop) {
+        ASSERT_EQ(list.size(), names.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            ASSERT_NE(list[i]->clip, nullptr) << names[i];
+            EXPECT_EQ(list[i]->clip->name, names[i]);
+            EXPECT_EQ(list[i]->loop, loop) << names[i];
+        }
+    };
+    check(audio->sfx, Audio::kSfxClips, false);
+    check(audio->ui, Audio::kUiClips, false);
+    check(audio->music, Audio::kMusicClips, true);
+    check(audio->ambience, Audio::kAmbienceClips, true);
+    check(audio->sfxLoop, Audio::kLoopClips, true);
+    EXPECT_GE(audio->music[1]->clip->length(), 55.0f) << "a revive restarts it at up to 54 s";
+    EXPECT_GE(audio->music[0]->clip->length(), 20.0f);
+}
+
+TEST_F(AudioTest, AReplayedEffectRestartsItsOneSource) {
+    audio->PlaySFX(Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+    h.StepFrames(10);
+    EXPECT_GT(Src(Sfx::Explosion1).time(), 0.15f);
+    audio->PlaySFX(Sfx::Explosion1, 0.5f, 0.5f, 0.1f);
+    EXPECT_NEAR(Src(Sfx::Explosion1).time(), 0.1f, 1e-5f) << "start time applied";
+    EXPECT_FLOAT_EQ(Src(Sfx::Explosion1).pitch, 0.5f);
+    h.StepFrames(1);
+    EXPECT_EQ(Playing(), std::vector<int>{Sfx::Explosion1});
+    // Twice in one frame: the second wins with its own pitch.
+    audio->PlaySFX(Sfx::Gem1, 1.2f, 1.2f, 0.0f);
+    audio->PlaySFX(Sfx::Gem1, 0.8f, 0.8f, 0.0f);
+    EXPECT_FLOAT_EQ(Src(Sfx::Gem1).pitch, 0.8f);
+    // Numbers outside the table play nothing.
+    audio->PlaySFX(-1, 1, 1, 0);
+    audio->PlaySFX(Sfx::Count, 1, 1, 0);
+}
+
+TEST_F(AudioTest, PitchStaysInsideTheRange) {
+    std::set<float> seen;
+    for (int i = 0; i < 200; ++i) {
+        audio->PlaySFX(Sfx::Woosh1, 0.85f, 0.95f, 0.0f);
+        float p = Src(Sfx::Woosh1).pitch;
+        ASSERT_GE(p, 0.85f);
+        ASSERT_LE(p, 0.95f);
+        seen.insert(p);
+    }
+    EXPECT_GT(seen.size(), 50u) << "drawn, not fixed";
+}
+
+TEST_F(AudioTest, HitSoundByWeaponKindAndTheLastOneForOthers) {
+    audio->HitSound(1000);  // nothing chosen yet: the first attack sound
+    EXPECT_EQ(audio->rnd, Sfx::Attack1);
+    EXPECT_TRUE(Src(Sfx::Attack1).isPlaying());
+    struct Case {
+        int kind, lo, hi;
+    };
+    const Case cases[] = {{0, 0, 4}, {4, 0, 4}, {1, 16, 20}, {2, 16, 20}, {3, 16, 20},
+                          {6, 16, 20}, {7, 16, 20}, {5, 38, 38}};
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (int i = 0; i < 60; ++i) {
+            StopAll();
+            audio->HitSound(c.kind);
+            ASSERT_GE(audio->rnd, c.lo) << c.kind;
+            ASSERT_LE(audio->rnd, c.hi) << c.kind;
+            ASSERT_EQ(Playing(), std::vector<int>{audio->rnd});
+            float p = Src(audio->rnd).pitch;
+            ASSERT_TRUE(p >= 0.9f && p <= 1.0f);
+            seen.insert(audio->rnd);
+        }
+        EXPECT_EQ(static_cast<int>(seen.size()), c.hi - c.lo + 1) << c.kind;
+    }
+    audio->HitSound(2);
+    int last = audio->rnd;
+    for (int other : {1000, 2000, -1, 8}) {
+        StopAll();
+        audio->HitSound(other);
+        EXPECT_EQ(audio->rnd, last);
+        EXPECT_EQ(Playing(), std::vector<int>{last});
+    }
+}
+
+TEST_F(AudioTest, DroppedWeaponClangPitchByKind) {
+    const float ranges[8][2] = {{0.9f, 1}, {0.9f, 1}, {0.7f, 0.8f}, {0.8f, 0.9f},
+                                {0.6f, 0.7f}, {1, 1.1f}, {0.85f, 0.95f}, {0.65f, 0.75f}};
+    for (int kind = 0; kind < 8; ++kind) {
+        for (int i = 0; i < 20; ++i) {
+            audio->PlayDropingWeaponSFX(kind);
+            float p = Src(Sfx::WeaponClang).pitch;
+            ASSERT_GE(p, ranges[kind][0]) << kind;
+            ASSERT_LE(p, ranges[kind][1]) << kind;
+            ASSERT_EQ(Src(Sfx::WeaponClang).time(), 0.0f);
+        }
+    }
+    StopAll();
+    audio->PlayDropingWeaponSFX(9);
+    audio->PlayDropingWeaponSFX(-1);
+    EXPECT_TRUE(Playing().empty());
+}
+
+TEST_F(AudioTest, VoicesByKindAndNoVoice) {
+    struct Case {
+        const char* kind;
+        int lo, hi;
+    };
+    const Case cases[] = {{"PlayerDie", 35, 35}, {"CommonEnemyDie", 5, 7}, {"BossDie", 30, 34}, {"MonsterDie", 45, 45}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 30; ++i) {
+            StopAll();
+            audio->PlayVoiceSFX(c.kind);
+            std::vector<int> p = Playing();
+            ASSERT_EQ(p.size(), 1u) << c.kind;
+            ASSERT_GE(p[0], c.lo);
+            ASSERT_LE(p[0], c.hi);
+        }
+    }
+    StopAll();
+    audio->PlayVoiceSFX("Cheer");
+    EXPECT_TRUE(Playing().empty());
+    FileManager::SetInt("noVoice", 1);
+    for (const Case& c : cases) audio->PlayVoiceSFX(c.kind);
+    EXPECT_TRUE(Playing().empty());
+}
+
+TEST_F(AudioTest, AreaMusicWaitsForTheFirstPoints) {
+    audio->MusicControl(true, 0);
+    h.StepFrames(5);
+    EXPECT_FALSE(audio->music[0]->isPlaying());
+    EXPECT_TRUE(audio->CO_MusicOn.IsRunning());
+    EXPECT_FALSE(audio->ambience[0]->isPlaying()) << "music on: no ambience";
+    RealTimeData::score = 100;
+    h.StepFrames(1);
+    EXPECT_TRUE(audio->music[0]->isPlaying());
+    EXPECT_FALSE(audio->CO_MusicOn.IsRunning());
+}
+
+TEST_F(AudioTest, MusicOffStillArmsTheTrackAndPlaysTheAmbience) {
+    audio->MusicSwitch("off");
+    audio->MusicControl(true, 0);
+    EXPECT_TRUE(audio->ambience[0]->isPlaying());
+    EXPECT_TRUE(audio->CO_MusicOn.IsRunning());
+    audio->MusicSwitch("on");
+    audio->MusicControl(true, 1);
+    EXPECT_FALSE(audio->ambience[0]->isPlaying());
+    EXPECT_TRUE(audio->music[1]->isPlaying());
+}
+
+TEST_F(AudioTest, MusicOffCancelsAPendingStart) {
+    audio->MusicControl(true, 0);
+    audio->MusicControl(false, 0);
+    RealTimeData::score = 5;
+    h.StepFrames(3);
+    EXPECT_FALSE(audio->music[0]->isPlaying());
+}
+
+TEST_F(AudioTest, BossTrackStartsLateOnlyAfterARevive) {
+    audio->MusicControl(true, 1);
+    EXPECT_EQ(audio->music[1]->time(), 0.0f);
+    std::set<int> starts;
+    RealTimeData::playerResurrectionCount = 1;
+    for (int i = 0; i < 200; ++i) {
+        audio->MusicControl(true, 1);
+        float t = audio->music[1]->time();
+        ASSERT_EQ(t, std::floor(t)) << "a whole second";
+        ASSERT_GE(t, 45.0f);
+        ASSERT_LE(t, 54.0f);
+        starts.insert(static_cast<int>(t));
+    }
+    EXPECT_EQ(starts.size(), 10u);
+    h.StepFrames(50);
+    EXPECT_TRUE(audio->music[1]->isPlaying()) << "still inside the track";
+}
+
+TEST_F(AudioTest, LoopsStopAndMute) {
+    for (engine::AudioSource* s : audio->sfxLoop) s->Play();
+    audio->AllPauseLoopSfx(true);
+    for (engine::AudioSource* s : audio->sfxLoop) EXPECT_TRUE(s->mute && s->isPlaying());
+    audio->AllPauseLoopSfx(false);
+    for (engine::AudioSource* s : audio->sfxLoop) EXPECT_FALSE(s->mute);
+    audio->AllStopLoopSfx();
+    for (engine::AudioSource* s : audio->sfxLoop) EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(AudioTest, PreloadPlaysEverythingSilentlyThenRestoresVolumes) {
+    audio->sfx[3]->volume = 0.7f;
+    audio->StartCoroutine(audio->Preload());
+    EXPECT_EQ(static_cast<int>(Playing().size()), Sfx::Count);
+    EXPECT_EQ(audio->sfx[3]->volume, 0.0f);
+    h.StepSeconds(2.04);
+    EXPECT_FLOAT_EQ(audio->sfx[3]->volume, 0.7f);
+}
+
+// Levels: effects are punchy without clipping, the music sits below them.
+TEST_F(AudioTest, ContentLevelsMixWell) {
+    auto peak = [](const engine::AudioClip& c) {
+        float p = 0;
+        for (float v : c.samples) p = std::max(p, std::fabs(v));
+        return p;
+    };
+    std::vector<float> effectPeaks;
+    for (engine::AudioSource* s : audio->sfx) {
+        float p = peak(*s->clip);
+        EXPECT_GE(p, 0.1f) << s->clip->name;
+        EXPECT_LE(p, 0.9f) << s->clip->name << " clips";
+        EXPECT_LE(s->clip->length(), 3.0f) << s->clip->name << " is short";
+        effectPeaks.push_back(p * s->volume);
+    }
+    std::sort(effectPeaks.begin(), effectPeaks.end());
+    const float medianEffect = effectPeaks[effectPeaks.size() / 2];
+    for (engine::AudioSource* s : audio->music) {
+        EXPECT_LT(peak(*s->clip) * s->volume, medianEffect) << s->clip->name;
+        EXPECT_GT(peak(*s->clip) * s->volume, 0.2f) << s->clip->name << " is audible";
+    }
+    for (engine::AudioSource* s : audio->ui) EXPECT_LE(peak(*s->clip), 0.9f) << s->clip->name;
+}
+
+}  // namespace
