@@ -37,15 +37,16 @@ public:
 
 TEST_F(AudioTest, SwitchesSetTheirExposedVolumeAndStoreTheText) {
     struct Case {
-        void (Audio::*sw)(const std::string&);
+        void (*sw)(Audio&, const std::string&);
         const char* key;
     };
-    const Case cases[] = {{&Audio::MasterSwitch, "MasterVol"}, {&Audio::MusicSwitch, "MusicVol"},
-                          {&Audio::SfxSwitch, "SfxVol"}};
+    const Case cases[] = {{[](Audio& a, const std::string& t) { a.MasterSwitch(t); }, "MasterVol"},
+                          {[](Audio& a, const std::string& t) { a.MusicSwitch(t); }, "MusicVol"},
+                          {[](Audio& a, const std::string& t) { a.SfxSwitch(t); }, "SfxVol"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         for (const char* text : {"off", "on", "", "OFF"}) {
-            (audio->*c.sw)(text);
+            c.sw(*audio, text);
             EXPECT_FLOAT_EQ(audio->GetMixerVolume(c.key), std::string(text) == "off" ? -80.0f : 0.0f) << text;
             EXPECT_EQ(FileManager::GetString(c.key), text);
         }
