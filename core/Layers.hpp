@@ -17,4 +17,8 @@ struct Layers final {
     static constexpr int Weapon = 16;
     /// Attacks that meet both sides' hurt boxes.
     static constexpr int AnyAttack = 17;
+
+    /// The game's layer collision matrix: each attack layer meets only the hurt boxes it may
+    /// strike and the floor its own triggers test; every other pair of layers meets.
+    static void ApplyCollisionMatrix();
 };

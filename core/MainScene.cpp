@@ -9,6 +9,7 @@
 #include "core/Generator.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/Intro.hpp"
+#include "core/Layers.hpp"
 #include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/PoolKind.hpp"
@@ -29,6 +30,9 @@
 #include "services/OnlineServices.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
@@ -42,15 +46,44 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-void BuildTemplate(GameObject& root, const PoolKind& kind) {
-    root.SetLayer(kind.look.layer);
-    root.SetTag(kind.look.tag);
-    for (const ShapeSpec& shape : kind.look.colliders) {
-        if (*shape.child == '\0') continue;
-        GameObject* child = root.scene()->CreateGameObject(shape.child, root.transform());
-        child->SetLayer(shape.childLayer >= 0 ? shape.childLayer : kind.look.layer);
-        child->SetTag(kind.look.tag);
+GameObject* ShapeHolder(GameObject& root, const PoolKind& kind, const ShapeSpec& shape) {
+    if (*shape.child == '\0') return &root;
+    if (engine::Transform* t = root.transform()->Find(shape.child)) return t->gameObject();
+    GameObject* child = root.scene()->CreateGameObject(shape.child, root.transform());
+    child->SetLayer(shape.childLayer >= 0 ? shape.childLayer : kind.look.layer);
+    child->SetTag(kind.look.tag);
+    return child;
+}
+
+void AddShape(GameObject& holder, const ShapeSpec& shape) {
+    engine::Collider2D* col = nullptr;
+    if (shape.kind == ShapeSpec::Kind::Circle) {
+        auto* c = holder.AddComponent<engine::CircleCollider2D>();
+        c->SetRadius(shape.radius);
+        col = c;
+    } else {
+        auto* b = holder.AddComponent<engine::BoxCollider2D>();
+        b->SetSize(shape.size);
+        col = b;
     }
+    col->SetOffset(shape.offset);
+    col->SetIsTrigger(shape.isTrigger);
+    col->SetContactOrder(shape.contactOrder);
+}
+
+// Copies are parked inactive: their bodies and colliders join the world only when spawned.
+void BuildTemplate(GameObject& root, const PoolKind& kind) {
+    const TemplateSpec& look = kind.look;
+    root.SetLayer(look.layer);
+    root.SetTag(look.tag);
+    if (look.body != TemplateSpec::Body::None) {
+        auto* rb = root.AddComponent<engine::Rigidbody2D>();
+        rb->SetBodyType(look.body == TemplateSpec::Body::Dynamic ? engine::RigidbodyType2D::Dynamic
+                                                                 : engine::RigidbodyType2D::Kinematic);
+        rb->SetGravityScale(look.gravityScale);
+        rb->SetFreezeRotation(look.freezeRotation);
+    }
+    for (const ShapeSpec& shape : look.colliders) AddShape(*ShapeHolder(root, kind, shape), shape);
     if (kind.addBehaviour) kind.addBehaviour(root);
 }
 
@@ -202,6 +235,7 @@ void BuildIntroScene(Scene& scene) {
 }
 
 void BuildMainScene(Scene& scene) {
+    Layers::ApplyCollisionMatrix();
     GM* gm = BuildManagers(scene);
     Pool* pool = BuildPool(scene);
     BuildWeaponTemplates(scene, *pool);

@@ -41,6 +41,8 @@ struct ShapeSpec {
     const char* child = "";
     /// Layer of that child; -1: the template's layer.
     int childLayer = -1;
+    /// Hurt boxes hear a contact after the attack that struck them.
+    int contactOrder = 0;
 };
 
 /// Physical make-up of a template: layer, tag, body and colliders.

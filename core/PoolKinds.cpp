@@ -126,6 +126,7 @@ TemplateSpec Fighter(engine::Vec2 size = {1.2f, 3.5f}) {
     ShapeSpec hurt = Box(size, {0.0f, size.y * 0.5f});
     hurt.child = "HitBox";
     hurt.childLayer = Layers::EnemyHitBox;
+    hurt.contactOrder = 1;
     TemplateSpec s = Spec(Layers::Enemy, "Enemy", Body::Dynamic, 1.0f,
                           {Box({size.x * 0.6f, size.y}, {0.0f, size.y * 0.5f}, false), hurt});
     s.freezeRotation = true;
