@@ -44,6 +44,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             }
         } else if (a == "--stage") {
             if (!value(o.stage)) return std::nullopt;
+            auto spec = game::SimStage::Parse(o.stage, error);
+            if (!spec) return std::nullopt;
+            o.stageSpec = *spec;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--png") {

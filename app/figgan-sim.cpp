@@ -5,10 +5,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/SimOptions.hpp"
+#include "core/GM.hpp"
 #include "core/GameWorld.hpp"
 #include "core/SimStats.hpp"
 #include "engine/core/HeadlessDriver.hpp"
@@ -23,6 +26,30 @@ double PeakMegabytes() {
     getrusage(RUSAGE_SELF, &ru);
     return static_cast<double>(ru.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
+
+// The platform keeps a device id and analytics lines in the data folder: without a folder of
+// the caller's choosing, a run gets its own and removes it at exit, never touching the user's.
+class TemporaryDataDir final {
+public:
+    bool Make() {
+        if (const char* given = std::getenv("FIGGAN_DATA_DIR"); given && *given) return true;
+        std::string tmpl = (std::filesystem::temp_directory_path() / "figgan-sim-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) return false;
+        dir_ = tmpl;
+        setenv("FIGGAN_DATA_DIR", dir_.c_str(), 1);
+        return true;
+    }
+    ~TemporaryDataDir() {
+        if (dir_.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+private:
+    std::string dir_;
+};
+
+constexpr long long kStartupFrameLimit = 500;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,7 +57,10 @@ int main(int argc, char** argv) {
     auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::fprintf(stderr, "figgan-sim: %s\nusage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] "
-                             "[--png FILE --at SECONDS]\n", error.c_str());
+                             "[--png FILE --at SECONDS]\n"
+                             "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial\n"
+                             "  the stage starts when the start-up reaches the title demo; --seconds and --at\n"
+                             "  count from there, the wall time from the start of the process\n", error.c_str());
         return 2;
     }
     if (std::string missing = engine::Paths::CheckContentDir(); !missing.empty()) {
@@ -41,9 +71,26 @@ int main(int argc, char** argv) {
     // A run is a pure function of its seed: it starts from an empty store and keeps nothing.
     engine::PlayerPrefs::UseMemoryStore();
 
+    TemporaryDataDir dataDir;
+    if (!dataDir.Make()) {
+        std::fprintf(stderr, "figgan-sim: could not make a temporary data folder\n");
+        return 1;
+    }
+
     auto wallStart = std::chrono::steady_clock::now();
     game::GameWorld world({.seed = options->seed, .headless = true});
     engine::HeadlessDriver driver(world.loop());
+    for (long long f = 0; !(GM::instance && GM::instance->isStartupDone); ++f) {
+        if (f == kStartupFrameLimit) {
+            std::fprintf(stderr, "figgan-sim: the start-up did not reach the title demo\n");
+            return 1;
+        }
+        driver.RunFrames(1);
+    }
+    if (!options->stageSpec.Start()) {
+        std::fprintf(stderr, "figgan-sim: could not start the stage '%s'\n", options->stage.c_str());
+        return 1;
+    }
     long long frames = std::llround(options->seconds / engine::HeadlessDriver::kFrameSeconds);
     if (!options->png.empty()) {
         // The frame drawn at that moment; the run then goes on to its end.

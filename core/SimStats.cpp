@@ -1,8 +1,9 @@
 #include "core/SimStats.hpp"
 
+#include "core/RealTimeData.hpp"
+
 namespace game {
 
-// Nothing scores until the run state exists.
-SimStats CollectSimStats() { return {}; }
+SimStats CollectSimStats() { return {RealTimeData::score, RealTimeData::enemiesKilledCountInThisGame}; }
 
 }  // namespace game

@@ -1,0 +1,83 @@
+#include "core/SimStage.hpp"
+
+#include <charconv>
+
+#include "core/AllAreasInfo.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/RealTimeData.hpp"
+
+namespace game {
+
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+bool IsHiddenKind(int kind) { return (kind >= 100 && kind <= 103) || kind == 200; }
+}  // namespace
+
+std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& error) {
+    SimStage s;
+    auto fail = [&] {
+        error = "--stage takes title, area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 103 or 200), "
+                "battleship or tutorial, not '" + name + "'";
+        return std::nullopt;
+    };
+    if (name == "title") return s;
+    if (name == "battleship") {
+        s.kind = Kind::BattleShip;
+        return s;
+    }
+    if (name == "tutorial") {
+        s.kind = Kind::Tutorial;
+        return s;
+    }
+    if (name.starts_with("area:")) {
+        std::string rest = name.substr(5);
+        if (rest.ends_with(":hard")) {
+            s.hard = true;
+            rest.resize(rest.size() - 5);
+        }
+        if (!ParseInt(rest, s.number) || s.number < 1 || s.number > 11) return fail();
+        s.kind = Kind::Area;
+        return s;
+    }
+    if (name.starts_with("hidden:")) {
+        if (!ParseInt(name.substr(7), s.number) || !IsHiddenKind(s.number)) return fail();
+        s.kind = Kind::Hidden;
+        return s;
+    }
+    return fail();
+}
+
+bool SimStage::Start() const {
+    GM* gm = GM::instance;
+    if (!gm || !gm->isStartupDone) return false;
+    switch (kind) {
+    case Kind::Title:
+        break;
+    case Kind::Area:
+        // As the area list leaves it; the runner plays as a returning player, since the first
+        // play's how-to panel holds the time scale at 0 until someone closes it.
+        AllAreasInfo::areaNumber = number;
+        FileManager::SetInt("difficultOfArea", hard ? 1 : 0);
+        RealTimeData::difficultOfArea = hard ? 1 : 0;
+        FileManager::SetInt(Consts::File::FirstPlay, 1);
+        gm->AreaStart();
+        break;
+    case Kind::Hidden:
+        gm->GoToTheHiddenBossStage(number);
+        break;
+    case Kind::BattleShip:
+        gm->Mod_BattleShipAttackStart();
+        break;
+    case Kind::Tutorial:
+        gm->TutorialStart(Consts::Popup::Combo, "");
+        break;
+    }
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace game {
+
+/// A stage the headless runner starts once the main scene's start-up has reached the title demo.
+struct SimStage {
+    enum class Kind { Title, Area, Hidden, BattleShip, Tutorial };
+    Kind kind = Kind::Title;
+    /// Area number (1 to 11) or hidden stage kind (100 to 103, 200).
+    int number = 0;
+    /// Areas only: the hard form.
+    bool hard = false;
+
+    /// "title", "area:N", "area:N:hard", "hidden:N", "battleship" or "tutorial"; on a bad name
+    /// returns nothing and sets error.
+    static std::optional<SimStage> Parse(const std::string& name, std::string& error);
+
+    /// Starts it through the game manager's stage starts, as the stage buttons would; false when
+    /// the scene has no game manager or its start-up has not reached the title demo.
+    bool Start() const;
+};
+
+}  // namespace game
