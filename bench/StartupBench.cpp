@@ -1,0 +1,123 @@
+// Start-up to the first title-demo frame, headless, with every pool built. Content (clips and
+// synthesised sounds) is loaded by the first world of a process and shared by the later ones:
+// the first start is timed on its own, the later ones as a median.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GM.hpp"
+#include "core/GameWorld.hpp"
+#include "core/Pool.hpp"
+#include "core/StaticReset.hpp"
+#include "engine/core/HeadlessDriver.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Prefab.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace {
+
+void ResetStatics() {
+    engine::Time::Reset();
+    engine::Random::SetInstance(nullptr);
+    engine::Prefabs::Clear();
+    engine::PlayerPrefs::UseMemoryStore();
+    engine::Input::Reset();
+    engine::Physics2D::ResetLayerCollisions();
+    game::ResetAllStatics();
+}
+
+// A data folder of the benchmark's own, never the user's.
+class BenchDataDir final {
+public:
+    BenchDataDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "figgan-bench-XXXXXX").string();
+        if (mkdtemp(tmpl.data())) {
+            dir_ = tmpl;
+            setenv("FIGGAN_DATA_DIR", dir_.c_str(), 1);
+        }
+    }
+    ~BenchDataDir() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    bool ok() const { return !dir_.empty(); }
+
+private:
+    std::string dir_;
+};
+
+struct StartResult {
+    bool ok = false;
+    long long frames = 0;
+    int copies = 0;
+};
+
+// One start-up, from the world's construction to the frame on which GM.Init has run.
+StartResult StartOnce(benchmark::State* state) {
+    StartResult r;
+    auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
+    engine::HeadlessDriver driver(world->loop());
+    while (!(GM::instance && GM::instance->isStartupDone) && r.frames < 500) {
+        driver.RunFrames(1);
+        ++r.frames;
+    }
+    if (state) state->PauseTiming();
+    engine::GameObject* poolGo = world->scene().FindIncludingInactive("Pool");
+    Pool* pool = poolGo ? poolGo->GetComponent<Pool>() : nullptr;
+    r.ok = GM::instance && GM::instance->isStartupDone && pool && pool->built();
+    r.copies = pool ? pool->copyCount() : 0;
+    world.reset();
+    ResetStatics();
+    if (state) state->ResumeTiming();
+    return r;
+}
+
+void Report(benchmark::State& state, const StartResult& r) {
+    if (!r.ok) state.SkipWithError("the start-up did not reach the title demo with the pool built");
+    state.counters["frames"] = static_cast<double>(r.frames);
+    state.counters["pooledCopies"] = r.copies;
+}
+
+// The first start of a process also loads the content and synthesises the sounds.
+void BM_FirstStartupInProcess(benchmark::State& state) {
+    engine::Log::SetStderr(false);
+    BenchDataDir data;
+    ResetStatics();
+    StartResult r;
+    for (auto _ : state) r = StartOnce(&state);
+    Report(state, r);
+}
+BENCHMARK(BM_FirstStartupInProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StartupToTitleDemo(benchmark::State& state) {
+    engine::Log::SetStderr(false);
+    BenchDataDir data;
+    if (!data.ok()) {
+        state.SkipWithError("no temporary data folder");
+        return;
+    }
+    ResetStatics();
+    StartResult r = StartOnce(nullptr);  // content loaded outside the timing
+    for (auto _ : state) {
+        r = StartOnce(&state);
+        if (!r.ok) break;
+    }
+    Report(state, r);
+}
+BENCHMARK(BM_StartupToTitleDemo)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
