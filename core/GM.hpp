@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "engine/core/Vec2.hpp"
@@ -108,6 +109,19 @@ public:
     /// Shows the renderer at alpha 0.8, then fades it out after releaseTime scaled seconds.
     void ShowDangerZone(engine::SpriteRenderer* sr, float releaseTime);
 
+    /// A floating damage number at pos (world units); none while switched off or in the demo.
+    void SpawnDamageText(engine::Vec2 pos, float textNumber, int color, int plusMark);
+    /// How many icons a reward of amount flies, and the real seconds between them.
+    struct FlyingIconPlan {
+        int icons = 0;
+        float step = 0.05f;
+    };
+    static FlyingIconPlan PlanFlyingIcons(int amount);
+    /// Flies reward icons from startPosList to endPos, thinned for large amounts; showDelay 1
+    /// spaces them by the plan's step of real time. Only as many as both lists describe.
+    void FlyingItemImageForUI(int kind, int amount, std::span<const engine::Vec2> startPosList, engine::Vec2 endPos,
+                              std::span<const int> itemImageNumberList, int size, int isWorldPos, int showDelay);
+
     // Scene references, not owned.
     engine::GameObject* GO_BTN_Pause = nullptr;
     engine::GameObject* GO_BTN_Resume = nullptr;
@@ -131,6 +145,9 @@ private:
     engine::Routine IE_SlowMotion(float timeScale, float duration);
     engine::Routine IE_PauseGame();
     engine::Routine IE_ShowDangerZone(engine::SpriteRenderer* sr, float releaseTime);
+    engine::Routine IE_FlyingItemImageForUI(int kind, int amount, std::vector<engine::Vec2> startPosList,
+                                            engine::Vec2 endPos, std::vector<int> itemImageNumberList, int size,
+                                            int isWorldPos, int showDelay);
     int UnlockArmour(const char* key, const char* kind, int onlyCheck);
     void SetTimeScaleUnderPause(float scale);
 

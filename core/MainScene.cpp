@@ -5,6 +5,7 @@
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
 #include "core/GameWorld.hpp"
+#include "core/DeadScreenForHiddenBoss.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/HiddenLevelController.hpp"
@@ -15,6 +16,8 @@
 #include "core/PoolKind.hpp"
 #include "core/QuestManager.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/PopupNewItem.hpp"
+#include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/SystemButtonController.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Title.hpp"
@@ -24,6 +27,7 @@
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
+#include "services/AdMobCtrl.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/Commander.hpp"
 #include "services/GPGS.hpp"
@@ -37,6 +41,9 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace game {
@@ -200,6 +207,31 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     gm.SCRT_SystemButtonController->SetEnabled(false);
 }
 
+// ---- front end: new-item popup, flying-icon effect, hidden-stage death screen ----
+
+void BuildPopupsAndDeathScreen(Scene& scene, GM& gm) {
+    GameObject* canvas = scene.Find("Canvas");
+    CanvasList* list = CanvasList::instance ? CanvasList::instance : canvas->GetComponent<CanvasList>();
+    GameObject* popupGo = scene.CreateGameObject("PopupNewItem", canvas->transform());
+    auto* popup = popupGo->AddComponent<PopupNewItem>();
+    popup->GO_Container = gm.GO_PopupNewItemContainer;
+    gm.SCRT_PopupNewItem = popup;
+    popupGo->AddComponent<ShowGemCountForTheNextItem>();
+    list->GO_AT_SpawningEffect = scene.CreateGameObject("AT_SpawningEffect", canvas->transform(), false);
+
+    auto* screenRect = engine::ui::RectTransform::Create(scene, "DeadScreenForHiddenBoss", canvas->transform(), false);
+    GameObject* screenGo = screenRect->gameObject();
+    auto* screen = screenGo->AddComponent<DeadScreenForHiddenBoss>();
+    auto* bg = engine::ui::RectTransform::Create(scene, "IMG_Background", screenGo->transform());
+    screen->IMG_Background = bg->gameObject()->AddComponent<engine::ui::Image>();
+    screen->IMG_Background->color = engine::Color::black();
+    auto* text = engine::ui::RectTransform::Create(scene, "TXT_DoYouWantToContinue", screenGo->transform());
+    screen->TF_TXT_DoYouWantToContinue = text;
+    screen->TXT_DoYouWantToContinue = text->gameObject()->AddComponent<engine::ui::Text>();
+    list->GO_DeadScreenForHiddenBoss = screenGo;
+    list->SCRT_DeadScreenForHiddenBoss = screen;
+}
+
 // ---- platform services ----
 
 void BuildServices(Scene& scene) {
@@ -209,6 +241,7 @@ void BuildServices(Scene& scene) {
     services->AddComponent<GPGS>();
     services->AddComponent<Popup_RequestAccept>();
     services->AddComponent<Commander>();
+    services->AddComponent<AdMobCtrl>();
 }
 
 // ---- core: camera and sound ----
@@ -244,6 +277,7 @@ void BuildMainScene(Scene& scene) {
     BuildWeapons(scene, *gm);
     BuildModes(scene, *gm);
     BuildFrontEnd(scene, *gm);
+    BuildPopupsAndDeathScreen(scene, *gm);
     BuildServices(scene);
 }
 

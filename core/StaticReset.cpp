@@ -36,6 +36,7 @@
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/Tutorial.hpp"
 #include "services/GPGS.hpp"
+#include "services/AdMobCtrl.hpp"
 #include "services/DebugManager.hpp"
 #include "weapons/AllEquipInfo.hpp"
 
@@ -62,6 +63,7 @@ void ResetAllStatics() {
     ShowGemCountForTheNextItem::ResetStatics();
     Tutorial::ResetStatics();
     AllEquipInfo::ResetStatics();
+    AdMobCtrl::ResetStatics();
     LevelController::ResetStatics();
     HiddenLevelController::ResetStatics();
     AllAreasInfo::ResetStatics();

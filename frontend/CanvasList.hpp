@@ -6,6 +6,8 @@
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/GameObject.hpp"
 
+class DeadScreenForHiddenBoss;
+
 /// The screen switcher (singleton: the first to wake).
 class CanvasList final : public engine::Behaviour {
 public:
@@ -32,6 +34,11 @@ public:
     std::string TXT_Score;
     std::string TXT_Level;
     bool BTN_ShowGemCountForTheNextItem = false;
+    /// Shown while flying icons spawn. Not owned; null where the scene has none.
+    engine::GameObject* GO_AT_SpawningEffect = nullptr;
+    /// The hidden stage's death screen, its object and behaviour. Not owned.
+    engine::GameObject* GO_DeadScreenForHiddenBoss = nullptr;
+    DeadScreenForHiddenBoss* SCRT_DeadScreenForHiddenBoss = nullptr;
     /// The title props as GO_PropsForTitle_Toggle last left them.
     bool propsForTitleShown = false;
 

@@ -75,8 +75,9 @@ void PopupNewItem::BTN_TouchedScreen() {
                        first == Consts::Popup::PowerBall;
     if (!skill) {
         gm->CheckMoreUnlockingEquips();
+        gm->IsOnTitleScreen();
     } else if (chain[2] == Consts::Popup::Tutorial) {
-        // The next tap belongs to the tutorial start of the game manager.
+        gm->TutorialStart(first, "");
     } else if (first == Consts::Popup::PowerBall) {
         gm->CheckUnlockingSkill(first);
         chain[0] = std::nullopt;

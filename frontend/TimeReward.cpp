@@ -2,6 +2,7 @@
 
 #include "core/Calc.hpp"
 #include "core/FileManager.hpp"
+#include "services/AdMobCtrl.hpp"
 
 void TimeReward::Init() {
     if (FileManager::GetInt("getRewardItemTime") == 0)
@@ -9,5 +10,6 @@ void TimeReward::Init() {
     ++initCount;
 }
 
-// The rewarded-video check comes with the ads; without it no video can be shown.
-void TimeReward::ShowBTN_PlayVideoRewardAdForResurrection(bool /*swt*/) { resurrectionButtonShown = false; }
+void TimeReward::ShowBTN_PlayVideoRewardAdForResurrection(bool swt) {
+    resurrectionButtonShown = swt && AdMobCtrl::instance && AdMobCtrl::instance->CanshowRewardedAd();
+}
