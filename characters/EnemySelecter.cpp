@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -19,12 +20,27 @@ int EnemySelecter::KindOfName(const std::string& objectName) {
     return ec == std::errc() && end == digits.data() + digits.size() ? number : 0;
 }
 
-void EnemySelecter::Awake() { kindOfCharacter = KindOfName(gameObject()->name()); }
+bool EnemySelecter::IsEnemyKind(int kind) {
+    switch (kind) {
+        case 0: case 1: case 2: case 5: case 9: case 20: case 21: case 22: case 50: case 51:
+        case 500: case 501:
+            return true;
+        default:
+            return (kind >= 54 && kind <= 66) || (kind >= 100 && kind <= 110);
+    }
+}
+
+void EnemySelecter::Awake() {
+    kindOfCharacter = KindOfName(gameObject()->name());
+    SCRT_TypeOfEnemy = IsEnemyKind(kindOfCharacter) ? gameObject()->GetComponent<TypeOfEnemy>() : nullptr;
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->kindOfCharacter = kindOfCharacter;
+}
 
 void EnemySelecter::Init(int objNum, int weapon) {
     arrayNumForAllObjectsInfo = objNum;
     kindOfWeapon = weapon;
     ++initCount;
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->arrayNumForAllObjectsInfo = objNum;
     Enemy& row = AllObjectsInfo::enemy[static_cast<size_t>(objNum)];
     row = Enemy{};
     row.objName = gameObject()->name();

@@ -3,6 +3,7 @@
 #include "characters/AttackInfo.hpp"
 #include "characters/CenterBone.hpp"
 #include "characters/Cloak.hpp"
+#include "characters/CustomStateMachineBehaviour.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/FighterContent.hpp"
 #include "characters/HitBoxForEnemy.hpp"
@@ -11,6 +12,7 @@
 #include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
 #include "characters/RagdollLimbs.hpp"
+#include "characters/TriggerForAnim.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/RigBuilder.hpp"
@@ -65,6 +67,8 @@ engine::GameObject* FighterRig::BuildTree(engine::Scene& scene, const Options& o
         cb->at = animObj->GetComponent<engine::Animator>();
     }
     if (animObj) {
+        animObj->AddComponent<TriggerForAnim>()->TF_Parent = root->transform();
+        animObj->AddComponent<CustomStateMachineBehaviour>();
         auto* limbs = animObj->AddComponent<RagdollLimbs>();
         for (size_t i = 0; i < limbs->limbs.size(); ++i) {
             RagdollLimbs::Limb& l = limbs->limbs[i];

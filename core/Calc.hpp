@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.hpp"
 
 namespace engine {
+class Animator;
 class Transform;
 }
 
@@ -105,6 +106,8 @@ public:
     static const engine::Sprite* GetBeadSprite(std::string_view id);
     static bool DoIHaveAnyBeadItem();
     static int GetTheAreaScore(int difficultOfArea, int areaNumber);
+    /// Name of the clip the animator's current state plays on layer 0; empty when none plays.
+    static std::string GetAnimationName(const engine::Animator* animator);
     /// A sprite over the same picture and cell with another pivot (fractions of its size).
     static engine::Sprite CreateSpriteWithPivot(const engine::Sprite& existingSprite, engine::Vec2 pivot);
 

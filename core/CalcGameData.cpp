@@ -1,4 +1,4 @@
-// Calc: weapon kinds, the armour split, power-ball ids and pictures.
+// Calc: weapon kinds, the armour split, power-ball ids and pictures, clip names.
 #include <algorithm>
 
 #include "core/Calc.hpp"
@@ -7,6 +7,7 @@
 #include "core/GM.hpp"
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
+#include "engine/anim/Animator.hpp"
 
 int Calc::KindOfWeapon(int weaponID) {
     constexpr int n = GM::amountOfTypeOfWeapon;
@@ -96,4 +97,9 @@ engine::Sprite Calc::CreateSpriteWithPivot(const engine::Sprite& existingSprite,
     engine::Sprite s = existingSprite;
     s.pivot = pivot;
     return s;
+}
+
+std::string Calc::GetAnimationName(const engine::Animator* animator) {
+    if (!animator) return {};
+    return std::string(animator->currentClipName());
 }

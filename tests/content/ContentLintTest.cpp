@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "characters/TriggerForAnim.hpp"
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/audio/SoundLibrary.hpp"
@@ -34,7 +35,7 @@ public:
 
 std::vector<const engine::AnimEventTable*> EventReceivers() {
     static SampleEvents sample;
-    return {&sample.animEventTable()};
+    return {&sample.animEventTable(), &TriggerForAnim::Table()};
 }
 
 TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {
@@ -46,6 +47,59 @@ TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {
     lib.Lint(EventReceivers(), errors);
     EXPECT_TRUE(errors.empty()) << errors.Joined();
     EXPECT_FALSE(lib.controllers().empty());
+}
+
+// Beyond names and argument kinds: the fighters' own rules for their events' texts and pairs.
+TEST(ContentLint, EveryClipsEventsKeepTheFightersRules) {
+    engine::SpriteLibrary::EnsureLoaded();
+    engine::AnimationLibrary lib;
+    engine::ContentErrors errors;
+    lib.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
+    ASSERT_TRUE(errors.empty()) << errors.Joined();
+    size_t clipsWithEvents = 0;
+    for (size_t i = 0; i < lib.clips().size(); ++i) {
+        const engine::AnimationClip& clip = *lib.clips()[i];
+        if (!clip.events.empty()) ++clipsWithEvents;
+        for (const std::string& p : TriggerForAnim::LintClip(clip)) ADD_FAILURE() << lib.ClipOrigin(i) << ": " << p;
+    }
+    EXPECT_GT(clipsWithEvents, 10u);
+}
+
+TEST(ContentLint, TheClipRulesCatchBrokenEvents) {
+    using engine::AnimEventArg;
+    auto clipOf = [](std::initializer_list<std::pair<const char*, const char*>> events) {
+        engine::AnimationClip c;
+        float t = 0.0f;
+        for (auto [fn, arg] : events) {
+            engine::AnimationEvent e;
+            e.time = t += 0.1f;
+            e.function = fn;
+            e.arg = arg ? AnimEventArg::String : AnimEventArg::None;
+            e.stringParameter = arg ? arg : "";
+            c.events.push_back(e);
+        }
+        return c;
+    };
+    struct Case {
+        const char* what;
+        engine::AnimationClip clip;
+        size_t problems;
+    };
+    const Case cases[] = {
+        {"a proper swing", clipOf({{"AttackingNowON", nullptr}, {"AttackZoneColOn", "BoxCol,20,10,1"},
+                               {"AttackZoneColOn", "BoxCol"}, {"AttackingNowOFF", nullptr}}), 0},
+        {"never cleared", clipOf({{"AttackingNowON", nullptr}}), 1},
+        {"three parts", clipOf({{"AttackZoneColOn", "BoxCol,20,10"}}), 1},
+        {"force not whole", clipOf({{"AttackZoneColOn", "BoxCol,2.5,10,1"}, {"AttackZoneColOn", "BoxCol"}}), 1},
+        {"never off", clipOf({{"AttackZoneColOn", "BoxCol,20,10,1"}}), 1},
+        {"multiplier may be text", clipOf({{"AttackZoneColOn", "BoxCol,20,10,x"}, {"AttackZoneColOn", "BoxCol"}}), 0},
+        {"zone short", clipOf({{"ChangeAttackZone", "BoxCol,1,2"}}), 1},
+        {"zone text", clipOf({{"ShowAttackZone", "BoxCol,a,2,0"}}), 1},
+        {"velocity", clipOf({{"ChangeVelocityForAngle", "45"}}), 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TriggerForAnim::LintClip(c.clip).size(), c.problems) << c.what;
+    }
 }
 
 TEST(ContentLint, EverySoundRecipeSynthesises) {

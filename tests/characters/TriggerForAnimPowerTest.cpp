@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "characters/AttackInfo.hpp"
+#include "characters/TriggerForAnim.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/VariousInfo.hpp"
+#include "engine/anim/Animator.hpp"
+#include "tests/characters/TriggerFixture.hpp"
+
+namespace {
+
+TEST(TriggerForAnimParse, SplitsAndParsesDecimalNumbers) {
+    EXPECT_EQ(TriggerForAnim::Split("BoxCol,20,10,1.5"), (std::vector<std::string>{"BoxCol", "20", "10", "1.5"}));
+    EXPECT_EQ(TriggerForAnim::Split("BoxCol"), (std::vector<std::string>{"BoxCol"}));
+    EXPECT_EQ(TriggerForAnim::Split(""), (std::vector<std::string>{""}));
+    EXPECT_EQ(TriggerForAnim::Split("a,,b"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(TriggerForAnim::ParseInt(" -99045 "), -99045);
+    EXPECT_FALSE(TriggerForAnim::ParseInt("2.5"));
+    EXPECT_FALSE(TriggerForAnim::ParseInt(""));
+    EXPECT_FALSE(TriggerForAnim::ParseInt("10x"));
+    EXPECT_EQ(TriggerForAnim::ParseFloat("-1"), -1.0f);
+    EXPECT_EQ(TriggerForAnim::ParseFloat("0.5"), 0.5f);
+    EXPECT_FALSE(TriggerForAnim::ParseFloat("abc"));
+    EXPECT_FALSE(TriggerForAnim::ParseFloat("inf"));
+    EXPECT_FALSE(TriggerForAnim::ParseFloat("nan"));
+}
+
+TEST(TriggerForAnimPower, RoundsHalvesToTheEvenNeighbour) {
+    struct Case {
+        int p;
+        float m;
+        int expected;
+    } cases[] = {{25, 0.5f, 12}, {35, 0.5f, 18}, {27, 0.5f, 14}, {13, 0.5f, 6}, {10, 1.5f, 15},
+                 {11, 1.5f, 16}, {7, 0.5f, 4},   {9, 0.5f, 4},   {10, 0.26f, 3}, {0, 3.0f, 0}};
+    for (const Case& c : cases) EXPECT_EQ(TriggerForAnim::SwingPower(c.p, c.m), c.expected) << c.p << " x " << c.m;
+}
+
+TEST_F(TriggerForAnimTest, PlayerComboStepsWalkTheTableAndPastItUseOne) {
+    Player* p = MakePlayer();
+    const int kind = 3;  // five distinct steps
+    Arm(p, kind, 10);
+    TriggerForAnim* t = TriggerOf(p);
+    RealTimeData::etc[5] = 0;
+    for (int step = 0; step < 5; ++step) {
+        EXPECT_FLOAT_EQ(t->CalcMultiply("-1"), VariousInfo::comboLv1Multiply[kind][static_cast<size_t>(step)]) << step;
+        EXPECT_EQ(RealTimeData::etc[5], step + 1);
+    }
+    // Past the five steps of the table a swing keeps its plain power.
+    EXPECT_FLOAT_EQ(t->CalcMultiply("-1"), 1.0f);
+    EXPECT_FLOAT_EQ(t->CalcMultiply("-1"), 1.0f);
+    RealTimeData::etc[5] = -3;
+    EXPECT_FLOAT_EQ(t->CalcMultiply("-1"), 1.0f);
+    // The whole event at step 5 records a power within the plain range.
+    RealTimeData::etc[5] = 5;
+    p->attackingNow = true;
+    t->AttackZoneColOn("BoxCol,20,10,-1");
+    EXPECT_GE(p->SCRT_AttackInfo->power, 10);
+    EXPECT_LE(p->SCRT_AttackInfo->power, 14);
+}
+
+TEST_F(TriggerForAnimTest, EnemyComboMultiplierOnlyForTheAxeSpecialMotion) {
+    CountingEnemy* e = MakeCountingEnemy({5, 0, 0});
+    TriggerForAnim* t = TriggerOf(e);
+    Arm(e, 2, 10);
+    e->at->Play("Figgan_SpecialMotionOne", -1, 0.0f);
+    for (int step = 0; step < 5; ++step) {
+        EXPECT_FLOAT_EQ(t->CalcMultiply("-1"), VariousInfo::enemyComboMultiply[2][static_cast<size_t>(step)]) << step;
+        EXPECT_EQ(e->comboProgress, step + 1);
+    }
+    EXPECT_FLOAT_EQ(t->CalcMultiply("-1"), 1.0f);  // past the table
+    e->comboProgress = 0;
+    e->at->Play("Figgan_SpecialMotionTwo", -1, 0.0f);
+    EXPECT_FLOAT_EQ(t->CalcMultiply("-1"), 1.0f);
+    EXPECT_EQ(e->comboProgress, 0);
+    Arm(e, 1, 10);
+    e->at->Play("Figgan_SpecialMotionOne", -1, 0.0f);
+    EXPECT_FLOAT_EQ(t->CalcMultiply("-1"), 1.0f);
+    EXPECT_EQ(e->comboProgress, 0);
+}
+
+TEST_F(TriggerForAnimTest, SpinPowerOfThePlayersSwipeAndOfTheSpinningBosses) {
+    Player* p = MakePlayer();
+    Arm(p, 3, 100);  // spin multiplier 0.6
+    TriggerForAnim* tp = TriggerOf(p);
+    p->at->Play("Figgan_SwipeAttack", -1, 0.0f);
+    for (int i = 0; i < 20; ++i) {
+        int v = tp->TotalAttackPowerForPlayer(1.0f);
+        EXPECT_GE(v, 60);
+        EXPECT_LE(v, 89);  // 0.6 x [100, 149]
+    }
+    p->at->Play("Figgan_Idle", -1, 0.0f);
+    EXPECT_GE(tp->TotalAttackPowerForPlayer(1.0f), 100);
+
+    CountingEnemy* boss = MakeCountingEnemy({5, 0, 0}, "Enemy57(Clone)");
+    CountingEnemy* grunt = MakeCountingEnemy({-5, 0, 0}, "Enemy1(Clone)");
+    RealTimeData::difficultOfArea = 0;
+    for (CountingEnemy* e : {boss, grunt}) {
+        Arm(e, 3, 100);  // enemy spin multiplier 0.6
+        e->at->Play("Figgan_SpecialMotionZero", -1, 0.0f);
+    }
+    int bossPower = TriggerOf(boss)->TotalAttackPowerForEnemy(1.0f);
+    EXPECT_GE(bossPower, 60);
+    EXPECT_LE(bossPower, 89);
+    EXPECT_GE(TriggerOf(grunt)->TotalAttackPowerForEnemy(1.0f), 100);
+}
+
+}  // namespace
