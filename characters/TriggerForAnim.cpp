@@ -6,6 +6,7 @@
 #include "core/Audio.hpp"
 #include "core/Calc.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -358,7 +359,10 @@ void TriggerForAnim::GetTagetPos() {
 }
 
 void TriggerForAnim::PlaySound(int num) {
-    if (Audio::instance) Audio::instance->PlaySFX(num, 1.0f, 1.0f, 0.0f);
+    // The source's own pitch and position stay as they are, unlike PlaySFX.
+    Audio* audio = Audio::instance;
+    if (!audio || num < 0 || static_cast<size_t>(num) >= audio->sfx.size()) return;
+    if (engine::AudioSource* s = audio->sfx[static_cast<size_t>(num)]) s->Play();
 }
 
 void TriggerForAnim::ShowCustomEffect(int kind) {

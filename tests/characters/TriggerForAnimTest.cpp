@@ -8,10 +8,12 @@
 #include "characters/EnemySelecter.hpp"
 #include "characters/TriggerForAnim.hpp"
 #include "characters/TypeOfEnemy.hpp"
+#include "core/Audio.hpp"
 #include "core/Calc.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/VariousInfo.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -191,6 +193,7 @@ TEST_F(TriggerForAnimTest, MotionEventsOnEachSide) {
 TEST_F(TriggerForAnimTest, EnemyOnlyEventsReachTheEnemyAlone) {
     Player* p = MakePlayer({0, 0, 0});
     CountingEnemy* e = MakeCountingEnemy({5, 0, 0});
+    Player::instance = p;  // the main scene's own player stand-in woke first
     Face(e, false);
     TriggerOf(e)->LoockAtTheTarget();
     EXPECT_GT(e->transform()->localScale().x, 0.0f);  // the player is to its left
@@ -272,6 +275,19 @@ TEST_F(TriggerForAnimTest, StateEntriesAreLoggedWithSideAndClip) {
     };
     EXPECT_TRUE(has("0> [Player(-1)] Figgan_FrontKickL0"));
     EXPECT_TRUE(has("0> [Enemy57(Clone)(7)] Figgan_Throwing0"));
+}
+
+TEST_F(TriggerForAnimTest, PlaySoundLeavesTheSourcesPitchAlone) {
+    ASSERT_NE(Audio::instance, nullptr);
+    ASSERT_GT(Audio::instance->sfx.size(), 3u);
+    engine::AudioSource* s = Audio::instance->sfx[3];
+    s->pitch = 0.7f;
+    Player* p = MakePlayer();
+    TriggerOf(p)->PlaySound(3);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_FLOAT_EQ(s->pitch, 0.7f);
+    TriggerOf(p)->PlaySound(-1);  // outside the table: nothing
+    TriggerOf(p)->PlaySound(static_cast<int>(Audio::instance->sfx.size()));
 }
 
 TEST_F(TriggerForAnimTest, AnimationNameIsTheCurrentClip) {
