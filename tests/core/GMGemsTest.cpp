@@ -227,6 +227,9 @@ TEST_F(GMGems, FirstHelmQueuesTheChargedAttackChain) {
     EXPECT_EQ(popup->itemSprite, &pictures[5]);
     EXPECT_EQ(popup->TextList[1], "Charged Attack");
     EXPECT_EQ(RealTimeData::popupScreen[2], "Tutorial");
+    Tap();  // the demonstration fight
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Tutorial);
 
     // The second helm queues nothing.
     RealTimeData::popupScreen = {};
