@@ -9,7 +9,9 @@
 #include "engine/core/Paths.hpp"
 #include "engine/core/sdl/DesktopDriver.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/sdl/GlyphCache.hpp"
 #include "engine/render/sdl/SdlBackend.hpp"
+#include "engine/ui/TextLayout.hpp"
 
 int main(int argc, char** argv) {
     if (argc > 1) {
@@ -31,11 +33,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::PlayerPrefs::OpenDefault();
+    engine::SdlBackend backend(driver.renderer());
+    // UI text measures with the font it is drawn in, so that inline colour runs line up; set
+    // before the scene lays out any text. Headless runs keep the estimate, which is deterministic.
+    if (backend.glyphs().ok()) {
+        engine::ui::TextLayout::SetMeasure([&backend](std::u32string_view text, float fontSize) {
+            return backend.glyphs().MeasureAt(text, fontSize);
+        });
+    }
     // The desktop game is not a replay: seed from the clock.
     game::GameWorld world({.seed = static_cast<uint64_t>(std::time(nullptr)), .headless = false});
-    engine::SdlBackend backend(driver.renderer());
     world.render().SetBackend(&backend);
     driver.Run(world.loop());
     world.render().SetBackend(nullptr);
+    engine::ui::TextLayout::SetMeasure(nullptr);
     return 0;
 }

@@ -56,6 +56,8 @@ GameWorld::GameWorld(const Options& options) {
     // After drawing, so that the kits' on-screen stand-ins come on top.
     platform_ = options.headless ? engine::Platform::CreateHeadless() : engine::Platform::CreateDesktop();
     platform_->Attach(*loop_);
+    overlays_ = std::make_unique<engine::ui::OverlayPainter>(*render_);
+    platform_->SetOverlayView(overlays_.get());
     // The main scene is built with the world; the intro reports it loaded a frame later.
     if (options.mainScene) {
         BuildIntroScene(*scene_);

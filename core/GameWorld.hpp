@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/headless/HeadlessBackend.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/ui/OverlayPainter.hpp"
 
 namespace game {
 
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<engine::RenderSystem> render_;
     std::unique_ptr<engine::Physics2D> physics_;
     std::unique_ptr<engine::Platform> platform_;
+    std::unique_ptr<engine::ui::OverlayPainter> overlays_;
 };
 
 }  // namespace game

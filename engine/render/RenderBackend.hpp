@@ -14,6 +14,10 @@ public:
     virtual void OutputSize(int& width, int& height) const = 0;
     /// Draws the items in list.order(), seen through camera (null: no camera, clear only).
     virtual void Draw(const DrawList& list, const Camera* camera) = 0;
+    /// Draws the items in list.order() over what the frame already holds, without clearing.
+    /// The list's units are screen pixels, origin at the bottom left, y up. For screens drawn
+    /// after the world and its canvases (the platform kits' stand-ins).
+    virtual void DrawScreen(const DrawList& list) = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlOsBackend.hpp"
 
+#include "engine/input/Input.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/PlatformSettings.hpp"
 #include "engine/platform/InterfaceProbe.hpp"
@@ -36,9 +37,9 @@ ScreenSize SdlOsBackend::Screen() {
         SDL_GetWindowSizeInPixels(window_, &w, &h);
         return {w, h};
     }
-    SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return {};
-    return {mode.w, mode.h};
+    // Without a window the frame pump's size is the drawable area: the display's would put the
+    // stand-ins' close buttons outside a smaller window, where no press can reach them.
+    return {Input::screenWidth(), Input::screenHeight()};
 }
 
 Reachability SdlOsBackend::ProbeReachability() {

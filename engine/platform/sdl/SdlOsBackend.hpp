@@ -6,7 +6,8 @@
 namespace engine {
 
 /// The desktop system through SDL2 (events, focus included, come through engine::Input). The video subsystem must be initialised for the clipboard,
-/// the display facts and the screen saver; window (not owned, may be null) gives the screen size.
+/// the display facts and the screen saver; window (not owned, may be null) gives the screen size,
+/// else engine::Input's screen size (which the desktop driver keeps to the window's) does.
 class SdlOsBackend final : public OsBackend {
 public:
     explicit SdlOsBackend(SDL_Window* window = nullptr) : window_(window) {}

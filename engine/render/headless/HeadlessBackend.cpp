@@ -7,8 +7,14 @@ namespace engine {
 void HeadlessBackend::Draw(const DrawList& list, const Camera* camera) {
     ++frames_;
     hadCamera_ = camera != nullptr;
-    records_.resize(list.order().size());
-    size_t out = 0;
+    // Resized, not cleared: the records' strings keep their capacity from frame to frame.
+    Record(list, 0, false);
+}
+
+void HeadlessBackend::DrawScreen(const DrawList& list) { Record(list, records_.size(), true); }
+
+void HeadlessBackend::Record(const DrawList& list, size_t out, bool screen) {
+    records_.resize(out + list.order().size());
     for (uint32_t idx : list.order()) {
         const DrawItem& it = list.items()[idx];
         DrawRecord& r = records_[out++];
@@ -23,6 +29,7 @@ void HeadlessBackend::Draw(const DrawList& list, const Camera* camera) {
         r.indices = it.indexCount;
         r.mask = it.mask;
         r.maskRect = it.maskRect;
+        r.screen = screen;
         if (it.kind == DrawKind::Text) {
             r.text = list.texts()[it.text].text;
         } else {

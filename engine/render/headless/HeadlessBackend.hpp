@@ -16,7 +16,7 @@ struct DrawRecord {
     int layer = 0;
     int order = 0;
     float z = 0.0f;
-    /// World units.
+    /// World units; screen pixels for a DrawScreen record.
     Rect bounds;
     uint32_t vertices = 0;
     uint32_t indices = 0;
@@ -24,9 +24,12 @@ struct DrawRecord {
     Rect maskRect;
     /// Text items only.
     std::string text;
+    /// Drawn by DrawScreen, over the frame.
+    bool screen = false;
 };
 
-/// Draws nothing; keeps what the latest frame submitted, in draw order.
+/// Draws nothing; keeps what the latest frame submitted, in draw order: the records of the latest
+/// Draw followed by those of every DrawScreen after it.
 class HeadlessBackend final : public RenderBackend {
 public:
     explicit HeadlessBackend(int width = 1280, int height = 720) : width_(width), height_(height) {}
@@ -40,6 +43,7 @@ public:
         height = height_;
     }
     void Draw(const DrawList& list, const Camera* camera) override;
+    void DrawScreen(const DrawList& list) override;
 
     const std::vector<DrawRecord>& records() const { return records_; }
     long long frames() const { return frames_; }
@@ -53,6 +57,8 @@ public:
     Rect TotalBounds() const;
 
 private:
+    void Record(const DrawList& list, size_t first, bool screen);
+
     int width_, height_;
     std::vector<DrawRecord> records_;
     long long frames_ = 0;

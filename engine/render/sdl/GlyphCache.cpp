@@ -126,6 +126,12 @@ float GlyphCache::MeasurePixels(std::u32string_view text, int pixelSize) {
     return w;
 }
 
+float GlyphCache::MeasureAt(std::u32string_view text, float pixels) {
+    if (text.empty() || !(pixels > 0.0f)) return 0.0f;
+    const int px = StepFor(pixels);
+    return MeasurePixels(text, px) * pixels / static_cast<float>(px);
+}
+
 void GlyphCache::Layout(const TextRun& run, float pixelsPerUnit, const Emit& emit) {
     if (run.text.empty() || run.size <= 0.0f) return;
     const float wanted = run.size * pixelsPerUnit;

@@ -34,6 +34,9 @@ public:
     bool ok();
     /// Width of the text in pixels at a font size in pixels.
     float MeasurePixels(std::u32string_view text, int pixelSize);
+    /// Width of the text in pixels at any font size in pixels, measured at the size step that
+    /// Layout draws that size at, so that a layout made with it lines up with the drawing.
+    float MeasureAt(std::u32string_view text, float pixels);
     size_t glyphCount() const { return glyphs_.size(); }
 
 private:

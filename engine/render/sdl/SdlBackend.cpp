@@ -104,6 +104,22 @@ void SdlBackend::Draw(const DrawList& list, const Camera* camera) {
         SDL_RenderClear(renderer_);
     }
 
+    DrawItems(list);
+}
+
+void SdlBackend::DrawScreen(const DrawList& list) {
+    drawCalls_ = culled_ = 0;
+    state_ = State{};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    view_ = Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
+    ppu_ = 1.0f;
+    DrawItems(list);
+}
+
+void SdlBackend::DrawItems(const DrawList& list) {
     for (uint32_t idx : list.order()) {
         const DrawItem& item = list.items()[idx];
         if (item.kind != DrawKind::Text && !item.bounds.Overlaps(view_)) {

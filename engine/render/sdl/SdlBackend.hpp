@@ -24,8 +24,9 @@ public:
 
     void OutputSize(int& width, int& height) const override;
     void Draw(const DrawList& list, const Camera* camera) override;
+    void DrawScreen(const DrawList& list) override;
 
-    /// SDL_RenderGeometry calls of the latest frame.
+    /// SDL_RenderGeometry calls of the latest Draw or DrawScreen.
     int drawCalls() const { return drawCalls_; }
     /// Items skipped as out of view in the latest frame.
     int culled() const { return culled_; }
@@ -44,6 +45,7 @@ private:
         }
     };
     SDL_Rect ToScreen(const Rect& world) const;
+    void DrawItems(const DrawList& list);
     void Append(const DrawList& list, const DrawItem& item);
     void AppendText(const DrawList& list, const DrawItem& item);
     void Switch(const State& s);
