@@ -1,7 +1,6 @@
 #include "characters/CustomStateMachineBehaviour.hpp"
 
 #include "characters/EnemySelecter.hpp"
-#include "core/Calc.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -18,11 +17,6 @@ CustomStateMachineBehaviour::~CustomStateMachineBehaviour() {
     if (watch_) watch_->alive = false;
 }
 
-std::string CustomStateMachineBehaviour::Line(int layer, const std::string& parentName, int characterNumber,
-                                              const std::string& clip) {
-    return std::to_string(layer) + "> [" + parentName + "(" + std::to_string(characterNumber) + ")] " + clip;
-}
-
 void CustomStateMachineBehaviour::Awake() {
     auto* at = gameObject()->GetComponent<engine::Animator>();
     if (!at || watch_) return;
@@ -30,13 +24,15 @@ void CustomStateMachineBehaviour::Awake() {
     at->AddStateEnterHandler([w = watch_](engine::Animator& a, const engine::AnimatorStateInfo&, int layer) {
         if (!w->alive) return;
         engine::Transform* parent = a.transform()->parent();
-        std::string parentName = parent ? parent->gameObject()->name() : std::string();
+        static const std::string kNone;
+        const std::string& parentName = parent ? parent->gameObject()->name() : kNone;
         if (!w->lookedUp) {
             w->lookedUp = true;
             w->isPlayer = parentName == "Player";
             if (!w->isPlayer && parent) w->enemy = parent->gameObject()->GetComponent<EnemySelecter>();
         }
         int number = w->isPlayer ? -1 : (w->enemy ? w->enemy->GetArrayNumForAllObjectsInfo() : -999);
-        engine::Log::Debug(Line(layer, parentName, number, Calc::GetAnimationName(&a)));
+        // Formatted only when debug lines are kept; the clip is what Calc::GetAnimationName gives.
+        engine::Log::Debug(layer, "> [", parentName, "(", number, ")] ", a.currentClipName());
     });
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "engine/scene/Behaviour.hpp"
 
@@ -14,9 +13,6 @@ class CustomStateMachineBehaviour final : public engine::Behaviour {
 public:
     ~CustomStateMachineBehaviour() override;
     void Awake() override;
-
-    /// The line for one entry; characterNumber -1 is the player.
-    static std::string Line(int layer, const std::string& parentName, int characterNumber, const std::string& clip);
 
 private:
     struct Watch;

@@ -1,16 +1,50 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/AttackInfo.hpp"
 #include "characters/TriggerForAnim.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/VariousInfo.hpp"
+#include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/Animator.hpp"
 #include "tests/characters/TriggerFixture.hpp"
 
 namespace {
+
+// Every event the clips may fire, with the one argument kind its handler takes.
+TEST(TriggerForAnimTable, HasTheFortyFiveEventsWithTheirArguments) {
+    using A = engine::AnimEventArg;
+    const std::pair<const char*, A> expected[] = {
+        {"AttackZoneColOn", A::String}, {"ShowAttackZone", A::String}, {"ChangeAttackZone", A::String},
+        {"HideAttackZone", A::None}, {"AttackingNowON", A::None}, {"AttackingNowOFF", A::None},
+        {"ChangeCharacterGravity", A::Int}, {"ChangeVelocityForAngle", A::String}, {"RunningSpeed", A::None},
+        {"DashRunSpeedEnemy", A::None}, {"StopVelocity", A::None}, {"ChangeVelocityForSwipeAttack", A::None},
+        {"DashMotion", A::None}, {"LoockAtTheTarget", A::None}, {"LookingTowardsVelocity", A::None},
+        {"Attack", A::Int}, {"DefenceAndAttack", A::Int}, {"Throwing", A::Int}, {"BodyTrailSwtich", A::Float},
+        {"ChangeWeaponTrailShowingTime", A::Float}, {"GroundHittedCrackEffect", A::None}, {"ShootArrow1", A::Int},
+        {"ShootArrow2", A::Int}, {"ShootMultipleArrow1", A::Int}, {"ShootMultipleArrow2", A::Int},
+        {"ShootMagic1", A::Int}, {"ShootHommingMagic1", A::Int}, {"ShootHommingMagic3", A::Float},
+        {"SpawnMechBallFromTheGround", A::None}, {"SpecialSwipeAttack", A::String}, {"PlayAnimation", A::String},
+        {"PlayAnimationForMechSawTooth", A::String}, {"GorillaSpinAttack", A::None},
+        {"SpinAttackForHighSpearBoss", A::None}, {"VelocityForMechShieldSpinAttack", A::None},
+        {"EnergyBlastGenerator", A::None}, {"ShootMagic3", A::None}, {"ShootThrowingSpear", A::None},
+        {"JumpAttackForPlasmaPulseRifleBoss", A::None}, {"JumpingGroundAttack", A::Int}, {"FunctionWorks", A::Int},
+        {"GetTagetPos", A::None}, {"PlaySound", A::Int}, {"ShowCustomEffect", A::Int},
+        {"BoneTransformRotationReset", A::None},
+    };
+    const engine::AnimEventTable& t = TriggerForAnim::Table();
+    EXPECT_EQ(t.entries().size(), 45u);
+    EXPECT_EQ(std::size(expected), 45u);
+    for (const auto& [name, arg] : expected) {
+        const engine::AnimEventTable::Entry* e = t.Find(name);
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_EQ(e->arg, arg) << name;
+    }
+}
 
 TEST(TriggerForAnimParse, SplitsAndParsesDecimalNumbers) {
     EXPECT_EQ(TriggerForAnim::Split("BoxCol,20,10,1.5"), (std::vector<std::string>{"BoxCol", "20", "10", "1.5"}));

@@ -212,6 +212,13 @@ TEST_F(TriggerForAnimTest, EnemyOnlyEventsReachTheEnemyAlone) {
     TriggerOf(p)->LookingTowardsVelocity();
     TriggerOf(p)->LoockAtTheTarget();
     EXPECT_LT(p->transform()->localScale().x, 0.0f);
+    // The warning zone is sized and shown on enemies only.
+    engine::Vec2 before = p->COL_AttackZone->size();
+    TriggerOf(p)->ShowAttackZone("BoxCol,1,1,0");
+    TriggerOf(e)->ShowAttackZone("BoxCol,1,1,0");
+    EXPECT_FLOAT_EQ(p->COL_AttackZone->size().x, before.x);
+    EXPECT_FLOAT_EQ(e->COL_AttackZone->size().x, 4.0f);
+    EXPECT_FLOAT_EQ(e->COL_AttackZone->size().y, 3.0f);
 }
 
 // Events reach the fighter through its own animator playing the real base clips.
