@@ -110,7 +110,7 @@ int TriggerForAnim::TotalAttackPowerForEnemy(float m) {
     if (!IsEnemy()) return 0;
     EnemySelecter& e = *SCRT_EnemySelecter;
     int base = e.TotalAttackPower();
-    int k = e.kindOfCharacter;
+    int k = kindOfCharacter = e.kindOfCharacter;
     const engine::Animator* at = e.GetAnimator();
     if ((k == 50 || (k >= 57 && k <= 60)) && at && at->IsName("Figgan_SpecialMotionZero")) {
         float s = SpinEntry(VariousInfo::spinAttackMultiplyForEnemy, e.GetKindOfWeaponNumber());
