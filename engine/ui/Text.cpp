@@ -85,7 +85,10 @@ void Text::Populate(const UIDrawContext& ctx) {
         item.kind = DrawKind::Sprite;
         item.sprite = s;
         item.texture = DrawTexture::Sprite;
-        item.texturePixels = q.rect.height * scale * ctx.pixelsPerUnit / std::max(s->uv.height, 1e-4f);
+        // The quad's height on screen: local units through the canvas (not the render world,
+        // which `scale` includes) times screen pixels per canvas unit.
+        item.texturePixels = q.rect.height * std::fabs(transform()->lossyScale().y) * ctx.pixelsPerUnit /
+                             std::max(s->uv.height, 1e-4f);
         ctx.list->BeginItem(item);
         uint32_t base = ctx.list->localVertexCount();
         DrawVertex* v = ctx.list->AddVertices(4);

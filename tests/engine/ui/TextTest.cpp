@@ -144,4 +144,12 @@ TEST_F(TextTest, DrawsColouredRunsAndInlineSprites) {
     EXPECT_EQ(runs[0].color, Color::red());
     // The run's size is the font size in world units: reference units x scale / pixels per unit.
     EXPECT_NEAR(runs[1].size, 20 * canvas->scaleFactor() / camera->pixelsPerUnit(), 1e-4f);
+    // The inline sprite is rasterised at the height it covers on screen, in pixels.
+    int found = 0;
+    for (const engine::DrawItem& item : render.drawList().items()) {
+        if (item.owner != t || item.kind != engine::DrawKind::Sprite) continue;
+        ++found;
+        EXPECT_NEAR(item.texturePixels, 20 * canvas->scaleFactor(), 0.01f);
+    }
+    EXPECT_EQ(found, 1);
 }
