@@ -105,13 +105,34 @@ const std::string& FontPath(bool bold) {
     return boldPath;
 }
 
+namespace {
+
+// Advances of Noto Sans CJK Regular for U+0020..U+007E, in thousandths of an em, so that a layout
+// made without the font puts runs and inline sprites where the drawn glyphs end.
+constexpr short kAsciiAdvance[95] = {
+    224, 323, 474, 555, 555, 921, 680, 278, 338, 338, 467, 555, 278, 347, 278, 392,
+    555, 555, 555, 555, 555, 555, 555, 555, 555, 555, 278, 278, 555, 555, 555, 474,
+    946, 608, 657, 638, 688, 589, 552, 689, 728, 293, 535, 646, 543, 812, 723, 742,
+    633, 742, 635, 596, 599, 721, 575, 878, 573, 531, 603, 338, 392, 338, 555, 559,
+    606, 563, 618, 510, 620, 554, 325, 564, 607, 275, 275, 552, 284, 926, 610, 606,
+    620, 620, 388, 468, 377, 607, 521, 802, 498, 521, 475, 338, 270, 338, 555,
+};
+
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
+}
+
+}  // namespace
+
 float EstimateWidthEm(std::u32string_view text) {
     float w = 0.0f;
     for (char32_t c : text) {
-        if (c >= 0x1100) {
+        if (c >= 0x20 && c <= 0x7E) {
+            w += static_cast<float>(kAsciiAdvance[c - 0x20]) * 0.001f;
+        } else if (IsHangul(c)) {
+            w += 0.92f;
+        } else if (c >= 0x1100) {
             w += 1.0f;
-        } else if (c == ' ') {
-            w += 0.25f;
         } else {
             w += 0.56f;
         }

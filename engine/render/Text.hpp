@@ -12,8 +12,9 @@ std::u32string DecodeUtf8(std::string_view text);
 /// bold picks the Bold face where one is found. Looked up once per weight and cached.
 const std::string& FontPath(bool bold = false);
 
-/// Width of a line in em (font sizes) as a layout without a font estimates it: wide for CJK and
-/// Hangul, narrower for Latin. For bounds known headless.
+/// Width of a line in em (font sizes) as a layout without a font estimates it: the Regular face's
+/// own advances for ASCII, Hangul and CJK at their fixed widths, 0.56 for anything else. For
+/// layouts and bounds known headless, which the drawn glyphs must match.
 float EstimateWidthEm(std::u32string_view text);
 
 }  // namespace engine::Text

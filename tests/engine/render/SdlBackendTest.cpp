@@ -148,6 +148,19 @@ TEST_F(SdlBackendTest, TextInEnglishKoreanAndJapaneseHasRealGlyphs) {
     }
 }
 
+TEST_F(SdlBackendTest, HeadlessWidthEstimateMatchesTheDrawnGlyphs) {
+    // UI layouts place runs and inline sprites by the estimate; the glyphs are drawn by the font.
+    engine::GlyphCache& glyphs = sdl->glyphs();
+    ASSERT_TRUE(glyphs.ok()) << "font " << engine::Text::FontPath();
+    const char* lines[] = {"Score 12,345 Gems", "The quick brown fox jumps over the lazy dog!",
+                           "WAVE 10 / BOSS", "최고 점수 보석", "最高スコアの宝石 ゲーム", "Lv.3 검 ソード"};
+    for (const char* line : lines) {
+        const std::u32string text = engine::Text::DecodeUtf8(line);
+        const float drawn = glyphs.MeasurePixels(text, 200) / 200.0f;
+        EXPECT_NEAR(engine::Text::EstimateWidthEm(text), drawn, 0.02f * drawn) << line;
+    }
+}
+
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {
     EXPECT_EQ(engine::Text::DecodeUtf8("a\xC3\xA9\xEC\xB5\x9C\xF0\x9F\x98\x80"), std::u32string(U"aé최😀"));
     EXPECT_EQ(engine::Text::DecodeUtf8("x\xC3"), std::u32string(U"x\uFFFD"));
