@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/AttackInfo.hpp"
+#include "characters/EnemySelecter.hpp"
 #include "characters/TriggerForAnim.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/VariousInfo.hpp"
@@ -139,6 +140,27 @@ TEST_F(TriggerForAnimTest, SpinPowerOfThePlayersSwipeAndOfTheSpinningBosses) {
     EXPECT_GE(bossPower, 60);
     EXPECT_LE(bossPower, 89);
     EXPECT_GE(TriggerOf(grunt)->TotalAttackPowerForEnemy(1.0f), 100);
+}
+
+TEST(EnemySelecterKinds, TheThirtySixEnemyKindsReachTheEnemyBase) {
+    int count = 0;
+    for (int k = -5; k < 1100; ++k) count += EnemySelecter::IsEnemyKind(k) ? 1 : 0;
+    EXPECT_EQ(count, 36);
+    for (int k : {0, 1, 2, 5, 9, 20, 21, 22, 50, 51, 54, 66, 100, 110, 500, 501}) EXPECT_TRUE(EnemySelecter::IsEnemyKind(k)) << k;
+    for (int k : {3, 52, 53, 67, 99, 111, 502, 1000, 1010, 1020}) EXPECT_FALSE(EnemySelecter::IsEnemyKind(k)) << k;
+}
+
+// A dispatcher without an enemy class under it: every event and the swing power come to nothing.
+TEST_F(TriggerForAnimTest, EnemyWithoutAnEnemyClassIgnoresEvents) {
+    Humanoid* e = MakeEnemy({5, 0, 0});
+    TriggerForAnim* t = TriggerOf(e);
+    EXPECT_EQ(t->parentName, "Enemy");
+    t->AttackingNowON();
+    EXPECT_FALSE(e->attackingNow);
+    e->attackingNow = true;
+    t->AttackZoneColOn("BoxCol,20,10,1");
+    EXPECT_FALSE(e->COL_AttackZone->enabled());
+    EXPECT_EQ(t->TotalAttackPowerForEnemy(1.5f), 0);
 }
 
 }  // namespace
