@@ -24,15 +24,7 @@
 
 namespace {
 
-void ResetStatics() {
-    engine::Time::Reset();
-    engine::Random::SetInstance(nullptr);
-    engine::Prefabs::Clear();
-    engine::PlayerPrefs::UseMemoryStore();
-    engine::Input::Reset();
-    engine::Physics2D::ResetLayerCollisions();
-    game::ResetAllStatics();
-}
+void ResetStatics() { game::ResetEngineAndGameStatics(); }
 
 struct World {
     World() {

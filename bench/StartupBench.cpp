@@ -26,15 +26,7 @@
 
 namespace {
 
-void ResetStatics() {
-    engine::Time::Reset();
-    engine::Random::SetInstance(nullptr);
-    engine::Prefabs::Clear();
-    engine::PlayerPrefs::UseMemoryStore();
-    engine::Input::Reset();
-    engine::Physics2D::ResetLayerCollisions();
-    game::ResetAllStatics();
-}
+void ResetStatics() { game::ResetEngineAndGameStatics(); }
 
 // A data folder of the benchmark's own, never the user's.
 class BenchDataDir final {

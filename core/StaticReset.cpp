@@ -39,8 +39,24 @@
 #include "services/AdMobCtrl.hpp"
 #include "services/DebugManager.hpp"
 #include "weapons/AllEquipInfo.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/scene/Prefab.hpp"
 
 namespace game {
+
+void ResetEngineAndGameStatics() {
+    engine::Time::Reset();
+    engine::Random::SetInstance(nullptr);
+    engine::Prefabs::Clear();
+    engine::PlayerPrefs::UseMemoryStore();
+    engine::Input::Reset();
+    engine::Physics2D::ResetLayerCollisions();
+    ResetAllStatics();
+}
 
 void ResetAllStatics() {
     AllObjectsInfo::ResetStatics();

@@ -18,15 +18,7 @@
 #include "engine/scene/Scene.hpp"
 
 namespace {
-void ResetStatics() {
-    engine::Time::Reset();
-    engine::Random::SetInstance(nullptr);
-    engine::Prefabs::Clear();
-    engine::PlayerPrefs::UseMemoryStore();
-    engine::Input::Reset();
-    engine::Physics2D::ResetLayerCollisions();
-    game::ResetAllStatics();
-}
+void ResetStatics() { game::ResetEngineAndGameStatics(); }
 }  // namespace
 
 GameHarness::GameHarness(uint64_t seed, SceneKind kind) {
