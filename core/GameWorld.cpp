@@ -1,5 +1,6 @@
 #include "core/GameWorld.hpp"
 
+#include "characters/FighterContent.hpp"
 #include "core/MainScene.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
@@ -10,16 +11,17 @@ namespace game {
 
 namespace {
 struct Content {
-    engine::AnimationLibrary animations;
+    const engine::AnimationLibrary* animations = nullptr;
     engine::SoundLibrary sounds;
 };
 
-// Loaded (and the sounds synthesised) once a process: tests make many worlds.
+// Loaded (and the sounds synthesised) once a process: tests make many worlds. The animation
+// content is the fighters' library, so rigs, clips and controllers exist once.
 const Content& LoadedContent() {
     static const Content content = [] {
         Content c;
+        c.animations = &FighterContent::Library();
         engine::ContentErrors errors;
-        c.animations.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
         c.sounds.LoadDirectory(engine::Paths::ContentDir() + "/sounds", errors);
         for (const std::string& e : errors.messages()) engine::Log::Error(e);
         return c;
@@ -34,7 +36,7 @@ GameWorld::GameWorld(const Options& options) {
     engine::Time::Reset();
     engine::Random::Instance().Seed(options.seed);
     const Content& content = LoadedContent();
-    animations_ = &content.animations;
+    animations_ = content.animations;
     sounds_ = &content.sounds;
     animators_ = std::make_unique<engine::AnimatorSystem>();
     audio_ = std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioSystem::Output::Headless
