@@ -18,28 +18,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 
-namespace {
-
-const engine::RigNode* FindRigNode(const engine::RigNode& root, const std::string& path) {
-    const engine::RigNode* n = &root;
-    size_t start = 0;
-    while (start < path.size()) {
-        size_t end = path.find('/', start);
-        std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const engine::RigNode* next = nullptr;
-        for (const engine::RigNode& c : n->children) {
-            if (c.name == part) next = &c;
-        }
-        if (!next) return nullptr;
-        n = next;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return n;
-}
-
-}  // namespace
-
 float Humanoid::IKForceMultiplier(engine::Vec2 f) {
     float m = f.magnitude();
     if (m < 40.0f) return 2.0f;
@@ -87,7 +65,7 @@ void Humanoid::BoneTransformRotationReset() {
     if (!rig) return;
     const std::vector<std::string>& paths = rig->PartList("bones");
     for (size_t i = 0; i < TF_BoneList.size() && i < paths.size(); ++i) {
-        const engine::RigNode* node = FindRigNode(rig->root, paths[i]);
+        const engine::RigNode* node = engine::FindRigNode(rig->root, paths[i]);
         if (!TF_BoneList[i] || !node) continue;
         TF_BoneList[i]->SetLocalPosition(node->position);
         TF_BoneList[i]->SetLocalRotation(node->rotation);

@@ -110,4 +110,7 @@ struct RigDescription {
     }
 };
 
+/// The node at a slash-separated path below root ("" is root); null when there is none.
+const RigNode* FindRigNode(const RigNode& root, const std::string& path);
+
 }  // namespace engine

@@ -176,7 +176,7 @@ void CheckJoints(const RigDescription& rig, const RigNode& node, const std::stri
                  const std::string& path, ContentErrors& errors) {
     for (const RigJoint& jt : node.joints) {
         if (node.body.empty()) errors.Add(file, path, "joint on '" + nodePath + "', which has no body");
-        const RigNode* other = FindNode(rig.root, jt.connected);
+        const RigNode* other = FindRigNode(rig.root, jt.connected);
         if (!other) errors.Add(file, path, "joint on '" + nodePath + "' connects to no node '" + jt.connected + "'");
         else if (other->body.empty()) errors.Add(file, path, "joint on '" + nodePath + "' connects to '" + jt.connected + "', which has no body");
     }
@@ -187,23 +187,6 @@ void CheckJoints(const RigDescription& rig, const RigNode& node, const std::stri
 
 }  // namespace
 
-const RigNode* FindNode(const RigNode& root, const std::string& path) {
-    const RigNode* n = &root;
-    size_t start = 0;
-    while (start < path.size()) {
-        size_t end = path.find('/', start);
-        std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const RigNode* next = nullptr;
-        for (const RigNode& c : n->children) {
-            if (c.name == part) next = &c;
-        }
-        if (!next) return nullptr;
-        n = next;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return n;
-}
 
 void ReadRig(JsonReader& r, const Json& j, const std::string& path, RigDescription& out) {
     if (!r.ExpectObject(j, path)) return;
@@ -241,11 +224,11 @@ void ReadRig(JsonReader& r, const Json& j, const std::string& path, RigDescripti
 
 void CheckRig(const RigDescription& rig, const std::string& file, const std::string& path, ContentErrors& errors) {
     for (const auto& [role, p] : rig.parts) {
-        if (!FindNode(rig.root, p)) errors.Add(file, path + ".parts." + role, "no node '" + p + "'");
+        if (!FindRigNode(rig.root, p)) errors.Add(file, path + ".parts." + role, "no node '" + p + "'");
     }
     for (const auto& [role, list] : rig.partLists) {
         for (size_t i = 0; i < list.size(); ++i) {
-            if (!FindNode(rig.root, list[i])) {
+            if (!FindRigNode(rig.root, list[i])) {
                 errors.Add(file, JsonReader::Index(path + ".partLists." + role, i), "no node '" + list[i] + "'");
             }
         }
@@ -254,3 +237,25 @@ void CheckRig(const RigDescription& rig, const std::string& file, const std::str
 }
 
 }  // namespace engine::rig_detail
+
+namespace engine {
+
+const RigNode* FindRigNode(const RigNode& root, const std::string& path) {
+    const RigNode* n = &root;
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t end = path.find('/', start);
+        std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const RigNode* next = nullptr;
+        for (const RigNode& c : n->children) {
+            if (c.name == part) next = &c;
+        }
+        if (!next) return nullptr;
+        n = next;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return n;
+}
+
+}  // namespace engine

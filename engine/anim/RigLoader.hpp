@@ -10,7 +10,5 @@ namespace engine::rig_detail {
 void ReadRig(JsonReader& r, const JsonReader::Json& j, const std::string& path, RigDescription& out);
 /// Reports parts, lists and joints that name no node of the rig.
 void CheckRig(const RigDescription& rig, const std::string& file, const std::string& path, ContentErrors& errors);
-/// The node at a slash-separated path below root ("" is root); null when there is none.
-const RigNode* FindNode(const RigNode& root, const std::string& path);
 
 }  // namespace engine::rig_detail
