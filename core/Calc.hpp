@@ -113,6 +113,8 @@ public:
 
 private:
     static bool IsFieldObject(int slot);
+    /// Fills candidates for the random searches; returns how many places are taken.
+    static int CollectRandomCandidates(std::span<int> candidates, int lastPlace);
     static bool PassesDefence(int slot, const std::string& defenceType);
 };
 

@@ -164,27 +164,28 @@ int Calc::CheckEnemyIfOutOfCamera(float dist) {
     return found;
 }
 
-int Calc::FindRandomEnemyNumber() {
-    std::array<int, 10> candidates;
-    candidates.fill(kNone);
+int Calc::CollectRandomCandidates(std::span<int> candidates, int lastPlace) {
+    std::fill(candidates.begin(), candidates.end(), kNone);
     int place = 0;
+    // Living characters that are no field objects; once the places run out, later ones keep
+    // overwriting the last place.
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         if (!(Row(i).hp > 0.0f) || IsFieldObject(i)) continue;
         candidates[static_cast<size_t>(place)] = i;
-        if (place < 9) ++place;
+        if (place < lastPlace) ++place;
     }
+    return place;
+}
+
+int Calc::FindRandomEnemyNumber() {
+    std::array<int, 10> candidates;
+    int place = CollectRandomCandidates(candidates, 9);
     return candidates[static_cast<size_t>(engine::Random::RangeInt(0, place))];
 }
 
 int Calc::FindRandomCharacterNumber() {
     std::array<int, 11> candidates;
-    candidates.fill(kNone);
-    int place = 0;
-    for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
-        if (!(Row(i).hp > 0.0f) || IsFieldObject(i)) continue;
-        candidates[static_cast<size_t>(place)] = i;
-        if (place < 10) ++place;
-    }
+    int place = CollectRandomCandidates(candidates, 10);
     if (LivingPlayer()) candidates[static_cast<size_t>(place++)] = kPlayer;
     return candidates[static_cast<size_t>(engine::Random::RangeInt(0, place))];
 }
