@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Paths.hpp"
+
 namespace engine {
 
 namespace {
@@ -49,6 +51,7 @@ void Log::SetLevel(LogLevel level) { State().level = level; }
 void Log::SetStderr(bool on) { State().toStderr = on; }
 
 bool Log::OpenFile(const std::string& path) {
+    Paths::CreatePrivateFile(path);
     auto f = std::make_unique<std::ofstream>(path, std::ios::app);
     if (!*f) return false;
     State().file = std::move(f);

@@ -4,8 +4,12 @@
 namespace engine::Paths {
 
 /// The user's data folder: $FIGGAN_DATA_DIR, else $XDG_DATA_HOME/figgan-quendril,
-/// else ~/.local/share/figgan-quendril. Created when missing.
+/// else ~/.local/share/figgan-quendril. Created when missing, readable by its owner only.
 std::string DataDir();
+
+/// Creates path as an empty file readable by its owner only (0600) when it does not exist;
+/// an existing file is left as it is. The data folder's files are made through it.
+void CreatePrivateFile(const std::string& path);
 
 /// The content folder: $FIGGAN_CONTENT_DIR, else the source tree's content/ fixed at build time.
 std::string ContentDir();

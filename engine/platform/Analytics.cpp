@@ -69,6 +69,7 @@ void Analytics::Write(const Event& e) {
     line["params"] = std::move(params);
     // Replace bad UTF-8 rather than throw: a stray byte in a parameter must not lose the event.
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    Paths::CreatePrivateFile(FilePath());
     std::ofstream out(FilePath(), std::ios::app | std::ios::binary);
     out << text << '\n';
     out.flush();

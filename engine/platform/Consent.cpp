@@ -95,6 +95,7 @@ void Consent::StoreConsent(bool given) {
         std::filesystem::remove(ConsentPath(), ec);
         return;
     }
+    Paths::CreatePrivateFile(ConsentPath());
     std::ofstream out(ConsentPath(), std::ios::trunc);
     out << kGiven << '\n';
     out.flush();

@@ -72,6 +72,7 @@ const std::string& Device::uniqueIdentifier() {
     tmp += ".tmp";
     std::error_code ec;
     {
+        Paths::CreatePrivateFile(tmp.string());
         std::ofstream out(tmp, std::ios::trunc);
         out << id_ << '\n';
         out.flush();

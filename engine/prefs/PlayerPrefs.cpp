@@ -46,6 +46,11 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
+bool IsEmptyFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec;
+}
+
 // The companions SQLite keeps beside a database; they belong to the file they sit next to.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
@@ -116,21 +121,27 @@ bool PlayerPrefs::OpenFile(const std::string& path) {
     UseMemory();
     PrefMap contents;
     SqlitePrefsStore::OpenResult result = SqlitePrefsStore::Open(path, contents);
-    if (result.status == Status::Unusable && Exists(path)) {
+    // An empty file is a new store that could not be set up (a full disk, say), not a damaged one.
+    if (result.status == Status::Unusable && Exists(path) && !IsEmptyFile(path)) {
         std::string error;
         const std::string movedTo = MoveAside(path, error);
         if (movedTo.empty()) {
             Log::Error("prefs: ", path, " is unusable (", result.reason, ") and ", error,
-                       "; preferences are kept in memory for this session only");
+                       "; progress will NOT be saved this session");
             return false;
         }
         Log::Error("prefs: ", path, " is unusable (", result.reason, "); moved it to ", movedTo,
                    " (with any -wal, -shm and -journal beside it) and starting with empty preferences");
         result = SqlitePrefsStore::Open(path, contents);
     }
+    if (result.status == Status::ReadOnly) {
+        Log::Error("prefs: ", path, " cannot be written (", result.reason,
+                   "); progress is read from it but will NOT be saved this session");
+        State().values = std::move(contents);
+        return false;
+    }
     if (result.status != Status::Ok) {
-        Log::Error("prefs: cannot open ", path, " (", result.reason,
-                   "); preferences are kept in memory for this session only");
+        Log::Error("prefs: cannot open ", path, " (", result.reason, "); progress will NOT be saved this session");
         return false;
     }
     PrefsState& state = State();

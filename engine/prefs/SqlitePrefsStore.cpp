@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Paths.hpp"
 
 namespace engine {
 
@@ -25,19 +27,27 @@ constexpr const char* kLoadSql = "SELECT key, type, value FROM prefs";
 constexpr const char* kPutSql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kRemoveSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kRemoveAllSql = "DELETE FROM prefs";
+// The first object of the file that is not our table (or its automatic index).
+constexpr const char* kForeignSql =
+    "SELECT type || ' ' || name FROM sqlite_master "
+    "WHERE name <> 'prefs' AND name NOT LIKE 'sqlite_autoindex_prefs_%' LIMIT 1";
 
 using Status = SqlitePrefsStore::OpenStatus;
 
+// Only a file that is not a database, is damaged or holds another schema is moved aside;
+// a lock, a full disk or an I/O error says nothing against the file itself.
 Status Classify(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-            return Status::Unavailable;
-        default:
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR:
             return Status::Unusable;
+        default:
+            return Status::Unavailable;
     }
 }
+
+int busyTimeoutMs = 3000;
 
 std::string Describe(sqlite3* db, int rc) {
     std::string text = sqlite3_errstr(rc);
@@ -116,12 +126,15 @@ int Load(sqlite3* db, const std::string& path, PrefMap& contents) {
 }  // namespace
 
 SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::string& path, PrefMap& contents) {
+    // SQLite gives the -wal and -shm the database file's mode, so this keeps all three private.
+    Paths::CreatePrivateFile(path);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbPtr db(raw);  // a failed open still returns a handle that must be closed
     StmtPtr put, remove, removeAll;  // finalized before db on every early return
     auto fail = [&db](int code) { return OpenResult{nullptr, Classify(code), Describe(db.get(), code)}; };
     if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_busy_timeout(db.get(), busyTimeoutMs);
 
     // Until the file has passed, nothing in it changes but a missing prefs table, and
     // closing must not fold its -wal into it: a bad file is moved aside as it was found.
@@ -129,6 +142,18 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::string& path, Pre
     std::string check;
     if ((rc = Exec(db.get(), "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
     if (check != "ok") return OpenResult{nullptr, Status::Unusable, "quick_check failed: " + check};
+    // Another program's database must not get our table added to it.
+    std::string foreign;
+    if ((rc = Exec(db.get(), kForeignSql, &foreign)) != SQLITE_OK) return fail(rc);
+    if (!foreign.empty()) return OpenResult{nullptr, Status::Unusable, "not a preference store (it holds " + foreign + ")"};
+    const bool readOnly = sqlite3_db_readonly(db.get(), "main") == 1;
+    if (readOnly) {
+        PrefMap loaded;
+        rc = Load(db.get(), path, loaded);
+        if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_ERROR) return fail(rc);  // no prefs table yet: nothing to read
+        contents = std::move(loaded);
+        return OpenResult{nullptr, Status::ReadOnly, "the file cannot be written"};
+    }
     // A foreign table named prefs leaves the file untouched and fails to prepare.
     if ((rc = Exec(db.get(), kSchemaSql)) != SQLITE_OK) return fail(rc);
     if ((rc = Prepare(db.get(), kPutSql, put)) != SQLITE_OK) return fail(rc);
@@ -144,6 +169,14 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::string& path, Pre
     if ((rc = Exec(db.get(), "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
     PrefMap loaded;
     if ((rc = Load(db.get(), path, loaded)) != SQLITE_OK) return fail(rc);
+    // A store that opens but cannot take a write lock (read-only folder, foreign owner)
+    // would fail every later set: find out now.
+    if ((rc = Exec(db.get(), "BEGIN IMMEDIATE")) != SQLITE_OK) {
+        if ((rc & 0xff) == SQLITE_BUSY) return fail(rc);
+        contents = std::move(loaded);
+        return OpenResult{nullptr, Status::ReadOnly, Describe(db.get(), rc)};
+    }
+    if ((rc = Exec(db.get(), "ROLLBACK")) != SQLITE_OK) return fail(rc);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     std::unique_ptr<SqlitePrefsStore> store(
@@ -159,47 +192,99 @@ SqlitePrefsStore::SqlitePrefsStore(std::string path, DbPtr db, StmtPtr put, Stmt
       removeStmt(std::move(remove)),
       removeAllStmt(std::move(removeAll)) {}
 
-SqlitePrefsStore::~SqlitePrefsStore() = default;
+SqlitePrefsStore::~SqlitePrefsStore() {
+    if (pending.empty() && !pendingRemoveAll) return;
+    // Last chance for what a lock held back, with the full wait this time.
+    sqlite3_busy_timeout(db.get(), busyTimeoutMs);
+    if (!FlushPending())
+        Log::Error("prefs: ", pending.size() + (pendingRemoveAll ? 1 : 0), " changes of this session could not be stored in ",
+                   path);
+}
 
-void SqlitePrefsStore::Put(const std::string& key, const PrefValue& value) {
+void SqlitePrefsStore::SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }
+
+bool SqlitePrefsStore::Write(const std::string& key, const std::optional<PrefValue>& value) {
+    if (!value) {
+        if (const int rc = BindBytes(removeStmt.get(), 1, key); rc != SQLITE_OK) return Failed("delete a key", rc);
+        return Run(removeStmt.get(), "delete a key");
+    }
     sqlite3_stmt* stmt = putStmt.get();
     int rc = BindBytes(stmt, 1, key);
     if (rc == SQLITE_OK) {
-        if (const auto* i = std::get_if<int32_t>(&value)) {
+        if (const auto* i = std::get_if<int32_t>(&*value)) {
             rc = sqlite3_bind_int(stmt, 2, kTypeInt);
             if (rc == SQLITE_OK) rc = sqlite3_bind_int64(stmt, 3, *i);
-        } else if (const auto* f = std::get_if<float>(&value)) {
+        } else if (const auto* f = std::get_if<float>(&*value)) {
             rc = sqlite3_bind_int(stmt, 2, kTypeFloat);
             if (rc == SQLITE_OK) rc = sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
         } else {
             rc = sqlite3_bind_int(stmt, 2, kTypeString);
-            if (rc == SQLITE_OK) rc = BindBytes(stmt, 3, std::get<std::string>(value));
+            if (rc == SQLITE_OK) rc = BindBytes(stmt, 3, std::get<std::string>(*value));
         }
     }
     if (rc != SQLITE_OK) {
-        Log::Error("prefs: could not save a value in ", path, ": ", Describe(db.get(), rc));
         sqlite3_clear_bindings(stmt);
-        return;
+        return Failed("save a value", rc);
     }
-    Run(stmt, "save a value");
+    return Run(stmt, "save a value");
 }
 
-void SqlitePrefsStore::Remove(const std::string& key) {
-    if (const int rc = BindBytes(removeStmt.get(), 1, key); rc != SQLITE_OK) {
-        Log::Error("prefs: could not delete a key in ", path, ": ", Describe(db.get(), rc));
-        return;
+// What failed is kept and written again before every later change, so that once the
+// store takes writes again it holds every value the session set, in order.
+void SqlitePrefsStore::Change(const std::string& key, std::optional<PrefValue> value) {
+    if (FlushPending()) {
+        if (Write(key, value)) return;
     }
-    Run(removeStmt.get(), "delete a key");
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [&key](const auto& p) { return p.first == key; }),
+                  pending.end());
+    pending.emplace_back(key, std::move(value));
 }
 
-void SqlitePrefsStore::RemoveAll() { Run(removeAllStmt.get(), "delete all keys"); }
+bool SqlitePrefsStore::FlushPending() {
+    if (pendingRemoveAll) {
+        if (!Run(removeAllStmt.get(), "delete all keys")) return false;
+        pendingRemoveAll = false;
+    }
+    while (!pending.empty()) {
+        if (!Write(pending.front().first, pending.front().second)) return false;
+        pending.erase(pending.begin());
+    }
+    if (failing) {
+        failing = false;
+        sqlite3_busy_timeout(db.get(), busyTimeoutMs);
+        Log::Info("prefs: ", path, " takes changes again; every change of this session is stored");
+    }
+    return true;
+}
 
-void SqlitePrefsStore::Run(sqlite3_stmt* stmt, const char* what) {
+void SqlitePrefsStore::Put(const std::string& key, const PrefValue& value) { Change(key, value); }
+
+void SqlitePrefsStore::Remove(const std::string& key) { Change(key, std::nullopt); }
+
+void SqlitePrefsStore::RemoveAll() {
+    pending.clear();
+    pendingRemoveAll = true;
+    FlushPending();
+}
+
+bool SqlitePrefsStore::Failed(const char* what, int rc) {
+    // Said once per spell of failures: a locked store must not flood the log at every set.
+    if (!failing) {
+        failing = true;
+        // Retries must not stall every later set for the full wait.
+        sqlite3_busy_timeout(db.get(), 0);
+        Log::Error("prefs: could not ", what, " in ", path, ": ", Describe(db.get(), rc),
+                   "; the change is kept in memory and retried with every later change");
+    }
+    return false;
+}
+
+bool SqlitePrefsStore::Run(sqlite3_stmt* stmt, const char* what) {
     // Autocommit: the transaction is committed when step reports DONE.
     const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) Log::Error("prefs: could not ", what, " in ", path, ": ", Describe(db.get(), rc));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE || Failed(what, rc);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,11 +21,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Paths.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/prefs/SqlitePrefsStore.hpp"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -415,7 +420,204 @@ TEST_F(PrefsFileTest, UnwritableLocationFallsBackToAnEmptyMemoryStore) {
     ExpectMissing("still");
 }
 
+// Holds an exclusive lock on a store through a connection of its own.
+class LockHolder {
+public:
+    // Exclusive keeps out readers too, which only works while no other connection is open;
+    // otherwise the write lock alone is taken.
+    explicit LockHolder(const std::string& path, bool exclusive = false) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const char* sql = exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;" : "BEGIN IMMEDIATE;";
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void Release() {
+        if (!db) return;
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    ~LockHolder() { Release(); }
+
+private:
+    sqlite3* db = nullptr;
+};
+
+// A short wait keeps the tests of a lock held for good quick.
+class ShortLockWait {
+public:
+    ShortLockWait() { engine::SqlitePrefsStore::SetBusyTimeout(100); }
+    ~ShortLockWait() { engine::SqlitePrefsStore::SetBusyTimeout(3000); }
+};
+
+TEST_F(PrefsFileTest, TwoWritersAtOnceLoseNothing) {
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    PlayerPrefs::Close();
+    constexpr int kSets = 400;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_NE(writers[w], -1);
+        if (writers[w] == 0) {
+            engine::Log::SetStderr(false);
+            int errors = 0;
+            engine::Log::AddSink([&errors](engine::LogLevel level, std::string_view) {
+                if (level == engine::LogLevel::Error) ++errors;
+            });
+            if (!PlayerPrefs::OpenFile(path)) _exit(2);
+            for (int i = 0; i < kSets; ++i) PlayerPrefs::SetInt("w" + std::to_string(w) + "-" + std::to_string(i), i);
+            _exit(errors == 0 ? 0 : 3);
+        }
+    }
+    for (pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a writer could not store a set";
+    }
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < kSets; ++i) ExpectReads("w" + std::to_string(w) + "-" + std::to_string(i), int32_t{i});
+}
+
+TEST_F(PrefsFileTest, LockHeldBrieflyAtOpenIsWaitedFor) {
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    PlayerPrefs::SetInt("kept", 11);
+    PlayerPrefs::Close();
+    LockHolder holder(path, true);
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.Release();
+    });
+    LogCapture log;
+    const bool opened = PlayerPrefs::OpenFile(path);
+    release.join();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(log.errors.empty());
+    ExpectReads("kept", int32_t{11});
+}
+
+TEST_F(PrefsFileTest, SetsRefusedByALockAreSaidOnceAndStoredOnceItGoes) {
+    ShortLockWait shortWait;
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    PlayerPrefs::SetInt("before", 1);
+    LogCapture log;
+    {
+        LockHolder holder(path);
+        PlayerPrefs::SetInt("during", 2);
+        PlayerPrefs::SetInt("during", 3);
+        PlayerPrefs::SetString("text", "t");
+        PlayerPrefs::DeleteKey("before");
+        EXPECT_EQ(log.errors.size(), 1u);
+    }
+    PlayerPrefs::SetInt("after", 4);
+    PlayerPrefs::Close();
+    EXPECT_EQ(log.errors.size(), 1u);
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    ExpectReads("during", int32_t{3});
+    ExpectReads("text", "t"s);
+    ExpectReads("after", int32_t{4});
+    ExpectMissing("before");
+}
+
+TEST_F(PrefsFileTest, SetsStillRefusedAtCloseAreRetriedThen) {
+    ShortLockWait shortWait;
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    LogCapture log;
+    {
+        LockHolder holder(path);
+        PlayerPrefs::SetInt("late", 5);
+    }
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    ExpectReads("late", int32_t{5});
+}
+
+TEST_F(PrefsFileTest, StoreThatCannotBeWrittenIsSaidAtOpen) {
+    struct Case {
+        const char* name;
+        bool folderWritable;  // a read-only file in a writable folder can still be read
+    };
+    for (const Case c : {Case{"read-only file", true}, Case{"read-only file and folder", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path / "ro");
+        fs::create_directory(dir.path / "ro");
+        const std::string store = dir.File("ro/prefs.db");
+        ASSERT_TRUE(PlayerPrefs::OpenFile(store));
+        PlayerPrefs::SetInt("kept", 11);
+        PlayerPrefs::Close();
+        const bool root = geteuid() == 0;
+        // Root writes anything, so the reader is another user when the test runs as root.
+        chmod(dir.path.c_str(), 0755);
+        chmod((dir.path / "ro").c_str(), c.folderWritable ? (root ? 0777 : 0755) : 0555);
+        chmod(store.c_str(), root ? 0644 : 0444);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+            engine::Log::SetStderr(false);
+            std::string said;
+            engine::Log::AddSink([&said](engine::LogLevel level, std::string_view text) {
+                if (level == engine::LogLevel::Error) said += std::string(text);
+            });
+            if (PlayerPrefs::OpenFile(store)) _exit(4);
+            if (said.find("will NOT be saved") == std::string::npos) _exit(5);
+            if (c.folderWritable && PlayerPrefs::GetInt("kept") != 11) _exit(6);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        chmod((dir.path / "ro").c_str(), 0700);
+        chmod(dir.path.c_str(), 0700);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(MovedAside(dir.path / "ro").empty());
+    }
+}
+
+TEST_F(PrefsFileTest, FullDiskWithNoStoreYetMovesNothingAside) {
+    for (int start = 0; start < 2; ++start) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            engine::Log::SetStderr(false);
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_FSIZE, &none);
+            _exit(PlayerPrefs::OpenFile(path) ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    EXPECT_TRUE(MovedAside(dir.path).empty());
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    PlayerPrefs::SetInt("works", 1);
+    ExpectReads("works", int32_t{1});
+}
+
+TEST_F(PrefsFileTest, DataFolderAndStoreAreTheOwnersAlone) {
+    const char* old = std::getenv("FIGGAN_DATA_DIR");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    const fs::path folder = dir.path / "new-data";
+    setenv("FIGGAN_DATA_DIR", folder.c_str(), 1);
+    const std::string made = engine::Paths::DataDir();
+    if (saved) setenv("FIGGAN_DATA_DIR", saved->c_str(), 1);
+    else unsetenv("FIGGAN_DATA_DIR");
+    EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    const std::string store = made + "/prefs.db";
+    ASSERT_TRUE(PlayerPrefs::OpenFile(store));
+    PlayerPrefs::SetInt("x", 1);
+    for (const std::string& file : {store, store + "-wal"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
 TEST_F(PrefsFileTest, FileLockedByAnotherConnectionIsLeftInPlace) {
+    ShortLockWait shortWait;
     ASSERT_TRUE(PlayerPrefs::OpenFile(path));
     PlayerPrefs::SetInt("kept", 11);
     PlayerPrefs::Close();
@@ -494,6 +696,15 @@ const Damage kDamages[] = {
          ASSERT_GT(trunk, 1u);
          bytes.replace((trunk - 1) * pageSize, 8, std::string(8, '\xff'));
          WriteBytes(path, bytes);
+     }},
+    {"Another program's database",
+     [](const std::string& path) {
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE scores(who TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);",
+                                nullptr, nullptr, nullptr),
+                   SQLITE_OK);
+         sqlite3_close(db);
      }},
     {"Foreign table",
      [](const std::string& path) {
