@@ -18,7 +18,7 @@ class Transform;
 
 /// Shared math and game queries. Angles are degrees, 0 along +x, counter-clockwise; a
 /// character faces left when its local x scale is positive. Character numbers: 0 to 49 a
-/// registry slot, -1 the player, -999 none. Main thread only.
+/// registry slot, -1 the player, engine::kNone none. Main thread only.
 class Calc final {
 public:
     // Time and numbers.
@@ -73,16 +73,16 @@ public:
                                                      float addRange);
     /// -1 when nothing is in reach; field objects count.
     static int FindEnemiesForMeleeAttack(engine::Vec2 releasePos);
-    /// Null for -999 or an empty slot.
+    /// Null for kNone or an empty slot.
     static engine::Transform* FindTargetTransform(int characterNumber);
     static int FindClosestEnemyNumberThePosition(engine::Vec2 pos, float screenMargin, const std::string& defenceType);
     static int FindClosestEnemyNumberThePosition2(engine::Vec2 pos, float screenMargin, const std::string& defenceType,
                                                   float maxDistanceForFind, std::span<const int> ignoreList);
-    /// screenMargin -999 switches the screen test off.
+    /// screenMargin kNone switches the screen test off.
     static int FindClosestCharacterNumberThePosition(engine::Vec2 pos, float screenMargin,
                                                      const std::string& defenceType);
     static int FindFarthestCharacterNumberThePosition(engine::Vec2 pos, float screenMargin);
-    /// -999 none, -1 left only, 1 right only, 2 both sides.
+    /// kNone none, -1 left only, 1 right only, 2 both sides.
     static int CheckEnemyIfOutOfCamera(float dist);
     static int FindRandomEnemyNumber();
     static int FindRandomCharacterNumber();
@@ -98,7 +98,7 @@ public:
     /// "" for a number outside 0 to 7.
     static std::string GetBeadID(int num);
     static int GetBeadGrade(int num);
-    /// -999 for any text other than the eight ids.
+    /// kNone for any text other than the eight ids.
     static int GetBeadNum(std::string_view id);
     /// The power ball's picture from the Sprites lists; null when there is none (yet).
     static const engine::Sprite* GetBeadSprite(int num);

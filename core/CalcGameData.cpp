@@ -8,6 +8,7 @@
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/None.hpp"
 
 int Calc::KindOfWeapon(int weaponID) {
     constexpr int n = GM::amountOfTypeOfWeapon;
@@ -69,14 +70,14 @@ const engine::Sprite* Calc::GetBeadSprite(int num) {
 
 const engine::Sprite* Calc::GetBeadSprite(std::string_view id) {
     int num = GetBeadNum(id);
-    return num == -999 ? nullptr : GetBeadSprite(num);
+    return num == engine::kNone ? nullptr : GetBeadSprite(num);
 }
 
 int Calc::GetBeadNum(std::string_view id) {
     for (int n = 0; n < 8; ++n) {
         if (id == GetBeadID(n)) return n;
     }
-    return -999;
+    return engine::kNone;
 }
 
 bool Calc::DoIHaveAnyBeadItem() {

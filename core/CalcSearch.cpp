@@ -8,13 +8,15 @@
 #include "core/Cam.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
+#include "engine/core/None.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
 using engine::Vec2;
 
 namespace {
-constexpr int kNone = -999;
+using engine::kNone;
+constexpr float kNoScreenTest = kNone;
 constexpr int kPlayer = -1;
 constexpr float kSearchStartDistance = 999.0f;
 
@@ -108,7 +110,7 @@ int Calc::FindClosestCharacterNumberThePosition(Vec2 pos, float screenMargin, co
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         const Enemy& e = Row(i);
         // A slot off the screen ends its step before the player is looked at.
-        if (screenMargin != -999.0f && !(IsVisibleCharacterOnScreen(e.pos).x > screenMargin)) continue;
+        if (screenMargin != kNoScreenTest && !(IsVisibleCharacterOnScreen(e.pos).x > screenMargin)) continue;
         if (e.hp > 0.0f && !IsFieldObject(i)) {
             float d = Vec2::Distance(e.pos, pos);
             if (d < bestDistance && PassesDefence(i, defenceType)) {
@@ -132,7 +134,7 @@ int Calc::FindFarthestCharacterNumberThePosition(Vec2 pos, float screenMargin) {
     float bestDistance = 0.0f;
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         const Enemy& e = Row(i);
-        if (screenMargin != -999.0f && !(IsVisibleCharacterOnScreen(e.pos).x > screenMargin)) continue;
+        if (screenMargin != kNoScreenTest && !(IsVisibleCharacterOnScreen(e.pos).x > screenMargin)) continue;
         if (e.hp > 0.0f && !IsFieldObject(i)) {
             float d = Vec2::Distance(e.pos, pos);
             if (d > bestDistance) {

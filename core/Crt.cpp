@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/FileManager.hpp"
+#include "engine/core/None.hpp"
 #include "engine/core/Random.hpp"
 
 const std::u16string Crt::kDefaultKeyList = u"!#$%&()*+/";
@@ -16,7 +17,6 @@ std::u16string Crt::sb;
 std::u16string Crt::key;
 
 namespace {
-constexpr int kInvalid = -999;
 constexpr size_t kKeyLength = 10;
 
 bool ParseInt(const std::u16string& text, size_t from, size_t to, int& out) {
@@ -48,25 +48,25 @@ std::u16string Crt::En(const std::string& name, int value) {
 }
 
 int Crt::De(const std::string& name, const std::u16string& copy) {
-    if (copy.size() < kKeyLength) return kInvalid;
+    if (copy.size() < kKeyLength) return engine::kNone;
     sb.clear();
     for (size_t i = kKeyLength; i < copy.size(); ++i) {
         sb.push_back(static_cast<char16_t>(copy[i] ^ copy[(i - kKeyLength) % kKeyLength]));
     }
     size_t c1 = sb.find(u',');
-    if (c1 == std::u16string::npos) return kInvalid;
+    if (c1 == std::u16string::npos) return engine::kNone;
     size_t c2 = sb.find(u',', c1 + 1);
-    if (c2 == std::u16string::npos) return kInvalid;
+    if (c2 == std::u16string::npos) return engine::kNone;
     size_t c3 = sb.find(u',', c2 + 1);
     if (c3 == std::u16string::npos) c3 = sb.size();
 
-    if (c1 != name.size()) return kInvalid;
+    if (c1 != name.size()) return engine::kNone;
     for (size_t i = 0; i < c1; ++i) {
-        if (sb[i] != static_cast<char16_t>(static_cast<unsigned char>(name[i]))) return kInvalid;
+        if (sb[i] != static_cast<char16_t>(static_cast<unsigned char>(name[i]))) return engine::kNone;
     }
-    if (sb.compare(c1 + 1, c2 - c1 - 1, sb, c2 + 1, c3 - c2 - 1) != 0) return kInvalid;
+    if (sb.compare(c1 + 1, c2 - c1 - 1, sb, c2 + 1, c3 - c2 - 1) != 0) return engine::kNone;
     int value = 0;
-    if (!ParseInt(sb, c1 + 1, c2, value)) return kInvalid;
+    if (!ParseInt(sb, c1 + 1, c2, value)) return engine::kNone;
     return value;
 }
 
@@ -93,10 +93,10 @@ bool Crt::FromStored(const std::string& stored, std::u16string& copy) {
 int Crt::ReadCopies() {
     const std::string base = nameA.substr(0, nameA.size() - 1);
     std::u16string copy;
-    int a = FromStored(FileManager::GetString(nameA), copy) ? De(base, copy) : kInvalid;
+    int a = FromStored(FileManager::GetString(nameA), copy) ? De(base, copy) : engine::kNone;
     if (a >= 0) return a;
     // Whatever went wrong with the A copy, the B copy may still hold the value.
-    return FromStored(FileManager::GetString(nameB), copy) ? De(base, copy) : kInvalid;
+    return FromStored(FileManager::GetString(nameB), copy) ? De(base, copy) : engine::kNone;
 }
 
 void Crt::Write(const std::string& name, int value) {

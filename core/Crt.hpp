@@ -14,7 +14,7 @@ public:
     static int Get(const std::string& name);
     static void Add(const std::string& name, int addAmount);
 
-    /// The value a copy holds for name; -999 when it is invalid.
+    /// The value a copy holds for name; engine::kNone when it is invalid.
     static int De(const std::string& name, const std::u16string& copy);
     /// A copy of name and value scrambled with a fresh key drawn from keyList.
     static std::u16string En(const std::string& name, int value);

@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "engine/core/None.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/scene/Behaviour.hpp"
 
@@ -17,7 +18,7 @@ class Generator final : public engine::Behaviour {
 public:
     static inline Generator* instance = nullptr;
     /// The result of every spawn that returns no copy index.
-    static constexpr int kNone = -999;
+    static constexpr int kNone = engine::kNone;
 
     ~Generator() override {
         if (instance == this) instance = nullptr;
@@ -32,7 +33,7 @@ public:
     engine::GameObject* go = nullptr;
 
     /// Activates the first free copy of kind at spawnPos (z 0) and starts it with data and
-    /// TF_Target (may be null). Returns the copy index for kinds 102, 105 and 107, else -999
+    /// TF_Target (may be null). Returns the copy index for kinds 102, 105 and 107, else kNone
     /// (also when nothing could be spawned). A failed start returns the copy to the pool.
     int SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> data = {},
                  engine::Transform* TF_Target = nullptr);
@@ -45,7 +46,7 @@ public:
     void SpawnEnemy(int num, float genPosX);
     /// A free weapon holder (pool kind 101) activated at pos; null when all are in use.
     WeaponAbility* CreateEmptyWeaponAbilityScript(engine::Vec2 pos);
-    /// The lowest free character number, or -999 when all 50 are taken.
+    /// The lowest free character number, or kNone when all 50 are taken.
     static int FindEmptyEnemyArrayNumber();
 
     static void ResetStatics() { instance = nullptr; }

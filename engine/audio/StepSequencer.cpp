@@ -6,13 +6,15 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/None.hpp"
+
 namespace engine {
 
 int ParseNote(const std::string& name) {
     static const int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (name.size() < 2) return -999;
+    if (name.size() < 2) return kNone;
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    if (letter < 'A' || letter > 'G') return -999;
+    if (letter < 'A' || letter > 'G') return kNone;
     int semis = kSemitone[letter - 'A'];
     size_t i = 1;
     if (name[i] == '#') {
@@ -22,10 +24,10 @@ int ParseNote(const std::string& name) {
         --semis;
         ++i;
     }
-    if (i >= name.size()) return -999;
+    if (i >= name.size()) return kNone;
     bool negative = name[i] == '-';
     if (negative) ++i;
-    if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return -999;
+    if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return kNone;
     int octave = (name[i] - '0') * (negative ? -1 : 1);
     return (octave + 1) * 12 + semis;
 }

@@ -33,7 +33,7 @@ struct MusicRecipe {
 /// Mixes every note of every track; deterministic. A loop lasts exactly its steps.
 std::vector<float> RenderMusic(const MusicRecipe& recipe, int sampleRate);
 
-/// "C4" -> 60, "A4" -> 69, "F#3", "Bb2"; -999 when not a note.
+/// "C4" -> 60, "A4" -> 69, "F#3", "Bb2"; kNone when not a note.
 int ParseNote(const std::string& name);
 
 }  // namespace engine
