@@ -128,6 +128,10 @@ public:
     void SetExpandAttackInfo(const std::string& tag, float time, float chance);
     AttackInfo* GetAttackInfo() const { return SCRT_AttackInfo; }
 
+    /// Takes (get, kind 1) or drops the weapon in hand; who is "Player" or "Enemy"; the last
+    /// value is the owner's character number when taking, the drop code when dropping.
+    void WeaponGetOrDrop(const std::string& who, bool get, int kind, int weaponid, int parentArrayNumORDropType);
+
     // Body.
     /// forceVel in world units per second.
     void IKDynamicOn(bool dynamicSwt, engine::Vec2 forceVel);

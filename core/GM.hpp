@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Vec2.hpp"
+#include "engine/physics/PhysicsMaterial2D.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
@@ -73,6 +74,8 @@ public:
     bool isStartupDone = false;
     /// Screen height / width set by SetScreen.
     float screenRatio = 0.0f;
+    /// The player's surfaces: [0] normal, [1] the bouncing one of the Spear's charged spin.
+    std::vector<engine::PhysicsMaterial2D> physicMaterialList{{0.4f, 0.0f}, {0.0f, 1.0f}};
     // ---- end of start-up, reset and stage starts ----
 
     // ---- Time, gems, unlocks and in-run services (GM_Time.cpp, GM_Gems.cpp, GM_Services.cpp) ----

@@ -1,5 +1,8 @@
 #include "core/MainScene.hpp"
 
+#include "characters/ChargingGageController.hpp"
+#include "characters/FighterRig.hpp"
+#include "characters/HPcontrollerForPlayer.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
@@ -27,6 +30,7 @@
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
+#include "modes/StageFloor.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/Commander.hpp"
@@ -156,8 +160,13 @@ GM* BuildManagers(Scene& scene) {
 // ---- characters: the player and touch control ----
 
 void BuildCharacters(Scene& scene) {
-    scene.CreateGameObject("Player")->AddComponent<Player>();
+    StageFloor::Build(scene);
+    FighterRig::Options player;
+    player.maxHP = 1000.0f;
+    FighterRig::Build<Player>(scene, player);
     scene.CreateGameObject("TouchEvent")->AddComponent<TouchEvent>();
+    scene.CreateGameObject("ChargingGageController")->AddComponent<ChargingGageController>();
+    scene.CreateGameObject("HPcontrollerForPlayer")->AddComponent<HPcontrollerForPlayer>();
 }
 
 // ---- modes and scenery ----

@@ -20,6 +20,8 @@
 #include "services/Commander.hpp"
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
 #include "services/OnlineServices.hpp"
+#include "characters/ChargingGageController.hpp"
+#include "characters/HPcontrollerForPlayer.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -64,6 +66,8 @@ void ResetAllStatics() {
     DangerZoneInfo::ResetStatics();
     YieldInstructionCache::ResetStatics();
     Player::ResetStatics();
+    ChargingGageController::ResetStatics();
+    HPcontrollerForPlayer::ResetStatics();
     AnimClips::ResetStatics();
     Cam::ResetStatics();
     CanvasList::ResetStatics();

@@ -36,6 +36,13 @@ public:
     int attackPowerForEnemy = 0;
     int attackRangeWidth = 0;
     int attackRangeHeight = 0;
+    /// 0 none, 1 shock stun, 2 lightning stun.
+    int kindOfSpecialEffect = 0;
+    /// Stun chance in percent and stun seconds of the special effect.
+    float chance = 0.0f;
+    float time = 0.0f;
+    /// Owner's character number (-1 the player).
+    int parentArrayNum = -999;
     /// The weapon's trail; may be null. Not owned.
     engine::TrailRenderer* trail = nullptr;
 

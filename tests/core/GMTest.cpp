@@ -129,7 +129,7 @@ TEST(GM, StageStartTable) {
         }
         EXPECT_EQ(Background::instance->planet, r.planet);
         EXPECT_FALSE(TouchEvent::IsAutopilot());
-        EXPECT_EQ(TouchEvent::instance->CO_TouchLoop.IsRunning(), r.touchToPlayer);
+        EXPECT_EQ(TouchEvent::instance->CO_TouchEvent.IsRunning(), r.touchToPlayer);
         EXPECT_EQ(h.ActiveCopies(12), 0);
         EXPECT_FALSE(CanvasList::instance->propsForTitleShown);
     }
