@@ -131,6 +131,7 @@ void GM::Init() {
     if (GO_BloodScreen) GO_BloodScreen->SetActive(false);
     if (LevelController::instance) LevelController::instance->Init();
     if (QuestManager::instance) QuestManager::instance->Init();
+    CheckMoreUnlockingEquips();
     IsOnTitleScreen();
 }
 

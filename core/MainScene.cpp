@@ -120,13 +120,16 @@ Pool* BuildPool(Scene& scene) {
 
 void BuildWeaponTemplates(Scene& scene, Pool& pool) {
     GameObject* group = scene.CreateGameObject("WeaponTemplates", nullptr, false);
-    // Entry 0 is the empty hand; 1 to 7 the tier-0 weapon of each kind.
+    // Entry 0 is the empty hand; 1 to 7 the tier-0 weapon of each kind. Prices are the gem
+    // totals that open each one (the reset's unlock check compares them with the stored gems).
+    static constexpr int kPrices[] = {0, 30, 80, 150, 250, 400, 600, 900};
     for (int id = 0; id <= 7; ++id) {
         GameObject* t = scene.CreateGameObject("Weapon" + std::to_string(id), group->transform());
         auto* w = t->AddComponent<WeaponAbility>();
         w->weaponID = id;
         w->kindOfWeapon = id;
         w->equipType = "Pickup";
+        w->price = kPrices[id];
         w->sr = t->AddComponent<engine::SpriteRenderer>();
         if (id > 0) {
             w->COL_WeaponTouchCol = scene.CreateGameObject("TouchCol", t->transform());

@@ -28,6 +28,7 @@
 #include "services/Popup_RequestAccept.hpp"
 #include "services/TimeServer.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "weapons/WeaponAbility.hpp"
 
 namespace {
 
@@ -82,6 +83,27 @@ TEST(GM, FirstStartOnAnEmptyStore) {
     EXPECT_EQ(AllAreasInfo::areaNumber, 0);
     EXPECT_EQ(RealTimeData::etc[Consts::Etc::SelectedWeaponID], 0);
     EXPECT_EQ(Popup_RequestAccept::instance->shown, 1);
+}
+
+TEST(GM, TheResetUnlocksTheNextWeaponTheStoredGemsPay) {
+    struct Case {
+        const char* name;
+        int gemsAboveThePrice;
+        int unlocked;
+    };
+    const Case cases[] = {{"enough", 0, 1}, {"one short", -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        FileManager::SetInt(Consts::File::PolShowed, 1);
+        ASSERT_TRUE(h.RunUntilStartupDone());
+        const int price = h.pool()->SCRT_WeaponAbilityList.at(1)->price;
+        ASSERT_GT(price, 0);
+        FileManager::SetInt(Consts::File::PlayerGem, price + c.gemsAboveThePrice);
+        GM::instance->Init();
+        EXPECT_EQ(FileManager::GetInt(Consts::File::CurrentUnlockedWeaponNumber), c.unlocked);
+        EXPECT_EQ(GM::instance->GO_PopupNewItemContainer->activeSelf(), c.unlocked == 1);
+    }
 }
 
 TEST(GM, ThePolicyPopupIsNotShownOnceAccepted) {
