@@ -65,7 +65,10 @@ void Analytics::Write(const Event& e) {
     line["event"] = e.name;
     if (e.gameOver) line["levelIndex"] = e.levelIndex;
     nlohmann::json params = nlohmann::json::object();
-    for (const auto& [key, value] : e.params) std::visit([&](const auto& v) { params[key] = v; }, value);
+    for (const auto& [key, value] : e.params) {
+        nlohmann::json& slot = params[key];
+        std::visit([&slot](const auto& v) { slot = v; }, value);
+    }
     line["params"] = std::move(params);
     // Replace bad UTF-8 rather than throw: a stray byte in a parameter must not lose the event.
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

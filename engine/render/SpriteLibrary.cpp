@@ -155,12 +155,11 @@ bool LoadEntry(const std::string& dir, const std::string& name, const nlohmann::
     }
 
     Library& lib = Lib();
-    auto [fid, fresh] = lib.fileIds.emplace(path, static_cast<int>(lib.fileIds.size()) + 1);
-    (void)fresh;
+    const int fileId = lib.fileIds.emplace(path, static_cast<int>(lib.fileIds.size()) + 1).first->second;
 
     auto fill = [&](Sprite* s, Rect uv, Vec2 size) {
         s->path = path;
-        s->fileId = fid->second;
+        s->fileId = fileId;
         s->size = size;
         s->pivot = {pivot[0], pivot[1]};
         s->filePixels = px;
