@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <span>
 #include <string>
 
@@ -68,6 +69,8 @@ public:
     engine::GameObject* AT_OpenerBlackScreen = nullptr;
     FindTwoBeadItemsForMerging* SCRT_FindTwoBeadItemsForMerging = nullptr;
     SystemButtonController* SCRT_SystemButtonController = nullptr;
+    /// The UI text fonts of Korean [0] and Japanese [1] (names the text renderer resolves).
+    std::array<std::string, 2> fontList{"Noto Sans CJK KR", "Noto Sans CJK JP"};
     /// The app is in the background.
     bool isPaused = false;
     /// The start-up has reached its first reset.

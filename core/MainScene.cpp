@@ -25,6 +25,7 @@
 #include "frontend/TimeReward.hpp"
 #include "frontend/Title.hpp"
 #include "frontend/Tutorial.hpp"
+#include "frontend/text/LanguageData.hpp"
 #include "modes/Background.hpp"
 #include "modes/BattleShipController.hpp"
 #include "modes/MechSideWallController.hpp"
@@ -37,6 +38,7 @@
 #include "services/GPGS.hpp"
 #include "services/OnlineServices.hpp"
 #include "services/Popup_RequestAccept.hpp"
+#include "weapons/AllEquipInfo.hpp"
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -192,6 +194,7 @@ void BuildModes(Scene& scene, GM& gm) {
 void BuildWeapons(Scene& scene, GM& gm) {
     gm.SCRT_FindTwoBeadItemsForMerging =
         scene.CreateGameObject("FindTwoBeadItemsForMerging")->AddComponent<FindTwoBeadItemsForMerging>();
+    scene.CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
 }
 
 // ---- front end: canvases, panels, buttons ----
@@ -273,6 +276,8 @@ void RegisterPoolPrefabs() {
 }
 
 void BuildIntroScene(Scene& scene) {
+    // First, so that the lookup is bound before any text translates itself when it starts.
+    scene.CreateGameObject("LanguageData")->AddComponent<LanguageData>();
     GameObject* title = scene.CreateGameObject("Title");
     title->AddComponent<Title>()->GO_JustTXT_TestDevice =
         scene.CreateGameObject("JustTXT_TestDevice", title->transform(), false);

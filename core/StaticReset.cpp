@@ -15,6 +15,7 @@
 #include "frontend/Title.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Tutorial.hpp"
+#include "frontend/text/LanguageData.hpp"
 #include "services/TimeServer.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "services/Commander.hpp"
@@ -94,6 +95,7 @@ void ResetAllStatics() {
     Mod_RaidBoss::ResetStatics();
     Mod_BattleShipAttack::ResetStatics();
     Title::ResetStatics();
+    LanguageData::ResetStatics();
     TimeReward::ResetStatics();
     TimeServer::ResetStatics();
     Popup_RequestAccept::ResetStatics();

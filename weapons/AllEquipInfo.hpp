@@ -22,9 +22,13 @@ public:
     ~AllEquipInfo() override {
         if (instance == this) instance = nullptr;
     }
-    void Awake() override {
-        if (!instance) instance = this;
-    }
+    /// Takes the authored tables into the lists the scene left empty.
+    void Awake() override;
+
+    /// The authored armour rows by armour id: 21 helms, 16 bracers, 16 boots.
+    static const std::vector<Equip>& HelmTable();
+    static const std::vector<Equip>& BracersTable();
+    static const std::vector<Equip>& BootsTable();
 
     std::vector<Equip> helmList;
     std::vector<Equip> bracersList;
