@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 
 namespace {
 bool ParseDouble(const std::string& s, double& out) {
@@ -17,10 +19,31 @@ bool ParseU64(const std::string& s, uint64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
+bool EndsWithPng(const std::string& path) {
+    constexpr std::string_view kExt = ".png";
+    // "x/.png" is a hidden file with no name, not a picture name.
+    if (path.size() <= kExt.size() || path[path.size() - kExt.size() - 1] == '/') return false;
+    return path.compare(path.size() - kExt.size(), kExt.size(), kExt) == 0;
+}
+// As a user would type it: "10000000", "2.5", not "1e+07" or "2.500000".
+std::string Num(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", s);
+    return buf;
+}
 }  // namespace
+
+const char* SimUsage() {
+    return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--png FILE.png --at SECONDS]\n"
+           "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial\n"
+           "  the stage starts when the start-up reaches the title demo; --seconds (default 10, at most\n"
+           "  10000000) and --at (within the run) count from there, the wall time from the start of the process\n"
+           "  --help, -h  this text\n";
+}
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
+    bool sawAt = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -32,14 +55,22 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             return true;
         };
         std::string v;
-        if (a == "--seconds") {
-            if (!value(v) || !ParseDouble(v, o.seconds) || o.seconds < 0) {
-                if (error.empty()) error = "--seconds takes a number of seconds >= 0, not '" + v + "'";
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
+                error = "--seconds takes a number of seconds >= 0, not '" + v + "'";
+                return std::nullopt;
+            }
+            if (o.seconds > SimOptions::kMaxSeconds) {
+                error = "--seconds is at most " + Num(SimOptions::kMaxSeconds) + ", not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--seed") {
-            if (!value(v) || !ParseU64(v, o.seed)) {
-                if (error.empty()) error = "--seed takes a whole number >= 0, not '" + v + "'";
+            if (!value(v)) return std::nullopt;
+            if (!ParseU64(v, o.seed)) {
+                error = "--seed takes a whole number >= 0, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--stage") {
@@ -51,15 +82,34 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             o.autoplay = true;
         } else if (a == "--png") {
             if (!value(o.png)) return std::nullopt;
-        } else if (a == "--at") {
-            if (!value(v) || !ParseDouble(v, o.pngAt) || o.pngAt < 0) {
-                if (error.empty()) error = "--at takes a number of seconds >= 0, not '" + v + "'";
+            if (!EndsWithPng(o.png)) {
+                error = "--png takes a file name ending in .png, not '" + o.png + "'";
                 return std::nullopt;
             }
+        } else if (a == "--at") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, o.pngAt) || o.pngAt < 0) {
+                error = "--at takes a number of seconds >= 0, not '" + v + "'";
+                return std::nullopt;
+            }
+            sawAt = true;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.help) return o;
+    if (sawAt && o.png.empty()) {
+        error = "--at says when to save a frame: give --png FILE.png with it";
+        return std::nullopt;
+    }
+    if (!o.png.empty() && !sawAt) {
+        error = "--png needs --at SECONDS: the moment of the run to save";
+        return std::nullopt;
+    }
+    if (sawAt && o.pngAt > o.seconds) {
+        error = "--at " + Num(o.pngAt) + " is after the end of the run (--seconds " + Num(o.seconds) + ")";
+        return std::nullopt;
     }
     return o;
 }

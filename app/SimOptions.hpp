@@ -8,6 +8,10 @@
 
 /// Command line of the headless runner.
 struct SimOptions {
+    /// Longest run accepted: about four months of play, far past any use, and small enough that
+    /// the frame count stays exact.
+    static constexpr double kMaxSeconds = 1e7;
+
     double seconds = 10.0;
     uint64_t seed = 1;
     std::string stage = "title";
@@ -16,7 +20,13 @@ struct SimOptions {
     bool autoplay = false;
     std::string png;
     double pngAt = 0.0;
+    /// --help or -h: print the usage and run nothing.
+    bool help = false;
 };
 
-/// Parses args (without the program name); on a bad argument returns nothing and sets error.
+/// Parses args (without the program name); on a bad argument or combination returns nothing
+/// and sets error to one line.
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The usage text, several lines ending in a newline.
+const char* SimUsage();

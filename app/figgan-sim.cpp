@@ -1,5 +1,6 @@
 // Headless runner: simulates the game for a given time and seed and prints one summary line.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,18 +51,37 @@ private:
 };
 
 constexpr long long kStartupFrameLimit = 500;
+
+// Empty when path can be written: its folder exists and takes new files, and it is not a folder.
+std::string UnwritableReason(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    if (fs::is_directory(p, ec)) return "it is a folder";
+    fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    if (!fs::is_directory(dir, ec)) return "no folder " + dir.string();
+    if (fs::exists(p, ec)) return access(p.c_str(), W_OK) == 0 ? "" : "the file is not writable";
+    return access(dir.c_str(), W_OK | X_OK) == 0 ? "" : "the folder " + dir.string() + " is not writable";
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "figgan-sim: %s\nusage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] "
-                             "[--png FILE --at SECONDS]\n"
-                             "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial\n"
-                             "  the stage starts when the start-up reaches the title demo; --seconds and --at\n"
-                             "  count from there, the wall time from the start of the process\n", error.c_str());
+        std::fprintf(stderr, "figgan-sim: %s\n%s", error.c_str(), SimUsage());
         return 2;
+    }
+    if (options->help) {
+        std::fputs(SimUsage(), stdout);
+        return 0;
+    }
+    // Found before the run, not after minutes of it.
+    if (!options->png.empty()) {
+        if (std::string why = UnwritableReason(options->png); !why.empty()) {
+            std::fprintf(stderr, "figgan-sim: cannot write %s: %s\n", options->png.c_str(), why.c_str());
+            return 1;
+        }
     }
     if (std::string missing = engine::Paths::CheckContentDir(); !missing.empty()) {
         std::fprintf(stderr, "figgan-sim: %s\n", missing.c_str());
@@ -94,11 +114,11 @@ int main(int argc, char** argv) {
     long long frames = std::llround(options->seconds / engine::HeadlessDriver::kFrameSeconds);
     if (!options->png.empty()) {
         // The frame drawn at that moment; the run then goes on to its end.
-        long long at = std::min(frames, std::llround(options->pngAt / engine::HeadlessDriver::kFrameSeconds));
+        long long at = std::llround(options->pngAt / engine::HeadlessDriver::kFrameSeconds);
         driver.RunFrames(at);
         std::string pngError;
         if (!engine::SaveFramePNG(world.render(), 1280, 720, options->png, pngError)) {
-            std::fprintf(stderr, "figgan-sim: could not save %s: %s\n", options->png.c_str(), pngError.c_str());
+            std::fprintf(stderr, "figgan-sim: %s\n", pngError.c_str());
             return 1;
         }
         driver.RunFrames(frames - at);

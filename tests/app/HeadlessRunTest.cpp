@@ -63,41 +63,65 @@ TEST(HeadlessRun, HarnessStepsPhysicsAndFrames) {
 TEST(SimOptions, ParsesAndRejects) {
     struct Case {
         std::vector<std::string> args;
-        bool ok;
+        // Empty: accepted; else a piece of the one-line error.
+        const char* error;
     };
     const Case cases[] = {
-        {{"--seconds", "2.5", "--seed", "9"}, true},
-        {{"--png", "f.png", "--at", "1"}, true},
-        {{"--seconds"}, false},
-        {{"--seconds", "-1"}, false},
-        {{"--seconds", "nan"}, false},
-        {{"--seed", "-3"}, false},
-        {{"--seed", "12x"}, false},
-        {{"--bogus"}, false},
-        {{"--stage", "title"}, true},
-        {{"--stage", "area:1"}, true},
-        {{"--stage", "area:11:hard"}, true},
-        {{"--stage", "hidden:100"}, true},
-        {{"--stage", "hidden:200"}, true},
-        {{"--stage", "battleship"}, true},
-        {{"--stage", "tutorial"}, true},
-        {{"--stage"}, false},
-        {{"--stage", "area:0"}, false},
-        {{"--stage", "area:12"}, false},
-        {{"--stage", "area:"}, false},
-        {{"--stage", "area:3:easy"}, false},
-        {{"--stage", "area:3x"}, false},
-        {{"--stage", "hidden:104"}, false},
-        {{"--stage", "hidden"}, false},
-        {{"--stage", "Title"}, false},
-        {{"--stage", "raid"}, false},
+        {{"--seconds", "2.5", "--seed", "9"}, ""},
+        {{"--png", "f.png", "--at", "1"}, ""},
+        {{"--at", "10", "--png", "out/f.png"}, ""},  // the default run is 10 s: its end is allowed
+        {{"--seconds", "0", "--png", "f.png", "--at", "0"}, ""},
+        {{"--seconds", "1e7"}, ""},
+        {{"--help"}, ""},
+        {{"-h", "--bogus-after-help-is-still-unknown"}, "unknown argument"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "-1"}, "'-1'"},
+        {{"--seconds", "nan"}, "'nan'"},
+        {{"--seconds", "inf"}, "'inf'"},
+        {{"--seconds", "10000001"}, "at most 10000000"},
+        {{"--seconds", "1e12"}, "at most 10000000"},
+        {{"--seconds", "1e300"}, "at most 10000000"},
+        {{"--seed", "-3"}, "'-3'"},
+        {{"--seed", "12x"}, "'12x'"},
+        {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"--at", "1"}, "give --png"},
+        {{"--png", "f.png"}, "needs --at"},
+        {{"--seconds", "2", "--png", "f.png", "--at", "2.5"}, "--at 2.5 is after the end of the run (--seconds 2)"},
+        {{"--png", "f.jpg", "--at", "1"}, "ending in .png, not 'f.jpg'"},
+        {{"--png", "f.png.txt", "--at", "1"}, "ending in .png"},
+        {{"--png", "dir/.png", "--at", "1"}, "ending in .png"},
+        {{"--png", "f.PNG2", "--at", "1"}, "ending in .png"},
+        {{"--png"}, "--png needs a value"},
+        {{"--at", "-1", "--png", "f.png"}, "'-1'"},
+        {{"--stage", "title"}, ""},
+        {{"--stage", "area:1"}, ""},
+        {{"--stage", "area:11:hard"}, ""},
+        {{"--stage", "hidden:100"}, ""},
+        {{"--stage", "hidden:200"}, ""},
+        {{"--stage", "battleship"}, ""},
+        {{"--stage", "tutorial"}, ""},
+        {{"--stage"}, "needs a value"},
+        {{"--stage", "area:0"}, "'area:0'"},
+        {{"--stage", "area:12"}, "'area:12'"},
+        {{"--stage", "area:"}, "'area:'"},
+        {{"--stage", "area:3:easy"}, "'area:3:easy'"},
+        {{"--stage", "area:3x"}, "'area:3x'"},
+        {{"--stage", "hidden:104"}, "'hidden:104'"},
+        {{"--stage", "hidden"}, "'hidden'"},
+        {{"--stage", "Title"}, "'Title'"},
+        {{"--stage", "raid"}, "'raid'"},
     };
     for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
         std::string error;
         auto o = ParseSimOptions(c.args, error);
-        EXPECT_EQ(o.has_value(), c.ok) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
-        if (!c.ok) {
-            EXPECT_FALSE(error.empty());
+        const bool ok = std::string(c.error).empty();
+        EXPECT_EQ(o.has_value(), ok) << error;
+        if (!ok) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
         }
     }
     std::string error;
@@ -105,6 +129,10 @@ TEST(SimOptions, ParsesAndRejects) {
     ASSERT_TRUE(o);
     EXPECT_DOUBLE_EQ(o->seconds, 2.5);
     EXPECT_EQ(o->seed, 9u);
+    EXPECT_FALSE(o->help);
+    o = ParseSimOptions({"-h"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->help);
 }
 
 TEST(HeadlessRun, SimPrintsOneSummaryLine) {
@@ -187,6 +215,64 @@ TEST(HeadlessRun, SimRefusesABadStageWithTheUsage) {
     EXPECT_NE(r.out.find("'area:12'"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("usage:"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("simulated"), std::string::npos) << r.out;
+}
+
+// What the runner process does with its options: the exit code and the first line it prints.
+TEST(HeadlessRun, SimOptionErrorsExitWithOneClearLine) {
+    namespace fs = std::filesystem;
+    char tmpl[] = "/tmp/figgan-png-XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    fs::path dir = tmpl;
+    // A picture name on a device that takes no bytes.
+    fs::create_symlink("/dev/full", dir / "full.png");
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string firstLine;  // a piece of it
+        bool usage;
+    };
+    const Case cases[] = {
+        {"--help", 0, "usage: figgan-sim", true},
+        {"-h", 0, "usage: figgan-sim", true},
+        {"--at 1", 2, "figgan-sim: --at says when to save a frame", true},
+        {"--png x.png", 2, "figgan-sim: --png needs --at", true},
+        {"--seconds 1 --png x.png --at 2", 2, "is after the end of the run", true},
+        {"--png x.bmp --at 0", 2, "ending in .png", true},
+        {"--seconds 1e12", 2, "at most 10000000", true},
+        {"--seconds 1 --png " + (dir / "no/such/x.png").string() + " --at 0", 1,
+         "figgan-sim: cannot write " + (dir / "no/such/x.png").string() + ": no folder", false},
+        {"--seconds 1 --png " + dir.string() + "/.png --at 0", 2, "ending in .png", true},
+        {"--seconds 0.1 --png " + (dir / "full.png").string() + " --at 0", 1,
+         "figgan-sim: cannot write " + (dir / "full.png").string() + ": No space left on device", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        SimRun r = RunSim(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+        std::string first = r.out.substr(0, r.out.find('\n'));
+        EXPECT_NE(first.find(c.firstLine), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("usage:") != std::string::npos, c.usage) << r.out;
+        EXPECT_EQ(r.out.find("simulated"), std::string::npos) << r.out;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(HeadlessRun, SimSavesTheFrameItWasAskedFor) {
+    namespace fs = std::filesystem;
+    char tmpl[] = "/tmp/figgan-png-XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    fs::path png = fs::path(tmpl) / "title.png";
+    SimRun r = RunSim("--seconds 0.5 --png " + png.string() + " --at 0.5");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_TRUE(fs::exists(png));
+    std::FILE* f = std::fopen(png.c_str(), "rb");
+    ASSERT_TRUE(f);
+    unsigned char head[8] = {};
+    EXPECT_EQ(std::fread(head, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(head) + 1, 3), "PNG");
+    EXPECT_GT(fs::file_size(png), 1000u);
+    fs::remove_all(tmpl);
 }
 
 TEST(HeadlessRun, SimWithoutADataFolderLeavesTheUsersDataAlone) {
