@@ -85,6 +85,8 @@ public:
     // Operations of particular classes. Those classes come with their own code; until then
     // every kind ignores them.
     void ChangeVelocityForSwipeAttack() {}
+    /// Knocked flying by the record's force (grenades, the player's ground hit and sword grab).
+    void ShockBackFlying(AttackInfo& /*attackInfo*/) {}
     void FunctionWorks(int /*value*/) {}
     void PlayAnimationForMechSawTooth(const std::string& /*animName*/) {}
     void DefenceAndAttack(int /*rnd*/) {}

@@ -218,19 +218,6 @@ void Player::Face(bool right) {
 
 bool Player::FacingRight() const { return tf && tf->localScale().x < 0.0f; }
 
-// The player's damage and the attack moves come with their own subsystems; until then a hit or
-// an event reaches these entries and changes nothing.
+// The player's damage comes with its own subsystem; until then a hit reaches this entry and
+// changes nothing.
 void Player::Damaged(AttackInfo& /*attackInfo*/) {}
-void Player::Attack() {}
-void Player::SwipeAttack() {}
-bool Player::CanSwipeAttackGroundHitSkill() { return false; }
-bool Player::CanCustomLandingMotion() { return false; }
-void Player::CheckTheWallForChargingSpinAttack() {}
-void Player::InitSpecialMotions() {}
-void Player::Throwing(int /*kind*/, bool /*fromSkill*/) {}
-void Player::ShootArrow1(int /*angle*/, int /*amount*/) {}
-void Player::ShootBowRapidShot(int /*angle*/) {}
-void Player::ShootEnergyBallForChargingAttack() {}
-void Player::SwipeAttackGroundHitSkill(int /*kind*/) {}
-void Player::PlayAnimation(const std::string& /*name*/) {}
-void Player::FunctionWorks(int /*value*/) {}

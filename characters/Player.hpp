@@ -61,7 +61,16 @@ public:
     engine::Coroutine CO_DrawShadow;
     engine::Coroutine CO_SpawnPlayer;
 
-    // ---- Attacks: the entries the control loop and the clips call ----
+    // ---- Attacks, throws and combos (PlayerAttack.cpp, PlayerShots.cpp, PlayerCombo.cpp) ----
+
+    /// Normalised start time of a tap attack clip, by weapon kind.
+    std::array<float, 8> attackStartTimeList{0.15f, 0.07f, 0.07f, 0.05f, 0.05f, 0.35f, 0.13f, 0.08f};
+    /// Degrees; spread of the Bow volley before it is scaled by the swipe's length.
+    std::array<float, 5> angleListForBowRapidShot{0.0f, -5.0f, 5.0f, -10.0f, 10.0f};
+    engine::Vec2 swipeAttackStartingPos{};
+    /// World length of the last swipe; the volley caps it at 20.
+    float swipeDistance = 0.0f;
+    engine::Coroutine CO_GrabAttackForSwordCombo;
 
     void Attack();
     void SwipeAttack();
@@ -72,14 +81,27 @@ public:
     void CheckTheWallForChargingSpinAttack();
     /// Puts the held weapon kind's clips into the special-motion slots.
     void InitSpecialMotions();
-    void Throwing(int kind, bool fromSkill);
+    /// A returning thrown weapon is caught.
+    void GrabThrowingWeapon(int weaponIDNumber);
+
+    // Animation-event entries of the player's moves.
     /// angle in degrees.
-    void ShootArrow1(int angle, int amount);
-    void ShootBowRapidShot(int angle);
+    void ShootArrow1(float angle, float attackMultiply);
+    /// angle in degrees.
+    void ShootBowRapidShot(float angle);
+    void Throwing(int kind, bool justDroping);
     void ShootEnergyBallForChargingAttack();
     void SwipeAttackGroundHitSkill(int kind);
-    void PlayAnimation(const std::string& name);
+    void PlayAnimation(const std::string& animName);
     void FunctionWorks(int value);
+
+    /// Throws the held weapon; it stays in hand when its flying copy cannot be spawned. Returns
+    /// whether it left the hand.
+    bool ShootThrowingWeapon(engine::Vec2 throwingVelocity, int option, const std::string& option2);
+    void BasicSwipeAttack(float addRangeX, float multiplyForVelocity);
+    void GroundHitAttack(engine::Vec2 pos);
+    /// The last swipe's world direction, unit length or zero.
+    static engine::Vec2 SwipeDirection();
 
     // ---- Armour (the pieces' own behaviour comes with the player's damage) ----
 
@@ -106,4 +128,7 @@ private:
     bool CanLandingMotion() const;
     bool StateIs(const char* state) const;
     void Spark(engine::Vec2 pos);
+    engine::Routine IE_GrabAttackForSwordCombo();
+    /// Faces left for x below 0, else right (facing a swipe).
+    void FaceTowardsX(float x) { Face(!(x < 0.0f)); }
 };

@@ -40,6 +40,7 @@ int Generator::FindEmptyEnemyArrayNumber() {
 }
 
 int Generator::SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> data, engine::Transform* TF_Target) {
+    lastSpawned = false;
     if (!pool || kind < 0 || kind >= static_cast<int>(pool->allPrefabs.size())) {
         engine::Log::Error("SpawnObj: no pool kind ", kind);
         return kNone;
@@ -79,6 +80,7 @@ int Generator::SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> 
             return kNone;
         }
     }
+    lastSpawned = true;
     if (kind == Consts::Obj::MechSawTooth || kind == Consts::Obj::Armor1 || kind == Consts::Obj::ThrowingBladeForEnemies)
         return c;
     return kNone;
@@ -104,6 +106,7 @@ int Generator::SpawnCharacter(int kind, int c, engine::Vec2 spawnPos, std::span<
     AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(number)] = selecter;
     try {
         selecter->Init(number, data.empty() ? 0 : static_cast<int>(data[0]));
+        lastSpawned = true;
     } catch (const std::exception& e) {
         LogSpawnError(kind, c, e.what());
         copy->SetActive(false);

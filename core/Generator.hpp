@@ -31,6 +31,8 @@ public:
     Pool* pool = nullptr;
     /// The copy examined last. Not owned.
     engine::GameObject* go = nullptr;
+    /// Whether the last SpawnObj put a copy into play (most kinds return -999 either way).
+    bool lastSpawned = false;
 
     /// Activates the first free copy of kind at spawnPos (z 0) and starts it with data and
     /// TF_Target (may be null). Returns the copy index for kinds 102, 105 and 107, else kNone

@@ -1,5 +1,7 @@
 #include "core/MainScene.hpp"
 
+#include <array>
+
 #include "characters/ChargingGageController.hpp"
 #include "characters/FighterRig.hpp"
 #include "characters/HPcontrollerForPlayer.hpp"
@@ -43,6 +45,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
@@ -120,6 +123,21 @@ Pool* BuildPool(Scene& scene) {
 
 // ---- weapons: templates by weapon id ----
 
+// Tier-0 look and stats by weapon kind: sprite, power (player, enemy), range (width, height), combo level.
+struct WeaponStats {
+    const char* name;
+    const char* sprite;
+    int power, powerForEnemy, rangeWidth, rangeHeight, comboLevel;
+};
+constexpr std::array<WeaponStats, 8> kWeaponStats{{{"Empty", "", 0, 0, 0, 0, 0},
+                                                   {"Sword", "sword", 14, 10, 3, 3, 1},
+                                                   {"Battle Axe", "battle_axe", 18, 12, 3, 3, 1},
+                                                   {"Spear", "spear", 13, 9, 5, 2, 1},
+                                                   {"War Hammer", "war_hammer", 20, 14, 3, 3, 1},
+                                                   {"Bow", "bow", 10, 8, 3, 3, 0},
+                                                   {"Staff", "staff", 11, 8, 3, 3, 0},
+                                                   {"Blade", "blade", 12, 9, 3, 3, 0}}};
+
 void BuildWeaponTemplates(Scene& scene, Pool& pool) {
     GameObject* group = scene.CreateGameObject("WeaponTemplates", nullptr, false);
     // Entry 0 is the empty hand; 1 to 7 the tier-0 weapon of each kind. Prices are the gem
@@ -128,11 +146,20 @@ void BuildWeaponTemplates(Scene& scene, Pool& pool) {
     for (int id = 0; id <= 7; ++id) {
         GameObject* t = scene.CreateGameObject("Weapon" + std::to_string(id), group->transform());
         auto* w = t->AddComponent<WeaponAbility>();
+        const WeaponStats& st = kWeaponStats[static_cast<size_t>(id)];
         w->weaponID = id;
         w->kindOfWeapon = id;
+        w->kindOfEquip = 1;
         w->equipType = "Pickup";
         w->price = kPrices[id];
+        w->equipName = st.name;
+        w->attackPower = st.power;
+        w->attackPowerForEnemy = st.powerForEnemy;
+        w->attackRangeWidth = st.rangeWidth;
+        w->attackRangeHeight = st.rangeHeight;
+        w->comboLevel = st.comboLevel;
         w->sr = t->AddComponent<engine::SpriteRenderer>();
+        w->sr->sprite = engine::SpriteLibrary::Find(st.sprite);
         if (id > 0) {
             w->COL_WeaponTouchCol = scene.CreateGameObject("TouchCol", t->transform());
             w->COL_WeaponTouchCol->transform()->SetLocalPosition({0.8f, 0.0f, 0.0f});

@@ -6,6 +6,7 @@
 #include "core/Layers.hpp"
 #include "core/PoolKind.hpp"
 #include "core/PoolStandIn.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "bosses/BlastTrap.hpp"
@@ -374,7 +375,9 @@ std::vector<PoolKind> BuildKinds() {
     {
         // Weapon holders, handed out by CreateEmptyWeaponAbilityScript rather than spawned.
         PoolKind w = Row(101, "WeaponAbility", 60, Loose(L::Weapon, "Weapon", Box({1.6f, 0.4f}, {}, false), 1.0f));
-        w.addBehaviour = [](GameObject& root) { root.AddComponent<WeaponAbility>(); };
+        w.addBehaviour = [](GameObject& root) {
+            root.AddComponent<WeaponAbility>()->sr = root.AddComponent<engine::SpriteRenderer>();
+        };
         k.push_back(std::move(w));
     }
     k.push_back(Bound<MechSawTooth>(102, "MechSawTooth", 5, 5, &AOI::SCRT_MechSawTooth, kCopy, Shot(L::HostileAttack, Circle(1.0f)),
