@@ -23,6 +23,7 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/PopupNewItem.hpp"
 #include "frontend/ShowGemCountForTheNextItem.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SystemButtonController.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Title.hpp"
@@ -260,6 +261,8 @@ void BuildPopupsAndDeathScreen(Scene& scene, GM& gm) {
     gm.SCRT_PopupNewItem = popup;
     popupGo->AddComponent<ShowGemCountForTheNextItem>();
     list->GO_AT_SpawningEffect = scene.CreateGameObject("AT_SpawningEffect", canvas->transform(), false);
+    canvas->AddComponent<ShowGotRewardItems>()->GO_Container =
+        scene.CreateGameObject("GotRewardItemsContainer", canvas->transform(), false);
 
     auto* screenRect = engine::ui::RectTransform::Create(scene, "DeadScreenForHiddenBoss", canvas->transform(), false);
     GameObject* screenGo = screenRect->gameObject();

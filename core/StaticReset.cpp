@@ -12,6 +12,7 @@
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_RaidBoss.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/Title.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Tutorial.hpp"
@@ -96,6 +97,7 @@ void ResetAllStatics() {
     Mod_BattleShipAttack::ResetStatics();
     Title::ResetStatics();
     LanguageData::ResetStatics();
+    ShowGotRewardItems::ResetStatics();
     TimeReward::ResetStatics();
     TimeServer::ResetStatics();
     Popup_RequestAccept::ResetStatics();

@@ -4,9 +4,17 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "core/LevelController.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/routine/Waits.hpp"
 #include "modes/BattleShipController.hpp"
+
+void Mod_BattleShipAttack::Init() {
+    if (LevelController::instance) LevelController::instance->StopCo();
+    level = 1;
+    survivorCount = 0;
+    gameStart = true;
+}
 
 void Mod_BattleShipAttack::ForceExitMod_BattleShipAttack() {
     ++forcedExits;

@@ -21,11 +21,8 @@ public:
     int forcedExits = 0;
 
     void AddSurvivorCount(int num) { survivorCount += num; }
-    void Init() {
-        level = 1;
-        survivorCount = 0;
-        gameStart = true;
-    }
+    /// The area waves stop: the mode brings its own fighters.
+    void Init();
     void StopCo() {
         StopAllCoroutines();
         gameStart = false;

@@ -1,0 +1,106 @@
+#include "core/HiddenLevelController.hpp"
+
+#include <algorithm>
+
+#include "characters/Player.hpp"
+#include "characters/TouchEvent.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/Generator.hpp"
+#include "core/LevelController.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
+#include "modes/Background.hpp"
+
+namespace {
+constexpr int kGemBossRequest = 200;
+constexpr int kTutorialRequest = 1000;
+constexpr int kFirstGemBoss = 104;
+constexpr int kHelmBoss = 103;
+
+bool PlayerDown() { return !Player::instance || Player::instance->hp <= 0.0f; }
+bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
+}  // namespace
+
+void HiddenLevelController::Init(int kind) {
+    currentClearedGemBoss = FileManager::GetInt(Consts::File::CurrentClearedGemBoss);
+    if (kind == kGemBossRequest) {
+        // A count outside the cycle (a damaged store) would start a stage without a boss and
+        // never end: it starts the cycle over instead.
+        if (currentClearedGemBoss < 0 || currentClearedGemBoss >= kGemBossCount) currentClearedGemBoss = 0;
+        kind = kFirstGemBoss + currentClearedGemBoss;
+        // With every helm unlocked the helm boss stands in for the gem boss.
+        if (GM::instance && GM::instance->UnlockTheHelm(1) == -1) kind = kHelmBoss;
+    }
+    kindOfHiddenStage = kind == kTutorialRequest ? 2 : kind;
+    hiddenLevel = std::min(FileManager::GetInt(Consts::File::CurrentUnlockedCloakNumber), 14);
+    SetEnemySpeedByLevel();
+    if (LevelController::instance) LevelController::instance->StopCo();
+    SpawnEnemies(true);
+    hiddenBossDie = false;
+}
+
+void HiddenLevelController::SpawnEnemies(bool spawnEnemySwt) {
+    StopCoroutine(co);
+    co = StartCoroutine(IE_SpawnEnemies(spawnEnemySwt));
+}
+
+void HiddenLevelController::SetEnemySpeedByLevel() {
+    float speed = static_cast<float>(hiddenLevel) * 0.01f;
+    if (hiddenLevel == 0) speed = -0.2f;
+    else if (hiddenLevel == 1) speed = -0.1f;
+    RealTimeData::enemySpeedTimeByLevel = speed;
+}
+
+engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
+    if (spawnEnemySwt) {
+        co_await YieldInstructionCache::WaitForSeconds(1.0f);
+        genPosX = (Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f) + 35.0f;
+        if (Generator::instance) Generator::instance->SpawnEnemy(kindOfHiddenStage, genPosX);
+        co_await YieldInstructionCache::WaitForSeconds(1.0f);
+    }
+    while (!hiddenBossDie && !PlayerDown()) co_await YieldInstructionCache::WaitForFixedUpdate;
+    // The player's death flow takes over.
+    if (PlayerDown()) co_return;
+
+    GM* gm = GM::instance;
+    if (TouchEvent::instance) TouchEvent::instance->StopTouchLoop();
+    if (Player::instance) Player::instance->defenseType = "justNoDamage";
+    if (gm && gm->GO_BTN_Pause) gm->GO_BTN_Pause->SetActive(false);
+    if (Audio::instance) Audio::instance->MusicControl(false, 0);
+    if (gm) gm->SlowMotion(0.02f, 3.0f, true);
+    co_await engine::WaitForSecondsRealtime(3.1f);
+
+    if (Cam::instance) Cam::instance->Shake(0.2f, 0.4f);
+    PayTheWin();
+    co_await engine::WaitForSecondsRealtime(0.1f);
+    while (gm && Shown(gm->GO_PopupNewItemContainer)) co_await engine::NextFrame{};
+    while (ShowGotRewardItems::instance && Shown(ShowGotRewardItems::instance->GO_Container))
+        co_await engine::NextFrame{};
+
+    if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(true);
+    if (gm) gm->Init();
+}
+
+void HiddenLevelController::PayTheWin() {
+    GM* gm = GM::instance;
+    // The equipment bosses pay only on their own stage, where the golem stands.
+    const bool golem = Background::instance && Shown(Background::instance->TF_Golem);
+    switch (kindOfHiddenStage) {
+        case 100: if (gm && golem) gm->UnlockTheCloak(0); break;
+        case 101: if (gm && golem) gm->UnlockTheBracers(0); break;
+        case 102: if (gm && golem) gm->UnlockTheBoots(0); break;
+        case 103: if (gm && golem) gm->UnlockTheHelm(0); break;
+        default:
+            currentClearedGemBoss = kindOfHiddenStage >= 104 && kindOfHiddenStage <= 109 ? kindOfHiddenStage - 103 : 0;
+            break;
+    }
+    FileManager::SetInt(Consts::File::CurrentClearedGemBoss, currentClearedGemBoss);
+}

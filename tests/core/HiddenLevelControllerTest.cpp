@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/EnemySelecter.hpp"
+#include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/LevelController.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
+#include "modes/Background.hpp"
+#include "tests/support/GameHarness.hpp"
+#include "weapons/AllEquipInfo.hpp"
+
+namespace {
+using File = Consts::File;
+
+// A hidden stage with a three-helm armour table. The stage's boss is a stand-in: its death does
+// what the hidden-stage bosses' deaths will do, raise hiddenBossDie and, on the gem-boss
+// scenery, pay the gem boss's reward.
+class HiddenStage {
+public:
+    HiddenStage() {
+        EXPECT_TRUE(h.RunUntilStartupDone());
+        if (!AllEquipInfo::instance) h.scene().CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
+        AllEquipInfo::instance->helmList = {{"", 0}, {"Iron Helm", 10}, {"Gold Helm", 20}};
+        AllEquipInfo::instance->bracersList = {{"", 0}, {"Iron Bracers", 10}};
+        AllEquipInfo::instance->bootsList = {{"", 0}, {"Iron Boots", 10}};
+        FileManager::SetInt(File::FirstPlay, 3);
+    }
+    void Start(int request) {
+        if (request == 1000) GM::instance->TutorialStart(Consts::Popup::Combo, "");
+        else GM::instance->GoToTheHiddenBossStage(request);
+        Player::instance->hp = 100.0f;
+    }
+    // The live boss's dispatcher, or null.
+    EnemySelecter* Boss() const {
+        for (EnemySelecter* e : AllObjectsInfo::SCRT_EnemyList)
+            if (e) return e;
+        return nullptr;
+    }
+    void KillTheBoss() {
+        EnemySelecter* boss = Boss();
+        ASSERT_TRUE(boss);
+        AllObjectsInfo::enemy[static_cast<size_t>(boss->arrayNumForAllObjectsInfo)].hp = 0.0f;
+        HiddenLevelController::hiddenBossDie = true;
+        if (Background::instance->TF_CrystalMountain->activeSelf()) {
+            FileManager::SetInt(File::CurrentGemCountForGemBoss, FileManager::GetInt(File::PlayerGem) + 5);
+            ShowGotRewardItems::instance->Show("GetRewardGemsForGemBoss");
+        }
+    }
+    // Closes whatever the win left on screen and lets the stage hand back to the title demo.
+    void CloseTheWin() {
+        h.StepSeconds(3.5);
+        GM::instance->GO_PopupNewItemContainer->SetActive(false);
+        ShowGotRewardItems::instance->GO_Container->SetActive(false);
+        h.StepSeconds(0.2);
+    }
+    GameHarness h;
+};
+}  // namespace
+
+TEST(HiddenLevelController, ARequestBecomesItsStageAndSpawnsItsBossOnce) {
+    struct Case {
+        int request;
+        int storedGemBossCount;
+        bool everyHelmUnlocked;
+        int stage;
+        const char* boss;
+    };
+    const Case cases[] = {
+        {200, 0, false, 104, "Enemy104(Clone)"},
+        {200, 6, false, 110, "Enemy110(Clone)"},
+        // A damaged count starts the cycle over instead of a stage without a boss.
+        {200, 7, false, 104, "Enemy104(Clone)"},
+        {200, -3, false, 104, "Enemy104(Clone)"},
+        {200, 3, true, 103, "Enemy103(Clone)"},
+        {101, 2, false, 101, "Enemy101(Clone)"},
+        {1000, 0, false, 2, "Enemy1(Clone)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        SCOPED_TRACE(c.storedGemBossCount);
+        HiddenStage s;
+        FileManager::SetInt(File::CurrentClearedGemBoss, c.storedGemBossCount);
+        FileManager::SetInt(File::CurrentUnlockedHelmNumber, c.everyHelmUnlocked ? 2 : 0);
+        s.Start(c.request);
+        EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, c.stage);
+        s.h.StepSeconds(0.9);
+        EXPECT_EQ(s.Boss(), nullptr);
+        s.h.StepSeconds(0.2);
+        EnemySelecter* boss = s.Boss();
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->gameObject()->name(), c.boss);
+        EXPECT_NEAR(boss->transform()->position().x, Cam::instance->tf->position().x + 35.0f, 0.5f);
+        // A revive restarts the watch without a second boss.
+        HiddenLevelController::instance->SpawnEnemies(false);
+        s.h.StepSeconds(3.0);
+        int live = 0;
+        for (EnemySelecter* e : AllObjectsInfo::SCRT_EnemyList) live += e != nullptr;
+        EXPECT_EQ(live, 1);
+    }
+}
+
+TEST(HiddenLevelController, HiddenLevelFollowsTheCapesAndSetsTheEnemySpeed) {
+    struct Case {
+        int capes, hiddenLevel;
+        float speed;
+    };
+    const Case cases[] = {{0, 0, -0.2f}, {1, 1, -0.1f}, {2, 2, 0.02f}, {14, 14, 0.14f}, {20, 14, 0.14f}};
+    for (const Case& c : cases) {
+        HiddenStage s;
+        FileManager::SetInt(File::CurrentUnlockedCloakNumber, c.capes);
+        s.Start(100);
+        EXPECT_EQ(HiddenLevelController::hiddenLevel, c.hiddenLevel) << c.capes;
+        EXPECT_NEAR(RealTimeData::enemySpeedTimeByLevel, c.speed, 1e-6f) << c.capes;
+    }
+}
+
+TEST(HiddenLevelController, AWinPaysItsStageAndReturnsToTheTitleDemo) {
+    struct Case {
+        int request;
+        int storedGemBossCount;
+        bool everyHelmUnlocked;
+        const char* unlockKey;  // the equipment the win opens, or null
+        int storedAfter;
+        int gemsPaid;
+    };
+    const Case cases[] = {
+        {100, 4, false, File::CurrentUnlockedCloakNumber, 4, 0},
+        {101, 4, false, File::CurrentUnlockedBracersNumber, 4, 0},
+        {102, 4, false, File::CurrentUnlockedBootsNumber, 4, 0},
+        {103, 4, false, File::CurrentUnlockedHelmNumber, 4, 0},
+        {200, 2, false, nullptr, 3, 5},
+        {200, 6, false, nullptr, 0, 5},
+        {200, 9, false, nullptr, 1, 5},
+        // The helm boss stands in for the gem boss: it pays the gems and the cycle waits.
+        {200, 4, true, nullptr, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        SCOPED_TRACE(c.storedGemBossCount);
+        HiddenStage s;
+        FileManager::SetInt(File::CurrentClearedGemBoss, c.storedGemBossCount);
+        FileManager::SetInt(File::CurrentUnlockedHelmNumber, c.everyHelmUnlocked ? 2 : 0);
+        FileManager::SetInt(File::PlayerGem, 50);
+        s.Start(c.request);
+        s.h.StepSeconds(2.5);
+        const int helmsBefore = FileManager::GetInt(File::CurrentUnlockedHelmNumber);
+        const int before = c.unlockKey ? FileManager::GetInt(c.unlockKey) : 0;
+        s.KillTheBoss();
+        s.h.StepSeconds(1.0);
+        // The win holds the stage in slow motion for 3.1 s of real time before it pays.
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.02f);
+        EXPECT_EQ(Player::instance->defenseType, "justNoDamage");
+        EXPECT_FALSE(GM::instance->GO_BTN_Pause->activeSelf());
+        EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
+        s.h.StepSeconds(3.0);
+        // Still on the stage while a popup is open.
+        EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
+        if (c.unlockKey) {
+            EXPECT_EQ(FileManager::GetInt(c.unlockKey), before + 1);
+        } else {
+            EXPECT_EQ(FileManager::GetInt(File::CurrentUnlockedHelmNumber), helmsBefore);
+        }
+        EXPECT_EQ(FileManager::GetInt(File::CurrentClearedGemBoss), c.storedAfter);
+        EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 50 + c.gemsPaid);
+        s.CloseTheWin();
+        EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Area);
+        EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, 0);
+    }
+}
+
+TEST(HiddenLevelController, ThePlayersDeathEndsTheWatchWithoutAReward) {
+    HiddenStage s;
+    FileManager::SetInt(File::CurrentClearedGemBoss, 2);
+    s.Start(102);
+    s.h.StepSeconds(2.5);
+    const int boots = FileManager::GetInt(File::CurrentUnlockedBootsNumber);
+    Player::instance->hp = 0.0f;
+    s.h.StepSeconds(0.1);
+    EXPECT_FALSE(HiddenLevelController::instance->co.IsRunning());
+    s.KillTheBoss();
+    s.h.StepSeconds(5.0);
+    EXPECT_EQ(FileManager::GetInt(File::CurrentUnlockedBootsNumber), boots);
+    EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
+}
+
+TEST(HiddenLevelController, AHiddenStageStopsTheAreaWaves) {
+    HiddenStage s;
+    Player::instance->hp = 100.0f;
+    LevelController::instance->Init();
+    ASSERT_TRUE(LevelController::instance->co.IsRunning());
+    s.Start(100);
+    EXPECT_FALSE(LevelController::instance->co.IsRunning());
+}
