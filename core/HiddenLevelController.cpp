@@ -71,7 +71,7 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
     if (PlayerDown()) co_return;
 
     GM* gm = GM::instance;
-    if (TouchEvent::instance) TouchEvent::instance->StopTouchLoop();
+    if (TouchEvent::instance) TouchEvent::instance->StopCo();
     if (Player::instance) Player::instance->defenseType = "justNoDamage";
     if (gm && gm->GO_BTN_Pause) gm->GO_BTN_Pause->SetActive(false);
     if (Audio::instance) Audio::instance->MusicControl(false, 0);
