@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "figgan-sim: %s\n", missing.c_str());
         return 1;
     }
+    if (const engine::ContentErrors errors = game::CheckContentQuietly(); !errors.empty()) {
+        std::fprintf(stderr, "figgan-sim: the content has %zu error(s):\n%s\n", errors.size(), errors.Joined().c_str());
+        return 1;
+    }
     engine::Log::SetLevel(engine::LogLevel::Warning);
     // A run is a pure function of its seed: it starts from an empty store and keeps nothing.
     engine::PlayerPrefs::UseMemoryStore();

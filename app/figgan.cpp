@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "figgan: %s\n", missing.c_str());
         return 1;
     }
+    if (const engine::ContentErrors errors = game::CheckContentQuietly(); !errors.empty()) {
+        std::fprintf(stderr, "figgan: the content has %zu error(s):\n%s\n", errors.size(), errors.Joined().c_str());
+        return 1;
+    }
     engine::Log::OpenFile(engine::Paths::DataDir() + "/figgan.log");
 
     engine::DesktopDriver driver;

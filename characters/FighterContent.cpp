@@ -8,14 +8,24 @@
 #include "engine/core/Paths.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 
-const engine::AnimationLibrary& FighterContent::Library() {
-    static const std::unique_ptr<engine::AnimationLibrary> library = [] {
-        auto lib = std::make_unique<engine::AnimationLibrary>();
+namespace {
+struct Loaded {
+    std::unique_ptr<engine::AnimationLibrary> library = std::make_unique<engine::AnimationLibrary>();
+    engine::ContentErrors errors;
+};
+
+const Loaded& Content() {
+    static const Loaded loaded = [] {
+        Loaded l;
         engine::SpriteLibrary::EnsureLoaded();
-        engine::ContentErrors errors;
-        lib->LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
-        if (!errors.empty()) engine::Log::Error("animation content:\n", errors.Joined());
-        return lib;
+        l.library->LoadDirectory(engine::Paths::ContentDir() + "/anim", l.errors);
+        if (!l.errors.empty()) engine::Log::Error("animation content:\n", l.errors.Joined());
+        return l;
     }();
-    return *library;
+    return loaded;
 }
+}  // namespace
+
+const engine::AnimationLibrary& FighterContent::Library() { return *Content().library; }
+
+const engine::ContentErrors& FighterContent::LoadErrors() { return Content().errors; }

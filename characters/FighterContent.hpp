@@ -2,6 +2,7 @@
 
 namespace engine {
 class AnimationLibrary;
+class ContentErrors;
 }
 
 /// The game's animation content (content/anim/: rigs, controllers, clips, clip lists), loaded
@@ -10,4 +11,6 @@ class AnimationLibrary;
 class FighterContent final {
 public:
     static const engine::AnimationLibrary& Library();
+    /// The problems found while loading it (loading it first).
+    static const engine::ContentErrors& LoadErrors();
 };

@@ -3,6 +3,9 @@
 #include "characters/FighterContent.hpp"
 #include "core/MainScene.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/PlatformSettings.hpp"
+#include "engine/render/SortingLayers.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -13,6 +16,7 @@ namespace {
 struct Content {
     const engine::AnimationLibrary* animations = nullptr;
     engine::SoundLibrary sounds;
+    engine::ContentErrors soundErrors;
 };
 
 // Loaded (and the sounds synthesised) once a process: tests make many worlds. The animation
@@ -21,9 +25,8 @@ const Content& LoadedContent() {
     static const Content content = [] {
         Content c;
         c.animations = &FighterContent::Library();
-        engine::ContentErrors errors;
-        c.sounds.LoadDirectory(engine::Paths::ContentDir() + "/sounds", errors);
-        for (const std::string& e : errors.messages()) engine::Log::Error(e);
+        c.sounds.LoadDirectory(engine::Paths::ContentDir() + "/sounds", c.soundErrors);
+        for (const std::string& e : c.soundErrors.messages()) engine::Log::Error(e);
         return c;
     }();
     return content;
@@ -31,6 +34,28 @@ const Content& LoadedContent() {
 }  // namespace
 
 const engine::SoundLibrary& SharedSounds() { return LoadedContent().sounds; }
+
+engine::ContentErrors CheckContent() {
+    engine::ContentErrors all;
+    auto add = [&all](const engine::ContentErrors& errors) {
+        for (const std::string& m : errors.messages()) all.Add(m);
+    };
+    add(engine::SpriteLibrary::loadErrors());
+    add(engine::SortingLayers::loadErrors());
+    add(FighterContent::LoadErrors());
+    add(LoadedContent().soundErrors);
+    const engine::PlatformSettings settings = engine::PlatformSettings::LoadFromContent();
+    if (!settings.loadError.empty()) all.Add(settings.loadError);
+    return all;
+}
+
+engine::ContentErrors CheckContentQuietly() {
+    // The program prints the problems itself, once.
+    engine::Log::SetStderr(false);
+    engine::ContentErrors errors = CheckContent();
+    engine::Log::SetStderr(true);
+    return errors;
+}
 
 GameWorld::GameWorld(const Options& options) {
     engine::Time::Reset();

@@ -22,6 +22,12 @@ namespace game {
 /// live to the end of the process.
 const engine::SoundLibrary& SharedSounds();
 
+/// Loads every content file the game reads (once a process) and gives every problem found.
+/// A program stops when there are any: a half-loaded game is never started.
+engine::ContentErrors CheckContent();
+/// As CheckContent, without the loaders' own lines on stderr (the caller prints the problems).
+engine::ContentErrors CheckContentQuietly();
+
 /// The composition root shared by the desktop game, the headless runner and the test harness:
 /// the scene, the frame loop and the engine systems, with the main scene built into it.
 class GameWorld final {

@@ -158,35 +158,26 @@ void ReadController(JsonReader& r, const Json& j, const std::string& path, Anima
 
 }  // namespace
 
+struct AnimationLibrary::ParsedFile {
+    const Json& doc;
+};
+
 void AnimationLibrary::LoadDirectory(const std::string& dir, ContentErrors& errors) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-        errors.Add("animation folder not found: " + dir);
-        return;
-    }
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    fs::path base = fs::path(dir).lexically_normal().parent_path();
-    if (fs::path(dir).lexically_normal().filename().empty()) base = base.parent_path();
-    for (const fs::path& f : files) {
-        std::string shown = f.lexically_normal().lexically_relative(base).generic_string();
-        ContentErrors local;
-        JsonReader r(shown, local);
-        Json j;
-        if (r.ParseFile(f.string(), j)) LoadText(j.dump(), shown, errors);
-        for (const std::string& m : local.messages()) errors.Add(m);
-    }
+    JsonReader::ForEachFile(dir, "animation", errors,
+                            [this](JsonReader& r, const Json& doc) { LoadParsed(r, ParsedFile{doc}); });
     Link(errors);
 }
 
 void AnimationLibrary::LoadText(const std::string& text, const std::string& fileName, ContentErrors& errors) {
     JsonReader r(fileName, errors);
     Json j;
-    if (!r.ParseText(text, j) || !r.ExpectObject(j, "")) return;
+    if (r.ParseText(text, j)) LoadParsed(r, ParsedFile{j});
+}
+
+void AnimationLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
+    const Json& j = file.doc;
+    const std::string& fileName = r.file();
+    if (!r.ExpectObject(j, "")) return;
     r.OnlyKeys(j, "", {"clips", "controllers", "rigs", "clipLists"});
     if (const Json* clips = r.Array(j, "", "clips", false)) {
         for (size_t i = 0; i < clips->size(); ++i) {
@@ -220,8 +211,8 @@ void AnimationLibrary::LoadText(const std::string& text, const std::string& file
             controllers_.push_back(std::move(c));
         }
     }
-    if (j.contains("clipLists") && r.ExpectObject(j["clipLists"], "clipLists")) {
-        for (auto it = j["clipLists"].begin(); it != j["clipLists"].end(); ++it) {
+    if (j.contains("clipLists") && r.ExpectObject(j.at("clipLists"), "clipLists")) {
+        for (auto it = j.at("clipLists").begin(); it != j.at("clipLists").end(); ++it) {
             std::string lp = JsonReader::Child("clipLists", it.key().c_str());
             if (clipListNames_.count(it.key())) {
                 r.Error(lp, "clip list '" + it.key() + "' is already defined");

@@ -14,6 +14,7 @@
 namespace engine {
 
 class AnimEventTable;
+class JsonReader;
 
 /// The clips and controllers of `content/anim/`, by name. Owns them: they live as long as the
 /// library, which must outlive every animator that plays them.
@@ -58,6 +59,9 @@ public:
     std::string ClipOrigin(size_t clipIndex) const { return clipOrigin_[clipIndex].file + ": " + clipOrigin_[clipIndex].path; }
 
 private:
+    // One parsed file; defined where the JSON library is seen.
+    struct ParsedFile;
+    void LoadParsed(JsonReader& reader, const ParsedFile& file);
     struct Origin {
         std::string file;
         std::string path;

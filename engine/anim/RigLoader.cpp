@@ -1,10 +1,18 @@
 #include "engine/anim/RigLoader.hpp"
 
+#include <cmath>
+
 namespace engine::rig_detail {
 
 namespace {
 
 using Json = JsonReader::Json;
+
+// Far beyond any fighter's chain of bones; it keeps every walk of the tree shallow.
+constexpr int kMaxRigDepth = 40;
+constexpr float kMaxColliderUnits = 100.0f;
+
+Vec2 Vec2From(const std::vector<float>& v) { return {v[0], v[1]}; }
 
 Vec2 ReadVec2(JsonReader& r, const Json& obj, const std::string& path, const char* key, Vec2 fallback) {
     if (!obj.contains(key)) return fallback;
@@ -13,7 +21,12 @@ Vec2 ReadVec2(JsonReader& r, const Json& obj, const std::string& path, const cha
         r.Error(JsonReader::Child(path, key), "expected [x, y]");
         return fallback;
     }
-    return {v[0].get<float>(), v[1].get<float>()};
+    const Vec2 out{v[0].get<float>(), v[1].get<float>()};
+    if (!std::isfinite(out.x) || !std::isfinite(out.y)) {
+        r.Error(JsonReader::Child(path, key), "expected finite numbers");
+        return fallback;
+    }
+    return out;
 }
 
 Color ReadColor(JsonReader& r, const Json& obj, const std::string& path, const char* key, Color fallback) {
@@ -37,8 +50,9 @@ Color ReadColor(JsonReader& r, const Json& obj, const std::string& path, const c
 void ReadCollider(JsonReader& r, const Json& j, const std::string& path, RigCollider::Kind kind, RigCollider& out) {
     r.OnlyKeys(j, path, {"size", "radius", "offset", "points", "trigger", "enabled", "contactOrder"});
     out.kind = kind;
-    out.size = ReadVec2(r, j, path, "size", out.size);
-    out.radius = r.Number(j, path, "radius", out.radius, false);
+    // A collider becomes a physics shape: its size must be a real, bounded one.
+    if (j.contains("size")) out.size = Vec2From(r.Numbers(j, path, "size", 2, {out.size.x, out.size.y}, 0.001f, kMaxColliderUnits));
+    out.radius = r.Number(j, path, "radius", out.radius, false, 0.001f, kMaxColliderUnits);
     out.offset = ReadVec2(r, j, path, "offset", out.offset);
     out.trigger = r.Bool(j, path, "trigger", false);
     out.enabled = r.Bool(j, path, "enabled", true);
@@ -59,8 +73,12 @@ void ReadCollider(JsonReader& r, const Json& j, const std::string& path, RigColl
     }
 }
 
-void ReadNode(JsonReader& r, const Json& j, const std::string& path, RigNode& out) {
+void ReadNode(JsonReader& r, const Json& j, const std::string& path, RigNode& out, int depth) {
     if (!r.ExpectObject(j, path)) return;
+    if (depth > kMaxRigDepth) {
+        r.Error(path, "a rig may nest " + std::to_string(kMaxRigDepth) + " levels at most");
+        return;
+    }
     r.OnlyKeys(j, path, {"name", "tag", "layer", "active", "position", "z", "rotation", "scale", "sprite", "trail",
                          "body", "box", "circle", "edge", "hinge", "distance", "animator", "children"});
     out.name = r.String(j, path, "name", true);
@@ -160,7 +178,7 @@ void ReadNode(JsonReader& r, const Json& j, const std::string& path, RigNode& ou
     if (const Json* kids = r.Array(j, path, "children", false)) {
         for (size_t i = 0; i < kids->size(); ++i) {
             RigNode child;
-            ReadNode(r, (*kids)[i], JsonReader::Index(JsonReader::Child(path, "children"), i), child);
+            ReadNode(r, (*kids)[i], JsonReader::Index(JsonReader::Child(path, "children"), i), child, depth + 1);
             for (const RigNode& other : out.children) {
                 if (other.name == child.name) {
                     r.Error(JsonReader::Index(JsonReader::Child(path, "children"), i),
@@ -192,7 +210,7 @@ void ReadRig(JsonReader& r, const Json& j, const std::string& path, RigDescripti
     if (!r.ExpectObject(j, path)) return;
     r.OnlyKeys(j, path, {"name", "root", "parts", "partLists"});
     out.name = r.String(j, path, "name", true);
-    if (j.contains("root")) ReadNode(r, j["root"], JsonReader::Child(path, "root"), out.root);
+    if (j.contains("root")) ReadNode(r, j["root"], JsonReader::Child(path, "root"), out.root, 0);
     else r.Error(path, "a rig needs a root");
     if (j.contains("parts")) {
         const Json& p = j["parts"];

@@ -164,10 +164,21 @@ void SoundLibrary::Add(std::unique_ptr<AudioClip> clip, const std::string& file,
     clips_.push_back(std::move(clip));
 }
 
+struct SoundLibrary::ParsedFile {
+    const Json& doc;
+};
+
 void SoundLibrary::LoadText(const std::string& text, const std::string& fileName, ContentErrors& errors) {
     JsonReader r(fileName, errors);
     Json j;
-    if (!r.ParseText(text, j) || !r.ExpectObject(j, "")) return;
+    if (r.ParseText(text, j)) LoadParsed(r, ParsedFile{j});
+}
+
+void SoundLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
+    const Json& j = file.doc;
+    const std::string& fileName = r.file();
+    ContentErrors& errors = r.errors();
+    if (!r.ExpectObject(j, "")) return;
     r.OnlyKeys(j, "", {"effects", "music"});
     if (const Json* effects = r.Array(j, "", "effects", false)) {
         for (size_t i = 0; i < effects->size(); ++i) {
@@ -221,26 +232,7 @@ void SoundLibrary::LoadText(const std::string& text, const std::string& fileName
 }
 
 void SoundLibrary::LoadDirectory(const std::string& dir, ContentErrors& errors) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-        errors.Add("sound folder not found: " + dir);
-        return;
-    }
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    fs::path norm = fs::path(dir).lexically_normal();
-    if (norm.filename().empty()) norm = norm.parent_path();
-    fs::path base = norm.parent_path();
-    for (const fs::path& f : files) {
-        std::string shown = f.lexically_normal().lexically_relative(base).generic_string();
-        JsonReader r(shown, errors);
-        Json j;
-        if (r.ParseFile(f.string(), j)) LoadText(j.dump(), shown, errors);
-    }
+    JsonReader::ForEachFile(dir, "sound", errors, [this](JsonReader& r, const Json& doc) { LoadParsed(r, ParsedFile{doc}); });
 }
 
 const AudioClip* SoundLibrary::Find(std::string_view name) const {

@@ -25,6 +25,8 @@ namespace engine {
 /// may add "layers": more recipes, each with a "delay" in seconds, summed over it (a hit's noise
 /// transient over its pitched body). Steps are
 /// note names ("C4", "F#3", "Bb2"), "." for a rest and "-" to hold the note before.
+class JsonReader;
+
 class SoundLibrary final {
 public:
     explicit SoundLibrary(int sampleRate = 48000) : sampleRate_(sampleRate) {}
@@ -37,6 +39,9 @@ public:
     const std::vector<std::unique_ptr<AudioClip>>& clips() const { return clips_; }
 
 private:
+    // One parsed file; defined where the JSON library is seen.
+    struct ParsedFile;
+    void LoadParsed(JsonReader& reader, const ParsedFile& file);
     void Add(std::unique_ptr<AudioClip> clip, const std::string& file, const std::string& path, ContentErrors& errors);
 
     int sampleRate_;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +23,12 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
         }
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+std::string FormatNumber(double v) {
+    std::ostringstream os;
+    os << v;
+    return os.str();
 }
 
 const char* TypeName(const nlohmann::json& j) {
@@ -43,16 +52,60 @@ bool JsonReader::ParseFile(const std::string& path, Json& out) {
     return ParseText(ss.str(), out);
 }
 
+namespace {
+struct TooDeep {};
+}  // namespace
+
 bool JsonReader::ParseText(const std::string& text, Json& out) {
-    try {
-        out = Json::parse(text);
+    // The parser itself does not recurse; the callback stops it before a value nests deeper
+    // than anything that later walks the value can bear.
+    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+        if (depth >= kMaxDepth && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+            throw TooDeep{};
         return true;
+    };
+    try {
+        out = Json::parse(text, limitDepth);
+        return true;
+    } catch (const TooDeep&) {
+        out = Json();
+        Error("", "nested deeper than " + std::to_string(kMaxDepth) + " levels");
     } catch (const Json::parse_error& e) {
         std::string what = e.what();
         // The library's message starts with its own id; keep the part that explains.
         if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
         Error("", "not valid JSON at " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + " (" + what + ")");
-        return false;
+    } catch (const Json::out_of_range&) {
+        // A number too large for a double (1e400).
+        Error("", "holds a number too large to read");
+    } catch (const Json::exception& e) {
+        Error("", "cannot be read as JSON (error " + std::to_string(e.id) + ")");
+    }
+    out = Json();
+    return false;
+}
+
+void JsonReader::ForEachFile(const std::string& dir, const char* what, ContentErrors& errors,
+                             const std::function<void(JsonReader& reader, const Json& doc)>& load) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        errors.Add(std::string(what) + " folder not found: " + dir);
+        return;
+    }
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    }
+    if (ec) errors.Add(std::string(what) + " folder cannot be read in full: " + dir + " (" + ec.message() + ")");
+    std::sort(files.begin(), files.end());
+    fs::path norm = fs::path(dir).lexically_normal();
+    if (norm.filename().empty()) norm = norm.parent_path();
+    const fs::path base = norm.parent_path();
+    for (const fs::path& f : files) {
+        JsonReader r(f.lexically_normal().lexically_relative(base).generic_string(), errors);
+        Json doc;
+        if (r.ParseFile(f.string(), doc)) load(r, doc);
     }
 }
 
@@ -101,7 +154,24 @@ float JsonReader::Number(const Json& obj, const std::string& path, const char* k
     return v;
 }
 
+float JsonReader::Number(const Json& obj, const std::string& path, const char* key, float fallback, bool required,
+                         float min, float max) {
+    const size_t before = errorCount();
+    const float v = Number(obj, path, key, fallback, required);
+    if (errorCount() != before || !obj.contains(key)) return v;
+    if (v < min || v > max) {
+        Error(Child(path, key), "must be from " + FormatNumber(min) + " to " + FormatNumber(max) + ", found " + FormatNumber(v));
+        return fallback;
+    }
+    return v;
+}
+
 int JsonReader::Int(const Json& obj, const std::string& path, const char* key, int fallback, bool required) {
+    return Int(obj, path, key, fallback, required, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+int JsonReader::Int(const Json& obj, const std::string& path, const char* key, int fallback, bool required, int min,
+                    int max) {
     auto it = obj.find(key);
     if (it == obj.end()) {
         if (required) Error(Child(path, key), "missing (an integer is required)");
@@ -111,7 +181,19 @@ int JsonReader::Int(const Json& obj, const std::string& path, const char* key, i
         Error(Child(path, key), std::string("expected an integer, found ") + TypeName(*it));
         return fallback;
     }
-    return it->get<int>();
+    // Compared wide, so that 2^40 is refused instead of wrapping.
+    int64_t v = 0;
+    if (it->is_number_unsigned()) {
+        const uint64_t u = it->get<uint64_t>();
+        v = u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(u);
+    } else {
+        v = it->get<int64_t>();
+    }
+    if (v < min || v > max) {
+        Error(Child(path, key), "must be from " + std::to_string(min) + " to " + std::to_string(max) + ", found " + it->dump());
+        return fallback;
+    }
+    return static_cast<int>(v);
 }
 
 bool JsonReader::Bool(const Json& obj, const std::string& path, const char* key, bool fallback) {
@@ -135,6 +217,43 @@ std::string JsonReader::String(const Json& obj, const std::string& path, const c
         return {};
     }
     return it->get<std::string>();
+}
+
+std::vector<std::string> JsonReader::Strings(const Json& obj, const std::string& path, const char* key, bool required) {
+    std::vector<std::string> out;
+    const Json* list = Array(obj, path, key, required);
+    if (!list) return out;
+    for (size_t i = 0; i < list->size(); ++i) {
+        if ((*list)[i].is_string()) {
+            out.push_back((*list)[i].get<std::string>());
+        } else {
+            Error(Index(Child(path, key), i), std::string("expected a string, found ") + TypeName((*list)[i]));
+        }
+    }
+    return out;
+}
+
+std::vector<float> JsonReader::Numbers(const Json& obj, const std::string& path, const char* key, size_t n,
+                                       std::vector<float> fallback, float min, float max) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    const std::string where = Child(path, key);
+    if (!it->is_array() || it->size() != n) {
+        Error(where, "expected a list of " + std::to_string(n) + " numbers");
+        return fallback;
+    }
+    std::vector<float> out;
+    for (size_t i = 0; i < n; ++i) {
+        const Json& v = (*it)[i];
+        const double d = v.is_number() ? v.get<double>() : 0.0;
+        if (!v.is_number() || !std::isfinite(d) || d < min || d > max) {
+            Error(Index(where, i), "must be a number from " + FormatNumber(min) + " to " + FormatNumber(max) + ", found " +
+                                       v.dump());
+            return fallback;
+        }
+        out.push_back(static_cast<float>(d));
+    }
+    return out;
 }
 
 void JsonReader::OnlyKeys(const Json& obj, const std::string& path, const std::vector<const char*>& known) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <filesystem>
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/platform/Sha256.hpp"
@@ -12,7 +13,6 @@
 namespace engine {
 
 namespace {
-using nlohmann::json;
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -20,54 +20,63 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-template <typename T>
-void Read(const json& obj, const char* key, T& out) {
-    auto it = obj.find(key);
-    if (it != obj.end() && !it->is_null()) out = it->get<T>();
+using Json = JsonReader::Json;
+
+// Each section's known keys; anything else in the file is a slip to report, not to ignore.
+const Json* Section(JsonReader& r, const Json& root, const char* key, const std::vector<const char*>& known) {
+    auto it = root.find(key);
+    if (it == root.end()) return nullptr;
+    if (!r.ExpectObject(*it, key)) return nullptr;
+    r.OnlyKeys(*it, key, known);
+    return &*it;
 }
 
-const json& Section(const json& root, const char* key) {
-    static const json kEmpty = json::object();
-    auto it = root.find(key);
-    return (it != root.end() && it->is_object()) ? *it : kEmpty;
+void ReadString(JsonReader& r, const Json* section, const char* name, const char* key, std::string& out) {
+    if (section && section->contains(key)) out = r.String(*section, name, key, false);
 }
 }  // namespace
 
 PlatformSettings PlatformSettings::Load(const std::string& path) {
     PlatformSettings s;
-    std::ifstream in(path);
-    if (!in) {
-        s.loadError = "settings file not found: " + path;
-        Log::Warning(s.loadError);
-        return s;
+    ContentErrors errors;
+    JsonReader r(std::filesystem::path(path).filename().string(), errors);
+    Json root;
+    if (r.ParseFile(path, root) && r.ExpectObject(root, "")) {
+        r.OnlyKeys(root, "", {"app", "links", "gamesServices", "ads", "consent", "testDevices", "debugConsole",
+                              "analytics", "os"});
+        ReadString(r, Section(r, root, "app", {"version"}), "app", "version", s.appVersion);
+        const Json* links = Section(r, root, "links", {"storePage", "webPage", "privacyPolicy", "terms"});
+        ReadString(r, links, "links", "storePage", s.storePageUrl);
+        ReadString(r, links, "links", "webPage", s.webPageUrl);
+        ReadString(r, links, "links", "privacyPolicy", s.privacyPolicyUrl);
+        ReadString(r, links, "links", "terms", s.termsUrl);
+        ReadString(r, Section(r, root, "gamesServices", {"leaderboardId"}), "gamesServices", "leaderboardId",
+                   s.leaderboardId);
+        if (const Json* ads = Section(r, root, "ads", {"rewardedUnitId", "testRewardedUnitId", "rewardedVideoSeconds"})) {
+            ReadString(r, ads, "ads", "rewardedUnitId", s.rewardedUnitId);
+            ReadString(r, ads, "ads", "testRewardedUnitId", s.testRewardedUnitId);
+            s.rewardedVideoSeconds = r.Number(*ads, "ads", "rewardedVideoSeconds", s.rewardedVideoSeconds, false, 0.0f, 600.0f);
+        }
+        if (const Json* consent = Section(r, root, "consent", {"requiredOnDesktop", "testDeviceHashedIds"})) {
+            s.consentRequiredOnDesktop = r.Bool(*consent, "consent", "requiredOnDesktop", s.consentRequiredOnDesktop);
+            if (consent->contains("testDeviceHashedIds"))
+                s.consentTestDeviceHashedIds = r.Strings(*consent, "consent", "testDeviceHashedIds", false);
+        }
+        if (const Json* devices = Section(r, root, "testDevices", {"hashedIds"}); devices && devices->contains("hashedIds"))
+            s.testDeviceHashedIds = r.Strings(*devices, "testDevices", "hashedIds", false);
+        if (const Json* console = Section(r, root, "debugConsole", {"accessCodeSha256", "presses"})) {
+            ReadString(r, console, "debugConsole", "accessCodeSha256", s.accessCodeSha256);
+            s.debugConsolePresses = r.Int(*console, "debugConsole", "presses", s.debugConsolePresses, false, 1, 1000);
+        }
+        ReadString(r, Section(r, root, "analytics", {"environment"}), "analytics", "environment", s.analyticsEnvironment);
+        if (const Json* os = Section(r, root, "os", {"shareNoticeSeconds"}))
+            s.shareNoticeSeconds = r.Number(*os, "os", "shareNoticeSeconds", s.shareNoticeSeconds, false, 0.0f, 60.0f);
     }
-    try {
-        json root = json::parse(in);
-        Read(Section(root, "app"), "version", s.appVersion);
-        const json& links = Section(root, "links");
-        Read(links, "storePage", s.storePageUrl);
-        Read(links, "webPage", s.webPageUrl);
-        Read(links, "privacyPolicy", s.privacyPolicyUrl);
-        Read(links, "terms", s.termsUrl);
-        Read(Section(root, "gamesServices"), "leaderboardId", s.leaderboardId);
-        const json& ads = Section(root, "ads");
-        Read(ads, "rewardedUnitId", s.rewardedUnitId);
-        Read(ads, "testRewardedUnitId", s.testRewardedUnitId);
-        Read(ads, "rewardedVideoSeconds", s.rewardedVideoSeconds);
-        const json& consent = Section(root, "consent");
-        Read(consent, "requiredOnDesktop", s.consentRequiredOnDesktop);
-        Read(consent, "testDeviceHashedIds", s.consentTestDeviceHashedIds);
-        Read(Section(root, "testDevices"), "hashedIds", s.testDeviceHashedIds);
-        const json& console = Section(root, "debugConsole");
-        Read(console, "accessCodeSha256", s.accessCodeSha256);
-        Read(console, "presses", s.debugConsolePresses);
-        Read(Section(root, "analytics"), "environment", s.analyticsEnvironment);
-        Read(Section(root, "os"), "shareNoticeSeconds", s.shareNoticeSeconds);
-    } catch (const json::exception& e) {
-        // The parser's own text quotes the file; name only the fault's number, never a value.
+    if (!errors.empty()) {
+        // Never a half-read file: the defaults, and every problem named.
         PlatformSettings fresh;
-        fresh.loadError = "settings file unreadable: " + path + " (JSON error " + std::to_string(e.id) + ")";
-        Log::Warning(fresh.loadError);
+        fresh.loadError = errors.Joined();
+        Log::Error(fresh.loadError);
         return fresh;
     }
     return s;

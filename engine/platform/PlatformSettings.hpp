@@ -33,7 +33,9 @@ struct PlatformSettings {
     std::string analyticsEnvironment = "production";
     float shareNoticeSeconds = 2.5f;  ///< real seconds the share notice stays on screen
 
-    /// Empty when the file was read; otherwise why the defaults are in use.
+    /// Empty when the file was read; otherwise every problem found (file, path, what is wrong),
+    /// one a line, and the defaults are in use. Unknown keys, wrong types and values out of
+    /// range are problems; a missing key keeps its default.
     std::string loadError;
 
     /// Reads the file's sections; missing keys keep their defaults.

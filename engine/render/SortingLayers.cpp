@@ -4,8 +4,10 @@
 #include <fstream>
 #include <unordered_set>
 
-#include <nlohmann/json.hpp>
+#include <filesystem>
+#include <system_error>
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
 
@@ -18,6 +20,7 @@ struct Table {
     int defaultId = 0;
     bool loaded = false;
     std::unordered_set<std::string> reported;
+    ContentErrors loadErrors;
 };
 
 Table& T() {
@@ -35,20 +38,21 @@ void Adopt(std::vector<std::string> names) {
 Table& Loaded() {
     Table& t = T();
     if (t.loaded) return t;
+    t.loadErrors = ContentErrors();
     std::vector<std::string> names;
-    std::string path = Paths::ContentDir() + "/sortingLayers.json";
-    std::ifstream in(path);
-    if (in) {
-        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        if (!doc.is_discarded() && doc.contains("sortingLayers") && doc["sortingLayers"].is_array()) {
-            for (const auto& n : doc["sortingLayers"]) {
-                if (n.is_string()) names.push_back(n.get<std::string>());
-            }
+    const std::string path = Paths::ContentDir() + "/sortingLayers.json";
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        JsonReader r("sortingLayers.json", t.loadErrors);
+        JsonReader::Json doc;
+        if (r.ParseFile(path, doc) && r.ExpectObject(doc, "")) {
+            r.OnlyKeys(doc, "", {"sortingLayers"});
+            names = r.Strings(doc, "", "sortingLayers", true);
+            if (t.loadErrors.empty() && std::find(names.begin(), names.end(), "Default") == names.end())
+                r.Error("sortingLayers", "the list needs \"Default\"");
         }
-        if (std::find(names.begin(), names.end(), "Default") == names.end()) {
-            Log::Error(path, ": no \"sortingLayers\" list with \"Default\"; using the built-in layers");
-            names.clear();
-        }
+        for (const std::string& m : t.loadErrors.messages()) Log::Error(m);
+        if (!t.loadErrors.empty()) names.clear();
     }
     Adopt(names.empty() ? SortingLayers::BuiltIn() : std::move(names));
     return t;
@@ -92,6 +96,8 @@ bool SortingLayers::Set(std::vector<std::string> names) {
     Adopt(std::move(names));
     return true;
 }
+
+const ContentErrors& SortingLayers::loadErrors() { return Loaded().loadErrors; }
 
 void SortingLayers::Reset() {
     T().loaded = false;

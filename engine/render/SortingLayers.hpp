@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ContentErrors.hpp"
+
 namespace engine {
 
 /// The game's sorting layers, back to front: one table, read from content/sortingLayers.json
@@ -23,6 +25,9 @@ public:
     static bool Set(std::vector<std::string> names);
     /// Back to the content table (re-read at next use).
     static void Reset();
+    /// The problems of reading the content table (reading it first); the built-in table is used
+    /// when there are any.
+    static const ContentErrors& loadErrors();
     /// The built-in table.
     static const std::vector<std::string>& BuiltIn();
 };

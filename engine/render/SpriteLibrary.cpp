@@ -1,5 +1,6 @@
 #include "engine/render/SpriteLibrary.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,14 +8,15 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
 
 namespace engine {
 
 namespace {
+
+using Json = JsonReader::Json;
 
 struct Library {
     std::vector<std::unique_ptr<Sprite>> sprites;
@@ -23,6 +25,7 @@ struct Library {
     std::unordered_set<std::string> reportedMissing;
     std::unordered_map<std::string, std::vector<const Sprite*>> lists;
     bool loadedContent = false;
+    ContentErrors loadErrors;  // of the content folder's load
 };
 
 Library& Lib() {
@@ -73,16 +76,6 @@ bool SafeRelative(const std::string& file) {
     return true;
 }
 
-std::vector<float> Floats(const nlohmann::json& j) {
-    std::vector<float> out;
-    if (!j.is_array()) return out;
-    for (const auto& v : j) {
-        if (!v.is_number()) return {};
-        out.push_back(v.get<float>());
-    }
-    return out;
-}
-
 Sprite* Upsert(const std::string& name) {
     Library& lib = Lib();
     auto it = lib.byName.find(name);
@@ -94,86 +87,82 @@ Sprite* Upsert(const std::string& name) {
     return s;
 }
 
-bool LoadEntry(const std::string& dir, const std::string& name, const nlohmann::json& e, float defaultPpu) {
-    if (!e.is_object() || !e.contains("file") || !e["file"].is_string()) {
-        Log::Error("sprites.json: '", name, "' needs a \"file\"");
-        return false;
-    }
-    std::string file = e["file"].get<std::string>();
+// Generous bounds: they only keep a typing slip from becoming a gigabyte of cells or a
+// sprite the size of the world.
+constexpr int kMaxGrid = 64;
+constexpr float kMaxUnits = 1000.0f;
+
+bool LoadEntry(JsonReader& r, const std::string& dir, const std::string& name, const Json& e, float defaultPpu) {
+    const std::string at = JsonReader::Child("sprites", name.c_str());
+    const size_t before = r.errorCount();
+    if (!r.ExpectObject(e, at)) return false;
+    r.OnlyKeys(e, at, {"file", "pivot", "grid", "border", "size", "width", "height", "pixelsPerUnit"});
+    const std::string file = r.String(e, at, "file", true);
+    const std::vector<float> pivot = r.Numbers(e, at, "pivot", 2, {0.5f, 0.5f}, -10.0f, 10.0f);
+    const std::vector<float> grid = r.Numbers(e, at, "grid", 2, {1, 1}, 1, kMaxGrid);
+    const std::vector<float> border = r.Numbers(e, at, "border", 4, {0, 0, 0, 0}, 0, 100000);
+    const std::vector<float> size = r.Numbers(e, at, "size", 2, {0, 0}, 0, kMaxUnits);
+    const float width = r.Number(e, at, "width", 0, false, 0, kMaxUnits);
+    const float height = r.Number(e, at, "height", 0, false, 0, kMaxUnits);
+    const float ppu = r.Number(e, at, "pixelsPerUnit", defaultPpu, false, 0.001f, 100000);
+    if (grid[0] != static_cast<int>(grid[0]) || grid[1] != static_cast<int>(grid[1]))
+        r.Error(JsonReader::Child(at, "grid"), "columns and rows are whole numbers");
+    if (e.contains("size") && !(size[0] > 0 && size[1] > 0)) r.Error(JsonReader::Child(at, "size"), "must be above 0");
+    if (e.contains("width") && !(width > 0)) r.Error(JsonReader::Child(at, "width"), "must be above 0");
+    if (e.contains("height") && !(height > 0)) r.Error(JsonReader::Child(at, "height"), "must be above 0");
+    if (r.errorCount() != before) return false;
     if (!SafeRelative(file)) {
-        Log::Error("sprites.json: '", name, "' names a file outside the sprites folder: ", file);
+        r.Error(JsonReader::Child(at, "file"), "names a file outside the sprites folder: " + file);
         return false;
     }
     std::string path = dir + "/" + file;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log::Error("sprites.json: '", name, "': cannot read ", path);
+        r.Error(JsonReader::Child(at, "file"), "cannot read " + path);
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
     Vec2 px;
     if (!SpriteLibrary::ParseSvgSize(text.str(), px)) {
-        Log::Error("sprites.json: '", name, "': ", file, " has no width, height or viewBox");
+        r.Error(JsonReader::Child(at, "file"), file + " has no width, height or viewBox");
         return false;
     }
-
-    std::vector<float> pivot = Floats(e.value("pivot", nlohmann::json::array({0.5, 0.5})));
-    std::vector<float> grid = Floats(e.value("grid", nlohmann::json::array({1, 1})));
-    std::vector<float> border = Floats(e.value("border", nlohmann::json::array({0, 0, 0, 0})));
-    if (pivot.size() != 2 || grid.size() != 2 || grid[0] < 1 || grid[1] < 1 || border.size() != 4) {
-        Log::Error("sprites.json: '", name, "': pivot, grid or border malformed");
-        return false;
-    }
-    int cols = static_cast<int>(grid[0]), rows = static_cast<int>(grid[1]);
+    const int cols = static_cast<int>(grid[0]), rows = static_cast<int>(grid[1]);
     Vec2 cellPx{px.x / cols, px.y / rows};
 
     // World units per SVG pixel, from whichever sizing the entry gives.
-    float upp = 1.0f / defaultPpu;
-    if (e.contains("size")) {
-        std::vector<float> sz = Floats(e["size"]);
-        if (sz.size() != 2 || sz[0] <= 0 || sz[1] <= 0) {
-            Log::Error("sprites.json: '", name, "': size malformed");
-            return false;
-        }
-        upp = sz[0] / cellPx.x;
-    } else if (e.contains("width") && e["width"].is_number()) {
-        upp = e["width"].get<float>() / cellPx.x;
-    } else if (e.contains("height") && e["height"].is_number()) {
-        upp = e["height"].get<float>() / cellPx.y;
-    } else if (e.contains("pixelsPerUnit") && e["pixelsPerUnit"].is_number()) {
-        upp = 1.0f / e["pixelsPerUnit"].get<float>();
-    }
-    if (!(upp > 0.0f)) {
-        Log::Error("sprites.json: '", name, "': size must be positive");
+    float upp = 1.0f / ppu;
+    if (e.contains("size")) upp = size[0] / cellPx.x;
+    else if (e.contains("width")) upp = width / cellPx.x;
+    else if (e.contains("height")) upp = height / cellPx.y;
+    if (!(upp > 0.0f) || !std::isfinite(upp)) {
+        r.Error(at, "size must be positive");
         return false;
     }
     Vec2 cellSize = cellPx * upp;
-    if (e.contains("size")) {
-        std::vector<float> sz = Floats(e["size"]);
-        cellSize = {sz[0], sz[1]};
-    }
+    if (e.contains("size")) cellSize = {size[0], size[1]};
 
     Library& lib = Lib();
     const int fileId = lib.fileIds.emplace(path, static_cast<int>(lib.fileIds.size()) + 1).first->second;
 
-    auto fill = [&](Sprite* s, Rect uv, Vec2 size) {
+    auto fill = [&](Sprite* s, Rect uv, Vec2 spriteSize) {
         s->path = path;
         s->fileId = fileId;
-        s->size = size;
+        s->size = spriteSize;
         s->pivot = {pivot[0], pivot[1]};
         s->filePixels = px;
         s->uv = uv;
-        s->unitsPerPixel = size.x / (uv.width * px.x);
+        s->unitsPerPixel = spriteSize.x / (uv.width * px.x);
         s->border = {border[0] * upp, border[1] * upp, border[2] * upp, border[3] * upp};
     };
     Vec2 fullSize{cellSize.x * cols, cellSize.y * rows};
     fill(Upsert(name), Rect{0, 0, 1, 1}, fullSize);
     if (cols * rows > 1) {
-        for (int r = 0; r < rows; ++r) {
+        for (int row = 0; row < rows; ++row) {
             for (int c = 0; c < cols; ++c) {
-                Sprite* cell = Upsert(name + "_" + std::to_string(r * cols + c));
-                fill(cell, Rect{1.0f * c / cols, 1.0f * r / rows, 1.0f / cols, 1.0f / rows}, cellSize);
+                Sprite* cell = Upsert(name + "_" + std::to_string(row * cols + c));
+                fill(cell, Rect{1.0f * c / cols, 1.0f * row / rows, 1.0f / cols, 1.0f / rows}, cellSize);
             }
         }
     }
@@ -209,63 +198,67 @@ bool SpriteLibrary::ParseSvgSize(std::string_view svg, Vec2& pixels) {
 
 namespace {
 // A list keeps its length when an entry is wrong, so that indices into it keep their meaning.
-bool LoadLists(const std::string& dir, const nlohmann::json& lists) {
-    if (!lists.is_object()) {
-        Log::Error(dir, "/sprites.json: lists: not an object of name -> [sprite names]");
-        return false;
-    }
-    bool ok = true;
+void LoadLists(JsonReader& r, const Json& lists) {
+    if (!r.ExpectObject(lists, "lists")) return;
     Library& lib = Lib();
-    for (const auto& [listName, entries] : lists.items()) {
-        if (!entries.is_array()) {
-            Log::Error(dir, "/sprites.json: lists.", listName, ": not an array");
-            ok = false;
+    for (auto it = lists.begin(); it != lists.end(); ++it) {
+        const std::string at = JsonReader::Child("lists", it.key().c_str());
+        if (!it->is_array()) {
+            r.Error(at, "expected a list of sprite names");
             continue;
         }
         std::vector<const Sprite*> out;
-        for (size_t i = 0; i < entries.size(); ++i) {
+        for (size_t i = 0; i < it->size(); ++i) {
+            const Json& entry = (*it)[i];
             const Sprite* sprite = nullptr;
-            if (entries[i].is_string()) {
-                auto it = lib.byName.find(entries[i].get<std::string>());
-                if (it != lib.byName.end()) sprite = it->second;
+            if (entry.is_string()) {
+                auto found = lib.byName.find(entry.get<std::string>());
+                if (found != lib.byName.end()) sprite = found->second;
             }
-            if (!sprite) {
-                Log::Error(dir, "/sprites.json: lists.", listName, "[", i, "]: ", entries[i].dump(), " is no sprite");
-                ok = false;
-            }
+            if (!sprite) r.Error(JsonReader::Index(at, i), entry.dump(-1, ' ', false, Json::error_handler_t::replace) + " is no sprite");
             out.push_back(sprite);
         }
-        lib.lists[listName] = std::move(out);
+        lib.lists[it.key()] = std::move(out);
     }
-    return ok;
 }
 }  // namespace
 
+bool SpriteLibrary::Load(const std::string& spritesDir, ContentErrors& errors) {
+    const std::string dir = spritesDir.empty() ? Paths::ContentDir() + "/sprites" : spritesDir;
+    const size_t before = errors.size();
+    JsonReader r("sprites/sprites.json", errors);
+    Json doc;
+    if (!r.ParseFile(dir + "/sprites.json", doc) || !r.ExpectObject(doc, "")) return false;
+    r.OnlyKeys(doc, "", {"pixelsPerUnit", "sprites", "lists"});
+    const float ppu = r.Number(doc, "", "pixelsPerUnit", 100.0f, false, 0.001f, 100000);
+    if (const auto it = doc.find("sprites"); it == doc.end()) {
+        r.Error("sprites", "missing (the table of sprites is required)");
+    } else if (r.ExpectObject(*it, "sprites")) {
+        for (auto e = it->begin(); e != it->end(); ++e) LoadEntry(r, dir, e.key(), *e, ppu);
+    }
+    if (const auto it = doc.find("lists"); it != doc.end()) LoadLists(r, *it);
+    return errors.size() == before;
+}
+
 bool SpriteLibrary::Load(const std::string& spritesDir) {
-    std::string dir = spritesDir.empty() ? Paths::ContentDir() + "/sprites" : spritesDir;
-    std::ifstream in(dir + "/sprites.json");
-    if (!in) {
-        Log::Error("cannot read ", dir, "/sprites.json");
-        return false;
-    }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
-        Log::Error(dir, "/sprites.json is not a sprite table");
-        return false;
-    }
-    float ppu = doc.value("pixelsPerUnit", 100.0f);
-    if (!(ppu > 0.0f)) ppu = 100.0f;
-    bool ok = true;
-    for (const auto& [name, entry] : doc["sprites"].items()) ok = LoadEntry(dir, name, entry, ppu) && ok;
-    if (doc.contains("lists")) ok = LoadLists(dir, doc["lists"]) && ok;
+    ContentErrors errors;
+    const bool ok = Load(spritesDir, errors);
+    for (const std::string& m : errors.messages()) Log::Error(m);
     return ok;
+}
+
+const ContentErrors& SpriteLibrary::loadErrors() {
+    EnsureLoaded();
+    return Lib().loadErrors;
 }
 
 void SpriteLibrary::EnsureLoaded() {
     Library& lib = Lib();
     if (lib.loadedContent) return;
     lib.loadedContent = true;
-    Load();
+    lib.loadErrors = ContentErrors();
+    Load({}, lib.loadErrors);
+    for (const std::string& m : lib.loadErrors.messages()) Log::Error(m);
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) {
@@ -288,6 +281,7 @@ void SpriteLibrary::Clear() {
     lib.reportedMissing.clear();
     lib.lists.clear();
     lib.loadedContent = false;
+    lib.loadErrors = ContentErrors();
 }
 
 const std::vector<const Sprite*>& SpriteLibrary::List(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ContentErrors.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace engine {
@@ -23,6 +24,11 @@ public:
     /// loaded; a name loaded again is replaced in place. False, with errors logged, when the file
     /// is missing or malformed; entries that are wrong are skipped and the rest load.
     static bool Load(const std::string& spritesDir = {});
+    /// As Load, with the problems (file, path in it, what is wrong) added to errors instead of logged.
+    /// Unknown keys and values of the wrong type or out of range are problems.
+    static bool Load(const std::string& spritesDir, ContentErrors& errors);
+    /// The problems of the content folder's load (loading it first).
+    static const ContentErrors& loadErrors();
     /// Loads the content folder's sprites the first time it is called.
     static void EnsureLoaded();
     /// Null for an unknown name, with an error logged once per name.

@@ -20,8 +20,7 @@ TEST_F(PlatformSettingsTest, ReadsEverySectionAndKeepsDefaultsForMissingKeys) {
       "gamesServices": {"leaderboardId": "lb"},
       "ads": {"rewardedUnitId": "live", "testRewardedUnitId": "test", "rewardedVideoSeconds": 4},
       "consent": {"requiredOnDesktop": true, "testDeviceHashedIds": ["AA", "BB"]},
-      "testDevices": {"hashedIds": ["CC"]},
-      "future": {"anything": 1}
+      "testDevices": {"hashedIds": ["CC"]}
     })";
     PlatformSettings s = PlatformSettings::Load(path);
     EXPECT_TRUE(s.loadError.empty());
