@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/audio/VoiceMixer.hpp"
+#include "engine/core/QuietStderr.hpp"
 
 namespace engine {
 
 namespace {
 
 constexpr int kRate = 48000;
+
 constexpr int kBlock = 512;  // about 11 ms at 48 kHz
 
 // The main thread appends to pending_ under the lock; the callback swaps it out under the same
@@ -24,11 +26,13 @@ public:
         working_.reserve(1024);
     }
     ~SdlAudioBackend() override {
+        QuietStderr quiet;
         if (device_) SDL_CloseAudioDevice(device_);
         if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     bool Open(std::string& error) {
+        QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = SDL_GetError();
             return false;

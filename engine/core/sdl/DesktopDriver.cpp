@@ -3,8 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/QuietStderr.hpp"
 #include "engine/input/Input.hpp"
 
 namespace engine {
@@ -15,16 +21,46 @@ DesktopDriver::~DesktopDriver() {
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+DesktopDriver::Size DesktopDriver::FitWindow(Size wanted, Size usable) {
+    if (wanted.width <= 0 || wanted.height <= 0 || usable.width <= 0 || usable.height <= 0) return wanted;
+    const double maxW = 0.9 * usable.width, maxH = 0.9 * usable.height;
+    const double scale = std::min({1.0, maxW / wanted.width, maxH / wanted.height});
+    if (scale >= 1.0) return wanted;
+    return {std::max(1, static_cast<int>(std::floor(wanted.width * scale))),
+            std::max(1, static_cast<int>(std::floor(wanted.height * scale)))};
+}
+
+bool DesktopDriver::IsUsableVideoDriver(const char* driver, const char* requested) {
+    if (!driver) return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+    return requested && SDL_strcasecmp(requested, driver) == 0;
+}
+
 bool DesktopDriver::Open(const std::string& title, int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int started = 0;
+    {
+        QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
         error_ = std::string("no display could be opened (") + SDL_GetError() + ")";
         return false;
     }
     sdlStarted_ = true;
+    // Without a display SDL falls back to drivers that draw nowhere: the game would run unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!IsUsableVideoDriver(driver, std::getenv("SDL_VIDEODRIVER"))) {
+        error_ = std::string("no display could be opened (only the '") + (driver ? driver : "?") +
+                 "' video driver, which shows nothing)";
+        return false;
+    }
     // Touch and mouse both act as the finger; keep them from doubling each other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect usable{};
+    Size size{width, height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitWindow(size, {usable.w, usable.h});
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error_ = std::string("the window could not be opened (") + SDL_GetError() + ")";
         return false;
@@ -38,7 +74,27 @@ bool DesktopDriver::Open(const std::string& title, int width, int height) {
         error_ = std::string("no renderer could be created (") + SDL_GetError() + ")";
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        // The software renderer reports no vsync, and where it claims one it does not wait.
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        std::string pacing = vsync_ ? "vsync" : "frames paced to " + std::to_string(RefreshRate()) + " Hz";
+        Log::Info("window ", size.width, "x", size.height, " (", driver, "), renderer ", info.name, ", ", pacing);
+    }
     return true;
+}
+
+bool DesktopDriver::WindowIsHidden() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+int DesktopDriver::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate >= 20 &&
+        mode.refresh_rate <= 500)
+        return mode.refresh_rate;
+    return 60;
 }
 
 void DesktopDriver::Pump(MainLoop& loop) {
@@ -114,9 +170,22 @@ void DesktopDriver::Pump(MainLoop& loop) {
 }
 
 void DesktopDriver::Run(MainLoop& loop) {
+    using Clock = std::chrono::steady_clock;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    auto nextFrame = Clock::now();
+    constexpr int kCheckFrames = 60;
+    int checkedFrames = 0;
+    auto checkStart = Clock::now();
     while (!loop.quitRequested()) {
+        // Nothing is seen while hidden or minimised: sleep until something happens. A quarter
+        // second bounds the wait should an event that ends it be missed.
+        while (WindowIsHidden() && !loop.quitRequested()) {
+            if (SDL_WaitEventTimeout(nullptr, 250)) Pump(loop);
+            last = SDL_GetPerformanceCounter();
+            nextFrame = checkStart = Clock::now();
+            checkedFrames = 0;
+        }
         Pump(loop);
         if (loop.quitRequested()) break;
         Uint64 now = SDL_GetPerformanceCounter();
@@ -127,6 +196,26 @@ void DesktopDriver::Run(MainLoop& loop) {
         SDL_RenderClear(renderer_);
         loop.Frame(dt);
         SDL_RenderPresent(renderer_);
+        if (vsync_ && ++checkedFrames == kCheckFrames) {
+            // Some drivers report vsync and do not wait (software GL, virtual displays): frames
+            // coming well faster than the display refreshes show it.
+            const double took = std::chrono::duration<double>(Clock::now() - checkStart).count();
+            if (took < 0.75 * kCheckFrames / RefreshRate()) {
+                vsync_ = false;
+                Log::Info("vsync is not in force; frames paced to ", RefreshRate(), " Hz");
+            }
+            checkedFrames = 0;
+            checkStart = Clock::now();
+            nextFrame = checkStart;
+        }
+        if (!vsync_) {
+            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / RefreshRate()));
+            nextFrame += period;
+            const auto t = Clock::now();
+            // Behind by more than a frame: start counting again rather than rush to catch up.
+            if (nextFrame < t - period) nextFrame = t;
+            std::this_thread::sleep_until(nextFrame);
+        }
     }
 }
 

@@ -8,11 +8,24 @@ struct SDL_Renderer;
 
 namespace engine {
 
-/// The desktop window and its frame pump: an SDL window (1280 x 720, resizable), a renderer with
-/// vsync (hardware where present, software otherwise), events fed to engine::Input, and frames
-/// timed by the display.
+/// The desktop window and its frame pump: an SDL window (1280 x 720 or what fits the screen,
+/// resizable), a renderer with vsync (hardware where present, software otherwise), events fed to
+/// engine::Input, and frames timed by the display: by vsync, or by sleeping to the display's
+/// refresh rate where there is none. A hidden or minimised window waits for events.
 class DesktopDriver final {
 public:
+    struct Size {
+        int width = 0, height = 0;
+        bool operator==(const Size&) const = default;
+    };
+    /// The window for a wanted size on a display whose usable area (without panels) is usable:
+    /// at most 90 % of it either way, with the wanted aspect ratio kept. An unknown area (0)
+    /// leaves the wanted size.
+    static Size FitWindow(Size wanted, Size usable);
+    /// Whether an SDL video driver is a real display; "offscreen" and "dummy" draw nowhere and
+    /// count only when SDL_VIDEODRIVER names them (requested is its value, null when unset).
+    static bool IsUsableVideoDriver(const char* driver, const char* requested);
+
     DesktopDriver() = default;
     ~DesktopDriver();
     DesktopDriver(const DesktopDriver&) = delete;
@@ -30,7 +43,12 @@ public:
 
 private:
     void Pump(MainLoop& loop);
+    bool WindowIsHidden() const;
+    /// Frames per second to pace to when vsync is not in force.
+    int RefreshRate() const;
 
+    /// Present waits for the display.
+    bool vsync_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int lastWidth_ = 0, lastHeight_ = 0;
