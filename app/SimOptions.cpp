@@ -36,6 +36,7 @@ std::string Num(double s) {
 const char* SimUsage() {
     return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--png FILE.png --at SECONDS]\n"
            "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial\n"
+           "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  the stage starts when the start-up reaches the title demo; --seconds (default 10, at most\n"
            "  10000000) and --at (within the run) count from there, the wall time from the start of the process\n"
            "  --help, -h  this text\n";
@@ -78,6 +79,13 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             auto spec = game::SimStage::Parse(o.stage, error);
             if (!spec) return std::nullopt;
             o.stageSpec = *spec;
+        } else if (a == "--level") {
+            if (!value(v)) return std::nullopt;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.level);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size() || o.level < 1 || o.level > 13) {
+                error = "--level takes a wave level from 1 to 13, not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--png") {
@@ -99,6 +107,11 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         }
     }
     if (o.help) return o;
+    if (o.level != 0 && o.stageSpec.kind != game::SimStage::Kind::Area) {
+        error = "--level needs an area stage (--stage area:N)";
+        return std::nullopt;
+    }
+    o.stageSpec.level = o.level != 0 ? o.level : 1;
     if (sawAt && o.png.empty()) {
         error = "--at says when to save a frame: give --png FILE.png with it";
         return std::nullopt;

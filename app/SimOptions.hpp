@@ -18,6 +18,8 @@ struct SimOptions {
     /// stage, parsed.
     game::SimStage stageSpec;
     bool autoplay = false;
+    /// --level: the wave level an area stage starts at (0: not given).
+    int level = 0;
     std::string png;
     double pngAt = 0.0;
     /// --help or -h: print the usage and run nothing.

@@ -132,9 +132,10 @@ int main(int argc, char** argv) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     double simulated = static_cast<double>(frames) * engine::HeadlessDriver::kFrameSeconds;
-    game::SimStats stats = game::CollectSimStats();
-    std::printf("simulated %.2f s, wall %.3f s, ratio %.0fx, frames %lld, peak %.1f MB, score %d, kills %d\n",
+    game::SimStats stats = game::CollectSimStats(world.scene());
+    std::printf("simulated %.2f s, wall %.3f s, ratio %.0fx, frames %lld, peak %.1f MB, score %d, kills %d, "
+                "level %d, hash %016llx\n",
                 simulated, wall, wall > 0 ? simulated / wall : 0.0, frames, PeakMegabytes(), stats.score,
-                stats.kills);
+                stats.kills, stats.level, static_cast<unsigned long long>(stats.hash));
     return 0;
 }

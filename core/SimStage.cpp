@@ -6,6 +6,7 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
 
 namespace game {
@@ -59,13 +60,18 @@ bool SimStage::Start() const {
     case Kind::Title:
         break;
     case Kind::Area:
-        // As the area list leaves it; the runner plays as a returning player, since the first
-        // play's how-to panel holds the time scale at 0 until someone closes it.
+        // As the area list leaves it; the runner plays as a returning player who has seen the
+        // how-to panels, since each holds the time scale at 0 until someone closes it.
         AllAreasInfo::areaNumber = number;
         FileManager::SetInt("difficultOfArea", hard ? 1 : 0);
         RealTimeData::difficultOfArea = hard ? 1 : 0;
-        FileManager::SetInt(Consts::File::FirstPlay, 1);
+        FileManager::SetInt(Consts::File::FirstPlay, 3);
         gm->AreaStart();
+        // The waves wait a second before their first level: a later start level takes effect.
+        if (level > 1 && LevelController::instance) {
+            LevelController::instance->level = level;
+            LevelController::instance->SetEnemySpeedByLevel();
+        }
         break;
     case Kind::Hidden:
         gm->GoToTheHiddenBossStage(number);

@@ -12,6 +12,8 @@ struct SimStage {
     int number = 0;
     /// Areas only: the hard form.
     bool hard = false;
+    /// Areas only: the wave level the run starts at, 1 to 13.
+    int level = 1;
 
     /// "title", "area:N", "area:N:hard", "hidden:N", "battleship" or "tutorial"; on a bad name
     /// returns nothing and sets error.

@@ -110,6 +110,14 @@ TEST(SimOptions, ParsesAndRejects) {
         {{"--stage", "hidden"}, "'hidden'"},
         {{"--stage", "Title"}, "'Title'"},
         {{"--stage", "raid"}, "'raid'"},
+        {{"--stage", "area:11:hard", "--level", "13"}, ""},
+        {{"--level", "2", "--stage", "area:1"}, ""},
+        {{"--stage", "area:1", "--level", "0"}, "from 1 to 13, not '0'"},
+        {{"--stage", "area:1", "--level", "14"}, "'14'"},
+        {{"--stage", "area:1", "--level", "3x"}, "'3x'"},
+        {{"--stage", "area:1", "--level"}, "--level needs a value"},
+        {{"--level", "3"}, "needs an area stage"},
+        {{"--stage", "battleship", "--level", "2"}, "needs an area stage"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -207,6 +215,21 @@ TEST(HeadlessRun, SimRunsEveryStageKindAndPrintsTheSummary) {
         EXPECT_NE(r.out.find(", score "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(", kills "), std::string::npos) << r.out;
     }
+}
+
+TEST(HeadlessRun, SimReportsTheWaveLevelAndAWorldHashThatFollowsTheSeed) {
+    auto hashOf = [](const SimRun& r) {
+        size_t at = r.out.find(", hash ");
+        return at == std::string::npos ? std::string() : r.out.substr(at + 7, 16);
+    };
+    const std::string args = "--seconds 6 --stage area:4:hard --level 9 --seed ";
+    SimRun one = RunSim(args + "1"), again = RunSim(args + "1"), two = RunSim(args + "2");
+    EXPECT_EQ(one.exitCode, 0) << one.out;
+    EXPECT_NE(one.out.find(", level 9, hash "), std::string::npos) << one.out;
+    EXPECT_EQ(hashOf(one).find_first_not_of("0123456789abcdef"), std::string::npos) << one.out;
+    EXPECT_EQ(hashOf(one).size(), 16u);
+    EXPECT_EQ(hashOf(one), hashOf(again));
+    EXPECT_NE(hashOf(one), hashOf(two));
 }
 
 TEST(HeadlessRun, SimRefusesABadStageWithTheUsage) {
