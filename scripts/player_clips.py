@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Writes the curves of the player's weapon clips and the clip lists they are chosen from into
+content/anim/figgan.json: per weapon kind the idle, tap attacks, swipe, throw, catch, charged
+moves, combos and landing-slam follow-ups. Their events are kept in scripts/anim_events.py; run
+both after a change and commit the result:
+
+    python3 scripts/player_clips.py && python3 scripts/anim_events.py
+"""
+import json
+import pathlib
+
+CLIPS = pathlib.Path(__file__).resolve().parent.parent / "content" / "anim" / "figgan.json"
+
+# Bone -> (path, property, rest value). The rig is drawn facing left.
+BONES = {
+    "chest": ("Body/Chest", "localRotation.z", -4),
+    "armF": ("Body/Chest/ArmF", "localRotation.z", 14),
+    "foreF": ("Body/Chest/ArmF/ForeArm", "localRotation.z", -40),
+    "armB": ("Body/Chest/ArmB", "localRotation.z", -4),
+    "foreB": ("Body/Chest/ArmB/ForeArm", "localRotation.z", -45),
+    "legF": ("Body/Chest/LegF", "localRotation.z", -14),
+    "shinF": ("Body/Chest/LegF/Shin", "localRotation.z", 14),
+    "legB": ("Body/Chest/LegB", "localRotation.z", 12),
+    "shinB": ("Body/Chest/LegB/Shin", "localRotation.z", 8),
+    "y": ("Body", "localPosition.y", 1.66),
+    "spin": ("Body", "localRotation.z", 0),
+}
+
+# Key poses; a bone left out keeps its rest value.
+REST = {}
+WIND = {"chest": 14, "armF": 150, "foreF": -30, "armB": 140, "foreB": -30, "legF": -8, "shinF": 6}
+SLASH = {"chest": -22, "armF": -100, "foreF": -10, "armB": -90, "foreB": -10, "legF": -30, "shinF": 30, "y": 1.5}
+OVERHEAD = {"chest": 10, "armF": 175, "foreF": -5, "armB": 170, "foreB": -5, "y": 1.7}
+CHOP = {"chest": -30, "armF": -60, "foreF": 0, "armB": -55, "foreB": 0, "legF": -35, "shinF": 35, "y": 1.4}
+GUARD_SPEAR = {"chest": -8, "armF": 70, "foreF": -80, "armB": 50, "foreB": -60, "legF": -24, "shinF": 20}
+STAB = {"chest": -16, "armF": 92, "foreF": -4, "armB": 80, "foreB": -10, "legF": -34, "shinF": 30, "legB": 20, "y": 1.55}
+DRAW = {"chest": -2, "armF": 90, "foreF": 0, "armB": 80, "foreB": -70}
+LOOSE = {"chest": -2, "armF": 90, "foreF": 0, "armB": 40, "foreB": -10}
+CAST = {"chest": 6, "armF": 160, "foreF": 10, "armB": 120, "foreB": -20, "y": 1.75}
+CROUCH = {"chest": -20, "legF": -50, "shinF": 70, "legB": -10, "shinB": 60, "y": 1.1}
+LEAP = {"chest": 8, "armF": 120, "foreF": -20, "armB": 110, "foreB": -20, "legF": -40, "shinF": 60, "legB": 30, "shinB": 50}
+CATCH = {"chest": 4, "armF": 120, "foreF": -60, "armB": 20, "foreB": -60, "legF": -20, "shinF": 20}
+IDLE_AXE = {"chest": -8, "armF": 40, "foreF": -70, "armB": 30, "foreB": -70, "legF": -20, "shinF": 20, "legB": 16}
+IDLE_SPEAR = {"chest": -6, "armF": 60, "foreF": -70, "armB": 40, "foreB": -60, "legF": -22, "shinF": 18, "legB": 16}
+IDLE_LOW = {"chest": -6, "armF": 24, "foreF": -20, "armB": 6, "foreB": -50, "legF": -18, "shinF": 16}
+FLOAT = {"chest": 4, "armF": 60, "foreF": -30, "armB": 30, "foreB": -40, "legF": -30, "shinF": 50, "legB": 10, "shinB": 40, "y": 1.9}
+
+
+def spin(turns, pose=SLASH):
+    """A pose turned by a number of full turns (for the body's spin keys)."""
+    p = dict(pose)
+    p["spin"] = -360 * turns
+    return p
+
+
+def clip(name, length, keys, loop=False):
+    """keys: (time, pose) in time order; every bone gets a key at every time."""
+    curves = []
+    for bone, (path, prop, rest) in BONES.items():
+        if bone == "spin" and not any("spin" in pose for _, pose in keys):
+            continue
+        values = [[round(t, 3), pose.get(bone, rest)] for t, pose in keys]
+        curves.append({"path": path, "property": prop, "interp": "smooth", "keys": values})
+    return {"name": name, "length": length, "loop": loop, "curves": curves}
+
+
+def swing(name, length, wind, hit, hold=None):
+    hold = hold or hit
+    return clip(name, length, [(0, REST), (length * 0.15, wind), (length * 0.35, hit), (length * 0.6, hold), (length, REST)])
+
+
+def spin_clip(name, length, turns, pose=SLASH, start=REST):
+    keys = [(0, start), (length * 0.1, WIND)]
+    for i in range(1, turns + 1):
+        keys.append((length * (0.1 + 0.7 * i / turns), spin(i, pose)))
+    # Settle from the last full turn: the body root's angle is back where it started.
+    last = dict(REST)
+    last["spin"] = -360 * turns
+    keys.append((length, last))
+    return clip(name, length, keys)
+
+
+def jump_clip(name, length, turns, land=CHOP):
+    keys = [(0, REST), (length * 0.1, CROUCH), (length * 0.25, LEAP)]
+    for i in range(1, turns + 1):
+        keys.append((length * (0.25 + 0.45 * i / turns), spin(i, OVERHEAD)))
+    end = dict(land)
+    end["spin"] = -360 * turns
+    keys.append((length * 0.8, end))
+    rest = dict(REST)
+    rest["spin"] = -360 * turns
+    keys.append((length, rest))
+    return clip(name, length, keys)
+
+
+def stabs(name, length, count):
+    keys = [(0, REST), (length * 0.08, GUARD_SPEAR)]
+    step = 0.8 / count
+    for i in range(count):
+        keys.append((length * (0.08 + step * (i + 0.5)), STAB))
+        keys.append((length * (0.08 + step * (i + 1)), GUARD_SPEAR))
+    keys.append((length, REST))
+    return clip(name, length, keys)
+
+
+def player_clips():
+    return [
+        clip("Figgan_Idle1", 1.2, [(0, IDLE_AXE), (0.6, dict(IDLE_AXE, chest=-10, y=1.62)), (1.2, IDLE_AXE)], loop=True),
+        clip("Figgan_Idle2", 1.2, [(0, IDLE_SPEAR), (0.6, dict(IDLE_SPEAR, chest=-8, y=1.62)), (1.2, IDLE_SPEAR)], loop=True),
+        clip("Figgan_Idle3", 1.2, [(0, IDLE_LOW), (0.6, dict(IDLE_LOW, chest=-8, y=1.62)), (1.2, IDLE_LOW)], loop=True),
+        clip("Figgan_Idle5", 1.6, [(0, FLOAT), (0.8, dict(FLOAT, y=2.0)), (1.6, FLOAT)], loop=True),
+        swing("Figgan_WeaponAttackFirst1", 0.6, OVERHEAD, CHOP),
+        swing("Figgan_WeaponAttackSecond1", 0.6, WIND, SLASH),
+        swing("Figgan_WeaponAttackFirst2", 0.5, GUARD_SPEAR, STAB),
+        swing("Figgan_WeaponAttackSecond2", 0.5, GUARD_SPEAR, STAB),
+        swing("Figgan_WeaponAttackFirst3", 0.65, OVERHEAD, CHOP),
+        swing("Figgan_WeaponAttackSecond3", 0.65, OVERHEAD, CHOP),
+        swing("Figgan_WeaponAttackFirst4", 0.6, DRAW, LOOSE),
+        swing("Figgan_WeaponAttackSecond4", 0.6, DRAW, LOOSE),
+        swing("Figgan_WeaponAttackFirst5", 0.6, CAST, dict(CAST, armF=100)),
+        swing("Figgan_WeaponAttackSecond5", 0.6, CAST, dict(CAST, armF=100)),
+        swing("Figgan_Throwing1", 0.5, CAST, dict(LOOSE, armF=70)),
+        clip("Figgan_SwipeAttack1", 0.5, [(0, REST), (0.1, CROUCH), (0.2, DRAW), (0.3, LOOSE), (0.4, DRAW), (0.5, REST)]),
+        clip("Figgan_Guard3", 0.4, [(0, CATCH), (0.2, dict(CATCH, y=1.5)), (0.4, IDLE_LOW)]),
+        clip("Figgan_SpecialAttack6", 0.7, [(0, REST), (0.1, CROUCH), (0.25, DRAW), (0.35, LOOSE), (0.45, DRAW), (0.55, LOOSE), (0.7, REST)]),
+        spin_clip("Figgan_SpecialAttack12", 2.0, 6, STAB, GUARD_SPEAR),
+        spin_clip("Figgan_SpecialAttack13", 0.8, 2),
+        clip("Figgan_SpecialMotionBow0", 0.6, [(0, REST), (0.15, CROUCH), (0.3, dict(CROUCH, armF=-40, foreF=0)), (0.6, REST)]),
+        clip("Figgan_Combo_Fist0", 0.9, [(0, CROUCH), (0.15, dict(SLASH, armF=-70)), (0.3, CROUCH), (0.45, dict(SLASH, armB=-70)),
+                                         (0.6, LEAP), (0.75, dict(OVERHEAD, armF=120)), (0.9, REST)]),
+        spin_clip("Figgan_Combo_SwordLanding0", 0.8, 1, SLASH, CROUCH),
+        clip("Figgan_Combo_SwordSpinAttack0", 1.4, [(0, REST), (0.1, CATCH), (0.6, dict(CATCH, chest=-10)), (0.7, WIND),
+                                                    (0.85, spin(1)), (1.0, spin(2)), (1.15, spin(3)),
+                                                    (1.4, dict(REST, spin=-1080))]),
+        spin_clip("Figgan_Combo_AxeLanding0", 0.8, 1, CHOP, CROUCH),
+        jump_clip("Figgan_Combo_AxeJumpSpinAttack0", 1.5, 3),
+        stabs("Figgan_Combo_SpearLanding0", 0.6, 2),
+        stabs("Figgan_Combo_SpearMultipleStab0", 1.0, 5),
+        clip("Figgan_Combo_HammerLanding0", 0.8, [(0, CROUCH), (0.2, OVERHEAD), (0.35, LOOSE), (0.8, REST)]),
+        jump_clip("Figgan_Combo_HammerAttack0", 1.4, 1),
+    ]
+
+
+# The player's clip lists by weapon kind; an index the fighters' tables name but no weapon kind
+# uses repeats the list's first clip.
+def clip_lists(existing):
+    def fill(names, size, filler):
+        return [names.get(i, filler) for i in range(size)]
+
+    lists = dict(existing)
+    lists["idle"] = fill({0: "Figgan_Idle0", 1: "Figgan_Idle1", 2: "Figgan_Idle2", 3: "Figgan_Idle3", 5: "Figgan_Idle5"}, 6, "Figgan_Idle0")
+    lists["run"] = ["Figgan_Run0", "Figgan_Run0"]
+    lists["landing"] = ["Figgan_Landing0"] * 8
+    lists["weaponAttackFirst"] = ["Figgan_WeaponAttackFirst0"] + [f"Figgan_WeaponAttackFirst{i}" for i in range(1, 6)]
+    lists["weaponAttackSecond"] = ["Figgan_WeaponAttackSecond0"] + [f"Figgan_WeaponAttackSecond{i}" for i in range(1, 6)]
+    lists["throwing"] = ["Figgan_Throwing0", "Figgan_Throwing1"]
+    lists["swipeAttack"] = ["Figgan_SwipeAttack0", "Figgan_SwipeAttack1"]
+    lists["guard"] = ["Figgan_Guard0", "Figgan_Guard0", "Figgan_Guard0", "Figgan_Guard3"]
+    special = existing["specialAttack"][:4]
+    lists["specialAttack"] = fill({i: n for i, n in enumerate(special)} | {6: "Figgan_SpecialAttack6", 12: "Figgan_SpecialAttack12",
+                                   13: "Figgan_SpecialAttack13"}, 14, special[0])
+    lists["specialMotion"] = ["Figgan_SpecialMotionBow0"]
+    lists["comboForFist"] = ["Figgan_Combo_Fist0"]
+    lists["comboForSword"] = ["Figgan_Combo_SwordLanding0", "Figgan_Combo_SwordSpinAttack0"]
+    lists["comboForAxe"] = ["Figgan_Combo_AxeLanding0", "Figgan_Combo_AxeJumpSpinAttack0"]
+    lists["comboForSpear"] = ["Figgan_Combo_SpearLanding0", "Figgan_Combo_SpearMultipleStab0"]
+    lists["comboForHammer"] = ["Figgan_Combo_HammerLanding0", "Figgan_Combo_HammerAttack0"]
+    return lists
+
+
+def main():
+    data = json.loads(CLIPS.read_text())
+    by_name = {c["name"]: c for c in data["clips"]}
+    for new in player_clips():
+        old = by_name.get(new["name"])
+        if old:
+            old.update({k: new[k] for k in ("length", "loop", "curves")})
+        else:
+            data["clips"].append(new)
+    data["clipLists"] = clip_lists(data["clipLists"])
+    CLIPS.write_text(json.dumps(data, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
