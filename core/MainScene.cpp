@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "characters/AnimClips.hpp"
 #include "characters/ChargingGageController.hpp"
 #include "characters/FighterRig.hpp"
 #include "characters/HPcontrollerForPlayer.hpp"
@@ -194,6 +195,8 @@ GM* BuildManagers(Scene& scene) {
 
 void BuildCharacters(Scene& scene) {
     StageFloor::Build(scene);
+    // The clip lists every fighter's animation types and special motions choose from.
+    scene.CreateGameObject("AnimClips")->AddComponent<AnimClips>();
     FighterRig::Options player;
     player.maxHP = 1000.0f;
     FighterRig::Build<Player>(scene, player);

@@ -247,7 +247,9 @@ TEST_F(HumanoidTest, AttackColliderSwitchByKind) {
 
 TEST_F(HumanoidTest, AnimTypeBowPicksItsRowOfClips) {
     Player* p = MakePlayer();
-    auto* clips = h.scene().CreateGameObject("AnimClips")->AddComponent<AnimClips>();
+    // The main scene's clip lists, refilled here.
+    AnimClips* clips = AnimClips::instance;
+    ASSERT_NE(clips, nullptr);
     // Distinct clips per index, so that the row's cells can be told apart.
     std::vector<std::unique_ptr<engine::AnimationClip>> owned;
     auto fill = [&](AnimClips::ClipList& list, const char* prefix) {
