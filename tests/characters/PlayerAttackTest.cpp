@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "characters/AnimationClipOverrides.hpp"
+#include "characters/AttackInfo.hpp"
+#include "characters/EnemySelecter.hpp"
+#include "characters/FighterRig.hpp"
+#include "characters/TypeOfEnemy.hpp"
 #include "characters/ChargingGageController.hpp"
 #include "core/Generator.hpp"
 #include "core/PoolStandIn.hpp"
@@ -21,6 +25,13 @@ using engine::Vec2;
 
 constexpr int kArrow = 12, kSkyStrike = 20, kEnergyBall = 8, kLightningBall = 48;
 constexpr int kThrownHammer = 72, kThrownAxe = 73, kThrownBlade = 100;
+
+// An enemy that keeps the power of every hit it takes.
+class HitRecorder final : public TypeOfEnemy {
+public:
+    std::vector<int> powers;
+    void Damaged(AttackInfo& attackInfo) override { powers.push_back(attackInfo.power); }
+};
 
 class PlayerAttackTest : public PlayerFixture {
 public:
@@ -60,6 +71,17 @@ public:
         for (int c = 0; h().Copy(kind, c); ++c) h().Copy(kind, c)->SetActive(true);
     }
     int& Combo() { return RealTimeData::etc[Consts::Etc::ComboProgress]; }
+    // A rigged enemy in registry slot at world x, standing on the floor.
+    HitRecorder* Enemy(int slot, float x) {
+        FighterRig::Options o;
+        o.name = "Enemy0(Clone)";
+        o.playerSide = false;
+        o.position = {x, 0.0f, 0.0f};
+        HitRecorder* e = FighterRig::Build<HitRecorder>(h().scene(), o);
+        AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(slot)] = e->gameObject()->GetComponent<EnemySelecter>();
+        PutEnemy(slot, {x, 2.0f});
+        return e;
+    }
 };
 
 // Two taps (one of each weapon swing), the second of which may run on into a combo; then the
@@ -168,6 +190,37 @@ TEST_F(PlayerAttackTest, AThrowWithAFullPoolKeepsTheWeapon) {
         EXPECT_EQ(Copies(c.flying) - before, c.full ? 0 : 1);
         ASSERT_TRUE(StepUntil([&] { return !P().attackingNow; }, 200));
         for (int i = 0; h().Copy(c.flying, i); ++i) h().Copy(c.flying, i)->SetActive(false);
+    }
+}
+
+// Each grabbable enemy in reach takes three hits 0.1 s apart (half, once and four times a swing);
+// one out of reach is passed over at once.
+TEST_F(PlayerAttackTest, SwordGrabComboHitsEachEnemyInReachThreeTimes) {
+    Arm(1);
+    HitRecorder* near1 = Enemy(0, Pos().x + 2.0f);
+    HitRecorder* far = Enemy(1, Pos().x + 30.0f);
+    HitRecorder* near2 = Enemy(2, Pos().x - 2.0f);
+    P().attackingNow = true;
+    P().at->Play("Figgan_SpecialMotionOne", -1, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return P().CO_GrabAttackForSwordCombo.IsRunning(); }, 10))
+        << "the combo clip starts the grab";
+    int frames = 0;
+    while (P().CO_GrabAttackForSwordCombo.IsRunning() && frames < 100) {
+        h().StepFrames(1);
+        ++frames;
+    }
+    // Six waits of 0.1 s.
+    EXPECT_NEAR(frames * 0.02, 0.6, 0.03);
+    EXPECT_TRUE(far->powers.empty());
+    for (HitRecorder* e : {near1, near2}) {
+        ASSERT_EQ(e->powers.size(), 3u);
+        // Base power 14 times [1, 1.5], then the grab's multipliers, truncated.
+        EXPECT_GE(e->powers[0], 7);
+        EXPECT_LE(e->powers[0], 10);
+        EXPECT_GE(e->powers[1], 14);
+        EXPECT_LE(e->powers[1], 21);
+        EXPECT_GE(e->powers[2], 56);
+        EXPECT_LE(e->powers[2], 84);
     }
 }
 
