@@ -18,6 +18,7 @@
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/Goal.hpp"
 #include "frontend/Tutorial.hpp"
 #include "modes/Background.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
@@ -40,7 +41,7 @@ void Planet(int index) {
     if (Background::instance) Background::instance->planet = index;
 }
 void HideNewQuestEffect() {
-    if (QuestManager::instance) QuestManager::instance->HideNewQuestEffect();
+    if (QuestManager::instance) QuestManager::instance->OffNewQuestEffect();
 }
 void SetCamera(const char* mode) {
     if (Cam::instance) Cam::instance->Init(mode);
@@ -99,6 +100,7 @@ engine::Routine GM::IE_AreaStart() {
         RealTimeData::kindOfCharacterForAnalytics = Player::instance->GetKindOfWeaponNumber();
     }
     if (CanvasList::instance) CanvasList::instance->TXT_Score = "0";
+    if (Goal::instance) Goal::instance->ShowGoal();
 }
 
 void GM::GoToTheHiddenBossStage(int kindOfHiddenStage) {
@@ -205,6 +207,7 @@ void GM::ReturnToTheTitle() {
     if (GO_BTN_Resume) GO_BTN_Resume->SetActive(false);
     if (GO_BTN_ReturnToTheTitle) GO_BTN_ReturnToTheTitle->SetActive(false);
     SetPauseButton(false);
+    if (Goal::instance) Goal::instance->HideGoal();
     if (Audio::instance) Audio::instance->MasterSwitch(FileManager::GetString("masterSwitch"));
     if (QuestManager::instance) QuestManager::instance->Init();
     SetTitleProps(true);

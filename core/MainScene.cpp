@@ -22,6 +22,7 @@
 #include "core/PoolKind.hpp"
 #include "core/QuestManager.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/Goal.hpp"
 #include "frontend/PopupNewItem.hpp"
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
@@ -251,6 +252,7 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     canvas->AddComponent<Tutorial>();
     gm.SCRT_SystemButtonController = canvas->AddComponent<SystemButtonController>();
     gm.SCRT_SystemButtonController->SetEnabled(false);
+    Goal::Build(scene);
 }
 
 // ---- front end: new-item popup, flying-icon effect, hidden-stage death screen ----

@@ -13,6 +13,7 @@
 #include "modes/Mod_RaidBoss.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
+#include "frontend/Goal.hpp"
 #include "frontend/Title.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Tutorial.hpp"
@@ -96,6 +97,7 @@ void ResetAllStatics() {
     Mod_RaidBoss::ResetStatics();
     Mod_BattleShipAttack::ResetStatics();
     Title::ResetStatics();
+    Goal::ResetStatics();
     LanguageData::ResetStatics();
     ShowGotRewardItems::ResetStatics();
     TimeReward::ResetStatics();
