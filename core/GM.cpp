@@ -89,7 +89,7 @@ void GM::Init() {
     SetScreen();
     ShowGolemAndCrystalMountain(false, false);
     if (BattleShipController::instance) BattleShipController::instance->DeActive();
-    if (Background::instance) Background::instance->planet = 0;
+    if (Background::instance) Background::instance->SetPlanet(0);
     if (MechSideWallController::instance)
         MechSideWallController::instance->Init(false, -1000000000.0f, 1000000000.0f, 0.5f, 60.0f);
 

@@ -38,7 +38,7 @@ void Music(bool on, int track) {
     Audio::instance->SfxSwitch("on");
 }
 void Planet(int index) {
-    if (Background::instance) Background::instance->planet = index;
+    if (Background::instance) Background::instance->SetPlanet(index);
 }
 void HideNewQuestEffect() {
     if (QuestManager::instance) QuestManager::instance->OffNewQuestEffect();

@@ -31,11 +31,11 @@
 #include "frontend/Title.hpp"
 #include "frontend/Tutorial.hpp"
 #include "frontend/text/LanguageData.hpp"
-#include "modes/Background.hpp"
 #include "modes/BattleShipController.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
+#include "modes/Scenery.hpp"
 #include "modes/StageFloor.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "services/AnalyticsManager.hpp"
@@ -209,11 +209,7 @@ void BuildCharacters(Scene& scene) {
 // ---- modes and scenery ----
 
 void BuildModes(Scene& scene, GM& gm) {
-    GameObject* bg = scene.CreateGameObject("Background");
-    auto* background = bg->AddComponent<Background>();
-    background->TF_Golem = scene.CreateGameObject("Golem", bg->transform(), false);
-    background->TF_CrystalMountain = scene.CreateGameObject("CrystalMountain", bg->transform(), false);
-    gm.GO_Backgrounds = {scene.CreateGameObject("Backgrounds"), scene.CreateGameObject("BG_SpaceShip")};
+    Scenery::Build(scene, gm);
     GameObject* modes = scene.CreateGameObject("Modes");
     modes->AddComponent<Mod_BattleShipAttack>();
     modes->AddComponent<Mod_RaidBoss>();

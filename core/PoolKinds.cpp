@@ -32,6 +32,8 @@
 #include "frontend/HUD_TargetingCircle.hpp"
 #include "frontend/SmokeEffectForAdding.hpp"
 #include "modes/BackgroundStone.hpp"
+#include "modes/ExplosionIceParticle.hpp"
+#include "modes/ExplosionParticle.hpp"
 #include "modes/EnergyBlast1.hpp"
 #include "modes/EnergyBlastGenerator.hpp"
 #include "modes/GeneralShootingMachine.hpp"
@@ -180,7 +182,8 @@ PoolKind Bound(int kind, const char* name, int amount, int dataLength, AllObject
     k.dataLength = dataLength;
     k.addBehaviour = [where, life](GameObject& root) {
         AddAt<T>(root, where);
-        FindOn<T>(root, where)->lifeSeconds = life;
+        if constexpr (std::is_base_of_v<PoolStandIn, T>) FindOn<T>(root, where)->lifeSeconds = life;
+        else (void)life;
     };
     k.bind = [list, where](GameObject& copy, int c) { (*list)[static_cast<size_t>(c)] = FindOn<T>(copy, where); };
     k.start = [list, entry](const SpawnCall& call) {
@@ -188,6 +191,24 @@ PoolKind Bound(int kind, const char* name, int amount, int dataLength, AllObject
         if (!s) throw std::runtime_error("no behaviour bound to the copy");
         entry(*s, call);
     };
+    return k;
+}
+
+// A copy dressed by its own class; started through entry when given, else by its activation.
+template <typename T>
+PoolKind Dressed(int kind, const char* name, int amount, TemplateSpec look, AllObjectsInfo::List<T>* list = nullptr,
+                 int dataLength = 0, Entry<T> entry = nullptr) {
+    PoolKind k = Row(kind, name, amount, std::move(look));
+    k.dataLength = dataLength;
+    k.addBehaviour = [](GameObject& root) { T::Dress(root); };
+    if (list) {
+        k.bind = [list](GameObject& copy, int c) { (*list)[static_cast<size_t>(c)] = copy.GetComponent<T>(); };
+        k.start = [list, entry](const SpawnCall& call) {
+            T* s = (*list)[static_cast<size_t>(call.copyIndex)];
+            if (!s) throw std::runtime_error("no behaviour bound to the copy");
+            entry(*s, call);
+        };
+    }
     return k;
 }
 
@@ -222,7 +243,7 @@ std::vector<PoolKind> BuildKinds() {
         [](Grenade& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
     k.push_back(Plain(4, "ExplosionEffect2", 10, Visual()));
     k.push_back(Plain(5, "GroundCrack", 10, Visual()));
-    k.push_back(Plain(6, "ExplosionParticle", 10, Visual(), 5.0f));
+    k.push_back(Dressed<ExplosionParticle>(6, "ExplosionParticle", 10, Visual()));
     k.push_back(Bound<DamageText>(7, "DamageText", 50, 3, &AOI::SCRT_DamageTextList, kCopy, Marker(),
         [](DamageText& s, const SpawnCall& a) { s.Show(a.pos, a.i(0), a.i(1), a.i(2)); }, 1.0f));
     k.push_back(Bound<EnergeBall>(8, "EnergyBall", 20, 5, &AOI::SCRT_EnergeBallList, kCopy, Shot(L::HostileAttack, Circle(0.5f)),
@@ -276,9 +297,9 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Bound<BlastTrap>(39, "BlastTrap", 10, 5, &AOI::SCRT_BlastTrap, kCopy, Zone(L::HostileAttack, Circle(1.0f)),
         [](BlastTrap& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }, 10.0f));
     k.push_back(Character(40, 104, 2, Fighter({1.4f, 4.2f})));
-    k.push_back(Bound<BackgroundStone>(41, "BackgroundStone", 20, 1, &AOI::SCRT_BackgroundStone, kCopy, Visual(),
-        [](BackgroundStone& s, const SpawnCall& a) { s.Init(a.f(0), static_cast<float>(a.copyIndex)); }, 600.0f));
-    k.push_back(Plain(42, "ExplosionIceParticle", 10, Visual(), 5.0f));
+    k.push_back(Dressed<BackgroundStone>(41, "BackgroundStone", 20, Visual(), &AOI::SCRT_BackgroundStone, 1,
+        [](BackgroundStone& s, const SpawnCall& a) { s.Init(a.f(0), static_cast<float>(a.copyIndex)); }));
+    k.push_back(Dressed<ExplosionIceParticle>(42, "ExplosionIceParticle", 10, Visual()));
     k.push_back(Character(43, 105, 2, Fighter({1.4f, 4.2f})));
     k.push_back(Bound<ElectricPet>(44, "ElectricPet", 6, 6, &AOI::SCRT_ElectricPet, kCopy, Shot(L::HostileAttack, Circle(0.6f)),
         [](ElectricPet& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }, 10.0f));

@@ -8,6 +8,7 @@
 #include "core/AllAreasInfo.hpp"
 #include "core/QuestManager.hpp"
 #include "modes/Background.hpp"
+#include "modes/BackgroundStoneManager.hpp"
 #include "modes/BattleShipController.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_RaidBoss.hpp"
@@ -92,6 +93,7 @@ void ResetAllStatics() {
     AllAreasInfo::ResetStatics();
     QuestManager::ResetStatics();
     Background::ResetStatics();
+    BackgroundStoneManager::ResetStatics();
     BattleShipController::ResetStatics();
     MechSideWallController::ResetStatics();
     Mod_RaidBoss::ResetStatics();

@@ -111,6 +111,8 @@ TEST(Calc, SpanTimeCountsUtcSecondsWhateverTheZone) {
 
 TEST(Calc, ShuffleKeepsEveryEntryAndIsSeeded) {
     GameHarness h(5);
+    // The scene's own routines draw while it is built.
+    engine::Random::Instance().Seed(5);
     std::array<int, 10> a{};
     std::iota(a.begin(), a.end(), 0);
     auto out = Calc::ShuffleArray(std::span<int>(a));

@@ -24,8 +24,9 @@ protected:
 
 TEST_F(SpritesTest, ListsFromContentFillTheHolderAndShortListsReadNull) {
     GameHarness h;
-    auto* holder = h.scene().CreateGameObject("Sprites")->AddComponent<Sprites>();
-    ASSERT_EQ(Sprites::instance, holder);
+    // The main scene holds one.
+    Sprites* holder = Sprites::instance;
+    ASSERT_NE(holder, nullptr);
     ASSERT_FALSE(holder->gemSpriteList.empty());
     EXPECT_EQ(holder->gemSpriteList[0], engine::SpriteLibrary::Find("gem"));
     EXPECT_EQ(Sprites::At(holder->gemSpriteList, 0), holder->gemSpriteList[0]);
@@ -64,7 +65,8 @@ TEST_F(SpritesTest, AWrongListEntryKeepsItsPlaceAndIsReported) {
 
 TEST_F(SpritesTest, BeadSpritesComeFromTheTwoBeadListsByNumberOrId) {
     GameHarness h;
-    auto* holder = h.scene().CreateGameObject("Sprites")->AddComponent<Sprites>();
+    Sprites* holder = Sprites::instance;
+    ASSERT_NE(holder, nullptr);
     engine::Sprite a, b;
     holder->beadItemList = {&a};
     holder->advBeadItemList = {nullptr, &b};

@@ -1,0 +1,15 @@
+#pragma once
+
+class GM;
+namespace engine {
+class Scene;
+}
+
+/// Builds the scenery of the main scene: the background with its floor, fog, sky layers and
+/// weather, the rock grower, the props of the hidden stages and the sky props.
+struct Scenery final {
+    /// Tiles per floor and fog strip: with three, a strip that keeps within one tile of the
+    /// camera covers every view the camera reaches.
+    static constexpr int kTiles = 3;
+    static void Build(engine::Scene& scene, GM& gm);
+};
