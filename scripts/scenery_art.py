@@ -375,7 +375,7 @@ def weather_and_markers():
                             '<line x1="20" y1="4" x2="20" y2="36"/><line x1="6" y1="12" x2="34" y2="28"/><line x1="6" y1="28" x2="34" y2="12"/></g>'),
           pivot=[0.5, 0.5], size=[0.35, 0.35])
     write("hud_arrow", doc(120, 120, '<polygon points="20,14 110,60 20,106 44,60" fill="#ffffff" stroke="#2a2a2a" stroke-width="6" stroke-linejoin="round"/>'),
-          pivot=[1.0, 0.5], size=[120, 120])
+          pivot=[1.0, 0.5], size=[1.2, 1.2])
     write("hud_target_circle", doc(200, 200, '<circle cx="100" cy="100" r="80" fill="none" stroke="#ffd24a" stroke-width="10" stroke-dasharray="36 18"/>'
                                    '<circle cx="100" cy="100" r="8" fill="#ffd24a"/>'),
           pivot=[0.5, 0.5], size=[2.4, 2.4])
@@ -383,7 +383,7 @@ def weather_and_markers():
     for i in range(6):
         edge.append(f'<rect x="{i * 18}" y="{i * 18}" width="{1920 - i * 36}" height="{1080 - i * 36}" fill="none" '
                     f'stroke="#c0101a" stroke-width="36" opacity="{0.42 - i * 0.06:.2f}"/>')
-    write("blood_screen", doc(1920, 1080, "".join(edge)), pivot=[0.5, 0.5], size=[1920, 1080])
+    write("blood_screen", doc(1920, 1080, "".join(edge)), pivot=[0.5, 0.5], size=[19.2, 10.8])
     write("speech_bubble", doc(96, 96, '<rect x="4" y="4" width="88" height="72" rx="20" fill="#ffffff" stroke="#202020" stroke-width="4"/>'
                                '<polygon points="20,74 24,94 44,74" fill="#ffffff" stroke="#202020" stroke-width="4" stroke-linejoin="round"/>'
                                '<rect x="18" y="70" width="30" height="6" fill="#ffffff"/>'),

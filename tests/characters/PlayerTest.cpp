@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
+#include "modes/Background.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
@@ -34,11 +35,11 @@ TEST_F(PlayerTest, TheMainScenePlayerIsTheRiggedFighterOnAFloorAtHeightZero) {
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->tag(), "Floor");
     EXPECT_EQ(floor->layer(), 15);
-    auto* strip = floor->GetComponentInChildren<engine::SpriteRenderer>();
-    ASSERT_NE(strip, nullptr);
-    ASSERT_NE(strip->sprite, nullptr);
-    // The strip's top edge is the floor's top.
-    EXPECT_NEAR(strip->bounds().yMax(), 0.0f, 1e-4f);
+    // The background's floor strip is drawn with its top edge on the floor's top.
+    for (engine::SpriteRenderer* tile : Background::instance->SR_FloorList) {
+        ASSERT_NE(tile->sprite, nullptr);
+        EXPECT_NEAR(tile->bounds().yMax(), 0.0f, 1e-4f);
+    }
     StartArea();
     EXPECT_NEAR(Pos().y, 0.0f, 0.05f);
     EXPECT_TRUE(P().SCRT_OnTheFloorSensor->onTheFloorFlag);
@@ -220,7 +221,8 @@ TEST_F(PlayerTest, TheAutopilotGoesForAVisibleEnemy) {
     bool inFront = false;
     for (int f = 0; f < 400 && !inFront; ++f) {
         h().StepFrames(1);
-        inFront = P().currentOnTheFloorFlag && std::abs(Pos().x - 6.0f) < 1e-3f;
+        // Beside it on either side: a random move tap first may take the player past it.
+        inFront = P().currentOnTheFloorFlag && (std::abs(Pos().x - 6.0f) < 1e-3f || std::abs(Pos().x - 12.0f) < 1e-3f);
     }
     EXPECT_TRUE(inFront);
     EXPECT_EQ(T().currentEnemyNumber, 4);
