@@ -80,10 +80,16 @@ void WeaponAbility::Get(int kind, const std::string& who, engine::Transform* TF_
         rb->SetVelocity({0.0f, 0.0f});
         rb->SetAngularVelocity(0.0f);
     }
+    // Drawn in its owner's order, over the fist that grips it.
+    if (auto* hand = TF_InHand ? TF_InHand->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr) {
+        if (sr) sr->sortingOrder = hand->sortingOrder;
+    }
     engine::Transform* t = transform();
     t->SetParent(TF_InHand, false);
     t->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    t->SetLocalRotation(0.0f);
+    // The hand points down the forearm and the pictures are drawn point up: turned half round,
+    // the weapon carries on from the arm.
+    t->SetLocalRotation(180.0f);
     t->SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
