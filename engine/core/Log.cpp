@@ -1,12 +1,14 @@
 #include "engine/core/Log.hpp"
 
+#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <memory>
+#include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Paths.hpp"
+#include "engine/core/RollingFile.hpp"
 
 namespace engine {
 
@@ -14,7 +16,7 @@ namespace {
 struct LogState {
     LogLevel level = LogLevel::Info;
     bool toStderr = true;
-    std::unique_ptr<std::ofstream> file;
+    std::optional<RollingFile> file;
     std::vector<std::pair<int, Log::Sink>> sinks;
     int nextSink = 1;
 };
@@ -32,6 +34,17 @@ const char* Name(LogLevel l) {
 }
 }  // namespace
 
+std::string Log::UtcStamp(std::chrono::system_clock::time_point t) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+    const std::time_t secs = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms % 1000));
+    return buf;
+}
+
 bool Log::Enabled(LogLevel level) { return level >= State().level; }
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -39,8 +52,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (level < s.level) return;
     if (s.toStderr) std::fprintf(stderr, "[%s] %.*s\n", Name(level), static_cast<int>(message.size()), message.data());
     if (s.file) {
-        *s.file << '[' << Name(level) << "] " << message << '\n';
-        s.file->flush();
+        std::string line = UtcStamp(std::chrono::system_clock::now());
+        line.append(" [").append(Name(level)).append("] ").append(message);
+        s.file->AppendLine(line);
     }
     // A sink may remove itself; walk a copy.
     auto sinks = s.sinks;
@@ -50,11 +64,14 @@ void Log::Write(LogLevel level, std::string_view message) {
 void Log::SetLevel(LogLevel level) { State().level = level; }
 void Log::SetStderr(bool on) { State().toStderr = on; }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, uint64_t maxBytes) {
     Paths::CreatePrivateFile(path);
-    auto f = std::make_unique<std::ofstream>(path, std::ios::app);
-    if (!*f) return false;
-    State().file = std::move(f);
+    if (std::FILE* f = std::fopen(path.c_str(), "a")) {
+        std::fclose(f);
+    } else {
+        return false;
+    }
+    State().file.emplace(path, maxBytes);
     return true;
 }
 

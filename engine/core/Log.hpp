@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -24,8 +26,10 @@ public:
 
     /// Lines below this level are dropped (default Info).
     static void SetLevel(LogLevel level);
-    /// Also appends every line to this file; false when it cannot be opened.
-    static bool OpenFile(const std::string& path);
+    /// Also appends every line to this file, each with its UTC time; past maxBytes the file
+    /// rolls to path + ".1" (one old file kept). False when it cannot be opened.
+    static constexpr uint64_t kFileMaxBytes = 1u << 20;
+    static bool OpenFile(const std::string& path, uint64_t maxBytes = kFileMaxBytes);
     static void CloseFile();
     /// Silences stderr (tests) without affecting sinks or the file.
     static void SetStderr(bool on);
@@ -34,6 +38,9 @@ public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
+
+    /// "2026-12-27T19:54:08.123Z".
+    static std::string UtcStamp(std::chrono::system_clock::time_point t);
 
 private:
     template <typename... Args>

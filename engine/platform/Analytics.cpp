@@ -1,10 +1,10 @@
 #include "engine/platform/Analytics.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
+#include "engine/core/RollingFile.hpp"
 #include "engine/platform/PlatformScript.hpp"
 
 namespace engine {
@@ -72,11 +72,7 @@ void Analytics::Write(const Event& e) {
     line["params"] = std::move(params);
     // Replace bad UTF-8 rather than throw: a stray byte in a parameter must not lose the event.
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    Paths::CreatePrivateFile(FilePath());
-    std::ofstream out(FilePath(), std::ios::app | std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    if (!out && !warnedWrite_) {
+    if (!RollingFile(FilePath(), maxFileBytes).AppendLine(text) && !warnedWrite_) {
         warnedWrite_ = true;
         Log::Warning("analytics: could not write to the events file in the data folder");
     }

@@ -41,6 +41,8 @@ public:
 
     /// The file the lines go to (in the data folder at the time of the call).
     static std::string FilePath();
+    /// Past this size the file rolls to FilePath() + ".1", keeping one old file.
+    static inline uint64_t maxFileBytes = 4u << 20;
 
 private:
     struct Event {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -49,6 +50,22 @@ TEST_F(AnalyticsTest, EventsAreOneJsonLineWithNameAndParameters) {
     EXPECT_EQ(lines[4]["levelIndex"], 104);
     EXPECT_EQ(lines[4]["params"]["score"], 1234);
     EXPECT_FALSE(lines[0].contains("levelIndex"));
+}
+
+TEST_F(AnalyticsTest, TheEventsFileRollsToOneOldFileAtItsBound) {
+    const uint64_t saved = Analytics::maxFileBytes;
+    Analytics::maxFileBytes = 1000;
+    Analytics& a = platform->analytics();
+    a.InitializeServices("production");
+    Frames(20);
+    for (int i = 0; i < 100; ++i) a.CustomEvent("event" + std::to_string(i));
+    Analytics::maxFileBytes = saved;
+    const std::string path = dataDir + "/analytics.jsonl";
+    EXPECT_LE(std::filesystem::file_size(path), 1000u);
+    EXPECT_LE(std::filesystem::file_size(path + ".1"), 1000u);
+    auto lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["event"], "event99") << "the newest events are kept";
 }
 
 TEST_F(AnalyticsTest, EventsWaitForTheCoreAndAreWrittenWhenItStarts) {
