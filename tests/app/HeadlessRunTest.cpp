@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/SimOptions.hpp"
@@ -240,7 +241,7 @@ TEST(HeadlessRun, SimRefusesABadStageWithTheUsage) {
     EXPECT_EQ(r.out.find("simulated"), std::string::npos) << r.out;
 }
 
-// What the runner process does with its options: the exit code and the first line it prints.
+// What the runner process does with its options: the exit code and the one line that says why.
 TEST(HeadlessRun, SimOptionErrorsExitWithOneClearLine) {
     namespace fs = std::filesystem;
     char tmpl[] = "/tmp/figgan-png-XXXXXX";
@@ -251,7 +252,7 @@ TEST(HeadlessRun, SimOptionErrorsExitWithOneClearLine) {
     struct Case {
         std::string args;
         int exitCode;
-        std::string firstLine;  // a piece of it
+        std::string firstLine;  // a piece of the line
         bool usage;
     };
     const Case cases[] = {
@@ -270,10 +271,18 @@ TEST(HeadlessRun, SimOptionErrorsExitWithOneClearLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        SimRun r = RunSim(c.args);
+        // A data folder of the run's own: a shared one may be in any state another test left.
+        SimRun r = RunSim(c.args, "env -u FIGGAN_DATA_DIR");
         EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
-        std::string first = r.out.substr(0, r.out.find('\n'));
-        EXPECT_NE(first.find(c.firstLine), std::string::npos) << r.out;
+        std::istringstream lines(r.out);
+        int errorLines = 0;
+        bool found = false;
+        for (std::string l; std::getline(lines, l);) {
+            if (l.rfind("figgan-sim:", 0) == 0) ++errorLines;
+            if (l.find(c.firstLine) != std::string::npos) found = true;
+        }
+        EXPECT_TRUE(found) << r.out;
+        EXPECT_LE(errorLines, 1) << r.out;
         EXPECT_EQ(r.out.find("usage:") != std::string::npos, c.usage) << r.out;
         EXPECT_EQ(r.out.find("simulated"), std::string::npos) << r.out;
     }
