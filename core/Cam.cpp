@@ -6,6 +6,7 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
 #include "core/Consts.hpp"
+#include "core/GM.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -20,7 +21,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-constexpr float kBaseStep = 0.02f;
 constexpr float kModeFactor = 1.2f;
 
 bool PlayerAlive() { return Player::instance && Player::instance->hp > 0.0f; }
@@ -68,8 +68,7 @@ void Cam::Init(const std::string& modName) {
     StopAllCoroutines();
     co = {};
     CO_ZoomInAndOutForCharacterDie = {};
-    Time::timeScale = 1.0f;
-    Time::fixedDeltaTime = Time::timeScale * kBaseStep;
+    GM::SetTimeScale(1.0f);
     ChangeCamMod(mod);
     if (TF_CAM) TF_CAM->SetLocalPosition({0.0f, 0.0f, 0.0f});
     if (cam) cam->orthographicSize = zoomAmount;
@@ -201,13 +200,13 @@ engine::Routine Cam::IE_ZoomInAndOutForCharacterDie(engine::Transform* TF_Target
     const float rate = slowmotionOff == 0 ? 3.0f : 20.0f;
     while (cam->orthographicSize > targetZoomAmount + 0.1f) {
         float size = cam->orthographicSize;
-        size += (targetZoomAmount - size) * kBaseStep * rate;
+        size += (targetZoomAmount - size) * GM::kBaseStep * rate;
         cam->orthographicSize = std::max(size, targetZoomAmount);
         if (TF_Target && tf) {
             Vec3 t = TF_Target->position();
             tf->SetPosition({t.x, t.y, camPos.z});
         }
-        co_await engine::WaitForSecondsRealtime(kBaseStep);
+        co_await engine::WaitForSecondsRealtime(GM::kBaseStep);
     }
     while (Time::timeScale != 1.0f) co_await engine::NextFrame();
     cam->orthographicSize = zoomAmount;

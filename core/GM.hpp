@@ -36,7 +36,11 @@ public:
     /// Runs the start-up routine.
     void Start() override;
 
-    static void ResetStatics() { instance = nullptr; }
+    static void ResetStatics() {
+        instance = nullptr;
+        holds_ = 0;
+        heldScale_ = 1.0f;
+    }
 
     // ---- Start-up, reset and stage starts (GM.cpp, GMStages.cpp) ----
 
@@ -83,10 +87,27 @@ public:
 
     // ---- Time, gems, unlocks and in-run services (GM_Time.cpp, GM_Gems.cpp, GM_Services.cpp) ----
 
+    // The only writers of Time::timeScale and Time::fixedDeltaTime: the fixed step is always
+    // kBaseStep x the scale, so physics keeps 50 steps a real second, and a scale of 0 (a pause,
+    // a freeze) leaves the step as it was.
+    /// Length of a physics step at time scale 1.
+    static constexpr float kBaseStep = 0.02f;
+    /// Reasons to stop time that end on their own schedule.
+    enum class TimeHold : unsigned { PauseMenu = 1, HowToPanel = 2 };
+    /// Runs time at scale. Under a hold the scale waits and takes effect when the last hold ends.
+    static void SetTimeScale(float scale);
+    /// Stops time until ReleaseTime(hold); holding twice is holding once.
+    static void HoldTime(TimeHold hold);
+    /// Ends a hold; with none left, time runs at the scale last set (or found at the first hold).
+    static void ReleaseTime(TimeHold hold);
+    static bool IsTimeHeld(TimeHold hold);
+    /// Every hold gone, scale 1, step kBaseStep: the clean start of a stage.
+    static void ResetTime();
+
     /// Slows time to timeScale for duration real seconds (halved when !isVisible); only a
     /// strictly longer request replaces a running one; above 2 s a 0.2 s frozen frame comes first.
     void SlowMotion(float timeScale, float duration, bool isVisible);
-    /// Ends any slow motion now: time scale 1, fixed step 0.02 s.
+    /// Ends any slow motion (and any pause) now: time scale 1, fixed step 0.02 s.
     void RemoveSlowMotion();
     /// Freezes time under the pause menu once any slow motion has ended; refused in the
     /// battleship mode, without the pause button and at time scale 0.
@@ -155,9 +176,10 @@ private:
                                             engine::Vec2 endPos, std::vector<int> itemImageNumberList, int size,
                                             int isWorldPos, int showDelay);
     int UnlockArmour(const char* key, const char* kind, int onlyCheck);
-    void SetTimeScaleUnderPause(float scale);
 
     engine::Coroutine CO_PauseGame;
-    bool pauseInForce_ = false;
+    static inline unsigned holds_ = 0;
+    /// The scale time runs at once the holds end.
+    static inline float heldScale_ = 1.0f;
     // ---- end of time, gems, unlocks and in-run services ----
 };

@@ -88,10 +88,9 @@ engine::Routine GM::IE_AreaStart() {
     if (FileManager::GetInt(Consts::File::FirstPlay) == 0 && !GO_ShowHowTo.empty() && GO_ShowHowTo[0]) {
         engine::GameObject* panel = GO_ShowHowTo[0];
         panel->SetActive(true);
-        float saved = engine::Time::timeScale;
-        engine::Time::timeScale = 0.0f;
+        HoldTime(TimeHold::HowToPanel);
         while (panel->activeSelf()) co_await engine::WaitForSecondsRealtime(0.1f);
-        engine::Time::timeScale = saved;
+        ReleaseTime(TimeHold::HowToPanel);
     }
     if (Player::instance) {
         bool beginner = RealTimeData::kindOfStage == Consts::Stage::Area && AllAreasInfo::areaNumber == 1 &&
@@ -203,7 +202,7 @@ void GM::TutorialStart(const std::string& kindOfPopup, const std::string& option
 }
 
 void GM::ReturnToTheTitle() {
-    engine::Time::timeScale = tempTimeScale;
+    ReleaseTime(TimeHold::PauseMenu);
     if (GO_BTN_Resume) GO_BTN_Resume->SetActive(false);
     if (GO_BTN_ReturnToTheTitle) GO_BTN_ReturnToTheTitle->SetActive(false);
     SetPauseButton(false);

@@ -14,22 +14,41 @@
 using engine::Time;
 
 namespace {
-constexpr float kBaseStep = 0.02f;
-
 void SetActive(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 }  // namespace
 
-bool GM::IsPausedByMenu() const { return pauseInForce_ && Time::timeScale == 0.0f; }
-
-// A slow motion that runs on under the pause menu must not start the game: while the pause
-// holds time, its scale goes to the value the resume restores.
-void GM::SetTimeScaleUnderPause(float scale) {
-    if (IsPausedByMenu()) tempTimeScale = scale;
+void GM::SetTimeScale(float scale) {
+    if (holds_ != 0) heldScale_ = scale;
     else Time::timeScale = scale;
-    Time::fixedDeltaTime = kBaseStep * scale;
+    if (scale > 0.0f) Time::fixedDeltaTime = kBaseStep * scale;
 }
+
+void GM::HoldTime(TimeHold hold) {
+    if (holds_ == 0) {
+        heldScale_ = Time::timeScale;
+        Time::timeScale = 0.0f;
+    }
+    holds_ |= static_cast<unsigned>(hold);
+}
+
+void GM::ReleaseTime(TimeHold hold) {
+    if (!IsTimeHeld(hold)) return;
+    holds_ &= ~static_cast<unsigned>(hold);
+    if (holds_ == 0) Time::timeScale = heldScale_;
+}
+
+bool GM::IsTimeHeld(TimeHold hold) { return (holds_ & static_cast<unsigned>(hold)) != 0; }
+
+void GM::ResetTime() {
+    holds_ = 0;
+    heldScale_ = 1.0f;
+    Time::timeScale = 1.0f;
+    Time::fixedDeltaTime = kBaseStep;
+}
+
+bool GM::IsPausedByMenu() const { return IsTimeHeld(TimeHold::PauseMenu) && Time::timeScale == 0.0f; }
 
 void GM::SlowMotion(float timeScale, float duration, bool isVisible) {
     if (!isVisible) duration *= 0.5f;
@@ -41,23 +60,19 @@ void GM::SlowMotion(float timeScale, float duration, bool isVisible) {
 
 engine::Routine GM::IE_SlowMotion(float timeScale, float duration) {
     if (duration > 2.0f) {
-        // Only the scale freezes here; the step keeps its length for the slowed part.
-        if (IsPausedByMenu()) tempTimeScale = 0.0f;
-        else Time::timeScale = 0.0f;
+        SetTimeScale(0.0f);
         co_await engine::WaitForSecondsRealtime(0.2f);
     }
-    SetTimeScaleUnderPause(timeScale);
+    SetTimeScale(timeScale);
     co_await engine::WaitForSecondsRealtime(duration);
-    SetTimeScaleUnderPause(1.0f);
+    SetTimeScale(1.0f);
     RealTimeData::currentSlowMotionDuration = 0.0f;
 }
 
 void GM::RemoveSlowMotion() {
     StopCoroutine(CO_SlowMotion);
     CO_SlowMotion = {};
-    pauseInForce_ = false;
-    Time::timeScale = 1.0f;
-    Time::fixedDeltaTime = kBaseStep;
+    ResetTime();
     RealTimeData::currentSlowMotionDuration = 0.0f;
 }
 
@@ -75,8 +90,7 @@ engine::Routine GM::IE_PauseGame() {
     SetActive(GO_BTN_Resume, true);
     SetActive(GO_BTN_ReturnToTheTitle, true);
     tempTimeScale = Time::timeScale;
-    Time::timeScale = 0.0f;
-    pauseInForce_ = true;
+    HoldTime(TimeHold::PauseMenu);
     if (Player* p = Player::instance) {
         p->motionCommander = Consts::motionCommander::DoNothing;
         p->freezingTime = std::max(p->freezingTime, 0.05f);
@@ -87,8 +101,8 @@ void GM::ResumeGame() {
     // A pause still waiting for a slow motion to end is called off too.
     StopCoroutine(CO_PauseGame);
     CO_PauseGame = {};
-    Time::timeScale = tempTimeScale;
-    pauseInForce_ = false;
+    // A slow motion that ran or ended under the menu set the scale the game comes back to.
+    ReleaseTime(TimeHold::PauseMenu);
     SetActive(GO_BTN_Resume, false);
     SetActive(GO_BTN_ReturnToTheTitle, false);
     SetActive(GO_BTN_Pause, true);

@@ -196,6 +196,50 @@ TEST_F(GMTime, ResumeDuringASlowMotionStartedUnderThePause) {
     EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
+TEST_F(GMTime, TheStepFollowsTheScaleAndAStopLeavesIt) {
+    struct Case {
+        float scale;
+        float timeScale;
+        float step;
+    };
+    const Case cases[] = {{0.5f, 0.5f, 0.01f}, {0.0f, 0.0f, 0.01f}, {2.0f, 2.0f, 0.04f}, {1.0f, 1.0f, 0.02f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        GM::SetTimeScale(c.scale);
+        EXPECT_FLOAT_EQ(Time::timeScale, c.timeScale);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime, c.step);
+    }
+}
+
+TEST_F(GMTime, ASlowMotionBegunUnderAHoldOutlivesTheHoldsEnd) {
+    GM::HoldTime(GM::TimeHold::HowToPanel);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.02f);
+    gm->SlowMotion(0.1f, 1.0f, true);
+    EXPECT_EQ(Time::timeScale, 0.0f) << "held";
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.002f);
+    gm->PauseGame();  // waits for normal speed, which the hold keeps away
+    GM::HoldTime(GM::TimeHold::PauseMenu);
+    GM::ReleaseTime(GM::TimeHold::HowToPanel);
+    EXPECT_EQ(Time::timeScale, 0.0f) << "the other hold still stops time";
+    GM::ReleaseTime(GM::TimeHold::PauseMenu);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.1f) << "not the scale found when the first hold began";
+    GM::ReleaseTime(GM::TimeHold::PauseMenu);  // releasing twice changes nothing
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.1f);
+    Run(1.02);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.02f);
+}
+
+TEST_F(GMTime, AStageStartEndsEveryHold) {
+    GM::HoldTime(GM::TimeHold::HowToPanel);
+    GM::HoldTime(GM::TimeHold::PauseMenu);
+    gm->RemoveSlowMotion();
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(GM::IsTimeHeld(GM::TimeHold::HowToPanel));
+    EXPECT_FALSE(GM::IsTimeHeld(GM::TimeHold::PauseMenu));
+}
+
 TEST_F(GMTime, DangerZoneShowsThenFadesOnPhysicsSteps) {
     auto* sr = h.scene().CreateGameObject("zone")->AddComponent<engine::SpriteRenderer>();
     sr->SetEnabled(false);
