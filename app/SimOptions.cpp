@@ -34,9 +34,11 @@ std::string Num(double s) {
 }  // namespace
 
 const char* SimUsage() {
-    return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--png FILE.png --at SECONDS]\n"
+    return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot]\n"
+           "                  [--png FILE.png --at SECONDS]\n"
            "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
+           "  --bot  a seeded test player taps and swipes through the engine's input\n"
            "  the stage starts when the start-up reaches the title demo; --seconds (default 10, at most\n"
            "  10000000) and --at (within the run) count from there, the wall time from the start of the process\n"
            "  --help, -h  this text\n";
@@ -88,6 +90,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             }
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--bot") {
+            o.bot = true;
         } else if (a == "--png") {
             if (!value(o.png)) return std::nullopt;
             if (!EndsWithPng(o.png)) {

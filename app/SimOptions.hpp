@@ -20,6 +20,8 @@ struct SimOptions {
     bool autoplay = false;
     /// --level: the wave level an area stage starts at (0: not given).
     int level = 0;
+    /// The test player plays the stage through the engine's input.
+    bool bot = false;
     std::string png;
     double pngAt = 0.0;
     /// --help or -h: print the usage and run nothing.

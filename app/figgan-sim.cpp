@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/SimBot.hpp"
 #include "app/SimOptions.hpp"
 #include "core/GM.hpp"
 #include "core/GameWorld.hpp"
@@ -115,19 +117,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "figgan-sim: could not start the stage '%s'\n", options->stage.c_str());
         return 1;
     }
+    std::optional<SimBot> bot;
+    if (options->bot) bot.emplace(world.script(), options->seed);
+    auto run = [&](long long n) {
+        if (!bot) {
+            driver.RunFrames(n);
+            return;
+        }
+        for (long long f = 0; f < n; ++f) {
+            bot->BeforeFrame();
+            driver.RunFrames(1);
+        }
+    };
     long long frames = std::llround(options->seconds / engine::HeadlessDriver::kFrameSeconds);
     if (!options->png.empty()) {
         // The frame drawn at that moment; the run then goes on to its end.
         long long at = std::llround(options->pngAt / engine::HeadlessDriver::kFrameSeconds);
-        driver.RunFrames(at);
+        run(at);
         std::string pngError;
         if (!engine::SaveFramePNG(world.render(), 1280, 720, options->png, pngError)) {
             std::fprintf(stderr, "figgan-sim: %s\n", pngError.c_str());
             return 1;
         }
-        driver.RunFrames(frames - at);
+        run(frames - at);
     } else {
-        driver.RunFrames(frames);
+        run(frames);
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
@@ -137,5 +151,12 @@ int main(int argc, char** argv) {
                 "level %d, hash %016llx\n",
                 simulated, wall, wall > 0 ? simulated / wall : 0.0, frames, PeakMegabytes(), stats.score,
                 stats.kills, stats.level, static_cast<unsigned long long>(stats.hash));
+    if (bot) {
+        std::printf("bot: taps %d, swipes %d, how-to panels closed %d\n", bot->taps(), bot->swipes(),
+                    bot->panelsClosed());
+        for (const std::string& name : bot->stuckPanels()) {
+            std::fprintf(stderr, "figgan-sim: the how-to panel '%s' was open without a close control\n", name.c_str());
+        }
+    }
     return 0;
 }

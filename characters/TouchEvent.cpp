@@ -26,6 +26,12 @@ engine::Vec2 ToWorld(engine::Vec2 pixel) {
     return w;
 }
 
+// A button that hid its panel on this release still counts: the release was on it.
+bool PointerOverUI() {
+    if (const engine::ui::EventSystem* es = engine::ui::EventSystem::current()) return es->IsPointerOverGameObject();
+    return engine::ui::EventSystem::RaycastAll(engine::Input::mousePosition()) != nullptr;
+}
+
 bool PlayerAlive() { return Player::instance && Player::instance->hp > 0.0f; }
 
 // A running attack that a tap on an enemy may cut short: the held weapon's special and guard
@@ -86,8 +92,7 @@ engine::Routine TouchEvent::IE_TouchEvent() {
         if (Player::instance->freezingTime > 0.0f) continue;
         if (engine::Input::GetMouseButtonDown(0)) {
             Press();
-        } else if (engine::Input::GetMouseButtonUp(0) &&
-                   !engine::ui::EventSystem::RaycastAll(engine::Input::mousePosition())) {
+        } else if (engine::Input::GetMouseButtonUp(0) && !PointerOverUI()) {
             Release();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -42,7 +43,9 @@ GameObject* EventSystem::RaycastAll(Vec2 pixel) {
     return g ? g->gameObject() : nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return RaycastAll(Input::mousePosition()) != nullptr; }
+bool EventSystem::IsPointerOverGameObject() const {
+    return hitFrame_ == Time::frameCount || RaycastAll(Input::mousePosition()) != nullptr;
+}
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
     if (go == selected_) return;
@@ -73,6 +76,7 @@ void EventSystem::Press(Vec2 pixel) {
     pressed_ = true;
     data_.position = data_.pressPosition = pixel;
     data_.hit = RaycastAll(pixel);
+    if (data_.hit) hitFrame_ = Time::frameCount;
     lastPosition_ = pixel;
 
     GameObject* down = FindHandlerObject<IPointerDownHandler>(data_.hit);
@@ -122,6 +126,7 @@ void EventSystem::Move(Vec2 pixel) {
 void EventSystem::Release(Vec2 pixel) {
     data_.position = pixel;
     data_.hit = RaycastAll(pixel);
+    if (data_.hit) hitFrame_ = Time::frameCount;
     if (GameObject* press = data_.pointerPress) {
         Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
     }

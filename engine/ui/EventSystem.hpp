@@ -22,8 +22,8 @@ public:
     /// Pixels the pointer must travel from the press before a drag begins.
     float dragThreshold = 10.0f;
 
-    /// Whether a raycast target of a canvas is under the pointer now (asked at any time; not
-    /// tied to when this system's Update runs).
+    /// Whether a raycast target of a canvas is under the pointer now, or was when this frame's
+    /// press or release was handled (its click may have hidden it since). Asked at any time.
     bool IsPointerOverGameObject() const;
     /// The object of the front-most raycast target at the pixel, or null.
     static GameObject* RaycastAll(Vec2 pixel);
@@ -51,6 +51,8 @@ private:
     GameObject* clickTarget_ = nullptr;
     GameObject* selected_ = nullptr;
     Vec2 lastPosition_{};
+    /// Frame in which a press or release last met a raycast target; -1 none.
+    long long hitFrame_ = -1;
 };
 
 /// Whether go holds an enabled behaviour handling T.

@@ -5,6 +5,12 @@
 #include "core/RealTimeData.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "tests/characters/PlayerFixture.hpp"
 
 namespace {
@@ -205,6 +211,37 @@ TEST_F(TouchEventTest, TwoStageStartsInARowLeaveOneCommandLoop) {
     EXPECT_NEAR(Pos().x, before.x, 1e-4f);
     ASSERT_TRUE(h().StepPhysics(1));
     EXPECT_FLOAT_EQ(Pos().x, T().releaseWorldPos.x);
+}
+
+// A button on a screen canvas with its centre at pixel (1100, 600), 120 pixels wide.
+TEST_F(TouchEventTest, AReleaseOverAButtonIsIgnoredButAPressOnOneCounts) {
+    struct Case {
+        const char* name;
+        Vec2 press, release;
+        int command;
+    };
+    const Case cases[] = {
+        {"press on the field, release on the button", {1020, 600}, {1100, 600}, Cmd::DoNothing},
+        {"press on the button, release on the field", {1100, 600}, {1020, 600}, Cmd::DoJustMove},
+        {"press and release on the field", {1020, 600}, {1020, 600}, Cmd::DoJustMove},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        StartArea();
+        engine::Scene& scene = h().scene();
+        scene.CreateGameObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+        auto* canvas = engine::ui::RectTransform::Create(scene, "TestCanvas");
+        canvas->gameObject()->AddComponent<engine::ui::Canvas>();
+        auto* rect = engine::ui::RectTransform::Create(scene, "Button", canvas->transform());
+        rect->SetSizeDelta({120, 120});
+        rect->SetAnchoredPosition({1100 - 640, 600 - 360});
+        rect->gameObject()->AddComponent<engine::ui::Image>();
+        rect->gameObject()->AddComponent<engine::ui::Button>();
+        Gesture(c.press, c.release);
+        EXPECT_EQ(P().motionCommander, c.command);
+        EXPECT_EQ(T().touchDownMousePos, c.press);  // a press is taken anywhere
+    }
 }
 
 TEST_F(TouchEventTest, EasyTouchScriptsASwipeATapOrOnlyThePoint) {

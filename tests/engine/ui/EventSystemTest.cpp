@@ -99,3 +99,15 @@ TEST_F(EventSystemTest, ReleaseOutsideOrAfterADragIsNoClick) {
     Frames(2);
     EXPECT_EQ(clicks.size(), 1u);
 }
+
+TEST_F(EventSystemTest, AButtonThatHidesItselfOnClickStillCountsAsUnderThePointerThatFrame) {
+    Button* b = MakeButton("close", {0, 0}, {200, 100}, clicks);
+    b->onClick.AddListener([b] { b->gameObject()->SetActive(false); });
+    script.Tap(Pixel({10, 10}));
+    Frames(2);  // press, then the release that clicks
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_TRUE(events->IsPointerOverGameObject());
+    Frames(1);
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+}
