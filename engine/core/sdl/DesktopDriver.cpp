@@ -169,6 +169,15 @@ void DesktopDriver::Pump(MainLoop& loop) {
     }
 }
 
+void DesktopDriver::RunFrames(MainLoop& loop, int frames, float dt) {
+    for (int f = 0; f < frames && !loop.quitRequested(); ++f) {
+        Pump(loop);
+        SDL_RenderClear(renderer_);
+        loop.Frame(dt);
+        SDL_RenderPresent(renderer_);
+    }
+}
+
 void DesktopDriver::Run(MainLoop& loop) {
     using Clock = std::chrono::steady_clock;
     Uint64 freq = SDL_GetPerformanceFrequency();

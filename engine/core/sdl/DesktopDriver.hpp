@@ -37,6 +37,9 @@ public:
 
     /// Runs frames until the window closes or the loop asks to quit.
     void Run(MainLoop& loop);
+    /// Runs this many frames of dt seconds each, with the window's events, without waiting for
+    /// the display (tests of the window's input).
+    void RunFrames(MainLoop& loop, int frames, float dt);
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
