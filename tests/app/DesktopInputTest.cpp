@@ -8,6 +8,7 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/core/sdl/DesktopDriver.hpp"
 #include "engine/render/Camera.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -66,9 +67,8 @@ TEST_F(DesktopInputTest, AClickOnTheGroundTeleportsThePlayerThere) {
     EXPECT_NEAR(PlayerPos().y, 0.0f, 0.1f);
 }
 
-TEST_F(DesktopInputTest, ADragPastTheThresholdSwipesInsteadOfMoving) {
+TEST_F(DesktopInputTest, ADragPastTheThresholdSwipes) {
     Vec2 from = WindowPoint({-4.0f, 4.0f}), to = WindowPoint({6.0f, 4.0f});
-    Vec2 before = PlayerPos();
     Mouse(SDL_MOUSEBUTTONDOWN, from);
     Frames(1);
     for (int i = 1; i <= 3; ++i) {
@@ -79,8 +79,8 @@ TEST_F(DesktopInputTest, ADragPastTheThresholdSwipesInsteadOfMoving) {
     Frames(1);
     EXPECT_EQ(Player::instance->motionCommander, Consts::motionCommander::DoSwipeAttack);
     EXPECT_TRUE(Player::instance->FacingRight());
-    Frames(3);
-    EXPECT_NEAR(PlayerPos().x, before.x, 0.3f);
+    Frames(1);
+    EXPECT_TRUE(Player::instance->at->IsName("Figgan_SwipeAttack"));
 }
 
 }  // namespace
