@@ -20,6 +20,7 @@
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/SystemButtonController.hpp"
 #include "frontend/TimeReward.hpp"
@@ -100,7 +101,7 @@ void GM::Init() {
 
     RealTimeData::difficultOfArea = FileManager::GetInt("difficultOfArea");
     if (CanvasList* c = CanvasList::instance) {
-        c->TXT_HighestScore = std::to_string(FileManager::GetInt(Consts::File::HighestScore));
+        if (c->TXT_HighestScore) c->TXT_HighestScore->text = std::to_string(FileManager::GetInt(Consts::File::HighestScore));
         c->TXT_Score.clear();
         c->TXT_Level.clear();
         c->BTN_ShowGemCountForTheNextItem = true;

@@ -21,6 +21,7 @@
 #include "core/Pool.hpp"
 #include "core/PoolKind.hpp"
 #include "core/QuestManager.hpp"
+#include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/Goal.hpp"
 #include "frontend/PopupNewItem.hpp"
@@ -40,6 +41,7 @@
 #include "services/AdMobCtrl.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/Commander.hpp"
+#include "services/GDPRpopup.hpp"
 #include "services/GPGS.hpp"
 #include "services/OnlineServices.hpp"
 #include "services/Popup_RequestAccept.hpp"
@@ -228,15 +230,8 @@ void BuildWeapons(Scene& scene, GM& gm) {
 // ---- front end: canvases, panels, buttons ----
 
 void BuildFrontEnd(Scene& scene, GM& gm) {
-    GameObject* canvas = scene.CreateGameObject("Canvas");
-    auto* list = canvas->AddComponent<CanvasList>();
-    list->TF_CanvasList = {{0, 0, 1920, 1080}};
+    GameObject* canvas = CanvasBuilder::BuildCanvas(scene, gm)->gameObject();
     auto panel = [&](const char* name) { return scene.CreateGameObject(name, canvas->transform(), false); };
-    list->GO_Panel_Equip = panel("Panel_Equip");
-    list->GO_Panel_Upgrade = panel("Panel_Upgrade");
-    list->GO_Panel_Menu = panel("Panel_Menu");
-    list->GO_Panel_ModSelector = panel("Panel_ModSelector");
-    list->GO_Panel_AreaSelector = panel("Panel_AreaSelector");
     gm.GO_BTN_Pause = panel("BTN_Pause");
     gm.GO_BTN_Resume = panel("BTN_Resume");
     gm.GO_BTN_ReturnToTheTitle = panel("BTN_ReturnToTheTitle");
@@ -283,6 +278,7 @@ void BuildPopupsAndDeathScreen(Scene& scene, GM& gm) {
 void BuildServices(Scene& scene) {
     GameObject* services = scene.CreateGameObject("Services");
     services->AddComponent<AnalyticsManager>();
+    services->AddComponent<GDPRpopup>();
     services->AddComponent<OnlineServices>();
     services->AddComponent<GPGS>();
     services->AddComponent<Popup_RequestAccept>();
@@ -312,6 +308,7 @@ void BuildIntroScene(Scene& scene) {
     GameObject* title = scene.CreateGameObject("Title");
     title->AddComponent<Title>()->GO_JustTXT_TestDevice =
         scene.CreateGameObject("JustTXT_TestDevice", title->transform(), false);
+    CanvasBuilder::BuildIntroCanvas(scene, *title->GetComponent<Title>());
     scene.CreateGameObject("Intro")->AddComponent<Intro>();
 }
 

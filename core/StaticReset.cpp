@@ -18,7 +18,11 @@
 #include "frontend/Title.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Tutorial.hpp"
+#include "frontend/ResultScreen.hpp"
+#include "frontend/SnapScrollerForEquip.hpp"
+#include "frontend/SnapScrollerForUpgrade.hpp"
 #include "frontend/text/LanguageData.hpp"
+#include "services/GDPRpopup.hpp"
 #include "services/TimeServer.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "services/Commander.hpp"
@@ -102,6 +106,10 @@ void ResetAllStatics() {
     Goal::ResetStatics();
     LanguageData::ResetStatics();
     ShowGotRewardItems::ResetStatics();
+    GDPRpopup::ResetStatics();
+    ResultScreen::ResetStatics();
+    SnapScrollerForEquip::ResetStatics();
+    SnapScrollerForUpgrade::ResetStatics();
     TimeReward::ResetStatics();
     TimeServer::ResetStatics();
     Popup_RequestAccept::ResetStatics();

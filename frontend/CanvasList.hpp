@@ -6,12 +6,21 @@
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/GameObject.hpp"
 
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+class ConcentrationCircleForUI;
 class DeadScreenForHiddenBoss;
 
-/// The screen switcher (singleton: the first to wake).
+/// The hub of the UI canvas (singleton: the first to wake): every panel, title prop and head-up
+/// text other components write to; it decides which title props show by the stored progress,
+/// opens and closes the panels, names the open screen and runs the menu's pages.
 class CanvasList final : public engine::Behaviour {
 public:
     static inline CanvasList* instance = nullptr;
+    static constexpr int kPropCount = 20;
 
     ~CanvasList() override {
         if (instance == this) instance = nullptr;
@@ -23,54 +32,89 @@ public:
     /// Canvas rectangles in canvas units; entry 0 is the main canvas.
     std::vector<engine::Rect> TF_CanvasList;
 
-    /// Menu panels; active means open. Not owned; null where the scene has none.
+    // Scene references below are not owned; null where the scene has none.
+    /// The title props by Consts::PropsForTitle; slot 18 stays null.
+    std::vector<engine::GameObject*> GO_PropsForTitle = std::vector<engine::GameObject*>(kPropCount, nullptr);
+    /// 0 equipment, 1 cape, 2 helm, 3 bracers, 4 boots, 5 gem boss.
+    std::vector<ConcentrationCircleForUI*> SCRT_ConcentrationCircleForUI;
     engine::GameObject* GO_Panel_Equip = nullptr;
     engine::GameObject* GO_Panel_Upgrade = nullptr;
     engine::GameObject* GO_Panel_Menu = nullptr;
     engine::GameObject* GO_Panel_ModSelector = nullptr;
     engine::GameObject* GO_Panel_AreaSelector = nullptr;
-    /// The texts of the play screen and the title, until the canvases draw them.
-    std::string TXT_HighestScore;
+    /// Score and level of the running stage, until the score counter draws them.
     std::string TXT_Score;
     std::string TXT_Level;
+    engine::GameObject* GO_JustTXT_HighestScore = nullptr;
+    engine::ui::Text* TXT_HighestScore = nullptr;
+    engine::ui::Text* TXT_PlayerRank = nullptr;
+    engine::ui::Text* TXT_RankUpDown = nullptr;
+    /// Captions of the challenge buttons: 0 helm, 1 bracers, 2 boots, 3 cape, 4 gem boss.
+    std::vector<engine::ui::Text*> TXT_EarnNewEquipList = std::vector<engine::ui::Text*>(5, nullptr);
+    engine::GameObject* GO_ShowGemCountForTheNextItem = nullptr;
+    /// The stored gems on the next-item widget.
+    engine::ui::Text* TXT_PlayerGem = nullptr;
+    /// The next-item widget takes taps.
     bool BTN_ShowGemCountForTheNextItem = false;
-    /// Shown while flying icons spawn. Not owned; null where the scene has none.
+    /// Shown while flying icons spawn.
     engine::GameObject* GO_AT_SpawningEffect = nullptr;
-    /// The hidden stage's death screen, its object and behaviour. Not owned.
+    engine::GameObject* GO_ResultScreen = nullptr;
     engine::GameObject* GO_DeadScreenForHiddenBoss = nullptr;
     DeadScreenForHiddenBoss* SCRT_DeadScreenForHiddenBoss = nullptr;
-    /// The title props as GO_PropsForTitle_Toggle last left them.
-    bool propsForTitleShown = false;
+    /// Settings switches: 0 master, 1 music, 2 voice, 3 pickup, 4 slow motion, 5 damage numbers.
+    std::vector<engine::ui::Image*> IMG_BTN_SwtichList = std::vector<engine::ui::Image*>(6, nullptr);
+    /// The menu's pages.
+    std::vector<engine::GameObject*> GO_MenuList;
+    /// 0 best score, 1 enemies killed, 2 deaths, 3 gems, 4 quests cleared.
+    std::vector<engine::ui::Text*> TXT_StatList = std::vector<engine::ui::Text*>(5, nullptr);
+    /// 0 the cloud-save line.
+    std::vector<engine::ui::Text*> TXT_SettingsList = std::vector<engine::ui::Text*>(1, nullptr);
 
     static bool IsOpen(const engine::GameObject* panel) { return panel && panel->activeSelf(); }
-    /// Shows or hides the title props; nothing while the area or mode selector is open, and
-    /// never shown while the equip, upgrade or menu panel is open.
-    void GO_PropsForTitle_Toggle(bool swt) {
-        if (IsOpen(GO_Panel_AreaSelector) || IsOpen(GO_Panel_ModSelector)) return;
-        if (swt && (IsOpen(GO_Panel_Equip) || IsOpen(GO_Panel_Upgrade) || IsOpen(GO_Panel_Menu))) return;
-        propsForTitleShown = swt;
-    }
-    void Panel_Equip_Toggle(bool allowActiveTitle) { TogglePanel(GO_Panel_Equip, allowActiveTitle); }
-    void Panel_Upgrade_Toggle(bool allowActiveTitle) { TogglePanel(GO_Panel_Upgrade, allowActiveTitle); }
-    void Panel_ModSelector_Toggle() {
-        if (!GO_Panel_ModSelector) return;
-        bool open = !GO_Panel_ModSelector->activeSelf();
-        if (open) propsForTitleShown = false;
-        GO_Panel_ModSelector->SetActive(open);
-        if (!open) GO_PropsForTitle_Toggle(true);
-    }
+    bool IsPropShown(int i) const;
+
+    // ---- title props and rings (CanvasList.cpp) ----
+    /// Shows the props whose progress rule holds (keeping the others as they are), or hides all.
+    /// Nothing while a selector is open; nothing shown while a panel or the menu is open.
+    void GO_PropsForTitle_Toggle(bool swt);
+    /// Plays the attention rings that are due, on the title only.
+    void ShowConcentrationCircleForUI();
+    /// "title", "equip", "upgrade", "menu", "modSelector", "areaSelector", or empty (a stage).
+    std::string GetCurrentScreenName() const;
+    void ShowBtnOfCloakBoss(bool swt);
+    void ShowBtnOfHelmBoss(bool swt);
+    void ShowBtnOfBracersBoss(bool swt);
+    void ShowBtnOfBootsBoss(bool swt);
+    void ShowBtnOfGemBoss(bool swt);
+    void ShowBtnOfTimeReward(bool swt);
+    void ShowBtnOfUpgrade(bool swt);
+
+    // ---- panels, menu and settings (CanvasListPanels.cpp) ----
+    void Panel_Menu_Toggle();
+    void Panel_Equip_Toggle(bool allowActiveTitle);
+    void Panel_Upgrade_Toggle(bool allowActiveTitle);
+    void Panel_ModSelector_Toggle();
+    void Panel_AreaSelector_Toggle();
+    void ShowMenuItem(int num);
+    void ShowLeaderboard();
+    void MasterSwtich_Toggle();
+    void MusicSwtich_Toggle();
+    void VoiceEffectSwtich_Toggle();
+    void PickupSwtich_Toggle();
+    void SlowMotionSwtich_Toggle();
+    void DamageTextSwtich_Toggle();
+    void ShowSwitches();
+    void StatsTextSetting();
+    void SettingsTextSetting();
+    /// "URL_Privacy" or "URL_Terms" opens that page; any other string nothing.
+    void TermsNPrivacy(const std::string& txt);
 
     static void ResetStatics() { instance = nullptr; }
 
 private:
-    void TogglePanel(engine::GameObject* panel, bool allowActiveTitle) {
-        if (!panel) return;
-        if (!panel->activeSelf()) {
-            propsForTitleShown = false;
-            panel->SetActive(true);
-            return;
-        }
-        panel->SetActive(false);
-        if (allowActiveTitle) GO_PropsForTitle_Toggle(true);
-    }
+    void SetProp(int i, bool on);
+    void ShowChallenge(int prop, int caption, const char* text, bool swt);
+    void ToggleSelector(engine::GameObject* panel);
+    void PlayRing(int ring);
+    void ToggleFlag(const char* key);
 };

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "core/RealTimeData.hpp"
 #include "engine/scene/Behaviour.hpp"
 
 /// The games-services front (singleton: the first to wake).
@@ -14,7 +15,15 @@ public:
     }
     void Awake() override {
         if (!instance) instance = this;
+        RealTimeData::isGPGSLoaded = true;
     }
+
+    /// Starts the sign-in of the launch; the answer arrives later.
+    void FirstStart();
+    /// A player is signed in.
+    bool IsLoggedIn() const { return signedInId.has_value(); }
+    /// The on-screen leaderboard of the best scores.
+    void ShowLeaderboard();
 
     /// The signed-in player's id; empty when not signed in.
     std::optional<std::string> GetGPGSID() const { return signedInId; }

@@ -67,7 +67,7 @@ TEST(GM, StartUpWaitsForTheMainSceneThenBuildsThePoolAndResetsToTheTitleDemo) {
     EXPECT_TRUE(GM::instance->SCRT_SystemButtonController->enabled());
     EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Area);
     EXPECT_TRUE(TouchEvent::IsAutopilot());
-    EXPECT_TRUE(CanvasList::instance->propsForTitleShown);
+    EXPECT_EQ(CanvasList::instance->GetCurrentScreenName(), "title");
     EXPECT_FALSE(GM::instance->GO_BTN_Pause->activeSelf());
     EXPECT_EQ(Cam::instance->mod, "normal");
     EXPECT_FALSE(Audio::instance->musicOn);
@@ -153,7 +153,7 @@ TEST(GM, StageStartTable) {
         EXPECT_FALSE(TouchEvent::IsAutopilot());
         EXPECT_EQ(TouchEvent::instance->CO_TouchEvent.IsRunning(), r.touchToPlayer);
         EXPECT_EQ(h.ActiveCopies(12), 0);
-        EXPECT_FALSE(CanvasList::instance->propsForTitleShown);
+        EXPECT_EQ(CanvasList::instance->GetCurrentScreenName(), "");
     }
 }
 

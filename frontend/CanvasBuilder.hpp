@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+
+class CanvasList;
+class GM;
+class Title;
+
+namespace CanvasBuilder {
+
+/// The main scene's screen canvas with its hub: the title props, the menu with its statistics
+/// and settings pages, the panels and the selectors, and the event system that routes taps.
+CanvasList* BuildCanvas(engine::Scene& scene, GM& gm);
+/// The intro canvas of the first scene, shown while the start-up runs.
+void BuildIntroCanvas(engine::Scene& scene, Title& title);
+
+// The parts, one file each.
+void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* root);
+void BuildMenu(engine::Scene& scene, CanvasList& list, engine::Transform* root);
+void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root);
+
+}  // namespace CanvasBuilder

@@ -1,0 +1,105 @@
+// The panels the title opens: equipment, power-ball upgrade, and the mode and area selectors. Their
+// lists come with their own screens; each panel already opens, names itself and closes.
+#include <string>
+
+#include "core/AllAreasInfo.hpp"
+#include "core/AreasInfo.hpp"
+#include "core/GM.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/CanvasBuilder.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/ResultScreen.hpp"
+#include "frontend/SnapScrollerForEquip.hpp"
+#include "frontend/SnapScrollerForUpgrade.hpp"
+#include "frontend/UiKit.hpp"
+
+namespace CanvasBuilder {
+
+namespace {
+
+using engine::ui::TextAnchor;
+namespace ui = engine::ui;
+
+ui::RectTransform* RectOf(ui::Button* b) { return b->gameObject()->GetComponent<ui::RectTransform>(); }
+
+// A full-screen dimmer with a centred box, a heading and, when given, a close button.
+engine::Transform* Panel(engine::Scene& scene, engine::Transform* root, const char* name, const char* heading,
+                         std::function<void()> close, engine::GameObject*& out) {
+    auto* panel = UiKit::Fill(scene, name, root, false);
+    panel->gameObject()->AddComponent<ui::Image>()->color = {0.02f, 0.02f, 0.04f, 0.55f};
+    auto* box = UiKit::Element(scene, "Box", panel->transform(), {0.5f, 0.5f}, {0, -10}, {1380, 820});
+    UiKit::Picture(*box->gameObject(), "panel", UiKit::kPanel);
+    auto* head = UiKit::Element(scene, "TXT_Heading", box->transform(), {0.5f, 1.0f}, {0, -70}, {1000, 90});
+    UiKit::Label(scene, head->transform(), heading, 56);
+    if (close) {
+        auto* b = UiKit::MakeButton(scene, "BTN_Close", box->transform(), {1.0f, 1.0f}, {-62, -62}, {88, 88}, true,
+                                    std::move(close));
+        UiKit::Icon(scene, RectOf(b)->transform(), "icon_close", 44, {0, 0}, UiKit::kAccentText);
+    }
+    out = panel->gameObject();
+    return box->transform();
+}
+
+ui::Button* Wide(engine::Scene& scene, engine::Transform* box, const char* name, engine::Vec2 pos, const char* text,
+                 bool accent, std::function<void()> onClick) {
+    auto* b = UiKit::MakeButton(scene, name, box, {0.5f, 0.5f}, pos, {620, 120}, accent, std::move(onClick));
+    UiKit::Label(scene, RectOf(b)->transform(), text, 44, TextAnchor::MiddleCenter,
+                 accent ? UiKit::kAccentText : engine::Color::white());
+    return b;
+}
+
+GM* Gm() { return GM::instance; }
+
+}  // namespace
+
+void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root) {
+    CanvasList* hub = &list;
+    engine::Transform* equip =
+        Panel(scene, root, "Panel_Equip", "SELECT", [hub] { hub->Panel_Equip_Toggle(true); }, list.GO_Panel_Equip);
+    equip->gameObject()->AddComponent<SnapScrollerForEquip>();
+    auto* swipe = UiKit::Element(scene, "TXT_Swipe", equip, {0.5f, 0.0f}, {0, 60}, {900, 50});
+    UiKit::Label(scene, swipe->transform(), "Swipe to scroll", 30, TextAnchor::MiddleCenter, UiKit::kMuted);
+
+    engine::Transform* upgrade = Panel(scene, root, "Panel_Upgrade", "Power Ball Upgrade",
+                                       [hub] { hub->Panel_Upgrade_Toggle(true); }, list.GO_Panel_Upgrade);
+    upgrade->gameObject()->AddComponent<SnapScrollerForUpgrade>();
+    auto* info = UiKit::Element(scene, "TXT_Info", upgrade, {0.5f, 0.5f}, {0, 0}, {1200, 120});
+    UiKit::Label(scene, info->transform(), "You can acquire Power Balls and upgrade them.", 34, TextAnchor::MiddleCenter,
+                 UiKit::kMuted);
+
+    // The mode selector leaves by its own buttons only; the back key does nothing there.
+    engine::Transform* mods =
+        Panel(scene, root, "Panel_ModSelector", "MOD", nullptr, list.GO_Panel_ModSelector);
+    Wide(scene, mods, "BTN_Area", {0, 90}, "AREA", true, [hub] {
+        hub->Panel_ModSelector_Toggle();
+        hub->Panel_AreaSelector_Toggle();
+    });
+    Wide(scene, mods, "BTN_BattleShip", {0, -60}, "BATTLESHIP ATTACK", false, [hub] {
+        hub->Panel_ModSelector_Toggle();
+        if (Gm()) Gm()->Mod_BattleShipAttackStart();
+    });
+    Wide(scene, mods, "BTN_Return", {0, -250}, "Return", false, [hub] { hub->Panel_ModSelector_Toggle(); });
+
+    engine::Transform* areas = Panel(scene, root, "Panel_AreaSelector", "SELECT AREA",
+                                     [hub] { hub->Panel_AreaSelector_Toggle(); }, list.GO_Panel_AreaSelector);
+    auto* areaName = UiKit::Element(scene, "TXT_AreaName", areas, {0.5f, 0.5f}, {0, 90}, {1000, 100});
+    UiKit::Label(scene, areaName->transform(), AreasInfo{}.name[0], 60, TextAnchor::MiddleCenter, UiKit::kAccent);
+    Wide(scene, areas, "BTN_Play", {0, -120}, "SELECT", true, [hub] {
+        hub->Panel_AreaSelector_Toggle();
+        AllAreasInfo::areaNumber = 1;
+        if (Gm()) Gm()->AreaStart();
+    });
+
+    auto* result = UiKit::Fill(scene, "ResultScreen", root, false);
+    auto* screen = result->gameObject()->AddComponent<ResultScreen>();
+    for (const char* b : {"BTN_Continue", "BTN_Exit"})
+        screen->GO_ButtonList.push_back(UiKit::Element(scene, b, result->transform(), {0.5f, 0.5f}, {0, 0}, {1, 1})->gameObject());
+    list.GO_ResultScreen = result->gameObject();
+}
+
+}  // namespace CanvasBuilder
