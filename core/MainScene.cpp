@@ -21,6 +21,7 @@
 #include "core/Pool.hpp"
 #include "core/PoolKind.hpp"
 #include "core/QuestManager.hpp"
+#include "core/Sprites.hpp"
 #include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/Goal.hpp"
@@ -230,6 +231,7 @@ void BuildWeapons(Scene& scene, GM& gm) {
 // ---- front end: canvases, panels, buttons ----
 
 void BuildFrontEnd(Scene& scene, GM& gm) {
+    if (!Sprites::instance) scene.CreateGameObject("Sprites")->AddComponent<Sprites>();
     GameObject* canvas = CanvasBuilder::BuildCanvas(scene, gm)->gameObject();
     auto panel = [&](const char* name) { return scene.CreateGameObject(name, canvas->transform(), false); };
     gm.GO_BTN_Pause = panel("BTN_Pause");

@@ -19,7 +19,7 @@ namespace {
 void NewQuestEffect(bool on) {
     if (!QuestManager::instance) return;
     if (on) QuestManager::instance->ShowNewQuestEffect();
-    else QuestManager::instance->HideNewQuestEffect();
+    else QuestManager::instance->OffNewQuestEffect();
 }
 }  // namespace
 

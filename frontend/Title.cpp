@@ -17,7 +17,7 @@ void Title::Awake() {
     engine::Platform* platform = engine::Platform::Current();
     if (platform) {
         targetFrameRate = platform->device().refreshRate();
-        testingDeviceList = platform->settings().testDeviceHashedIds;
+        if (testingDeviceList.empty()) testingDeviceList = platform->settings().testDeviceHashedIds;
     }
     SetScreen();
 }

@@ -14,8 +14,13 @@
 #include "core/VariousInfo.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/core/StringTable.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/Text.hpp"
 #include "frontend/PopupNewItem.hpp"
+#include "frontend/text/OnlyTextChangeForLanguage.hpp"
 #include "frontend/text/TextTable.hpp"
+#include "tests/support/GameHarness.hpp"
 #include "weapons/AllEquipInfo.hpp"
 
 namespace {
@@ -103,6 +108,7 @@ TEST(TextTableContent, EveryTextTheGameLooksUpIsAKey) {
     auto known = [&](const std::string& key) { return table.korean().count(key) && table.japanese().count(key); };
 
     auto literals = LookedUpLiterals();
+    EXPECT_FALSE(literals.empty());
     for (const auto& [file, text] : literals) EXPECT_TRUE(known(text)) << file << ": '" << text << "'";
 
     std::vector<std::string> names;
@@ -126,6 +132,26 @@ TEST(TextTableContent, EveryTextTheGameLooksUpIsAKey) {
     for (const auto* list : {&AllEquipInfo::HelmTable(), &AllEquipInfo::BracersTable(), &AllEquipInfo::BootsTable()})
         for (const Equip& e : *list) names.push_back(e.equipName);
     for (const std::string& n : names) EXPECT_TRUE(known(n)) << "'" << n << "'";
+}
+
+// The scene's own texts that translate themselves when they start, read in English (the key).
+TEST(TextTableContent, EverySceneTextThatTranslatesItselfIsAKey) {
+    setenv("FIGGAN_LANG", "en", 1);
+    GameHarness h;
+    ASSERT_TRUE(h.RunUntilStartupDone());
+    unsetenv("FIGGAN_LANG");
+    const TextTable& table = TextTable::Shared();
+    int seen = 0;
+    for (engine::GameObject* root : h.scene().roots()) {
+        for (auto* t : root->GetComponentsInChildren<OnlyTextChangeForLanguage>(true)) {
+            auto* text = t->gameObject()->GetComponent<engine::ui::Text>();
+            ASSERT_NE(text, nullptr) << t->gameObject()->name();
+            ++seen;
+            EXPECT_TRUE(table.korean().count(text->text)) << t->gameObject()->transform()->parent()->gameObject()->name()
+                                                          << ": '" << text->text << "'";
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "core/Audio.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/Sprites.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/ConcentrationCircleForUI.hpp"
+#include "frontend/SnapScrollerForEquip.hpp"
+#include "services/GPGS.hpp"
+#include "services/Popup_RequestAccept.hpp"
+#include "tests/frontend/TitleFixture.hpp"
+#include "weapons/AllEquipInfo.hpp"
+
+namespace {
+
+using P = Consts::PropsForTitle;
+using CanvasListTest = TitleFixture;
+
+TEST_F(CanvasListTest, AFirstLaunchShowsTheBareTitle) {
+    Offline(false);
+    Start();
+    for (int i : {P::CenterTitle, P::TapToStart, P::BTN_Equip, P::BTN_Menu, P::JustTXT_HighestScore, P::PlayerRank,
+                  P::BTN_LeaderBoard, P::BTN_SharingGame, P::ShowGemCountForTheNextItem})
+        EXPECT_TRUE(Shown(i)) << i;
+    for (int i : {P::BTN_OpenTheGoogleMarket, P::BTN_PlayCloakBossStage, P::BTN_PlayBracersBossStage,
+                  P::BTN_PlayBootsBossStage, P::BTN_PlayHelmBossStage, P::QuestContainerForTitle, P::TimeReward,
+                  P::BTN_PlayGemBossStage, P::NetworkNotConnection, 18, P::BTN_Upgrade})
+        EXPECT_FALSE(Shown(i)) << i;
+    EXPECT_EQ(hub->TXT_HighestScore->text, "0");
+}
+
+TEST(CanvasListProps, PropsFollowTheStoredProgress) {
+    struct Case {
+        const char* what;
+        std::initializer_list<std::pair<const char*, int>> store;
+        int prop;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"two capes: no upgrade", {{"currentUnlockedCloakNumber", 2}}, P::BTN_Upgrade, false},
+        {"two capes: no store page", {{"currentUnlockedCloakNumber", 2}}, P::BTN_OpenTheGoogleMarket, false},
+        {"three capes: upgrade", {{"currentUnlockedCloakNumber", 3}}, P::BTN_Upgrade, true},
+        {"three capes: store page", {{"currentUnlockedCloakNumber", 3}}, P::BTN_OpenTheGoogleMarket, true},
+        {"gem boss at 39 of 40", {{"currentGemCountForGemBoss", 10}, {"playerGem", 39}}, P::BTN_PlayGemBossStage, false},
+        {"gem boss at 40", {{"currentGemCountForGemBoss", 10}, {"playerGem", 40}}, P::BTN_PlayGemBossStage, true},
+        {"cape at 20999", {{"currentUnlockedAreaNumber", 2}, {"highestScore", 20999}}, P::BTN_PlayCloakBossStage, false},
+        {"cape at 21000", {{"currentUnlockedAreaNumber", 2}, {"highestScore", 21000}}, P::BTN_PlayCloakBossStage, true},
+        {"a quest hands out the quest panel", {{"maxAmountOfQuest0", 1}}, P::QuestContainerForTitle, true},
+        {"the quest panel takes the centre title's place", {{"maxAmountOfQuest0", 1}}, P::CenterTitle, false},
+        {"played once: hourly gem", {{"firstPlay", 1}}, P::TimeReward, true},
+        {"no games services: no rank", {{"NoGPGS", 1}}, P::PlayerRank, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness fresh;
+        for (auto [key, value] : c.store) FileManager::SetInt(key, value);
+        ASSERT_TRUE(fresh.RunUntilStartupDone());
+        EXPECT_EQ(CanvasList::instance->IsPropShown(c.prop), c.shown);
+    }
+}
+
+TEST_F(CanvasListTest, ArmourChallengesOpenAtTheNextPiecesPrice) {
+    int price = AllEquipInfo::HelmTable()[2].price;
+    Start({{"currentUnlockedHelmNumber", 1}, {"playerGem", price - 1}});
+    EXPECT_FALSE(Shown(P::BTN_PlayHelmBossStage));
+    FileManager::SetInt("playerGem", price);
+    hub->GO_PropsForTitle_Toggle(true);
+    EXPECT_TRUE(Shown(P::BTN_PlayHelmBossStage));
+    EXPECT_EQ(hub->TXT_EarnNewEquipList[0]->text, "New helm challenge");
+    // The last helm has no challenge after it.
+    FileManager::SetInt("currentUnlockedHelmNumber", static_cast<int>(AllEquipInfo::HelmTable().size()) - 1);
+    FileManager::SetInt("playerGem", 1000000);
+    hub->GO_PropsForTitle_Toggle(false);
+    hub->GO_PropsForTitle_Toggle(true);
+    EXPECT_FALSE(Shown(P::BTN_PlayHelmBossStage));
+}
+
+TEST_F(CanvasListTest, TheCapeChallengeStaysOpenOnceOffered) {
+    Start({{"currentUnlockedAreaNumber", 2}, {"highestScore", 21000}});
+    ASSERT_TRUE(Shown(P::BTN_PlayCloakBossStage));
+    EXPECT_EQ(FileManager::GetInt("showChallengingCloakIconNumber"), 1);
+    FileManager::SetInt("currentUnlockedAreaNumber", 5);
+    hub->GO_PropsForTitle_Toggle(false);
+    hub->GO_PropsForTitle_Toggle(true);
+    EXPECT_TRUE(Shown(P::BTN_PlayCloakBossStage));
+}
+
+TEST_F(CanvasListTest, AShownPropStaysUntilTheHidingCall) {
+    Start({{"firstPlay", 1}});
+    ASSERT_TRUE(Shown(P::TimeReward));
+    FileManager::SetInt("firstPlay", 0);
+    hub->GO_PropsForTitle_Toggle(true);
+    EXPECT_TRUE(Shown(P::TimeReward));
+    hub->GO_PropsForTitle_Toggle(false);
+    EXPECT_FALSE(Shown(P::TimeReward));
+}
+
+TEST_F(CanvasListTest, OpenPanelsAndSelectorsHoldThePropsAsTheyAre) {
+    Start();
+    hub->Panel_Menu_Toggle();
+    ASSERT_EQ(hub->GetCurrentScreenName(), "menu");
+    hub->GO_PropsForTitle_Toggle(true);
+    EXPECT_FALSE(Shown(P::BTN_Menu)) << "no props over the menu";
+    hub->Panel_Menu_Toggle();
+    EXPECT_EQ(hub->GetCurrentScreenName(), "title");
+
+    hub->Panel_AreaSelector_Toggle();
+    ASSERT_EQ(hub->GetCurrentScreenName(), "areaSelector");
+    hub->GO_PropsForTitle_Toggle(true);
+    EXPECT_FALSE(Shown(P::BTN_Menu));
+    hub->Panel_AreaSelector_Toggle();
+    ASSERT_TRUE(Shown(P::BTN_Menu));
+    hub->Panel_ModSelector_Toggle();
+    EXPECT_EQ(hub->GetCurrentScreenName(), "modSelector");
+    hub->Panel_ModSelector_Toggle();
+    // Hiding is refused too while a selector shows.
+    hub->GO_Panel_AreaSelector->SetActive(true);
+    hub->GO_PropsForTitle_Toggle(false);
+    EXPECT_TRUE(Shown(P::BTN_Menu));
+}
+
+TEST_F(CanvasListTest, ScreenNamesFollowWhatIsOpen) {
+    Start();
+    struct Case {
+        engine::GameObject* panel;
+        const char* name;
+    };
+    for (Case c : {Case{hub->GO_Panel_Equip, "equip"}, Case{hub->GO_Panel_Upgrade, "upgrade"},
+                   Case{hub->GO_Panel_Menu, "menu"}, Case{hub->GO_Panel_ModSelector, "modSelector"},
+                   Case{hub->GO_Panel_AreaSelector, "areaSelector"}}) {
+        hub->GO_PropsForTitle_Toggle(false);
+        c.panel->SetActive(true);
+        EXPECT_EQ(hub->GetCurrentScreenName(), c.name);
+        c.panel->SetActive(false);
+    }
+    EXPECT_EQ(hub->GetCurrentScreenName(), "") << "a stage: no props, no panel";
+}
+
+TEST_F(CanvasListTest, ClosingTheEquipmentPanelAsksForARatingOnceACapeIsWon) {
+    Start({{"currentUnlockedCloakNumber", 1}});
+    for (int round = 0; round < 2; ++round) {
+        Popup_RequestAccept::instance->shown = -1;
+        hub->Panel_Equip_Toggle(true);
+        EXPECT_FALSE(Shown(P::BTN_Menu));
+        hub->Panel_Equip_Toggle(true);
+        EXPECT_TRUE(Shown(P::BTN_Menu));
+        EXPECT_EQ(Popup_RequestAccept::instance->shown, 0) << "every closing";
+    }
+    EXPECT_EQ(SnapScrollerForEquip::instance->builds, 1) << "the list is built on the first opening only";
+    EXPECT_EQ(SnapScrollerForEquip::instance->updates, 2);
+    FileManager::SetInt("requestRatingShowed", 1);
+    Popup_RequestAccept::instance->shown = -1;
+    hub->Panel_Equip_Toggle(true);
+    hub->Panel_Equip_Toggle(true);
+    EXPECT_EQ(Popup_RequestAccept::instance->shown, -1);
+}
+
+TEST_F(CanvasListTest, RingsPlayOncePerLevelAndNeverDuringAStage) {
+    // Every weapon unlocked, so that no new-item popup holds the rings back.
+    Start({{"currentGemCountForGemBoss", 10}, {"playerGem", 40}, {"showConcentrationCircleForUI_Equip", 1},
+           {"currentUnlockedWeaponNumber", 1000}});
+    ConcentrationCircleForUI* gemRing = hub->SCRT_ConcentrationCircleForUI[5];
+    EXPECT_EQ(gemRing->plays, 1);
+    EXPECT_EQ(hub->SCRT_ConcentrationCircleForUI[0]->plays, 1);
+    EXPECT_EQ(FileManager::GetInt("showConcentrationCircleForUI_Equip"), 0);
+    hub->ShowConcentrationCircleForUI();
+    EXPECT_EQ(gemRing->plays, 1);
+    FileManager::SetInt("currentGemCountForGemBoss", 20);
+    FileManager::SetInt("playerGem", 50);
+    hub->GO_PropsForTitle_Toggle(true);
+    EXPECT_EQ(gemRing->plays, 2);
+    EXPECT_EQ(gemRing->IMG_ConcentrationCircleForUI->color.a, 1.0f);
+
+    FileManager::SetInt("currentGemCountForGemBoss", 30);
+    FileManager::SetInt("playerGem", 60);
+    GM::instance->AreaStart();
+    h.StepFrames(2);
+    hub->ShowConcentrationCircleForUI();
+    EXPECT_EQ(gemRing->plays, 2);
+    EXPECT_EQ(gemRing->IMG_ConcentrationCircleForUI->color.a, 0.0f) << "hidden with its button";
+}
+
+TEST_F(CanvasListTest, ARingWaitsForTheNewItemPopup) {
+    Start();
+    ConcentrationCircleForUI* ring = hub->SCRT_ConcentrationCircleForUI[0];
+    GM::instance->GO_PopupNewItemContainer->SetActive(true);
+    ring->Show();
+    h.StepFrames(5);
+    EXPECT_EQ(ring->plays, 0);
+    GM::instance->GO_PopupNewItemContainer->SetActive(false);
+    h.StepFrames(2);
+    EXPECT_EQ(ring->plays, 1);
+}
+
+TEST_F(CanvasListTest, SwitchesAreStoredReadBackAndPairTheirSprites) {
+    Start();
+    const SpriteList& sprites = Sprites::instance->switchONOFFList;
+    ASSERT_EQ(sprites.size(), 2u);
+    hub->Panel_Menu_Toggle();
+    auto sprite = [&](int i) { return hub->IMG_BTN_SwtichList[static_cast<size_t>(i)]->sprite == sprites[1] ? 1 : 0; };
+    // A fresh install: master reads on (sprite 1), music on (sprite 0), the four flags off.
+    EXPECT_EQ(sprite(0), 1);
+    EXPECT_EQ(sprite(1), 0);
+    for (int i = 2; i < 6; ++i) EXPECT_EQ(sprite(i), 0) << i;
+
+    struct Case {
+        void (CanvasList::*toggle)();
+        int image;
+        const char* key;
+        bool isString;
+        int spriteAfterOneTap;
+    };
+    const Case cases[] = {
+        {&CanvasList::MasterSwtich_Toggle, 0, "masterSwitch", true, 0},
+        {&CanvasList::MusicSwtich_Toggle, 1, "musicSwitch", true, 1},
+        {&CanvasList::VoiceEffectSwtich_Toggle, 2, "noVoice", false, 1},
+        {&CanvasList::PickupSwtich_Toggle, 3, "nopickup", false, 1},
+        {&CanvasList::SlowMotionSwtich_Toggle, 4, "slowMotionOff", false, 1},
+        {&CanvasList::DamageTextSwtich_Toggle, 5, "noDamageText", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        (hub->*c.toggle)();
+        if (c.isString) EXPECT_EQ(FileManager::GetString(c.key), "off");
+        else EXPECT_EQ(FileManager::GetInt(c.key), 1);
+        EXPECT_EQ(sprite(c.image), c.spriteAfterOneTap);
+        (hub->*c.toggle)();
+        if (c.isString) EXPECT_EQ(FileManager::GetString(c.key), "on");
+        else EXPECT_EQ(FileManager::GetInt(c.key), 0);
+        EXPECT_EQ(sprite(c.image), 1 - c.spriteAfterOneTap);
+    }
+}
+
+TEST_F(CanvasListTest, AStoredSwitchReadsBackInANewLaunch) {
+    FileManager::SetString("masterSwitch", "off");
+    FileManager::SetInt("noDamageText", 1);
+    Start();
+    EXPECT_EQ(Audio::instance->GetMixerVolume("MasterVol"), -80.0f);
+    hub->Panel_Menu_Toggle();
+    const SpriteList& sprites = Sprites::instance->switchONOFFList;
+    EXPECT_EQ(hub->IMG_BTN_SwtichList[0]->sprite, sprites[0]);
+    EXPECT_EQ(hub->IMG_BTN_SwtichList[5]->sprite, sprites[1]);
+    hub->MasterSwtich_Toggle();
+    EXPECT_EQ(FileManager::GetString("masterSwitch"), "on");
+    EXPECT_EQ(Audio::instance->GetMixerVolume("MasterVol"), 0.0f);
+}
+
+TEST_F(CanvasListTest, TheMenuFillsItsStatisticsAndTheCloudLine) {
+    Offline(false);
+    Start({{"highestScore", 1234}, {"enemiesKilled", 56}, {"deaths", 7}, {"playerGem", 89}, {"questsCleared", 3}});
+    GPGS::instance->signedInId = "player";
+    hub->Panel_Menu_Toggle();
+    const char* expected[5] = {"1234p", "56", "7", "89", "3"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(hub->TXT_StatList[static_cast<size_t>(i)]->text, expected[i]);
+    EXPECT_EQ(hub->TXT_SettingsList[0]->text, "Activated save to cloud");
+    hub->Panel_Menu_Toggle();
+    Offline(true);
+    hub->Panel_Menu_Toggle();
+    EXPECT_EQ(hub->TXT_SettingsList[0]->text, "") << "offline, even when signed in";
+}
+
+}  // namespace

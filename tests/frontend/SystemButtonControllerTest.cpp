@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/Consts.hpp"
+#include "core/GM.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/ResultScreen.hpp"
+#include "frontend/SystemButtonController.hpp"
+#include "tests/frontend/TitleFixture.hpp"
+
+namespace {
+
+using P = Consts::PropsForTitle;
+
+class SystemButtonControllerTest : public TitleFixture {
+protected:
+    SystemButtonController* back = nullptr;
+    void SetUp() override {
+        Start();
+        back = GM::instance->SCRT_SystemButtonController;
+        ASSERT_TRUE(back->enabled());
+    }
+    // The Escape key through the frame's input, as the desktop sends it.
+    void PressBack() {
+        h.input().Back();
+        h.StepFrames(1);
+    }
+    bool Quit() { return h.world().platform().os().quitRequested(); }
+};
+
+TEST_F(SystemButtonControllerTest, TheBackKeyActsOnTheScreenThatIsOpen) {
+    struct Case {
+        const char* screen;
+        std::function<void(CanvasList&)> open;
+        std::function<bool(CanvasList&)> after;
+    };
+    auto isTitle = [](CanvasList& c) { return c.GetCurrentScreenName() == "title"; };
+    const Case cases[] = {
+        {"menu", [](CanvasList& c) { c.Panel_Menu_Toggle(); }, isTitle},
+        {"equip", [](CanvasList& c) { c.Panel_Equip_Toggle(false); }, isTitle},
+        {"area selector", [](CanvasList& c) { c.Panel_AreaSelector_Toggle(); }, isTitle},
+        {"upgrade: nothing", [](CanvasList& c) { c.Panel_Upgrade_Toggle(true); },
+         [](CanvasList& c) { return c.GetCurrentScreenName() == "upgrade"; }},
+        {"mode selector: nothing", [](CanvasList& c) { c.Panel_ModSelector_Toggle(); },
+         [](CanvasList& c) { return c.GetCurrentScreenName() == "modSelector"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        c.open(*hub);
+        ASSERT_FALSE(isTitle(*hub));
+        PressBack();
+        EXPECT_TRUE(c.after(*hub));
+        EXPECT_FALSE(Quit());
+        if (!isTitle(*hub)) {
+            if (hub->GetCurrentScreenName() == "upgrade") hub->Panel_Upgrade_Toggle(true);
+            else hub->Panel_ModSelector_Toggle();
+        }
+        h.StepSeconds(1.1);
+    }
+}
+
+TEST_F(SystemButtonControllerTest, TwoPressesOnTheTitleWithinASecondQuit) {
+    PressBack();
+    EXPECT_EQ(back->countOfTouchedBackButton, 1);
+    h.StepSeconds(1.5);
+    EXPECT_EQ(back->countOfTouchedBackButton, 0);
+    PressBack();
+    EXPECT_FALSE(Quit()) << "1.5 s apart: a new window";
+    h.StepSeconds(0.5);
+    PressBack();
+    EXPECT_TRUE(Quit());
+}
+
+TEST_F(SystemButtonControllerTest, TheQuitWindowRunsOnRealTimeWhilePaused) {
+    PressBack();
+    engine::Time::timeScale = 0.0f;
+    h.StepSeconds(1.1);
+    EXPECT_EQ(back->countOfTouchedBackButton, 0);
+    engine::Time::timeScale = 1.0f;
+}
+
+TEST_F(SystemButtonControllerTest, PlayingPausesAndPausedDoesNothing) {
+    GM::instance->AreaStart();
+    h.StepFrames(2);
+    ASSERT_TRUE(GM::instance->GO_BTN_Pause->activeSelf());
+    PressBack();
+    h.StepFrames(2);
+    EXPECT_TRUE(GM::instance->IsPausedByMenu());
+    EXPECT_FALSE(GM::instance->GO_BTN_Pause->activeSelf());
+    PressBack();
+    h.StepFrames(2);
+    EXPECT_TRUE(GM::instance->IsPausedByMenu());
+    EXPECT_FALSE(Quit());
+}
+
+TEST_F(SystemButtonControllerTest, TheBattleshipModeIgnoresTheBackKey) {
+    GM::instance->Mod_BattleShipAttackStart();
+    h.StepFrames(2);
+    GM::instance->GO_BTN_Pause->SetActive(true);
+    back->Pushed();
+    h.StepFrames(2);
+    EXPECT_FALSE(GM::instance->IsPausedByMenu());
+    RealTimeData::kindOfStage = Consts::Stage::Area;
+}
+
+TEST_F(SystemButtonControllerTest, TheResultScreenLeavesOnlyWhileItsExitShows) {
+    hub->GO_PropsForTitle_Toggle(false);
+    hub->GO_ResultScreen->SetActive(true);
+    ResultScreen* result = ResultScreen::instance;
+    result->GO_ButtonList[1]->SetActive(false);
+    back->Pushed();
+    EXPECT_EQ(result->exits, 0);
+    result->GO_ButtonList[1]->SetActive(true);
+    back->Pushed();
+    EXPECT_EQ(result->exits, 1);
+    EXPECT_FALSE(hub->GO_ResultScreen->activeSelf());
+}
+
+TEST_F(SystemButtonControllerTest, TheHiddenStageDeadScreenCloses) {
+    hub->GO_PropsForTitle_Toggle(false);
+    hub->GO_DeadScreenForHiddenBoss->SetActive(true);
+    back->Pushed();
+    EXPECT_FALSE(hub->GO_DeadScreenForHiddenBoss->activeSelf());
+}
+
+TEST(SystemButtonControllerStartUp, TheBackKeyDoesNothingBeforeTheTitleDemo) {
+    GameHarness h;
+    h.StepFrames(1);
+    ASSERT_FALSE(GM::instance->SCRT_SystemButtonController->enabled());
+    h.input().Back();
+    h.StepFrames(1);
+    EXPECT_EQ(GM::instance->SCRT_SystemButtonController->countOfTouchedBackButton, 0);
+}
+
+}  // namespace
