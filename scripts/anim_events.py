@@ -114,11 +114,12 @@ def player_events(length):
         "Figgan_SpecialAttack12": combo(length, "CircleCol", 20, 25, [0.05 + 0.3 * i for i in range(6)],
                                         [ev(0, "ChangeVelocityForSwipeAttack"), ev(round(length - 0.05, 3), "StopVelocity")]),
         # The charged ball leaves at the end of the spin, and the dash it starts is no attack.
-        "Figgan_SpecialAttack13": [ev(0, "AttackingNowON"), ev(0, "ChangeVelocityForSwipeAttack"), ev(0, "BodyTrailSwtich", float=1.0),
+        "Figgan_SpecialAttack13": sorted([ev(0, "AttackingNowON"), ev(0, "ChangeVelocityForSwipeAttack"), ev(0, "BodyTrailSwtich", float=1.0),
                                    ev(0.02, "PlaySound", int=SFX_ATTACK[3])]
-        + hits("CircleCol", 25, 20, 1, [0.08, 0.22]) + [ev(0.4, "StopVelocity"), ev(0.45, "BodyTrailSwtich", float=0.0),
+        + hits("CircleCol", 25, 20, 1, [0.05, 0.22]) + [ev(0.15, "StopVelocity"), ev(0.45, "BodyTrailSwtich", float=0.0),
                                                          ev(0.45, "AttackingNowOFF"),
                                                          ev(0.45, "SpecialSwipeAttack", string="SwipeAttackAndEnergyBall")],
+                                         key=lambda e: e["time"]),
         "Figgan_SpecialMotionBow0": [ev(0, "AttackingNowON"), ev(0.3, "Throwing", int=1), ev(round(length - 0.02, 3), "AttackingNowOFF")],
         "Figgan_Combo_Fist0": combo(length, "BoxCol", 20, 15, [0.15, 0.45, 0.75]),
         "Figgan_Combo_SwordLanding0": combo(length, "CircleCol", 25, 30, [0.2, 0.45],
@@ -155,8 +156,9 @@ def events_for(name, length):
             ev(0, "ChangeAttackZone", string="CircleCol,0,0,0"),
             ev(0.1, "PlaySound", int=SFX_ATTACK[3]),
             ev(0.15, "AttackZoneColOn", string="CircleCol,30,20,1"),
+            # A short dash: at the swipe's 100 units per second it carries the fighter 15 units.
+            ev(0.15, "StopVelocity"),
             ev(0.45, "AttackZoneColOn", string="CircleCol"),
-            ev(0.5, "StopVelocity"),
             ev(0.5, "BodyTrailSwtich", float=0.0),
             ev(round(length - 0.02, 3), "AttackingNowOFF"),
         ],

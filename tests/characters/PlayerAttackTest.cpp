@@ -224,6 +224,48 @@ TEST_F(PlayerAttackTest, SwordGrabComboHitsEachEnemyInReachThreeTimes) {
     }
 }
 
+// A swipe that started above height 1 and lands in its swing slams the ground ahead by weapon
+// kind; one from lower down lands as any other.
+TEST_F(PlayerAttackTest, LandingSlamOfASwipeByWeaponKind) {
+    constexpr int kGroundCrack = 5;
+    struct Case {
+        int kind;
+        float startY;
+        bool takesTheLanding;
+        bool strikes;   // a ground hit and the follow-up state
+        float ahead;    // how far in front it strikes
+    };
+    const Case cases[] = {
+        {0, 4.0f, true, true, 0.0f},  {1, 4.0f, true, true, 5.0f},  {2, 4.0f, true, true, 2.0f},
+        {3, 4.0f, true, true, 7.0f},  {4, 4.0f, true, true, 2.0f},  {5, 4.0f, true, false, 0.0f},
+        {6, 4.0f, true, false, 0.0f}, {7, 4.0f, true, false, 0.0f}, {1, 1.0f, false, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("weapon kind " + std::to_string(c.kind) + " from height " + std::to_string(c.startY));
+        Arm(c.kind);
+        P().Face(true);
+        P().swipeAttackStartingPos = {Pos().x, c.startY};
+        P().at->Play("Figgan_SwipeAttack", -1, 0.5f);
+        Combo() = 3;
+        int cracks = Copies(kGroundCrack);
+        EXPECT_EQ(P().CanSwipeAttackGroundHitSkill(), c.takesTheLanding);
+        EXPECT_EQ(Copies(kGroundCrack) - cracks, c.strikes ? 1 : 0);
+        EXPECT_EQ(State("Figgan_SpecialMotionTwo"), c.strikes);
+        if (c.strikes) {
+            bool found = false;
+            for (int i = 0; h().Copy(kGroundCrack, i); ++i) {
+                engine::GameObject* go = h().Copy(kGroundCrack, i);
+                // Facing right, ahead is +x.
+                if (go->activeSelf() && std::fabs(go->transform()->position().x - (Pos().x + c.ahead)) < 1e-3f) found = true;
+            }
+            EXPECT_TRUE(found);
+        }
+        // Bare hands start their follow-up combo from its first step.
+        EXPECT_EQ(Combo(), c.kind == 0 && c.strikes ? 0 : 3);
+        ASSERT_TRUE(StepUntil([&] { return !P().attackingNow && Copies(kGroundCrack) == 0; }, 300));
+    }
+}
+
 // The volley spreads by the last swipe's length, capped at 20.
 TEST_F(PlayerAttackTest, BowVolleySpreadFollowsTheSwipeLength) {
     struct Case {
