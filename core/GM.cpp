@@ -26,6 +26,7 @@
 #include "frontend/TimeReward.hpp"
 #include "frontend/Title.hpp"
 #include "frontend/Tutorial.hpp"
+#include "frontend/TextBubble.hpp"
 #include "modes/Background.hpp"
 #include "modes/BattleShipController.hpp"
 #include "modes/MechSideWallController.hpp"
@@ -107,6 +108,7 @@ void GM::Init() {
         c->BTN_ShowGemCountForTheNextItem = true;
     }
     if (Tutorial::instance) Tutorial::instance->Hide();
+    if (TextBubble::instance) TextBubble::instance->Hide();
 
     if (Audio::instance) {
         Audio::instance->MusicControl(false, 0);

@@ -25,6 +25,7 @@
 #include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/Goal.hpp"
+#include "frontend/InPlayOverlays.hpp"
 #include "frontend/PopupNewItem.hpp"
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
@@ -237,7 +238,6 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     gm.GO_BTN_Pause = panel("BTN_Pause");
     gm.GO_BTN_Resume = panel("BTN_Resume");
     gm.GO_BTN_ReturnToTheTitle = panel("BTN_ReturnToTheTitle");
-    gm.GO_BloodScreen = panel("BloodScreen");
     gm.GO_PopupNewItemContainer = panel("PopupNewItemContainer");
     for (int i = 0; i < 6; ++i) gm.GO_ShowHowTo.push_back(panel(("ShowHowTo" + std::to_string(i)).c_str()));
     gm.AT_OpenerBlackScreen = scene.CreateGameObject("OpenerBlackScreen", canvas->transform());
@@ -324,6 +324,7 @@ void BuildMainScene(Scene& scene) {
     BuildWeapons(scene, *gm);
     BuildModes(scene, *gm);
     BuildFrontEnd(scene, *gm);
+    InPlayOverlays::Build(scene, *gm);
     BuildPopupsAndDeathScreen(scene, *gm);
     BuildServices(scene);
 }

@@ -272,11 +272,11 @@ std::vector<PoolKind> BuildKinds() {
             d.push_back(static_cast<float>(a.copyIndex));
             s.Init(std::move(d));
         }, 30.0f));
-    k.push_back(Bound<HUD_TargetingCircle>(24, "HUDtargetCircle", 20, 1, &AOI::SCRT_HUDtargetingCircleList, kChild, Marker(),
-        [](HUD_TargetingCircle& s, const SpawnCall& a) { s.Init(a.target, a.i(0)); }, 10.0f));
+    k.push_back(Dressed<HUD_TargetingCircle>(24, "HUDtargetCircle", 20, Marker(), &AOI::SCRT_HUDtargetingCircleList, 1,
+        [](HUD_TargetingCircle& s, const SpawnCall& a) { s.Init(a.target, a.i(0)); }));
     k.push_back(Bound<ShockStunRing>(25, "ShockStunRing", 20, 1, &AOI::SCRT_ShockStunRing, kCopy, Visual(),
         [](ShockStunRing& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }));
-    k.push_back(Bound<HUD_OutOfScreenTheTarget>(26, "HUDOutOfScreenTheTarget", 20, 4, &AOI::SCRT_HUDOutOfScreenTheTarget, kChild, Marker(),
+    k.push_back(Dressed<HUD_OutOfScreenTheTarget>(26, "HUDOutOfScreenTheTarget", 20, Marker(), &AOI::SCRT_HUDOutOfScreenTheTarget, 4,
         [](HUD_OutOfScreenTheTarget& s, const SpawnCall& a) { s.Init(a.f(0), a.i(1), a.f(2), a.i(3)); }));
     k.push_back(Character(27, 100, 2, Fighter({1.4f, 4.2f})));
     k.push_back(Bound<HommingMagic1>(28, "HommingMagic1", 30, 5, &AOI::SCRT_HommingMagic1, kChild, Shot(L::HostileAttack, Circle(0.5f)),
@@ -405,7 +405,7 @@ std::vector<PoolKind> BuildKinds() {
         [](MechSawTooth& s, const SpawnCall& a) { s.Init(a.Data(5)); }, 60.0f));
     k.push_back(Bound<MechShield>(103, "MechShield", 5, 1, &AOI::SCRT_MechShield, kCopy, Visual(),
         [](MechShield& s, const SpawnCall& a) { s.Init(a.f(0)); }, 30.0f));
-    k.push_back(Bound<SmokeEffectForAdding>(104, "SmokeEffectForAdding", 20, 3, &AOI::SCRT_SmokeEffectForAdding, kCopy, Visual(),
+    k.push_back(Dressed<SmokeEffectForAdding>(104, "SmokeEffectForAdding", 20, Visual(), &AOI::SCRT_SmokeEffectForAdding, 3,
         [](SmokeEffectForAdding& s, const SpawnCall& a) { s.Init(a.target, a.Data(3)); }));
     k.push_back(Bound<Armor1>(105, "Armor1", 20, 2, &AOI::SCRT_Armor1, kCopy, Loose(L::Default, "Untagged", Box({1.0f, 2.0f}, {}, false), 1.0f),
         [](Armor1& s, const SpawnCall& a) { s.Init(a.target, a.f(0), a.f(1)); }, 60.0f));

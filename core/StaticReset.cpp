@@ -7,6 +7,8 @@
 #include "core/HiddenLevelController.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/QuestManager.hpp"
+#include "frontend/InPlayOverlays.hpp"
+#include "frontend/TextBubble.hpp"
 #include "modes/Background.hpp"
 #include "modes/BackgroundStoneManager.hpp"
 #include "modes/BattleShipController.hpp"
@@ -97,6 +99,8 @@ void ResetAllStatics() {
     AllAreasInfo::ResetStatics();
     QuestManager::ResetStatics();
     Background::ResetStatics();
+    InPlayOverlays::ResetStatics();
+    TextBubble::ResetStatics();
     BackgroundStoneManager::ResetStatics();
     BattleShipController::ResetStatics();
     MechSideWallController::ResetStatics();

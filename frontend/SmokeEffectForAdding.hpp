@@ -1,17 +1,29 @@
 #pragma once
 #include <vector>
 
-#include "core/PoolStandIn.hpp"
+#include "engine/scene/Behaviour.hpp"
 
 namespace engine {
+class GameObject;
+class ParticleSystem;
 class Transform;
-}
+}  // namespace engine
 
-/// Pool kind 104. Until its own behaviour is built it keeps its start values, lives and returns
-/// to the pool.
-class SmokeEffectForAdding final : public PoolStandIn {
+/// Pool kind 104: smoke that rides on another object until the pool takes it back.
+class SmokeEffectForAdding final : public engine::Behaviour {
 public:
-    void Init(engine::Transform* TF_Parent, std::vector<float> data) {
-        TakeInit(std::move(data), TF_Parent);
-    }
+    /// Start size of a puff before the spawn's multiplier (world units).
+    static constexpr float kBaseSizeMin = 0.4f;
+    static constexpr float kBaseSizeMax = 0.9f;
+
+    /// Adds the behaviour and its particle system (on the child "PS") to a pool template.
+    static void Dress(engine::GameObject& root);
+
+    void Awake() override;
+    /// data: {x offset, y offset, start-size multiplier}.
+    void Init(engine::Transform* TF_Parent, std::vector<float> data);
+
+    engine::Transform* tf = nullptr;
+    engine::Transform* TF_PS = nullptr;
+    engine::ParticleSystem* ps = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "core/GM.hpp"
 #include "core/Sprites.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "frontend/OnlyStopActionCallbackForParticle.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -97,6 +98,12 @@ engine::ParticleSystem* Weather(Scene& scene, engine::Transform* parent, const c
         ps->noise.strength = 1.2f;
         ps->noise.frequency = 0.3f;
         ps->sprite = engine::SpriteLibrary::Get("snow_flake");
+    }
+    // The rain's loop ends with the shower.
+    if (rain) {
+        auto* stop = go->AddComponent<OnlyStopActionCallbackForParticle>();
+        stop->kindOfSwtich = "rainSoundOFF";
+        stop->Attach(*ps);
     }
     go->SetActive(true);
     return ps;

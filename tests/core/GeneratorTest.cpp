@@ -96,10 +96,10 @@ TEST(Generator, EveryKindReachesItsEntryWithItsOwnValues) {
         std::vector<float> data = Values(n + 2);  // longer data is cut to the listed values
         int result = gen.SpawnObj(k.kind, {7, 9}, data, target);
         EXPECT_EQ(result, k.kind == 102 || k.kind == 105 || k.kind == 107 ? 0 : -999);
-        EXPECT_TRUE(copy->activeSelf());
         EXPECT_EQ(gen.go, copy);
         PoolStandIn* s = StandInOf(copy);
         if (!s) continue;  // a kind with its own class is tested with the class
+        EXPECT_TRUE(copy->activeSelf());
         EXPECT_FLOAT_EQ(copy->transform()->position().x, 7);
         EXPECT_FLOAT_EQ(copy->transform()->position().y, 9);
         if (!k.bind) {
