@@ -15,6 +15,7 @@ namespace {
 
 using Json = JsonReader::Json;
 constexpr float kMaxEffectSeconds = 10.0f;
+constexpr double kMaxMusicSeconds = 600.0;
 
 enum class RecipeKind { Effect, Instrument, Layer };
 
@@ -149,6 +150,11 @@ void ReadMusic(JsonReader& r, const Json& j, const std::string& path, MusicRecip
         out.tracks.push_back(std::move(track));
     }
     if (steps == 0) r.Error(JsonReader::Child(path, "tracks"), "no steps to play");
+    // Synthesised whole at start-up: a slow tempo over a long step string would be hours of samples.
+    const double seconds = static_cast<double>(steps) * 60.0 / (static_cast<double>(out.bpm) * out.stepsPerBeat);
+    if (seconds > kMaxMusicSeconds)
+        r.Error(JsonReader::Child(path, "tracks"), "plays " + std::to_string(static_cast<long long>(seconds)) +
+                                                     " seconds; a track may last 600 seconds at most");
 }
 
 }  // namespace

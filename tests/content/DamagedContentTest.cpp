@@ -24,6 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string Repeat(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
 std::string Nested(int levels) { return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']'); }
 
 // A rig whose root has a chain of `depth` children.
@@ -106,12 +112,18 @@ struct Damage {
     std::vector<std::string> said;  // each must be in the problems
 };
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 const std::vector<Damage>& Damages() {
     static const std::vector<Damage> kDamages = {
         {"animation number beyond a double", LoadAnimation, R"({"clips": [{"name": "a", "length": 1e400}]})",
          {"anim/damaged.json", "too large"}},
         {"sound number beyond a double", LoadSounds, R"({"effects": [{"name": "a", "attack": 1e400}]})",
          {"sounds/damaged.json", "too large"}},
+        {"music track of hours", LoadSounds,
+         R"({"music": [{"name": "m", "bpm": 20, "stepsPerBeat": 1, "instruments": {"k": {"wave": "sine", "sustain": 0.1}},
+             "tracks": [{"instrument": "k", "steps": ")" + Repeat(". ", 400) + R"("}]}]})",
+         {"music[0].tracks", "600 seconds at most"}},
         {"animation nested 100000 deep", LoadAnimation, Nested(100000), {"anim/damaged.json", "nested deeper"}},
         {"sound nested 100000 deep", LoadSounds, Nested(100000), {"sounds/damaged.json", "nested deeper"}},
         {"rig chain 20000 deep", LoadAnimation, RigChain(20000), {"anim/damaged.json", "nested deeper"}},
