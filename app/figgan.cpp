@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 
+#include "core/GM.hpp"
 #include "core/GameWorld.hpp"
+#include "core/SimStage.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/core/sdl/DesktopDriver.hpp"
@@ -13,9 +16,40 @@
 #include "engine/render/sdl/SdlBackend.hpp"
 #include "engine/ui/TextLayout.hpp"
 
+namespace {
+
+// Developer tooling: plays a stage straight from the title demo, as the headless runner does.
+class StageStarter final : public engine::FrameSystem {
+public:
+    explicit StageStarter(game::SimStage stage) : stage_(stage) {}
+    void PollEvents() override {
+        if (started_ || !GM::instance || !GM::instance->isStartupDone) return;
+        started_ = true;
+        stage_.Start();
+    }
+
+private:
+    game::SimStage stage_;
+    bool started_ = false;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        std::fprintf(stderr, "figgan: takes no arguments (got '%s'); the game keeps its settings itself\n", argv[1]);
+    // The game keeps its settings itself; the one option is a developer's shortcut into a stage.
+    std::optional<game::SimStage> stage;
+    if (argc == 3 && std::string(argv[1]) == "--stage") {
+        std::string error;
+        stage = game::SimStage::Parse(argv[2], error);
+        if (!stage) {
+            std::fprintf(stderr, "figgan: %s\n", error.c_str());
+            return 2;
+        }
+    } else if (argc > 1) {
+        std::fprintf(stderr,
+                     "figgan: takes no arguments but the developer's --stage NAME (got '%s'); the game keeps its "
+                     "settings itself\n",
+                     argv[1]);
         return 2;
     }
     if (std::string missing = engine::Paths::CheckContentDir(); !missing.empty()) {
@@ -48,7 +82,13 @@ int main(int argc, char** argv) {
     // The desktop game is not a replay: seed from the clock.
     game::GameWorld world({.seed = static_cast<uint64_t>(std::time(nullptr)), .headless = false});
     world.render().SetBackend(&backend);
+    std::optional<StageStarter> starter;
+    if (stage) {
+        starter.emplace(*stage);
+        world.loop().AddSystem(&*starter);
+    }
     driver.Run(world.loop());
+    if (starter) world.loop().RemoveSystem(&*starter);
     world.render().SetBackend(nullptr);
     engine::ui::TextLayout::SetMeasure(nullptr);
     return 0;
