@@ -32,7 +32,7 @@ void StatRow(engine::Scene& scene, CanvasList& list, engine::Transform* page, in
     auto* value = UiKit::Element(scene, "Value", row->transform(), {1.0f, 0.5f}, {-30, 0}, {300, 70}, true,
                                  {1.0f, 0.5f});
     list.TXT_StatList[static_cast<size_t>(i)] =
-        UiKit::Label(scene, value->transform(), "0", 40, TextAnchor::MiddleRight, engine::Color::white(), false);
+        UiKit::Label(scene, value->transform(), "0", 40, TextAnchor::MiddleRight, engine::Color::white(), false, true);
 }
 
 void SwitchRow(engine::Scene& scene, CanvasList& list, engine::Transform* page, int i, const char* label,
@@ -67,7 +67,8 @@ void BuildMenu(engine::Scene& scene, CanvasList& list, engine::Transform* root) 
                                        if (GM::instance) GM::instance->ShowCommander();
                                    });
     logo->gameObject()->GetComponent<ui::Image>()->color = {0, 0, 0, 0};
-    UiKit::Label(scene, RectOf(logo)->transform(), "QUENDRIL", 60);
+    UiKit::Label(scene, RectOf(logo)->transform(), "QUENDRIL", 60, TextAnchor::MiddleCenter, engine::Color::white(), true,
+                 true);
 
     auto* close = UiKit::MakeButton(scene, "BTN_Close", box->transform(), {1.0f, 1.0f}, {-62, -62}, {88, 88}, true,
                                     [hub] { hub->Panel_Menu_Toggle(); });
@@ -77,13 +78,17 @@ void BuildMenu(engine::Scene& scene, CanvasList& list, engine::Transform* root) 
     for (int i = 0; i < 3; ++i) {
         auto* tab = UiKit::MakeButton(scene, std::string("BTN_Tab") + std::to_string(i), box->transform(),
                                       {0.5f, 1.0f}, {-330.0f + 330.0f * static_cast<float>(i), -170}, {300, 76},
-                                      i == 0, [hub, i] { hub->ShowMenuItem(i); });
-        UiKit::Label(scene, RectOf(tab)->transform(), tabs[i], 32, TextAnchor::MiddleCenter,
-                     i == 0 ? UiKit::kAccentText : engine::Color::white());
+                                      false, [hub, i] { hub->ShowMenuItem(i); });
+        UiKit::Label(scene, RectOf(tab)->transform(), tabs[i], 32);
     }
 
+    // Each page underlines its own tab, so the open page's tab is the marked one.
     auto page = [&](const char* name, bool active) {
         auto* p = UiKit::Element(scene, name, box->transform(), {0.5f, 0.5f}, {0, -90}, {1100, 600}, active);
+        int i = static_cast<int>(list.GO_MenuList.size());
+        auto* mark = UiKit::Element(scene, "IMG_TabMark", p->transform(), {0.5f, 1.0f},
+                                    {-330.0f + 330.0f * static_cast<float>(i), -2}, {240, 8});
+        mark->gameObject()->AddComponent<ui::Image>()->color = UiKit::kAccent;
         list.GO_MenuList.push_back(p->gameObject());
         return p->transform();
     };

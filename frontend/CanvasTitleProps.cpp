@@ -67,18 +67,18 @@ ui::Button* RowButton(engine::Scene& scene, engine::Transform* root, const char*
 
 void Challenge(engine::Scene& scene, CanvasList& list, engine::Transform* root, int prop, int caption, int ring,
                const char* name, const char* icon, float y, int hiddenStage) {
-    auto* b = UiKit::MakeButton(scene, name, root, {0.0f, 0.5f}, {kMargin, y}, {330, 118}, false,
+    auto* b = UiKit::MakeButton(scene, name, root, {0.0f, 0.5f}, {kMargin, y}, {330, 104}, false,
                                 [hiddenStage] {
                                     if (Gm()) Gm()->GoToTheHiddenBossStage(hiddenStage);
                                 });
     auto* rt = b->gameObject()->GetComponent<ui::RectTransform>();
     rt->SetPivot({0.0f, 0.5f});
     rt->SetAnchoredPosition({kMargin, y});
-    UiKit::Icon(scene, rt->transform(), icon, 84, {-108, 0});
-    auto* cap = UiKit::Element(scene, "Caption", rt->transform(), {0.5f, 0.5f}, {50, 0}, {210, 100});
+    UiKit::Icon(scene, rt->transform(), icon, 76, {-112, 0});
+    auto* cap = UiKit::Element(scene, "Caption", rt->transform(), {0.5f, 0.5f}, {46, 0}, {218, 96});
     list.TXT_EarnNewEquipList[static_cast<size_t>(caption)] =
         UiKit::Label(scene, cap->transform(), "", 30, TextAnchor::MiddleLeft, UiKit::kAccent, false);
-    list.SCRT_ConcentrationCircleForUI[static_cast<size_t>(ring)] = Ring(scene, rt->transform(), {370, 158});
+    list.SCRT_ConcentrationCircleForUI[static_cast<size_t>(ring)] = Ring(scene, rt->transform(), {356, 130});
     Prop(list, prop, rt);
 }
 
@@ -99,7 +99,7 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
         if (Gm()) Gm()->TapToStart();
     });
     auto* prompt = UiKit::Element(scene, "TXT_TapToStart", tap->transform(), {0.5f, 0.5f}, {0, -10}, {1000, 90});
-    UiKit::Label(scene, prompt->transform(), "TAP TO START", 58, TextAnchor::MiddleCenter, UiKit::kAccent);
+    UiKit::Label(scene, prompt->transform(), "TAP TO START", 58, TextAnchor::MiddleCenter, UiKit::kAccent, true, true);
     Prop(list, P::TapToStart, tap);
 
     auto* title = UiKit::Element(scene, "CenterTitle", root, {0.5f, 0.5f}, {0, 230}, {1500, 320});
@@ -107,7 +107,9 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     UiKit::Label(scene, name->transform(), "FIGGAN", 64, TextAnchor::MiddleCenter, UiKit::kMuted, false)
         ->characterSpacing = 40.0f;
     auto* logo = UiKit::Element(scene, "TXT_Logo", title->transform(), {0.5f, 0.0f}, {0, 110}, {1500, 200});
-    UiKit::Label(scene, logo->transform(), "QUENDRIL", 170)->characterSpacing = 6.0f;
+    UiKit::Label(scene, logo->transform(), "QUENDRIL", 170, TextAnchor::MiddleCenter, engine::Color::white(), true,
+                 true)
+        ->characterSpacing = 6.0f;
     Prop(list, P::CenterTitle, title);
 
     auto* quests = UiKit::Element(scene, "QuestContainerForTitle", root, {0.5f, 0.5f}, {0, 250}, {900, 230});
@@ -125,7 +127,7 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     auto* bestValue = UiKit::Element(scene, "TXT_HighestScore", best->transform(), {0.0f, 0.0f}, {24, 8}, {420, 62},
                                      true, {0.0f, 0.0f});
     list.TXT_HighestScore = UiKit::Label(scene, bestValue->transform(), "0", 52, TextAnchor::MiddleLeft,
-                                         engine::Color::white(), false);
+                                         engine::Color::white(), false, true);
     list.GO_JustTXT_HighestScore = best->gameObject();
     Prop(list, P::JustTXT_HighestScore, best);
 
@@ -148,7 +150,8 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     UiKit::Icon(scene, gems->transform(), "gem", 62, {-136, 0});
     auto* gemText = UiKit::Element(scene, "TXT_Gem", gems->transform(), {0.0f, 0.5f}, {100, 0}, {260, 70}, true,
                                    {0.0f, 0.5f});
-    list.TXT_PlayerGem = UiKit::Label(scene, gemText->transform(), "0", 52, TextAnchor::MiddleLeft, UiKit::kGem, false);
+    list.TXT_PlayerGem =
+        UiKit::Label(scene, gemText->transform(), "0", 52, TextAnchor::MiddleLeft, UiKit::kGem, false, true);
     list.GO_ShowGemCountForTheNextItem = gems->gameObject();
     Prop(list, P::ShowGemCountForTheNextItem, gems);
 
@@ -171,11 +174,11 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     UiKit::Label(scene, offlineText->transform(), "No Network", 32);
     Prop(list, P::NetworkNotConnection, offline);
 
-    Challenge(scene, list, root, P::BTN_PlayCloakBossStage, 3, 1, "BTN_PlayCloakBossStage", "icon_cape", 270, 100);
-    Challenge(scene, list, root, P::BTN_PlayHelmBossStage, 0, 2, "BTN_PlayHelmBossStage", "icon_helm", 135, 103);
-    Challenge(scene, list, root, P::BTN_PlayBracersBossStage, 1, 3, "BTN_PlayBracersBossStage", "icon_bracers", 0, 101);
-    Challenge(scene, list, root, P::BTN_PlayBootsBossStage, 2, 4, "BTN_PlayBootsBossStage", "icon_boots", -135, 102);
-    Challenge(scene, list, root, P::BTN_PlayGemBossStage, 4, 5, "BTN_PlayGemBossStage", "icon_gemboss", -270, 200);
+    Challenge(scene, list, root, P::BTN_PlayCloakBossStage, 3, 1, "BTN_PlayCloakBossStage", "icon_cape", 228, 100);
+    Challenge(scene, list, root, P::BTN_PlayHelmBossStage, 0, 2, "BTN_PlayHelmBossStage", "icon_helm", 104, 103);
+    Challenge(scene, list, root, P::BTN_PlayBracersBossStage, 1, 3, "BTN_PlayBracersBossStage", "icon_bracers", -20, 101);
+    Challenge(scene, list, root, P::BTN_PlayBootsBossStage, 2, 4, "BTN_PlayBootsBossStage", "icon_boots", -144, 102);
+    Challenge(scene, list, root, P::BTN_PlayGemBossStage, 4, 5, "BTN_PlayGemBossStage", "icon_gemboss", -268, 200);
 
     auto place = [](ui::Button* b) { return b->gameObject()->GetComponent<ui::RectTransform>(); };
     CanvasList* hub = &list;

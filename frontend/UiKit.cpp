@@ -41,14 +41,15 @@ engine::ui::Image* Picture(engine::GameObject& go, std::string_view sprite, engi
 }
 
 engine::ui::Text* Label(engine::Scene& scene, engine::Transform* parent, const std::string& text, float size,
-                        engine::ui::TextAnchor align, engine::Color color, bool translate) {
+                        engine::ui::TextAnchor align, engine::Color color, bool translate, bool bold) {
     auto* rt = Fill(scene, "TXT", parent);
     auto* t = rt->gameObject()->AddComponent<engine::ui::Text>();
     t->text = text;
     t->fontSize = size;
     t->alignment = align;
     t->color = color;
-    rt->gameObject()->AddComponent<FontChanger>();
+    if (bold) t->font = kBoldFont;
+    else rt->gameObject()->AddComponent<FontChanger>();
     if (translate) rt->gameObject()->AddComponent<OnlyTextChangeForLanguage>();
     return t;
 }

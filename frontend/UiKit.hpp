@@ -39,11 +39,14 @@ engine::ui::RectTransform* Fill(engine::Scene& scene, const std::string& name, e
                                 bool active = true);
 /// A picture from sprites.json (sliced when the sprite has a border), tinted.
 engine::ui::Image* Picture(engine::GameObject& go, std::string_view sprite, engine::Color tint = engine::Color::white());
+inline constexpr const char* kBoldFont = "Noto Sans CJK Bold";
+
 /// A text on its own child filling the parent. translate: it passes through the language
-/// lookup when it starts (scene texts).
+/// lookup when it starts (scene texts). Bold texts (titles, numbers) keep the Bold face in every
+/// language; the others take the language's font.
 engine::ui::Text* Label(engine::Scene& scene, engine::Transform* parent, const std::string& text, float size,
                         engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter,
-                        engine::Color color = engine::Color::white(), bool translate = true);
+                        engine::Color color = engine::Color::white(), bool translate = true, bool bold = false);
 /// A tappable rounded button calling onClick; accent buttons are yellow, others dark.
 engine::ui::Button* MakeButton(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                                engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size, bool accent,

@@ -36,6 +36,8 @@ struct TextRun {
     /// Alpha 0 means no outline.
     Color outline = Color::clear();
     TextAlignment alignment = TextAlignment::Center;
+    /// Drawn in the Bold face where one is installed (else the regular one).
+    bool bold = false;
 };
 
 /// Where an item goes in the order: sorting layer id, order in layer, z (farther, that is larger,

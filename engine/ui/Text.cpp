@@ -62,6 +62,7 @@ void Text::Populate(const UIDrawContext& ctx) {
         TextRun tr;
         tr.text = run.text;
         tr.size = run.size * scale;
+        tr.bold = font.find("Bold") != std::string::npos;
         Transform::Affine at = m;
         Vec2 o = m.Apply({run.x, run.y});
         // The run's own scale is in size; the matrix keeps rotation and mirroring only.

@@ -32,8 +32,10 @@ GlyphCache::~GlyphCache() {
 
 bool GlyphCache::ok() { return FontAt(32, 0) != nullptr; }
 
-TTF_Font* GlyphCache::FontAt(int pixelSize, int outline) {
-    auto key = std::make_pair(pixelSize, outline);
+TTF_Font* GlyphCache::FontAt(int pixelSize, int outline, bool bold) {
+    // Without a Bold face the regular one serves.
+    if (bold && Text::FontPath(true).empty()) bold = false;
+    auto key = std::make_tuple(pixelSize, outline, bold);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     if (failed_) return nullptr;
@@ -45,7 +47,7 @@ TTF_Font* GlyphCache::FontAt(int pixelSize, int outline) {
         }
         ttfStarted_ = true;
     }
-    const std::string& path = Text::FontPath();
+    const std::string& path = Text::FontPath(bold);
     TTF_Font* f = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
     if (!f) {
         if (!path.empty()) Log::Error("cannot open font ", path, ": ", TTF_GetError());
@@ -91,11 +93,12 @@ bool GlyphCache::Place(int w, int h, Page*& page, SDL_Rect& at) {
     return fits(*page);
 }
 
-const GlyphCache::Glyph* GlyphCache::GlyphFor(char32_t cp, int pixelSize, int outline) {
-    uint64_t key = static_cast<uint64_t>(cp) << 24 | static_cast<uint64_t>(pixelSize) << 8 | static_cast<uint64_t>(outline);
+const GlyphCache::Glyph* GlyphCache::GlyphFor(char32_t cp, int pixelSize, int outline, bool bold) {
+    uint64_t key = static_cast<uint64_t>(bold) << 56 | static_cast<uint64_t>(cp) << 24 |
+                   static_cast<uint64_t>(pixelSize) << 8 | static_cast<uint64_t>(outline);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return &it->second;
-    TTF_Font* f = FontAt(pixelSize, outline);
+    TTF_Font* f = FontAt(pixelSize, outline, bold);
     if (!f) return nullptr;
     Glyph g;
     int minx, maxx, miny, maxy, advance = 0;
@@ -118,10 +121,10 @@ const GlyphCache::Glyph* GlyphCache::GlyphFor(char32_t cp, int pixelSize, int ou
     return &glyphs_.emplace(key, g).first->second;
 }
 
-float GlyphCache::MeasurePixels(std::u32string_view text, int pixelSize) {
+float GlyphCache::MeasurePixels(std::u32string_view text, int pixelSize, bool bold) {
     float w = 0.0f;
     for (char32_t c : text) {
-        if (const Glyph* g = GlyphFor(c, pixelSize, 0)) w += g->advance;
+        if (const Glyph* g = GlyphFor(c, pixelSize, 0, bold)) w += g->advance;
     }
     return w;
 }
@@ -136,12 +139,12 @@ void GlyphCache::Layout(const TextRun& run, float pixelsPerUnit, const Emit& emi
     if (run.text.empty() || run.size <= 0.0f) return;
     const float wanted = run.size * pixelsPerUnit;
     const int px = StepFor(wanted);
-    TTF_Font* font = FontAt(px, 0);
+    TTF_Font* font = FontAt(px, 0, run.bold);
     if (!font) return;
     // Glyphs are drawn at the step size and scaled to the exact one: world units per glyph pixel.
     const float k = run.size / static_cast<float>(px);
     const std::u32string text = Text::DecodeUtf8(run.text);
-    float width = MeasurePixels(text, px) * k;
+    float width = MeasurePixels(text, px, run.bold) * k;
     float x0 = run.alignment == TextAlignment::Left ? 0.0f : run.alignment == TextAlignment::Center ? -width * 0.5f : -width;
     // Centre the line box vertically on the anchor.
     const float top = TTF_FontHeight(font) * k * 0.5f;
@@ -151,8 +154,8 @@ void GlyphCache::Layout(const TextRun& run, float pixelsPerUnit, const Emit& emi
         SDL_Color col{DrawList::ToByte(c.r), DrawList::ToByte(c.g), DrawList::ToByte(c.b), DrawList::ToByte(c.a)};
         float pen = x0;
         for (char32_t cp : text) {
-            const Glyph* g = GlyphFor(cp, px, ol);
-            const Glyph* fill = ol ? GlyphFor(cp, px, 0) : g;
+            const Glyph* g = GlyphFor(cp, px, ol, run.bold);
+            const Glyph* fill = ol ? GlyphFor(cp, px, 0, run.bold) : g;
             if (!g || !fill) continue;
             if (g->page && g->rect.w > 0) {
                 // An outlined glyph is ol pixels larger on every side.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +13,7 @@
 
 namespace engine {
 
-/// Glyphs of the text font (Noto Sans CJK) rasterised by SDL2_ttf into atlas pages, one glyph per
+/// Glyphs of the text font (Noto Sans CJK, Regular and Bold) rasterised by SDL2_ttf into atlas pages, one glyph per
 /// code point, pixel size step and outline, kept for the life of the cache. Owns its fonts and
 /// pages; the renderer must outlive it.
 class GlyphCache final {
@@ -33,7 +34,7 @@ public:
     /// False when no font file was found or it could not be opened.
     bool ok();
     /// Width of the text in pixels at a font size in pixels.
-    float MeasurePixels(std::u32string_view text, int pixelSize);
+    float MeasurePixels(std::u32string_view text, int pixelSize, bool bold = false);
     /// Width of the text in pixels at any font size in pixels, measured at the size step that
     /// Layout draws that size at, so that a layout made with it lines up with the drawing.
     float MeasureAt(std::u32string_view text, float pixels);
@@ -50,14 +51,14 @@ private:
         SDL_Texture* texture = nullptr;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
-    TTF_Font* FontAt(int pixelSize, int outline);
-    const Glyph* GlyphFor(char32_t cp, int pixelSize, int outline);
+    TTF_Font* FontAt(int pixelSize, int outline, bool bold = false);
+    const Glyph* GlyphFor(char32_t cp, int pixelSize, int outline, bool bold = false);
     bool Place(int w, int h, Page*& page, SDL_Rect& at);
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
     bool failed_ = false;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::vector<std::unique_ptr<Page>> pages_;
 };
