@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "characters/Humanoid.hpp"
 #include "engine/core/Vec2.hpp"
@@ -81,6 +83,16 @@ public:
     void CheckTheWallForChargingSpinAttack();
     /// Puts the held weapon kind's clips into the special-motion slots.
     void InitSpecialMotions();
+    /// One slot a weapon kind fills: the base clip, the AnimClips list and the index in it.
+    struct SpecialMotionClip {
+        const char* slot;
+        const char* list;
+        int index;
+    };
+    /// The slots weapon kind fills; the others keep their clip.
+    static std::vector<SpecialMotionClip> SpecialMotionsOf(int kindOfWeapon);
+    /// One of the four combo names the weapon swings' clips run on into.
+    static bool IsComboName(std::string_view animName);
     /// A returning thrown weapon is caught.
     void GrabThrowingWeapon(int weaponIDNumber);
 

@@ -27,29 +27,6 @@ void Dust(engine::Vec2 at) {
     if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::DustEffect3, at);
 }
 
-// One special-motion slot of a weapon kind: the AnimClips list and the index in it.
-struct SlotClip {
-    AnimClips::ClipList AnimClips::*list = nullptr;
-    int index = 0;
-};
-struct SpecialMotions {
-    SlotClip zero, one, two, guard;
-};
-
-// Slots not named for a kind keep the clip they had.
-SpecialMotions SpecialMotionsOf(int kind) {
-    switch (kind) {
-        case 0: return {{}, {}, {&AnimClips::comboForFist, 0}, {}};
-        case kSword: return {{&AnimClips::specialAttack, 13}, {&AnimClips::comboForSword, 1}, {&AnimClips::comboForSword, 0}, {}};
-        case kAxe: return {{}, {&AnimClips::comboForAxe, 1}, {&AnimClips::comboForAxe, 0}, {}};
-        case kSpear: return {{&AnimClips::specialAttack, 12}, {&AnimClips::comboForSpear, 1}, {&AnimClips::comboForSpear, 0}, {}};
-        case kHammer: return {{}, {&AnimClips::comboForHammer, 1}, {&AnimClips::comboForHammer, 0}, {&AnimClips::guard, 3}};
-        case kBow: return {{&AnimClips::specialAttack, 6}, {}, {&AnimClips::specialMotion, 0}, {}};
-        case kBlade: return {{}, {}, {}, {&AnimClips::guard, 3}};
-        default: return {};
-    }
-}
-
 }  // namespace
 
 engine::Vec2 Player::SwipeDirection() {
@@ -173,19 +150,32 @@ void Player::BasicSwipeAttack(float addRangeX, float multiplyForVelocity) {
     Sound(Consts::Sfx::Woosh3);
 }
 
+std::vector<Player::SpecialMotionClip> Player::SpecialMotionsOf(int kind) {
+    constexpr const char *kZero = "Figgan_SpecialMotion0", *kOne = "Figgan_SpecialMotion1",
+                         *kTwo = "Figgan_SpecialMotion2", *kGuard = "Figgan_Guard0";
+    switch (kind) {
+        case 0: return {{kTwo, "comboForFist", 0}};
+        case kSword: return {{kZero, "specialAttack", 13}, {kOne, "comboForSword", 1}, {kTwo, "comboForSword", 0}};
+        case kAxe: return {{kOne, "comboForAxe", 1}, {kTwo, "comboForAxe", 0}};
+        case kSpear: return {{kZero, "specialAttack", 12}, {kOne, "comboForSpear", 1}, {kTwo, "comboForSpear", 0}};
+        case kHammer: return {{kOne, "comboForHammer", 1}, {kTwo, "comboForHammer", 0}, {kGuard, "guard", 3}};
+        case kBow: return {{kZero, "specialAttack", 6}, {kTwo, "specialMotion", 0}};
+        case kBlade: return {{kGuard, "guard", 3}};
+        default: return {};
+    }
+}
+
 void Player::InitSpecialMotions() {
     if (!animClipOverrides || !AnimClips::instance || !at) return;
     const AnimClips& clips = *AnimClips::instance;
-    SpecialMotions m = SpecialMotionsOf(GetKindOfWeaponNumber());
-    auto put = [&](const char* slot, const SlotClip& c) {
-        if (!c.list) return;
-        const AnimClips::ClipList& list = clips.*(c.list);
-        if (c.index < 0 || static_cast<size_t>(c.index) >= list.size()) return;
-        animClipOverrides->Set(slot, list[static_cast<size_t>(c.index)]);
-    };
-    put("Figgan_SpecialMotion0", m.zero);
-    put("Figgan_SpecialMotion1", m.one);
-    put("Figgan_SpecialMotion2", m.two);
-    put("Figgan_Guard0", m.guard);
+    for (const SpecialMotionClip& c : SpecialMotionsOf(GetKindOfWeaponNumber())) {
+        for (const auto& [name, member] : AnimClips::Lists()) {
+            if (name != c.list) continue;
+            const AnimClips::ClipList& list = clips.*member;
+            if (c.index >= 0 && static_cast<size_t>(c.index) < list.size()) {
+                animClipOverrides->Set(c.slot, list[static_cast<size_t>(c.index)]);
+            }
+        }
+    }
     animClipOverrides->ApplyTo(*at);
 }

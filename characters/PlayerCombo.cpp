@@ -44,11 +44,16 @@ bool NeverGrabbed(int classNumber) { return classNumber == 21 || classNumber == 
 
 }  // namespace
 
+bool Player::IsComboName(std::string_view animName) {
+    for (std::string_view c : kComboClips) {
+        if (animName == c) return true;
+    }
+    return false;
+}
+
 void Player::PlayAnimation(const std::string& animName) {
     ComboProgress() = 0;
-    bool combo = false;
-    for (std::string_view c : kComboClips) combo = combo || animName == c;
-    if (!combo || !SCRT_WeaponAbility || SCRT_WeaponAbility->comboLevel != 1) return;
+    if (!IsComboName(animName) || !SCRT_WeaponAbility || SCRT_WeaponAbility->comboLevel != 1) return;
     attackingNow = true;
     if (at) at->Play(Consts::Anim::specialMotion[1], -1, 0.0f);
 }

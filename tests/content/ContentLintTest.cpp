@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "characters/Humanoid.hpp"
+#include "characters/Player.hpp"
 #include "characters/TriggerForAnim.hpp"
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
@@ -63,6 +65,38 @@ TEST(ContentLint, EveryClipsEventsKeepTheFightersRules) {
         for (const std::string& p : TriggerForAnim::LintClip(clip)) ADD_FAILURE() << lib.ClipOrigin(i) << ": " << p;
     }
     EXPECT_GT(clipsWithEvents, 10u);
+}
+
+// Every clip a weapon kind of the player chooses by index exists, and the clips that run on into
+// a combo name one: a short list or a misspelt name would silently leave the move out.
+TEST(ContentLint, ThePlayersClipListsHoldEveryClipItsWeaponKindsChoose) {
+    engine::SpriteLibrary::EnsureLoaded();
+    engine::AnimationLibrary lib;
+    engine::ContentErrors errors;
+    lib.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
+    ASSERT_TRUE(errors.empty()) << errors.Joined();
+    const char* columns[Humanoid::kAnimColumnCount] = {"idle",     "run",     "weaponAttackFirst", "weaponAttackSecond",
+                                                       "throwing", "landing", "swipeAttack"};
+    for (int kind = 0; kind <= 7; ++kind) {
+        for (int c = 0; c < Humanoid::kAnimColumnCount; ++c) {
+            int index = Humanoid::kCharacterTypeList[static_cast<size_t>(kind)][static_cast<size_t>(c)];
+            EXPECT_LT(static_cast<size_t>(index), lib.ClipList(columns[c]).size())
+                << "weapon kind " << kind << ": " << columns[c] << " " << index;
+        }
+        for (const Player::SpecialMotionClip& m : Player::SpecialMotionsOf(kind)) {
+            EXPECT_LT(static_cast<size_t>(m.index), lib.ClipList(m.list).size())
+                << "weapon kind " << kind << ": " << m.slot << " from " << m.list << " " << m.index;
+        }
+    }
+    size_t comboStarts = 0;
+    for (size_t i = 0; i < lib.clips().size(); ++i) {
+        for (const engine::AnimationEvent& e : lib.clips()[i]->events) {
+            if (e.function != "PlayAnimation") continue;
+            ++comboStarts;
+            EXPECT_TRUE(Player::IsComboName(e.stringParameter)) << lib.ClipOrigin(i) << ": " << e.stringParameter;
+        }
+    }
+    EXPECT_GE(comboStarts, 4u) << "each combo weapon's second swing runs on into its combo";
 }
 
 TEST(ContentLint, TheClipRulesCatchBrokenEvents) {
