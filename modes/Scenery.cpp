@@ -128,12 +128,13 @@ void BuildFloorAndFog(Scene& scene, GameObject& root, Background& bg) {
 }
 
 // The sky and what moves in it keep to the camera; the planet and the ships move within it.
+// The night layer darkens all of it but the rocks.
 void BuildSky(Scene& scene, GameObject& sky, Background& bg) {
     engine::Transform* t = sky.transform();
     bg.SR_BackgoundList = {Picture(scene, "Sky", t, "bg_sky_1", "Background3", 0),
-                           Picture(scene, "Night", t, "bg_night_0", "Background3", 2),
-                           Picture(scene, "BandLeft", t, "bg_band_1_0", "Background3", 3, {-16.0f, -9.0f, 0.0f}),
-                           Picture(scene, "BandRight", t, "bg_band_1_1", "Background3", 3, {16.0f, -9.0f, 0.0f})};
+                           Picture(scene, "Night", t, "bg_night_0", "Background3", 4),
+                           Picture(scene, "BandLeft", t, "bg_band_1_0", "Background3", 2, {-16.0f, -9.0f, 0.0f}),
+                           Picture(scene, "BandRight", t, "bg_band_1_1", "Background3", 2, {16.0f, -9.0f, 0.0f})};
     bg.SR_BackgoundList[1]->color = {1.0f, 1.0f, 1.0f, 0.0f};
 
     bg.SR_Planet = Picture(scene, "Planet", t, "planet_0", "Background3", 1, {-6.0f, 8.0f, 0.0f});
@@ -147,9 +148,9 @@ void BuildSky(Scene& scene, GameObject& sky, Background& bg) {
     auto* rocket = Picture(scene, "Roket", t, "rocket", "Background3", 1)->gameObject();
     rocket->AddComponent<BG_Roket>()->startTime = 25;
 
-    bg.TF_Golem = Picture(scene, "Golem", t, "golem", "Background3", 4, {11.0f, -9.0f, 0.0f})->gameObject();
+    bg.TF_Golem = Picture(scene, "Golem", t, "golem", "Background3", 3, {11.0f, -9.0f, 0.0f})->gameObject();
     bg.TF_CrystalMountain =
-        Picture(scene, "CrystalMountain", t, "crystal_mountain", "Background3", 4, {-9.0f, -9.0f, 0.0f})->gameObject();
+        Picture(scene, "CrystalMountain", t, "crystal_mountain", "Background3", 3, {-9.0f, -9.0f, 0.0f})->gameObject();
     bg.TF_Golem->SetActive(false);
     bg.TF_CrystalMountain->SetActive(false);
 

@@ -169,11 +169,11 @@ def night(i):
         body.append(f'<circle cx="{rnd.uniform(0, w):.0f}" cy="{rnd.uniform(0, h * 0.7):.0f}" '
                     f'r="{rnd.choice([1.5, 2, 2.5, 3.5])}" fill="#ffffff" opacity="{rnd.uniform(0.5, 1):.2f}"/>')
     if i == 0:
-        body.append(glow(w * 0.2, h * 0.2, 90, "#dfe8ff", 0.4))
-        body.append('<circle cx="256" cy="144" r="36" fill="#f4f6ff"/><circle cx="272" cy="134" r="32" fill="#0a1030" opacity="0.9"/>')
+        body.append(glow(w * 0.2, h * 0.2, 60, "#dfe8ff", 0.3))
+        body.append('<circle cx="256" cy="144" r="24" fill="#f4f6ff"/><circle cx="266" cy="138" r="20" fill="#0a1030"/>')
     else:
-        body.append(glow(w * 0.78, h * 0.18, 110, "#dfe8ff", 0.4))
-        body.append(f'<circle cx="{w * 0.78:.0f}" cy="{h * 0.18:.0f}" r="40" fill="#f0f2ff"/>')
+        body.append(glow(w * 0.78, h * 0.18, 70, "#dfe8ff", 0.3))
+        body.append(f'<circle cx="{w * 0.78:.0f}" cy="{h * 0.18:.0f}" r="26" fill="#f0f2ff"/>')
         body.append(f'<path d="M0,{h * 0.35:.0f} C{w * 0.3:.0f},{h * 0.2:.0f} {w * 0.6:.0f},{h * 0.45:.0f} {w},{h * 0.28:.0f}" '
                     f'stroke="#60ffc0" stroke-width="38" fill="none" opacity="0.16"/>')
     write(f"bg_night_{i}", doc(w, h, "\n".join(body)), pivot=[0.5, 0.5], size=[SKY_W, SKY_H])
@@ -212,7 +212,7 @@ def floor():
 
 
 def fog():
-    for i, (opacity, count) in enumerate(((0.22, 10), (0.14, 7))):
+    for i, (opacity, count) in enumerate(((0.15, 10), (0.08, 7))):
         w, h = 48 * 20, 8 * 20
         rnd = random.Random(500 + i)
         body = []
