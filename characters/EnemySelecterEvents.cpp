@@ -1,14 +1,19 @@
-#include "characters/EnemySelecter.hpp"
-
 #include "characters/AttackInfo.hpp"
+#include "characters/EnemySelecter.hpp"
+#include "characters/OnTheFloorSensor.hpp"
 #include "characters/TypeOfEnemy.hpp"
-#include "core/Calc.hpp"
 #include "engine/anim/Animator.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 
-void EnemySelecter::Damaged(AttackInfo& attackInfo) {
-    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->Damaged(attackInfo);
+// Every operation of this file reaches the enemy base of the 36 enemy kinds and nothing else;
+// only Damaged also reaches the three special objects.
+
+int EnemySelecter::GetArrayNumForAllObjectsInfo() const {
+    return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->arrayNumForAllObjectsInfo : -999;
+}
+
+WeaponAbility* EnemySelecter::GetSCRT_WeaponAbility() const {
+    return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->SCRT_WeaponAbility : nullptr;
 }
 
 bool EnemySelecter::CheckAttackingNow() const { return SCRT_TypeOfEnemy && SCRT_TypeOfEnemy->attackingNow; }
@@ -19,6 +24,16 @@ int EnemySelecter::GetKindOfWeaponNumber() const {
 
 void EnemySelecter::SetAttackInfo(int kind, int power, engine::Vec2 force) {
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->SetAttackInfo(kind, power, force);
+}
+
+void EnemySelecter::SetExpandAttackInfo(const std::string& tag, float time, float chance) {
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->SetExpandAttackInfo(tag, time, chance);
+}
+
+AttackInfo* EnemySelecter::GetAttackInfo() const { return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->SCRT_AttackInfo : nullptr; }
+
+void EnemySelecter::SetWeaponAtkPower(int amount) {
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->basicWeaponAtkPower = amount;
 }
 
 void EnemySelecter::AttackingNowSwitch(bool swt) {
@@ -52,31 +67,41 @@ void EnemySelecter::LookingTowardsVelocity() {
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->LookingTowardsVelocity();
 }
 
+float EnemySelecter::GetMaxHP() const { return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->maxHP : 0.0f; }
+
+float EnemySelecter::GetHP() const { return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->hp : 0.0f; }
+
+void EnemySelecter::IncreaseHP(float addHP) {
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->IncreaseHP(addHP);
+}
+
+float EnemySelecter::GetFreezingTime() const { return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->freezingTime : 0.0f; }
+
+bool EnemySelecter::GetOnTheFloor() const {
+    return SCRT_TypeOfEnemy && SCRT_TypeOfEnemy->SCRT_OnTheFloorSensor &&
+           SCRT_TypeOfEnemy->SCRT_OnTheFloorSensor->onTheFloorFlag;
+}
+
+void EnemySelecter::SetFreezingTime(float time) {
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->SetFreezingTime(time);
+}
+
 void EnemySelecter::ChangeGravityScale(float amount) {
-    if (SCRT_TypeOfEnemy && SCRT_TypeOfEnemy->rb) SCRT_TypeOfEnemy->rb->SetGravityScale(amount);
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->ChangeGravityScale(amount);
 }
 
 int EnemySelecter::TotalAttackPower() { return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->AttackPower(1.0f, 1.5f) : 0; }
 
 void EnemySelecter::RunningSpeed(float multiply) {
-    TypeOfEnemy* e = SCRT_TypeOfEnemy;
-    if (!e || !e->rb) return;
-    float speed = static_cast<float>(e->runningSpeed) * multiply;
-    float x = FacingScaleX() < 0.0f ? speed : -speed;
-    e->rb->SetVelocity({x, e->rb->velocity().y});
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->RunningSpeed(multiply);
 }
 
 void EnemySelecter::VelocityZero() {
-    if (SCRT_TypeOfEnemy && SCRT_TypeOfEnemy->rb) SCRT_TypeOfEnemy->rb->SetVelocity({0.0f, 0.0f});
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->VelocityZero();
 }
 
 void EnemySelecter::ChangeVelocityForAngle(float angle, float speed) {
-    TypeOfEnemy* e = SCRT_TypeOfEnemy;
-    if (!e || !e->rb) return;
-    engine::Vec3 v = Calc::AngleToVelocity(angle);
-    engine::Vec2 vel{v.x * speed, v.y * speed};
-    if (FacingScaleX() > 0.0f) vel.x = -vel.x;
-    e->rb->SetVelocity(vel);
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->ChangeVelocityForAngle(angle, speed);
 }
 
 void EnemySelecter::LoockAtThePlayer() {
@@ -84,11 +109,20 @@ void EnemySelecter::LoockAtThePlayer() {
 }
 
 void EnemySelecter::DashMotion() {
-    if (SCRT_TypeOfEnemy && SCRT_TypeOfEnemy->at) SCRT_TypeOfEnemy->at->Play("Figgan_Dash", -1, 0.0f);
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->DashMotion();
 }
 
 void EnemySelecter::Throwing(int kind) {
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->Throwing(kind, false);
+}
+
+void EnemySelecter::Damaged(AttackInfo& attackInfo) {
+    // The special objects' own hit handling comes with their classes.
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->Damaged(attackInfo);
+}
+
+void EnemySelecter::ShockBackFlying(AttackInfo& attackInfo) {
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->ShockFalling(attackInfo);
 }
 
 void EnemySelecter::BodyTrailSwtich(float width) {
@@ -99,7 +133,29 @@ void EnemySelecter::ChangeWeaponTrailShowingTime(float time) {
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->ChangeWeaponTrailShowingTime(time);
 }
 
+void EnemySelecter::ChangeAnimatorSpeed(float speed) {
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->ChangeAnimatorSpeed(speed);
+}
+
+void EnemySelecter::ChangeCOL_AttackZoneName(const std::string& name) {
+    if (SCRT_TypeOfEnemy && SCRT_TypeOfEnemy->GO_COL_AttackZone) SCRT_TypeOfEnemy->GO_COL_AttackZone->SetName(name);
+}
+
+std::string EnemySelecter::GetDefenseType() const { return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->defenseType : std::string(); }
+
+void EnemySelecter::ChangeDefenseType(const std::string& typeName) {
+    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->defenseType = typeName;
+}
+
 engine::Animator* EnemySelecter::GetAnimator() const { return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->at : nullptr; }
+
+void EnemySelecter::PlayAnimation(const std::string& animationName) {
+    if (SCRT_TypeOfEnemy && SCRT_TypeOfEnemy->at) SCRT_TypeOfEnemy->at->Play(animationName, -1, 0.0f);
+}
+
+engine::Transform* EnemySelecter::GetTF_CenterBone() const {
+    return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->TF_CenterBone : nullptr;
+}
 
 void EnemySelecter::BoneTransformRotationReset() {
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->BoneTransformRotationReset();
@@ -107,8 +163,4 @@ void EnemySelecter::BoneTransformRotationReset() {
 
 void EnemySelecter::ShowCustomEffect(int kind) {
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->ShowCustomEffect(kind);
-}
-
-float EnemySelecter::FacingScaleX() const {
-    return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->transform()->localScale().x : 0.0f;
 }

@@ -17,6 +17,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/RigBuilder.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
@@ -42,6 +43,25 @@ engine::GameObject* FighterRig::BuildTree(engine::Scene& scene, const Options& o
     }
     engine::GameObject* root = RigBuilder::Build(*rig, lib, scene, parent);
     root->SetName(o.name);
+    Dress(*root, *rig, o);
+    return root;
+}
+
+bool FighterRig::BuildInto(engine::GameObject& root, const Options& o) {
+    const engine::AnimationLibrary& lib = FighterContent::Library();
+    const engine::RigDescription* rig = lib.FindRig(kRigName);
+    if (!rig) {
+        engine::Log::Error("no rig '", kRigName, "' in the animation content");
+        return false;
+    }
+    RigBuilder::BuildInto(*rig, lib, root);
+    Dress(root, *rig, o);
+    return true;
+}
+
+void FighterRig::Dress(engine::GameObject& rootObject, const engine::RigDescription& rigRef, const Options& o) {
+    engine::GameObject* root = &rootObject;
+    const engine::RigDescription* rig = &rigRef;
     root->transform()->SetLocalPosition(o.position);
     root->transform()->SetLocalScale({o.characterScale, o.characterScale, 1.0f});
     SetLayerBelow(root, o.playerSide ? kPlayerLayer : kEnemyLayer);
@@ -95,10 +115,9 @@ engine::GameObject* FighterRig::BuildTree(engine::Scene& scene, const Options& o
         else hitBox->AddComponent<HitBoxForEnemy>();
     }
     if (!o.playerSide) root->AddComponent<EnemySelecter>();
-    return root;
 }
 
-void FighterRig::Finish(Humanoid& h, const Options& o) {
+void FighterRig::Finish(Humanoid& h, const Options& o, bool activate) {
     engine::GameObject* root = h.gameObject();
     const engine::RigDescription* rig = FighterContent::Library().FindRig(kRigName);
     h.rig = rig;
@@ -112,8 +131,10 @@ void FighterRig::Finish(Humanoid& h, const Options& o) {
     h.maxHP = o.maxHP;
     h.hp = o.maxHP;
     h.attackRange = {static_cast<float>(o.basicAttackRangeWidth), static_cast<float>(o.basicAttackRangeHeight)};
+    h.characterColor = o.color;
     if (rig) {
         if (engine::GameObject* hb = RigBuilder::Part(*rig, *root, "hitBox")) {
+            if (auto* box = hb->GetComponent<engine::BoxCollider2D>()) box->SetSize({o.hitSize + 2.0f, box->size().y});
             if (auto* p = hb->GetComponent<HitBoxForPlayer>()) p->SCRT_Player = dynamic_cast<Player*>(&h);
             if (auto* e = hb->GetComponent<HitBoxForEnemy>()) e->SCRT_EnemySelecter = root->GetComponent<EnemySelecter>();
         }
@@ -125,6 +146,5 @@ void FighterRig::Finish(Humanoid& h, const Options& o) {
             info->basicHitSlowMotionTime = 0.1f;
         }
     }
-    root->SetActive(true);
-    h.ChangeSizeHitBoxCollider(-999, o.hitSize);
+    if (activate) root->SetActive(true);
 }

@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
 
 namespace engine {
 class GameObject;
 class Scene;
 class Transform;
+struct RigDescription;
 }  // namespace engine
 
 class Humanoid;
@@ -38,6 +40,8 @@ public:
         int basicAttackRangeHeight = 2;
         int basicAtkPower = 10;
         float maxHP = 100.0f;
+        /// Tint of the body parts (the player near-white, enemies dark).
+        engine::Color color = engine::Color::white();
     };
 
     /// The fighter's root (active), with a Player (player side) or a Humanoid-derived T on it.
@@ -45,7 +49,17 @@ public:
     static T* Build(engine::Scene& scene, const Options& options, engine::Transform* parent = nullptr) {
         engine::GameObject* root = BuildTree(scene, options, parent);
         T* h = AddFighter<T>(root);
-        Finish(*h, options);
+        Finish(*h, options, true);
+        return h;
+    }
+
+    /// The same fighter built onto an inactive template root, which stays inactive; null when
+    /// the content has no rig.
+    template <typename T>
+    static T* BuildOnto(engine::GameObject& root, const Options& options) {
+        if (!BuildInto(root, options)) return nullptr;
+        T* h = AddFighter<T>(&root);
+        Finish(*h, options, false);
         return h;
     }
 
@@ -53,7 +67,9 @@ private:
     template <typename T>
     static T* AddFighter(engine::GameObject* root);
     static engine::GameObject* BuildTree(engine::Scene& scene, const Options& options, engine::Transform* parent);
-    static void Finish(Humanoid& h, const Options& options);
+    static bool BuildInto(engine::GameObject& root, const Options& options);
+    static void Dress(engine::GameObject& root, const engine::RigDescription& rig, const Options& options);
+    static void Finish(Humanoid& h, const Options& options, bool activate);
 };
 
 #include "engine/scene/GameObject.hpp"

@@ -1,24 +1,15 @@
 #pragma once
-#include <string>
+#include "characters/HitBox.hpp"
 
-#include "engine/scene/Behaviour.hpp"
-
-class AttackInfo;
 class EnemySelecter;
 
-/// An enemy's hurt box: turns the trigger contact of a tagged attack into a hit.
-class HitBoxForEnemy final : public engine::Behaviour {
+/// An enemy's hurt box: hits go to the dispatcher.
+class HitBoxForEnemy final : public HitBox {
 public:
     /// The fighter's dispatcher (set by the template). Not owned.
     EnemySelecter* SCRT_EnemySelecter = nullptr;
-    /// The record of the last tagged attack that touched it. Not owned.
-    AttackInfo* attackInfo = nullptr;
-    std::string tagName;
-    /// Degrees of the last resolved angle-coded force.
-    float forceAngle = 0.0f;
-    /// Hits handed on to the dispatcher.
-    int forwardedHits = 0;
 
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void CalcForce(engine::Collider2D& other);
+protected:
+    bool IsOwnAttack(const AttackInfo& info) const override;
+    void Forward(AttackInfo& info) override;
 };

@@ -128,6 +128,15 @@ public:
     void SetExpandAttackInfo(const std::string& tag, float time, float chance);
     AttackInfo* GetAttackInfo() const { return SCRT_AttackInfo; }
 
+    // Motion the animation events give either side.
+    /// Forwards at runningSpeed x multiply, velocity y kept.
+    void RunningSpeed(float multiply);
+    void VelocityZero();
+    /// angle in degrees from the facing side, speed in world units per second.
+    void ChangeVelocityForAngle(float angle, float speed);
+    void DashMotion();
+    void ChangeGravityScale(float amount);
+
     /// Takes (get, kind 1) or drops the weapon in hand; who is "Player" or "Enemy"; the last
     /// value is the owner's character number when taking, the drop code when dropping.
     void WeaponGetOrDrop(const std::string& who, bool get, int kind, int weaponid, int parentArrayNumORDropType);

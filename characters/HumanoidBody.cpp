@@ -5,6 +5,7 @@
 #include "characters/AnimationClipOverrides.hpp"
 #include "characters/Humanoid.hpp"
 #include "core/Audio.hpp"
+#include "core/Calc.hpp"
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/Generator.hpp"
@@ -139,4 +140,31 @@ void Humanoid::ShowCustomEffect(int kind) {
     }
     if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+}
+
+void Humanoid::RunningSpeed(float multiply) {
+    if (!rb) return;
+    float speed = static_cast<float>(runningSpeed) * multiply;
+    // A negative x scale faces right.
+    rb->SetVelocity({tf->localScale().x < 0.0f ? speed : -speed, rb->velocity().y});
+}
+
+void Humanoid::VelocityZero() {
+    if (rb) rb->SetVelocity({0.0f, 0.0f});
+}
+
+void Humanoid::ChangeVelocityForAngle(float angle, float speed) {
+    if (!rb) return;
+    engine::Vec3 v = Calc::AngleToVelocity(angle);
+    engine::Vec2 vel{v.x * speed, v.y * speed};
+    if (tf->localScale().x > 0.0f) vel.x = -vel.x;
+    rb->SetVelocity(vel);
+}
+
+void Humanoid::DashMotion() {
+    if (at) at->Play("Figgan_Dash", -1, 0.0f);
+}
+
+void Humanoid::ChangeGravityScale(float amount) {
+    if (rb) rb->SetGravityScale(amount);
 }

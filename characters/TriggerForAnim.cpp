@@ -4,7 +4,6 @@
 #include "characters/Player.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "core/Audio.hpp"
-#include "core/Calc.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -100,45 +99,39 @@ void TriggerForAnim::Awake() {
     }
 }
 
+Humanoid* TriggerForAnim::Fighter() const {
+    if (IsPlayer()) return SCRT_Player;
+    if (IsEnemy()) return SCRT_EnemySelecter->SCRT_TypeOfEnemy;
+    return nullptr;
+}
+
 float TriggerForAnim::FacingScaleX() const {
-    if (IsPlayer()) return SCRT_Player->transform()->localScale().x;
-    if (IsEnemy()) return SCRT_EnemySelecter->FacingScaleX();
-    return 0.0f;
+    const Humanoid* f = Fighter();
+    return f ? f->transform()->localScale().x : 0.0f;
+}
+
+template <typename Side>
+void TriggerForAnim::SwingCollider(Side& side, bool attacking, bool player) {
+    if (split.size() < 3 || !attacking) {
+        side.AttackZoneColOn(false, "BoxCol");
+        return;
+    }
+    auto fx = ParseInt(split[1]);
+    auto fy = ParseInt(split[2]);
+    if (!fx || !fy) return;
+    kindOfWeaponNumber = side.GetKindOfWeaponNumber();
+    power = player ? TotalAttackPowerForPlayer(multiply) : TotalAttackPowerForEnemy(multiply);
+    float x = static_cast<float>(FacingScaleX() < 0.0f ? *fx : -*fx);
+    side.SetAttackInfo(kindOfWeaponNumber, power, {x, static_cast<float>(*fy)});
+    side.AttackZoneColOn(true, split[0]);
 }
 
 void TriggerForAnim::AttackZoneColOn(const std::string& s) {
     split = Split(s);
     multiply = split.size() >= 4 ? CalcMultiply(split[3]) : 1.0f;
     if (split.size() == 2 || split.size() == 3) return;
-    if (IsPlayer()) {
-        Player& p = *SCRT_Player;
-        if (split.size() < 3 || !p.attackingNow) {
-            p.AttackZoneColOn(false, "BoxCol");
-            return;
-        }
-        auto fx = ParseInt(split[1]);
-        auto fy = ParseInt(split[2]);
-        if (!fx || !fy) return;
-        kindOfWeaponNumber = p.GetKindOfWeaponNumber();
-        power = TotalAttackPowerForPlayer(multiply);
-        float x = static_cast<float>(FacingScaleX() < 0.0f ? *fx : -*fx);
-        p.SetAttackInfo(kindOfWeaponNumber, power, {x, static_cast<float>(*fy)});
-        p.AttackZoneColOn(true, split[0]);
-    } else if (IsEnemy()) {
-        EnemySelecter& e = *SCRT_EnemySelecter;
-        if (split.size() < 3 || !e.CheckAttackingNow()) {
-            e.AttackZoneColOn(false, "BoxCol");
-            return;
-        }
-        auto fx = ParseInt(split[1]);
-        auto fy = ParseInt(split[2]);
-        if (!fx || !fy) return;
-        kindOfWeaponNumber = e.GetKindOfWeaponNumber();
-        power = TotalAttackPowerForEnemy(multiply);
-        float x = static_cast<float>(FacingScaleX() < 0.0f ? *fx : -*fx);
-        e.SetAttackInfo(kindOfWeaponNumber, power, {x, static_cast<float>(*fy)});
-        e.AttackZoneColOn(true, split[0]);
-    }
+    if (IsPlayer()) SwingCollider(*SCRT_Player, SCRT_Player->attackingNow, true);
+    else if (IsEnemy()) SwingCollider(*SCRT_EnemySelecter, SCRT_EnemySelecter->CheckAttackingNow(), false);
 }
 
 void TriggerForAnim::ShowAttackZone(const std::string& s) {
@@ -175,16 +168,12 @@ void TriggerForAnim::AttackingNowOFF() {
 }
 
 void TriggerForAnim::ChangeCharacterGravity(int amount) {
-    if (IsPlayer()) {
-        if (!SCRT_Player->rb) return;
-        SCRT_Player->rb->SetGravityScale(amount == -999 ? SCRT_Player->characterGravity : static_cast<float>(amount));
-    } else if (IsEnemy()) {
-        // -999 restores the fighter's own gravity on both sides; taken literally it would fling
-        // the enemy upwards.
-        EnemySelecter& e = *SCRT_EnemySelecter;
-        float own = e.SCRT_TypeOfEnemy ? e.SCRT_TypeOfEnemy->characterGravity : 1.0f;
-        e.ChangeGravityScale(amount == -999 ? own : static_cast<float>(amount));
-    }
+    const Humanoid* f = Fighter();
+    if (!f) return;
+    // -999 restores the fighter's own gravity; taken literally it would fling it upwards.
+    float g = amount == -999 ? f->characterGravity : static_cast<float>(amount);
+    if (IsPlayer()) SCRT_Player->ChangeGravityScale(g);
+    else SCRT_EnemySelecter->ChangeGravityScale(g);
 }
 
 void TriggerForAnim::ChangeVelocityForAngle(const std::string& s) {
@@ -193,26 +182,13 @@ void TriggerForAnim::ChangeVelocityForAngle(const std::string& s) {
     auto angle = ParseFloat(split[0]);
     auto speed = ParseFloat(split[1]);
     if (!angle || !speed) return;
-    if (IsPlayer()) {
-        if (!SCRT_Player->rb) return;
-        engine::Vec3 v = Calc::AngleToVelocity(*angle);
-        engine::Vec2 vel{v.x * *speed, v.y * *speed};
-        if (FacingScaleX() >= 0.0f) vel.x = -vel.x;
-        SCRT_Player->rb->SetVelocity(vel);
-    } else if (IsEnemy()) {
-        SCRT_EnemySelecter->ChangeVelocityForAngle(*angle, *speed);
-    }
+    if (IsPlayer()) SCRT_Player->ChangeVelocityForAngle(*angle, *speed);
+    else if (IsEnemy()) SCRT_EnemySelecter->ChangeVelocityForAngle(*angle, *speed);
 }
 
 void TriggerForAnim::RunningSpeed() {
-    if (IsPlayer()) {
-        engine::Rigidbody2D* rb = SCRT_Player->rb;
-        if (!rb) return;
-        float speed = static_cast<float>(SCRT_Player->runningSpeed);
-        rb->SetVelocity({FacingScaleX() < 0.0f ? speed : -speed, rb->velocity().y});
-    } else if (IsEnemy()) {
-        SCRT_EnemySelecter->RunningSpeed(1.0f);
-    }
+    if (IsPlayer()) SCRT_Player->RunningSpeed(1.0f);
+    else if (IsEnemy()) SCRT_EnemySelecter->RunningSpeed(1.0f);
 }
 
 void TriggerForAnim::DashRunSpeedEnemy() {
@@ -220,11 +196,8 @@ void TriggerForAnim::DashRunSpeedEnemy() {
 }
 
 void TriggerForAnim::StopVelocity() {
-    if (IsPlayer()) {
-        if (SCRT_Player->rb) SCRT_Player->rb->SetVelocity({0.0f, 0.0f});
-    } else if (IsEnemy()) {
-        SCRT_EnemySelecter->VelocityZero();
-    }
+    if (IsPlayer()) SCRT_Player->VelocityZero();
+    else if (IsEnemy()) SCRT_EnemySelecter->VelocityZero();
 }
 
 void TriggerForAnim::ChangeVelocityForSwipeAttack() {
@@ -236,11 +209,8 @@ void TriggerForAnim::ChangeVelocityForSwipeAttack() {
 }
 
 void TriggerForAnim::DashMotion() {
-    if (IsPlayer()) {
-        if (SCRT_Player->at) SCRT_Player->at->Play("Figgan_Dash", -1, 0.0f);
-    } else if (IsEnemy()) {
-        SCRT_EnemySelecter->DashMotion();
-    }
+    if (IsPlayer()) SCRT_Player->DashMotion();
+    else if (IsEnemy()) SCRT_EnemySelecter->DashMotion();
 }
 
 void TriggerForAnim::LoockAtTheTarget() {

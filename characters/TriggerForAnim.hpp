@@ -114,6 +114,11 @@ public:
 private:
     bool IsPlayer() const { return parentName == "Player" && SCRT_Player; }
     bool IsEnemy() const { return parentName == "Enemy" && SCRT_EnemySelecter; }
+    /// The side's fighter: the player or the enemy base behind the dispatcher.
+    Humanoid* Fighter() const;
     /// The side's fighter transform's x scale (positive: facing left).
     float FacingScaleX() const;
+    /// The collider event for either side, once its arguments are split.
+    template <typename Side>
+    void SwingCollider(Side& side, bool attacking, bool player);
 };

@@ -1,31 +1,256 @@
 #include "characters/TypeOfEnemy.hpp"
 
+#include <algorithm>
+
+#include "characters/AttackInfo.hpp"
+#include "characters/EnemySelecter.hpp"
+#include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Calc.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/GM.hpp"
+#include "core/Generator.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/LevelController.hpp"
+#include "core/QuestManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "frontend/ComboText.hpp"
 
-// The default hit, attack, landing detector and removal come with the enemy base proper; a
-// class that overrides them gets its own behaviour through the virtual call already.
-void TypeOfEnemy::Damaged(AttackInfo& /*attackInfo*/) {}
-void TypeOfEnemy::Attack() {}
-engine::Routine TypeOfEnemy::IE_Update() { co_return; }
-engine::Routine TypeOfEnemy::IE_DeActive(int /*timer*/) { co_return; }
-void TypeOfEnemy::Throwing(int /*kind*/, bool /*justDroping*/) {}
+using Anim = Consts::Anim;
 
-void TypeOfEnemy::FaceLeft(bool left) {
-    engine::Transform* t = transform();
-    engine::Vec3 s = t->localScale();
-    t->SetLocalScale({left ? characterScale : -characterScale, s.y, s.z});
+void TypeOfEnemy::Init(int arrayNum, int /*value*/) {
+    arrayNumForAllObjectsInfo = arrayNum;
+    SetEnemy(1.2f);
+    StopAllCoroutines();
+    StartBaseRoutines();
 }
 
-void TypeOfEnemy::LookAtThePlayer(bool forward) {
-    Player* p = Player::instance;
-    if (!p || p->hp <= 0.0f) return;
-    bool playerOnLeft = transform()->position().x > p->transform()->position().x;
-    FaceLeft(forward ? playerOnLeft : !playerOnLeft);
+Enemy* TypeOfEnemy::Row() const {
+    int n = arrayNumForAllObjectsInfo;
+    if (n < 0 || n >= AllObjectsInfo::ArrayLength) return nullptr;
+    return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
 }
 
-void TypeOfEnemy::LookingTowardsVelocity() {
-    if (!rb) return;
-    FaceLeft(rb->velocity().x < 0.0f);
+bool TypeOfEnemy::PlayerAlive() const { return Player::instance && Player::instance->hp > 0.0f; }
+
+void TypeOfEnemy::Play(const char* state, float normalizedTime) {
+    if (at) at->Play(state, -1, normalizedTime);
+}
+
+bool TypeOfEnemy::IsVisibleForSlowMotion() const { return isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f; }
+
+void TypeOfEnemy::SetEnemy(float addBasicHpMultiply) {
+    Enemy* row = Row();
+    if (!row) return;
+    if (EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(arrayNumForAllObjectsInfo)]) {
+        kindOfCharacter = s->kindOfCharacter;
+    }
+    // The template values come back first, so that no scaling compounds across lives.
+    if (orgMaxHP != 0.0f) maxHP = orgMaxHP;
+    else orgMaxHP = maxHP;
+    if (orgRunningSpeed == 0) orgRunningSpeed = runningSpeed;
+    runningSpeed = orgRunningSpeed;
+
+    StopAllCoroutines();
+    if (at) at->SetEnabled(true);
+    if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(true);
+    if (COL_HitBox) COL_HitBox->gameObject()->SetName(std::to_string(arrayNumForAllObjectsInfo));
+    freezingTime = 0.0f;
+    IKDynamicOn(false, {0.0f, 0.0f});
+    if (COL_HitBox) COL_HitBox->SetEnabled(true);
+    attackingNow = false;
+    // Grounded with the sensor cleared: the first step sees a take-off, the next touch a landing.
+    currentOnTheFloorFlag = true;
+    if (SCRT_OnTheFloorSensor) SCRT_OnTheFloorSensor->onTheFloorFlag = false;
+    HideAttackZone();
+    DeActiveInHand();
+    BodyTrailSwtich(0.0f);
+    SlowMotionControl(0.0f);
+    SetColor(org_CharacterColor);
+
+    if (RealTimeData::kindOfStage == Consts::Stage::Area) {
+        difficultyLevel = LevelController::instance ? LevelController::instance->level : 0;
+    } else {
+        difficultyLevel = HiddenLevelController::hiddenLevel;
+    }
+
+    float a = RealTimeData::kindOfStage == Consts::Stage::Area
+                  ? enemyHpMultiplyForArea * static_cast<float>(AllAreasInfo::areaNumber)
+                  : 0.0f;
+    float scaled = orgMaxHP * (1.0f + addEnemyHpMultiplyForAreaLevel * static_cast<float>(difficultyLevel)) *
+                   (a + addBasicHpMultiply);
+    if (RealTimeData::difficultOfArea == 0) {
+        maxHP = scaled;
+    } else if (RealTimeData::difficultOfArea == 1) {
+        maxHP = scaled * 1.2f;
+        runningSpeed = orgRunningSpeed + 3;
+    }
+
+    lastHP = hp = maxHP;
+    defenseType = "normal";
+
+    if (SCRT_AttackInfo) {
+        SCRT_AttackInfo->type = 1;
+        SCRT_AttackInfo->kindOfCharacter = kindOfCharacter;
+        SCRT_AttackInfo->basicHitSlowMotionTime = 0.1f;
+        SCRT_AttackInfo->arrayNumber = arrayNumForAllObjectsInfo;
+    }
+
+    engine::Vec3 p = tf->position();
+    row->objName = gameObject()->name();
+    row->pos = {p.x, p.y + 2.0f};
+    row->hp = hp;
+    row->hitSize = hitSize;
+    row->basicAttackRangeWidth = basicAttackRangeWidth;
+    row->basicAttackRangeHeight = basicAttackRangeHeight;
+    tf->SetPosition({row->pos.x, row->pos.y, 0.0f});
+}
+
+void TypeOfEnemy::StartBaseRoutines() {
+    CO_RefreshPosition = StartCoroutine(RefreshPosition());
+    CO_Update = StartCoroutine(IE_Update());
+    CO_DrawShadow = StartCoroutine(IE_DrawShadow());
+}
+
+engine::Routine TypeOfEnemy::RefreshPosition() {
+    for (;;) {
+        engine::Vec3 p = tf->position();
+        if (Enemy* row = Row()) row->pos = {p.x, p.y + 2.0f};
+        isVisibleOnScreen = Calc::IsVisibleCharacterOnScreen(p.xy());
+        co_await YieldInstructionCache::WaitForFixedUpdate;
+    }
+}
+
+engine::Routine TypeOfEnemy::IE_DrawShadow() {
+    while (hp > 0.0f) {
+        if (TF_Shadow) TF_Shadow->SetPosition({tf->position().x, 0.0f, 0.0f});
+        co_await YieldInstructionCache::WaitForFixedUpdate;
+    }
+    if (TF_Shadow) TF_Shadow->SetPosition({0.0f, 9999.0f, 0.0f});
+}
+
+void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
+    if (hp <= 0.0f) return;
+    SlowMotionControl(0.0f);
+    HideAttackZone();
+    float slowMotion = attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f;
+    if (defenseType == "lightningShield") {
+        if (rb) rb->SetVelocity(attackInfo.force * 0.5f);
+        defenseType = "brokenShield";
+        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+        attackingNow = false;
+        Play(Anim::damaged[0], 0.5f);
+        return;
+    }
+    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+
+    attackingNow = false;
+    if (Generator::instance && TF_CenterBone) {
+        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
+    }
+    SetFreezing(attackInfo);
+    hp -= static_cast<float>(attackInfo.power);
+    Enemy* row = Row();
+    if (row) row->hp = hp;
+
+    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (Player::instance) {
+        engine::Vec3 s = tf->localScale();
+        bool left = tf->position().x > Player::instance->transform()->position().x;
+        tf->SetLocalScale({left ? characterScale : -characterScale, s.y, 1.0f});
+    }
+    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
+    if (ComboText::instance) ComboText::instance->AddCombo();
+
+    if (hp <= 0.0f) {
+        // Read before the death routine drops the weapon.
+        int weaponKind = GetKindOfWeaponNumber();
+        StopCoroutine(CO_Die);
+        CO_Die = StartCoroutine(IE_Die_01(attackInfo.force, -97));
+        if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+    } else {
+        if (rb) rb->SetVelocity(attackInfo.force);
+        Play(Anim::damaged[0], 0.0f);
+    }
+    if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+}
+
+void TypeOfEnemy::SetFreezing(const AttackInfo& attackInfo) {
+    if (freezingTime > 0.0f) return;
+    int r = engine::Random::RangeInt(0, 100);
+    if (!(attackInfo.chance > static_cast<float>(r))) return;
+    int effect = attackInfo.kindOfAttack == "ShockStunZone"      ? Consts::Obj::ShockStunRing
+                 : attackInfo.kindOfAttack == "LightingStunZone" ? Consts::Obj::LightningStunEffect
+                                                                 : -1;
+    if (effect >= 0) {
+        if (Generator::instance && TF_CenterBone) {
+            Generator::instance->SpawnObj(effect, TF_CenterBone->position().xy(), {attackInfo.time}, TF_CenterBone);
+        }
+        Play(Anim::idle[0], 1.0f);
+    }
+    attackingNow = false;
+    freezingTime = attackInfo.time;
+    if (rb && SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag) {
+        engine::Vec2 v = rb->velocity();
+        float speed = v.magnitude();
+        if (speed > 30.0f) rb->SetVelocity(v * (30.0f / speed));
+    }
+}
+
+void TypeOfEnemy::ShockFalling(const AttackInfo& attackInfo) {
+    if (kindOfCharacter != 22) {
+        if (rb) rb->SetVelocity(attackInfo.force);
+        freezingTime = attackInfo.time;
+    }
+    Play(Anim::damaged[0], 0.0f);
+}
+
+void TypeOfEnemy::ShowDamagedMotion(int rate, float startAnimTime) {
+    if (defenseType != "normal") return;
+    if (at && at->IsName(Anim::damaged[0])) rate += engine::Random::RangeInt(1, 5);
+    if (engine::Random::RangeInt(0, rate) != 0) return;
+    Play(Anim::damaged[0], startAnimTime);
+    HideAttackZone();
+}
+
+float TypeOfEnemy::GetDamage(float health, float attackPower, bool difficultyDamage, bool doubleDamage) const {
+    static constexpr float kByLevel[] = {1.0f, 0.8f, 0.6f, 0.4f, 0.2f};
+    float h = health - attackPower;
+    if (difficultyDamage && difficultyLevel >= 0 && difficultyLevel < 5) {
+        h -= attackPower * kByLevel[difficultyLevel];
+    }
+    if (doubleDamage && RealTimeData::kindOfStage != Consts::Stage::HiddenBoss) h -= attackPower;
+    return h;
+}
+
+void TypeOfEnemy::IncreaseHP(float addHP) {
+    lastHP = hp;
+    hp = std::min(hp + addHP, maxHP);
+}
+
+void TypeOfEnemy::Attack() {
+    attackingNow = true;
+    int count = SCRT_WeaponAbility ? static_cast<int>(Anim::weaponAttack.size()) : static_cast<int>(Anim::attack.size());
+    int n = currentAttackNumber;
+    while (n == currentAttackNumber) n = engine::Random::RangeInt(0, count);
+    currentAttackNumber = temp = n;
+    AttackZoneController("BoxCol", 0.0f, 0.0f, 0.0f, "Default");
+    Play(SCRT_WeaponAbility ? Anim::weaponAttack[static_cast<size_t>(n)] : Anim::attack[static_cast<size_t>(n)], 0.0f);
+    if (rb && SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag) {
+        engine::Vec2 v = rb->velocity();
+        rb->SetVelocity({v.x * 0.7f, v.y});
+    }
+    SlowMotionControl(0.5f);
 }

@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Text.hpp"
+#include "frontend/ComboText.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/SystemButtonController.hpp"
 #include "frontend/TimeReward.hpp"
@@ -129,6 +130,7 @@ void GM::Init() {
     if (Player::instance) Player::instance->Init();
     if (Background::instance) Background::instance->Init(AllAreasInfo::areaNumber);
     RealTimeData::PutInfoOfAllBeadItems();
+    if (ComboText::instance) ComboText::instance->Init();
 
     if (TouchEvent::instance) TouchEvent::instance->Init();
     if (GO_BloodScreen) GO_BloodScreen->SetActive(false);

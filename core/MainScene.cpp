@@ -26,6 +26,7 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/Goal.hpp"
 #include "frontend/InPlayOverlays.hpp"
+#include "frontend/ComboText.hpp"
 #include "frontend/PopupNewItem.hpp"
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
@@ -243,6 +244,7 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     gm.AT_OpenerBlackScreen = scene.CreateGameObject("OpenerBlackScreen", canvas->transform());
     canvas->AddComponent<TimeReward>();
     canvas->AddComponent<Tutorial>();
+    canvas->AddComponent<ComboText>();
     gm.SCRT_SystemButtonController = canvas->AddComponent<SystemButtonController>();
     gm.SCRT_SystemButtonController->SetEnabled(false);
     Goal::Build(scene);

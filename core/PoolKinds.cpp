@@ -2,6 +2,7 @@
 #include <type_traits>
 
 #include "characters/EnemySelecter.hpp"
+#include "characters/FighterRig.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Layers.hpp"
 #include "core/PoolKind.hpp"
@@ -24,6 +25,7 @@
 #include "bosses/MechShieldPiece.hpp"
 #include "bosses/PlasmaPulse.hpp"
 #include "enemies/Armor1.hpp"
+#include "enemies/StandInEnemy.hpp"
 #include "enemies/JustShowTheAttackZone.hpp"
 #include "enemies/WeaponDropingMagicCircle.hpp"
 #include "frontend/DamageText.hpp"
@@ -141,6 +143,9 @@ TemplateSpec Machine(engine::Vec2 size) {
     return s;
 }
 
+// Enemies are dark slate against the near-white player, with the rig's red cape as accent.
+constexpr engine::Color kEnemyColor{0.36f, 0.34f, 0.44f, 1.0f};
+
 // ---- rows ----
 
 PoolKind Row(int kind, std::string name, int amount, TemplateSpec look) {
@@ -220,9 +225,25 @@ PoolKind Plain(int kind, const char* name, int amount, TemplateSpec look, float 
 }
 
 PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fighter(), const char* name = nullptr) {
-    PoolKind k = Row(kind, name ? name : "Enemy" + std::to_string(classNumber), amount, std::move(look));
+    if (classNumber >= 1000) {
+        PoolKind k = Row(kind, name, amount, std::move(look));
+        k.classNumber = classNumber;
+        k.addBehaviour = [](GameObject& root) { root.AddComponent<EnemySelecter>(); };
+        return k;
+    }
+    // Enemies are fighters on the rig, which brings its own body and hurt box; the look only
+    // sizes them (a standing height of 3.5 is scale 1).
+    float height = look.colliders.empty() ? 3.5f : look.colliders.front().size.y;
+    PoolKind k = Row(kind, "Enemy" + std::to_string(classNumber), amount, Spec(Layers::Enemy, "Enemy"));
     k.classNumber = classNumber;
-    k.addBehaviour = [](GameObject& root) { root.AddComponent<EnemySelecter>(); };
+    k.addBehaviour = [height](GameObject& root) {
+        FighterRig::Options o;
+        o.name = root.name();
+        o.playerSide = false;
+        o.characterScale = height / 3.5f;
+        o.color = kEnemyColor;
+        FighterRig::BuildOnto<StandInEnemy>(root, o);
+    };
     return k;
 }
 

@@ -17,6 +17,7 @@
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/Goal.hpp"
+#include "frontend/ComboText.hpp"
 #include "frontend/Title.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Tutorial.hpp"
@@ -92,6 +93,7 @@ void ResetAllStatics() {
     PopupNewItem::ResetStatics();
     ShowGemCountForTheNextItem::ResetStatics();
     Tutorial::ResetStatics();
+    ComboText::ResetStatics();
     AllEquipInfo::ResetStatics();
     AdMobCtrl::ResetStatics();
     LevelController::ResetStatics();

@@ -57,9 +57,11 @@ void AddColliders(GameObject& go, const RigNode& node) {
 }
 
 GameObject* BuildNode(const RigNode& node, const AnimationLibrary& library, Scene& scene, Transform* parent,
-                      std::vector<PendingJoint>& joints) {
-    // Built inactive so that every component is in place before the first Awake.
-    GameObject* go = scene.CreateGameObject(node.name, parent, false);
+                      std::vector<PendingJoint>& joints);
+
+// Gives go the node's own make-up and builds its children below it.
+void FillNode(GameObject* go, const RigNode& node, const AnimationLibrary& library, Scene& scene, Transform* parent,
+              std::vector<PendingJoint>& joints) {
     if (!node.tag.empty()) go->SetTag(node.tag);
     if (node.layer >= 0) go->SetLayer(node.layer);
     else if (parent) go->SetLayer(parent->gameObject()->layer());
@@ -103,9 +105,18 @@ GameObject* BuildNode(const RigNode& node, const AnimationLibrary& library, Scen
         if (!ctrl) Log::Error("rig node '", node.name, "' names no controller '", node.animator, "'");
         at->SetController(ctrl);
     }
+}
+
+GameObject* BuildNode(const RigNode& node, const AnimationLibrary& library, Scene& scene, Transform* parent,
+                      std::vector<PendingJoint>& joints) {
+    // Built inactive so that every component is in place before the first Awake.
+    GameObject* go = scene.CreateGameObject(node.name, parent, false);
+    FillNode(go, node, library, scene, parent, joints);
     if (node.active) go->SetActive(true);
     return go;
 }
+
+void ConnectJoints(const RigDescription& rig, GameObject& root, const std::vector<PendingJoint>& joints);
 
 }  // namespace
 
@@ -115,8 +126,22 @@ GameObject* RigBuilder::Build(const RigDescription& rig, const AnimationLibrary&
     RigNode inactiveRoot = rig.root;
     inactiveRoot.active = false;
     GameObject* root = BuildNode(inactiveRoot, library, scene, parent, joints);
+    ConnectJoints(rig, *root, joints);
+    return root;
+}
+
+void RigBuilder::BuildInto(const RigDescription& rig, const AnimationLibrary& library, GameObject& root) {
+    std::vector<PendingJoint> joints;
+    Transform* parent = root.transform()->parent();
+    FillNode(&root, rig.root, library, *root.scene(), parent, joints);
+    ConnectJoints(rig, root, joints);
+}
+
+namespace {
+
+void ConnectJoints(const RigDescription& rig, GameObject& root, const std::vector<PendingJoint>& joints) {
     for (const PendingJoint& p : joints) {
-        GameObject* other = At(*root, p.joint->connected);
+        GameObject* other = RigBuilder::At(root, p.joint->connected);
         Rigidbody2D* otherBody = other ? other->GetComponent<Rigidbody2D>() : nullptr;
         if (!otherBody) {
             Log::Error("rig '", rig.name, "': joint on '", p.object->name(), "' connects to no body '",
@@ -149,8 +174,9 @@ GameObject* RigBuilder::Build(const RigDescription& rig, const AnimationLibrary&
             joint->SetConnectedAnchor(p.joint->connectedAnchor);
         }
     }
-    return root;
 }
+
+}  // namespace
 
 GameObject* RigBuilder::At(const GameObject& root, const std::string& path) {
     if (path.empty()) return const_cast<GameObject*>(&root);

@@ -20,6 +20,9 @@ public:
     /// the caller can add its own components before anything wakes: activate it when done.
     static GameObject* Build(const RigDescription& rig, const AnimationLibrary& library, Scene& scene,
                              Transform* parent = nullptr);
+    /// Builds the rig onto an existing object (a template's root), which keeps its name; its
+    /// active flag is left as it is.
+    static void BuildInto(const RigDescription& rig, const AnimationLibrary& library, GameObject& root);
     /// The object of a role, below the built root; null when the rig has no such part.
     static GameObject* Part(const RigDescription& rig, const GameObject& root, const std::string& role);
     /// Entry i of a part list; null past its end.

@@ -4,6 +4,7 @@
 #include "characters/FighterRig.hpp"
 #include "characters/Humanoid.hpp"
 #include "characters/Player.hpp"
+#include "characters/TypeOfEnemy.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -26,12 +27,12 @@ public:
         o.position = pos;
         return FighterRig::Build<Player>(h.scene(), o);
     }
-    Humanoid* MakeEnemy(engine::Vec3 pos, const std::string& name = "Enemy0(Clone)") {
+    TypeOfEnemy* MakeEnemy(engine::Vec3 pos, const std::string& name = "Enemy0(Clone)") {
         FighterRig::Options o;
         o.name = name;
         o.playerSide = false;
         o.position = pos;
-        return FighterRig::Build<Humanoid>(h.scene(), o);
+        return FighterRig::Build<TypeOfEnemy>(h.scene(), o);
     }
 
     GameHarness h;

@@ -55,9 +55,10 @@ TEST_F(HitBoxTest, EnemyHurtBoxFiltersAndResolvesByCase) {
         {"AttackZone", 3, {12, 5}, true, false, -9999},  // its own swing
     };
     for (const Case& c : cases) {
-        Humanoid* enemy = MakeEnemy({0, 0, 0});
+        TypeOfEnemy* enemy = MakeEnemy({0, 0, 0});
         auto* sel = enemy->gameObject()->GetComponent<EnemySelecter>();
-        sel->arrayNumForAllObjectsInfo = 3;
+        enemy->arrayNumForAllObjectsInfo = 3;
+        enemy->hp = 0;  // the hurt box alone: a body at 0 hp takes no knock-back from what it is handed
         auto* hb = enemy->COL_HitBox->gameObject()->GetComponent<HitBoxForEnemy>();
         ASSERT_EQ(hb->SCRT_EnemySelecter, sel);
         Vec2 atk{-0.6f, 1.2f};
@@ -94,6 +95,7 @@ TEST_F(HitBoxTest, EnemyHurtBoxFiltersAndResolvesByCase) {
 TEST_F(HitBoxTest, SecondVictimOfOneSwingGetsTheResolvedVector) {
     Humanoid* a = MakeEnemy({0, 0, 0}, "Enemy1(Clone)");
     Humanoid* b = MakeEnemy({0.4f, 0, 0}, "Enemy2(Clone)");
+    a->hp = b->hp = 0;  // no knock-back: only the hurt boxes' reading of the swing is under test
     auto* ha = a->COL_HitBox->gameObject()->GetComponent<HitBoxForEnemy>();
     auto* hb = b->COL_HitBox->gameObject()->GetComponent<HitBoxForEnemy>();
     AttackInfo* info = Attack({-0.8f, 1.0f}, "AttackZone", -1, {99060, 30});

@@ -4,6 +4,8 @@
 
 #include "characters/HPcontrollerForPlayer.hpp"
 #include "characters/OnTheFloorSensor.hpp"
+#include "core/Pool.hpp"
+#include "core/LevelController.hpp"
 #include "core/Cam.hpp"
 #include "core/Generator.hpp"
 #include "core/RealTimeData.hpp"
@@ -206,6 +208,9 @@ TEST_F(PlayerTest, ArenaWallsThrowThePlayerBackInside) {
 TEST_F(PlayerTest, TheAutopilotGivesNoCommandWithoutAVisibleLiveEnemy) {
     ASSERT_TRUE(TouchEvent::IsAutopilot());
     ASSERT_TRUE(StepUntil([&] { return Landed(); }, 200));
+    // Only the rows put here: the demo's own wave enemies walk into view and keep their rows.
+    LevelController::instance->StopCo();
+    h().pool()->DeActiveAllObject();
     PutEnemy(0, {80.0f, 2.0f});        // far outside the view
     PutEnemy(1, {3.0f, 2.0f}, 1.0f, 0.0f);  // dead
     for (int f = 0; f < 150; ++f) {

@@ -152,7 +152,10 @@ TEST(EnemySelecterKinds, TheThirtySixEnemyKindsReachTheEnemyBase) {
 
 // A dispatcher without an enemy class under it: every event and the swing power come to nothing.
 TEST_F(TriggerForAnimTest, EnemyWithoutAnEnemyClassIgnoresEvents) {
-    Humanoid* e = MakeEnemy({5, 0, 0});
+    FighterRig::Options o;
+    o.name = "Enemy0(Clone)";
+    o.playerSide = false;
+    Humanoid* e = FighterRig::Build<Humanoid>(h.scene(), o);
     TriggerForAnim* t = TriggerOf(e);
     EXPECT_EQ(t->parentName, "Enemy");
     t->AttackingNowON();

@@ -267,7 +267,7 @@ TEST_F(TriggerForAnimTest, StateEntriesAreLoggedWithSideAndClip) {
     int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
     Player* p = MakePlayer();
     CountingEnemy* e = MakeCountingEnemy({5, 0, 0}, "Enemy57(Clone)");
-    e->gameObject()->GetComponent<EnemySelecter>()->arrayNumForAllObjectsInfo = 7;
+    e->arrayNumForAllObjectsInfo = 7;
     h.StepFrames(2);
     lines.clear();
     p->at->Play("Figgan_FrontKickL", -1, 0.0f);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "characters/EnemySelecter.hpp"
+#include "characters/TypeOfEnemy.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
@@ -43,8 +44,8 @@ public:
         e.hitSize = 1;
         auto* go = h.scene().CreateGameObject(name);
         go->transform()->SetPosition({pos.x, pos.y, 0});
+        go->AddComponent<TypeOfEnemy>()->defenseType = defense;
         auto* s = go->AddComponent<EnemySelecter>();
-        s->defenseType = defense;
         AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(slot)] = s;
         return s;
     }

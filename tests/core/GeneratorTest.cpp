@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/EnemySelecter.hpp"
+#include "enemies/StandInEnemy.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Generator.hpp"
@@ -84,8 +85,9 @@ TEST(Generator, EveryKindReachesItsEntryWithItsOwnValues) {
             ASSERT_TRUE(copy->activeSelf());
             auto* s = copy->GetComponent<EnemySelecter>();
             EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(characters)], s);
-            EXPECT_EQ(s->arrayNumForAllObjectsInfo, characters);
-            EXPECT_EQ(s->kindOfWeapon, 2);
+            if (EnemySelecter::IsEnemyKind(k.classNumber)) {
+                EXPECT_EQ(s->GetArrayNumForAllObjectsInfo(), characters);
+            }
             EXPECT_EQ(s->kindOfCharacter, k.classNumber);
             EXPECT_EQ(AllObjectsInfo::enemy[static_cast<size_t>(characters)].objName, copy->name());
             ++characters;
@@ -203,10 +205,11 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         ASSERT_EQ(h.ActiveCopies(r.kind), 1);
         engine::GameObject* copy = h.Copy(r.kind, 0);
         EXPECT_FLOAT_EQ(copy->transform()->position().x, 12.0f);
+        // Spawned between 1 and 5; the set-up lifts the body 2 above that.
         float y = copy->transform()->position().y;
-        EXPECT_GE(y, 1.0f);
-        EXPECT_LE(y, 5.0f);
-        EXPECT_EQ(copy->GetComponent<EnemySelecter>()->kindOfWeapon, r.weapon);
+        EXPECT_GE(y, 3.0f);
+        EXPECT_LE(y, 7.0f);
+        EXPECT_EQ(copy->GetComponent<StandInEnemy>()->lastInitValue, r.weapon);
     }
 }
 
@@ -217,7 +220,7 @@ TEST(Generator, EnemyThreeCarriesAShieldKindFromOneToThree) {
     std::set<int> seen;
     for (int i = 0; i < 10; ++i) {
         h.generator()->SpawnEnemy(3, 0);
-        seen.insert(h.Copy(10, i)->GetComponent<EnemySelecter>()->kindOfWeapon);
+        seen.insert(h.Copy(10, i)->GetComponent<StandInEnemy>()->lastInitValue);
     }
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
 }

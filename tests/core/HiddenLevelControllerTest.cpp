@@ -50,7 +50,7 @@ public:
     void KillTheBoss() {
         EnemySelecter* boss = Boss();
         ASSERT_TRUE(boss);
-        AllObjectsInfo::enemy[static_cast<size_t>(boss->arrayNumForAllObjectsInfo)].hp = 0.0f;
+        AllObjectsInfo::enemy[static_cast<size_t>(boss->GetArrayNumForAllObjectsInfo())].hp = 0.0f;
         HiddenLevelController::hiddenBossDie = true;
         if (Background::instance->TF_CrystalMountain->activeSelf()) {
             FileManager::SetInt(File::CurrentGemCountForGemBoss, FileManager::GetInt(File::PlayerGem) + 5);

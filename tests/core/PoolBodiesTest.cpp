@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/EnemySelecter.hpp"
+#include "characters/TypeOfEnemy.hpp"
 #include "core/Generator.hpp"
 #include "core/Layers.hpp"
 #include "core/Pool.hpp"
@@ -51,6 +53,8 @@ engine::GameObject* SpawnAt(GameHarness& h, int kind, engine::Vec2 pos) {
     return h.generator()->go;
 }
 
+engine::BoxCollider2D* HurtBoxOf(engine::GameObject* enemy) { return enemy->GetComponent<TypeOfEnemy>()->COL_HitBox; }
+
 }  // namespace
 
 TEST(PoolBodies, EveryTemplateCarriesTheBodyAndCollidersOfItsRowAndParksThemUnbuilt) {
@@ -61,6 +65,18 @@ TEST(PoolBodies, EveryTemplateCarriesTheBodyAndCollidersOfItsRowAndParksThemUnbu
         SCOPED_TRACE(k.kind);
         engine::GameObject* copy = h.Copy(k.kind, 0);
         ASSERT_NE(copy, nullptr);
+        if (EnemySelecter::IsEnemyKind(k.classNumber)) {
+            // Enemies are fighters on the rig: its body, and its hurt box on the enemies' layer.
+            auto* e = copy->GetComponent<TypeOfEnemy>();
+            ASSERT_NE(e, nullptr);
+            ASSERT_NE(copy->GetComponent<engine::Rigidbody2D>(), nullptr);
+            engine::GameObject* hurt = copy->transform()->Find("Rig/Body/Chest/HitBox")->gameObject();
+            EXPECT_EQ(hurt->layer(), Layers::EnemyHitBox);
+            ASSERT_NE(hurt->GetComponent<engine::BoxCollider2D>(), nullptr);
+            EXPECT_TRUE(hurt->GetComponent<engine::BoxCollider2D>()->isTrigger());
+            for (engine::Collider2D* c : copy->GetComponentsInChildren<engine::Collider2D>(true)) EXPECT_FALSE(c->isBuilt());
+            continue;
+        }
         EXPECT_EQ(copy->layer(), k.look.layer);
         EXPECT_EQ(copy->tag(), k.look.tag);
         auto* rb = copy->GetComponent<engine::Rigidbody2D>();
@@ -137,7 +153,7 @@ TEST(PoolBodies, APlayerAttackOverlappingAnEnemyHurtBoxRaisesTheTriggerAHostileO
     engine::GameObject* enemy = h.generator()->go;
     ASSERT_NE(enemy, nullptr);
     ASSERT_TRUE(enemy->activeSelf());
-    engine::Vec2 hurt{40.0f, 1.75f};
+    engine::Vec2 hurt = HurtBoxOf(enemy)->transform()->position().xy();
 
     // Kind 121 sits on the player's attack layer, kind 8 on the hostile one.
     for (int c = 0; c < 10; ++c) h.Copy(121, c)->AddComponent<TriggerLog>();
@@ -150,7 +166,8 @@ TEST(PoolBodies, APlayerAttackOverlappingAnEnemyHurtBoxRaisesTheTriggerAHostileO
     ASSERT_EQ(hostile->layer(), Layers::HostileAttack);
     ASSERT_TRUE(h.StepPhysics(2));
 
-    EXPECT_EQ(mine->GetComponent<TriggerLog>()->enters, std::vector<std::string>{"HitBox"});
+    // The set-up names the hurt box after the character number.
+    EXPECT_EQ(mine->GetComponent<TriggerLog>()->enters, std::vector<std::string>{"0"});
     EXPECT_TRUE(hostile->GetComponent<TriggerLog>()->enters.empty());
 }
 
@@ -159,6 +176,9 @@ TEST(PoolBodies, SpawningAndDeactivatingAHundredCopiesLeavesNoContacts) {
     Pool& pool = h.BuildPool();
     engine::Vec2 at{-60.0f, 2.0f};
     h.Spawn(0, {at.x, 0.0f});
+    engine::GameObject* enemy = h.generator()->go;
+    engine::Vec3 off = HurtBoxOf(enemy)->transform()->position() - enemy->transform()->position();
+    enemy->transform()->SetPosition({at.x - off.x, at.y - off.y, 0.0f});
     PlayerHurtBox(h.scene(), at);
     ASSERT_TRUE(h.StepPhysics(1));
     int before = h.world().physics().touchingPairCount();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/LevelController.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
@@ -79,6 +80,8 @@ TEST(Background, EachStageGetsItsFloorColourFogSkyAndRocks) {
 TEST(Background, NightFallsOverTenSecondsAfterTwentyOfDayAndLiftsAfterTwentyOfNight) {
     GameHarness h;
     ASSERT_TRUE(h.RunUntilStartupDone());
+    // No demo fight: its hits' slow motion would stretch the scaled waits against the probes.
+    LevelController::instance->StopCo();
     // The cycle counts from the background's wake, when the scene was built.
     const double woke = 0.0;
     struct Probe {
