@@ -72,8 +72,8 @@ TEST(GM, StartUpWaitsForTheMainSceneThenBuildsThePoolAndResetsToTheTitleDemo) {
     EXPECT_EQ(Cam::instance->mod, "normal");
     EXPECT_FALSE(Audio::instance->musicOn);
     EXPECT_EQ(Background::instance->areaNumber, 4);
-    EXPECT_EQ(GPGS::instance->rankRequests, 1);
-    EXPECT_TRUE(GPGS::instance->allowGetScore && GPGS::instance->allowGetRank && !GPGS::instance->allowLocalSaveRank);
+    EXPECT_TRUE(GPGS::instance->co[0].IsRunning()) << "the best-score and rank query waits for the connection";
+    EXPECT_TRUE(GPGS::instance->allowGetHighscore && GPGS::instance->allowGetRank && !GPGS::instance->allowLocalSaveRank);
     EXPECT_FALSE(Title::instance->GO_JustTXT_TestDevice->activeSelf());
 }
 

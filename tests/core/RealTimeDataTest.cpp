@@ -174,7 +174,10 @@ TEST(RealTimeData, GamesServiceIdAndReachability) {
     EXPECT_FALSE(RealTimeData::GetGID().has_value());
     auto* gpgs = h.scene().CreateGameObject("GPGS")->AddComponent<GPGS>();
     EXPECT_FALSE(RealTimeData::GetGID().has_value());
-    gpgs->signedInId = "player-1";
+    (void)gpgs;
+    h.world().platform().script().SetAccount("player-1", "Player One");
+    h.world().platform().games().Authenticate([](bool) {});
+    h.StepSeconds(1.0);
     EXPECT_EQ(RealTimeData::GetGID(), "player-1");
 
     auto platform = engine::Platform::CreateHeadless();

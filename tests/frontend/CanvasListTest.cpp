@@ -252,7 +252,8 @@ TEST_F(CanvasListTest, AStoredSwitchReadsBackInANewLaunch) {
 TEST_F(CanvasListTest, TheMenuFillsItsStatisticsAndTheCloudLine) {
     Offline(false);
     Start({{"highestScore", 1234}, {"enemiesKilled", 56}, {"deaths", 7}, {"playerGem", 89}, {"questsCleared", 3}});
-    GPGS::instance->signedInId = "player";
+    h.StepSeconds(2.0);  // the launch's sign-in answers
+    ASSERT_TRUE(GPGS::instance->IsLoggedIn());
     hub->Panel_Menu_Toggle();
     const char* expected[5] = {"1234p", "56", "7", "89", "3"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(hub->TXT_StatList[static_cast<size_t>(i)]->text, expected[i]);
