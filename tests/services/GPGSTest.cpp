@@ -7,6 +7,9 @@
 
 #include "core/Crt.hpp"
 #include "core/FileManager.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/CanvasList.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
@@ -245,6 +248,75 @@ TEST_F(GPGSTest, DamagedRecordsChangeNothing) {
     }
     engine::Log::RemoveSink(sink);
     engine::Log::SetStderr(true);
+}
+
+}  // namespace
+
+namespace {
+
+// Signed in, with the player's own best on the leaderboard below `above` better players.
+class GPGSRankTest : public GPGSTest {
+protected:
+    void SignInWithScore(int score, int above) {
+        Start();
+        AnswerSignIn();
+        ASSERT_TRUE(gpgs->IsLoggedIn());
+        auto& kit = h.world().platform().games();
+        for (int i = 0; i < above; ++i)
+            kit.SeedScore(gpgs->leaderBoardID, "other-" + std::to_string(i), "Other", score + 1000 + i);
+        kit.ReportScore(score, gpgs->leaderBoardID, [](bool) {});
+        h.StepSeconds(1.0);
+    }
+    void Query(bool score, bool rank, bool saveRank) {
+        gpgs->GetHighScoreNRank(score, rank, saveRank);
+        h.StepSeconds(4.0);
+    }
+};
+
+TEST_F(GPGSRankTest, TheStartUpQueryShowsTheBoardsBestButKeepsAHigherStoredOne) {
+    FileManager::SetInt("highestScore", 9000);
+    SignInWithScore(8000, 0);
+    Query(true, true, false);
+    EXPECT_EQ(FileManager::GetInt("highestScore"), 9000);
+    EXPECT_EQ(CanvasList::instance->TXT_HighestScore->text, "8000");
+    EXPECT_EQ(CanvasList::instance->TXT_PlayerRank->text, "1");
+    EXPECT_TRUE(CanvasList::instance->TXT_PlayerRank->gameObject()->activeSelf());
+}
+
+struct ArrowCase {
+    const char* name;
+    int lastRank;  // 0: none stored
+    int above;     // players better than this one
+    const char* arrow;
+};
+
+class GPGSArrowTest : public GPGSRankTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(GPGSArrowTest, ShowsTheRankChange) {
+    const ArrowCase& c = GetParam();
+    if (c.lastRank > 0) engine::PlayerPrefs::SetInt("lastRank", c.lastRank);
+    SignInWithScore(500, c.above);
+    CanvasList::instance->TXT_RankUpDown->text = "before";
+    Query(false, true, true);
+    EXPECT_EQ(CanvasList::instance->TXT_RankUpDown->text, c.arrow);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("lastRank"), c.above + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, GPGSArrowTest,
+                         ::testing::Values(ArrowCase{"first_rank_ever", 0, 4, "<sprite=0>NEW"},
+                                           ArrowCase{"climbed_from_120_to_100", 120, 99, "<sprite=0>20"},
+                                           ArrowCase{"fell_from_100_to_120", 100, 119, "<sprite=1>20"},
+                                           ArrowCase{"unchanged", 5, 4, "before"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GPGSRankTest, NoQueryAfterASignInWasDeclined) {
+    Start("account-new", Outcome::Decline);
+    AnswerSignIn();
+    ASSERT_EQ(FileManager::GetInt("NoGPGS"), 1);
+    CanvasList::instance->TXT_HighestScore->text = "untouched";
+    Query(true, true, true);
+    EXPECT_EQ(CanvasList::instance->TXT_HighestScore->text, "untouched");
+    EXPECT_FALSE(gpgs->IsLoggedIn());
 }
 
 }  // namespace
