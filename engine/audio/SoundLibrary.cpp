@@ -1,9 +1,11 @@
 #include "engine/audio/SoundLibrary.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "engine/audio/SfxSynth.hpp"
 #include "engine/audio/StepSequencer.hpp"
@@ -159,15 +161,64 @@ void ReadMusic(JsonReader& r, const Json& j, const std::string& path, MusicRecip
 
 }  // namespace
 
-void SoundLibrary::Add(std::unique_ptr<AudioClip> clip, const std::string& file, const std::string& path,
-                       ContentErrors& errors) {
+AudioClip* SoundLibrary::Add(std::unique_ptr<AudioClip> clip, const std::string& file, const std::string& path,
+                             ContentErrors& errors) {
     if (auto it = index_.find(clip->name); it != index_.end()) {
         errors.Add(file, JsonReader::Child(path, "name"), "sound '" + clip->name + "' is already defined in " + origin_[it->second]);
-        return;
+        return nullptr;
     }
     index_[clip->name] = clips_.size();
     origin_.push_back(file + ": " + path);
     clips_.push_back(std::move(clip));
+    return clips_.back().get();
+}
+
+namespace {
+// Calls run(0..n-1), each once, spread over worker threads.
+template <typename Run>
+void ParallelFor(size_t n, unsigned threads, Run run) {
+    const size_t workers = std::min<size_t>(n, threads);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < n; i = next++) run(i);
+    };
+    std::vector<std::jthread> pool;
+    for (size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+}
+}  // namespace
+
+void SoundLibrary::SynthesizePending() {
+    std::vector<Job> jobs = std::move(pending_);
+    pending_.clear();
+    // Every synthesis on its own, longest first so that none starts last and keeps the rest
+    // waiting; then each clip is put together from its parts in the order one thread would.
+    struct Task {
+        size_t job, part;
+        float seconds;
+    };
+    std::vector<Task> tasks;
+    std::vector<std::vector<std::vector<float>>> rendered(jobs.size());
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        rendered[j].resize(jobs[j].parts.size());
+        for (size_t p = 0; p < jobs[j].parts.size(); ++p) tasks.push_back({j, p, jobs[j].parts[p].duration()});
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.seconds > b.seconds; });
+    const unsigned threads = threads_ ? threads_ : std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    ParallelFor(tasks.size(), threads, [&](size_t i) {
+        const Task& t = tasks[i];
+        rendered[t.job][t.part] = SynthesizeSfx(jobs[t.job].parts[t.part], sampleRate_);
+    });
+    ParallelFor(jobs.size(), threads, [&](size_t j) {
+        Job& job = jobs[j];
+        if (job.music) {
+            job.clip->samples = MixMusic(*job.music, rendered[j], sampleRate_);
+            return;
+        }
+        job.clip->samples = std::move(rendered[j][0]);
+        for (size_t p = 1; p < job.parts.size(); ++p)
+            MixLayer(job.clip->samples, rendered[j][p], static_cast<size_t>(job.delays[p - 1] * sampleRate_));
+    });
 }
 
 struct SoundLibrary::ParsedFile {
@@ -178,6 +229,7 @@ void SoundLibrary::LoadText(const std::string& text, const std::string& fileName
     JsonReader r(fileName, errors);
     Json j;
     if (r.ParseText(text, j)) LoadParsed(r, ParsedFile{j});
+    SynthesizePending();
 }
 
 void SoundLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
@@ -213,10 +265,14 @@ void SoundLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
             }
             if (r.errorCount() != before) continue;
             clip->sampleRate = sampleRate_;
-            clip->samples = SynthesizeSfx(recipe, sampleRate_);
-            for (const auto& [layer, delay] : layers) MixLayer(clip->samples, SynthesizeSfx(layer, sampleRate_),
-                                                              static_cast<size_t>(delay * sampleRate_));
-            Add(std::move(clip), fileName, path, errors);
+            if (AudioClip* added = Add(std::move(clip), fileName, path, errors)) {
+                Job job{added, {recipe}, {}, std::nullopt};
+                for (const auto& [layer, delay] : layers) {
+                    job.parts.push_back(layer);
+                    job.delays.push_back(delay);
+                }
+                pending_.push_back(std::move(job));
+            }
         }
     }
     if (const Json* music = r.Array(j, "", "music", false)) {
@@ -231,14 +287,15 @@ void SoundLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
             ReadMusic(r, m, path, recipe);
             if (r.errorCount() != before) continue;
             clip->sampleRate = sampleRate_;
-            clip->samples = RenderMusic(recipe, sampleRate_);
-            Add(std::move(clip), fileName, path, errors);
+            if (AudioClip* added = Add(std::move(clip), fileName, path, errors))
+                pending_.push_back(Job{added, MusicVoices(recipe), {}, std::move(recipe)});
         }
     }
 }
 
 void SoundLibrary::LoadDirectory(const std::string& dir, ContentErrors& errors) {
     JsonReader::ForEachFile(dir, "sound", errors, [this](JsonReader& r, const Json& doc) { LoadParsed(r, ParsedFile{doc}); });
+    SynthesizePending();
 }
 
 const AudioClip* SoundLibrary::Find(std::string_view name) const {

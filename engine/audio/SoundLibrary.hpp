@@ -1,11 +1,14 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/SfxSynth.hpp"
+#include "engine/audio/StepSequencer.hpp"
 #include "engine/core/ContentErrors.hpp"
 
 namespace engine {
@@ -25,11 +28,15 @@ namespace engine {
 /// may add "layers": more recipes, each with a "delay" in seconds, summed over it (a hit's noise
 /// transient over its pitched body). Steps are
 /// note names ("C4", "F#3", "Bb2"), "." for a rest and "-" to hold the note before.
+///
+/// The recipes of a load are synthesised together on worker threads once every file is read:
+/// each is independent and seeded, so the samples are the same as on one thread.
 class JsonReader;
 
 class SoundLibrary final {
 public:
-    explicit SoundLibrary(int sampleRate = 48000) : sampleRate_(sampleRate) {}
+    /// threads 0: as many as the machine has cores (up to 16).
+    explicit SoundLibrary(int sampleRate = 48000, unsigned threads = 0) : sampleRate_(sampleRate), threads_(threads) {}
 
     /// Every .json file below dir in path order; names in messages are relative to dir's parent.
     void LoadDirectory(const std::string& dir, ContentErrors& errors);
@@ -42,9 +49,21 @@ private:
     // One parsed file; defined where the JSON library is seen.
     struct ParsedFile;
     void LoadParsed(JsonReader& reader, const ParsedFile& file);
-    void Add(std::unique_ptr<AudioClip> clip, const std::string& file, const std::string& path, ContentErrors& errors);
+    AudioClip* Add(std::unique_ptr<AudioClip> clip, const std::string& file, const std::string& path,
+                   ContentErrors& errors);
+    // A clip waiting for its samples. An effect's parts are its recipe and then its layers (with
+    // their delays); music's are its voices.
+    struct Job {
+        AudioClip* clip = nullptr;
+        std::vector<SfxRecipe> parts;
+        std::vector<float> delays;
+        std::optional<MusicRecipe> music;
+    };
+    void SynthesizePending();
+    std::vector<Job> pending_;
 
     int sampleRate_;
+    unsigned threads_;
     std::vector<std::unique_ptr<AudioClip>> clips_;
     std::vector<std::string> origin_;
     std::unordered_map<std::string, size_t> index_;

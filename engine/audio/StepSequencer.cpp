@@ -32,40 +32,65 @@ int ParseNote(const std::string& name) {
     return (octave + 1) * 12 + semis;
 }
 
-std::vector<float> RenderMusic(const MusicRecipe& m, int sampleRate) {
-    size_t steps = 0;
-    for (const SequencerTrack& t : m.tracks) steps = std::max(steps, t.steps.size());
-    const double stepSec = m.stepSeconds();
-    const size_t loopLen = static_cast<size_t>(std::llround(static_cast<double>(steps) * stepSec * sampleRate));
-    std::vector<float> out(loopLen, 0.0f);
+namespace {
+// Visits every note of every track in mix order with the index of its voice; a track repeats
+// the same notes, so each (note, length) of a track is one voice.
+template <typename Visit>
+void ForEachNote(const MusicRecipe& m, Visit visit) {
+    size_t voiceCount = 0;
     for (const SequencerTrack& track : m.tracks) {
-        // A track repeats the same notes: each (note, length) is synthesised once.
-        std::map<std::pair<int, size_t>, std::vector<float>> voices;
+        std::map<std::pair<int, size_t>, size_t> voices;
         for (size_t s = 0; s < track.steps.size(); ++s) {
             int note = track.steps[s];
             if (note < 0) continue;
             size_t held = 1;
             while (s + held < track.steps.size() && track.steps[s + held] == MusicRecipe::kHold) ++held;
-            auto [it, fresh] = voices.try_emplace({note, held});
-            if (fresh) {
-                SfxRecipe r = track.instrument;
-                r.frequency = static_cast<float>(440.0 * std::exp2((note - 69) / 12.0));
-                r.sustain = std::max(0.0f, static_cast<float>(held * stepSec) - r.attack);
-                r.volume *= track.volume;
-                it->second = SynthesizeSfx(r, sampleRate);
-            }
-            const std::vector<float>& voice = it->second;
-            size_t at = static_cast<size_t>(std::llround(static_cast<double>(s) * stepSec * sampleRate));
-            if (!m.loop && at + voice.size() > out.size()) out.resize(at + voice.size(), 0.0f);
-            for (size_t i = 0; i < voice.size() && !out.empty(); ++i) {
-                size_t k = at + i;
-                if (k >= out.size()) k %= out.size();  // only a loop gets here
-                out[k] += voice[i];
-            }
+            auto [it, fresh] = voices.try_emplace({note, held}, voiceCount);
+            if (fresh) ++voiceCount;
+            visit(track, s, note, held, it->second, fresh);
         }
     }
+}
+}  // namespace
+
+std::vector<SfxRecipe> MusicVoices(const MusicRecipe& m) {
+    const double stepSec = m.stepSeconds();
+    std::vector<SfxRecipe> out;
+    ForEachNote(m, [&](const SequencerTrack& track, size_t, int note, size_t held, size_t, bool fresh) {
+        if (!fresh) return;
+        SfxRecipe r = track.instrument;
+        r.frequency = static_cast<float>(440.0 * std::exp2((note - 69) / 12.0));
+        r.sustain = std::max(0.0f, static_cast<float>(held * stepSec) - r.attack);
+        r.volume *= track.volume;
+        out.push_back(r);
+    });
+    return out;
+}
+
+std::vector<float> MixMusic(const MusicRecipe& m, const std::vector<std::vector<float>>& voices, int sampleRate) {
+    size_t steps = 0;
+    for (const SequencerTrack& t : m.tracks) steps = std::max(steps, t.steps.size());
+    const double stepSec = m.stepSeconds();
+    const size_t loopLen = static_cast<size_t>(std::llround(static_cast<double>(steps) * stepSec * sampleRate));
+    std::vector<float> out(loopLen, 0.0f);
+    ForEachNote(m, [&](const SequencerTrack&, size_t s, int, size_t, size_t index, bool) {
+        const std::vector<float>& voice = voices[index];
+        size_t at = static_cast<size_t>(std::llround(static_cast<double>(s) * stepSec * sampleRate));
+        if (!m.loop && at + voice.size() > out.size()) out.resize(at + voice.size(), 0.0f);
+        for (size_t i = 0; i < voice.size() && !out.empty(); ++i) {
+            size_t k = at + i;
+            if (k >= out.size()) k %= out.size();  // only a loop gets here
+            out[k] += voice[i];
+        }
+    });
     for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
     return out;
+}
+
+std::vector<float> RenderMusic(const MusicRecipe& m, int sampleRate) {
+    std::vector<std::vector<float>> voices;
+    for (const SfxRecipe& r : MusicVoices(m)) voices.push_back(SynthesizeSfx(r, sampleRate));
+    return MixMusic(m, voices, sampleRate);
 }
 
 }  // namespace engine

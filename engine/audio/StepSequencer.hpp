@@ -33,6 +33,12 @@ struct MusicRecipe {
 /// Mixes every note of every track; deterministic. A loop lasts exactly its steps.
 std::vector<float> RenderMusic(const MusicRecipe& recipe, int sampleRate);
 
+/// RenderMusic in two halves, so that the voices can be synthesised anywhere (on several
+/// threads): the distinct notes of the piece, one recipe per track, note and length, in the
+/// order the mix needs them; then the mix of their samples, given in that order.
+std::vector<SfxRecipe> MusicVoices(const MusicRecipe& recipe);
+std::vector<float> MixMusic(const MusicRecipe& recipe, const std::vector<std::vector<float>>& voices, int sampleRate);
+
 /// "C4" -> 60, "A4" -> 69, "F#3", "Bb2"; kNone when not a note.
 int ParseNote(const std::string& name);
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/audio/SfxSynth.hpp"
 #include "engine/audio/SoundLibrary.hpp"
 #include "engine/audio/StepSequencer.hpp"
+#include "engine/core/Paths.hpp"
 
 namespace {
 
@@ -140,6 +142,56 @@ TEST(SoundLibrary, LayersAddUpOverTheBaseAndMayOutlastIt) {
     for (size_t i = 0; i < 50; ++i) EXPECT_FLOAT_EQ(both->samples[i], base->samples[i]);
     for (size_t i = 50; i < 100; ++i) EXPECT_FLOAT_EQ(both->samples[i], base->samples[i] + base->samples[i - 50]);
     for (size_t i = 100; i < 150; ++i) EXPECT_FLOAT_EQ(both->samples[i], base->samples[i - 50]);
+}
+
+// The game's own sounds, synthesised on one thread and on many: every clip the same length and
+// the same bits, and the music the same as rendering it whole.
+TEST(SoundLibrary, WorkerThreadsChangeNoSample) {
+    const std::string dir = engine::Paths::ContentDir() + "/sounds";
+    engine::SoundLibrary one(48000, 1), many(48000, 8);
+    engine::ContentErrors errorsOne, errorsMany;
+    one.LoadDirectory(dir, errorsOne);
+    many.LoadDirectory(dir, errorsMany);
+    ASSERT_TRUE(errorsOne.empty()) << errorsOne.Joined();
+    ASSERT_TRUE(errorsMany.empty()) << errorsMany.Joined();
+    ASSERT_EQ(one.clips().size(), many.clips().size());
+    ASSERT_GT(one.clips().size(), 20u);
+    for (size_t i = 0; i < one.clips().size(); ++i) {
+        const engine::AudioClip& a = *one.clips()[i];
+        const engine::AudioClip& b = *many.clips()[i];
+        SCOPED_TRACE(a.name);
+        ASSERT_EQ(a.name, b.name);
+        ASSERT_EQ(a.samples.size(), b.samples.size());
+        ASSERT_FALSE(a.samples.empty());
+        EXPECT_EQ(std::memcmp(a.samples.data(), b.samples.data(), a.samples.size() * sizeof(float)), 0);
+    }
+}
+
+TEST(Synthesis, MusicMixedFromItsVoicesIsTheWholeRender) {
+    engine::MusicRecipe m;
+    m.bpm = 150;
+    for (const char* steps : {"C3 - . E3 G3 - - C3", "C5 . C5 D5 - . C5 ."}) {
+        engine::SequencerTrack t;
+        t.instrument.wave = engine::Waveform::Triangle;
+        t.instrument.decay = 0.3f;  // tails overlap the next notes and wrap the loop
+        t.volume = 0.6f;
+        for (const char* p = steps; *p;) {
+            std::string tok;
+            while (*p && *p != ' ') tok += *p++;
+            while (*p == ' ') ++p;
+            t.steps.push_back(tok == "." ? engine::MusicRecipe::kRest
+                              : tok == "-" ? engine::MusicRecipe::kHold
+                                           : engine::ParseNote(tok));
+        }
+        m.tracks.push_back(t);
+    }
+    std::vector<std::vector<float>> voices;
+    for (const engine::SfxRecipe& r : engine::MusicVoices(m)) voices.push_back(engine::SynthesizeSfx(r, 8000));
+    EXPECT_EQ(voices.size(), 6u) << "C3 held twice, E3, G3 held three, C5, D5 held two: one voice each";
+    const std::vector<float> whole = engine::RenderMusic(m, 8000);
+    const std::vector<float> mixed = engine::MixMusic(m, voices, 8000);
+    ASSERT_EQ(whole.size(), mixed.size());
+    EXPECT_EQ(std::memcmp(whole.data(), mixed.data(), whole.size() * sizeof(float)), 0);
 }
 
 }  // namespace
