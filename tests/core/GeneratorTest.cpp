@@ -19,6 +19,7 @@
 #include "services/DebugManager.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/WeaponAbility.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace {
 
@@ -55,14 +56,6 @@ std::vector<float> Expected(int kind, int n) {
 
 PoolStandIn* StandInOf(engine::GameObject* copy) { return copy->GetComponentInChildren<PoolStandIn>(true); }
 
-struct LogCapture {
-    LogCapture() {
-        id = engine::Log::AddSink([this](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
-    }
-    ~LogCapture() { engine::Log::RemoveSink(id); }
-    int id;
-    std::vector<std::string> lines;
-};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace {
 
@@ -46,11 +47,11 @@ TEST_F(SpritesTest, AWrongListEntryKeepsItsPlaceAndIsReported) {
     std::ofstream(dir / "sprites.json")
         << R"({"sprites": {"a": {"file": "a.svg"}}, "lists": {"l": ["a", "missing", 3, "a"]}})";
     std::string logged;
-    engine::Log::SetStderr(false);
-    int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view m) { logged += std::string(m) + "\n"; });
-    EXPECT_FALSE(engine::SpriteLibrary::Load(dir.string()));
-    engine::Log::RemoveSink(sink);
-    engine::Log::SetStderr(true);
+    {
+        LogCapture log;
+        EXPECT_FALSE(engine::SpriteLibrary::Load(dir.string()));
+        logged = log.Text();
+    }
     const auto& list = engine::SpriteLibrary::List("l");
     ASSERT_EQ(list.size(), 4u);
     EXPECT_NE(list[0], nullptr);

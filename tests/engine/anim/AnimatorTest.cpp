@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/engine/anim/AnimTestRig.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace {
 
@@ -121,14 +122,10 @@ TEST_F(AnimatorTest, EventsPassTheirArgument) {
 }
 
 TEST_F(AnimatorTest, UnknownEventNameIsLoggedOnce) {
-    int lines = 0;
-    int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view m) {
-        if (m.find("'Nope'") != std::string_view::npos) ++lines;
-    });
+    LogCapture log;
     animator->Play("U", -1, 0);
     Frames(50);  // five passes of the event
-    engine::Log::RemoveSink(sink);
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(log.Count("'Nope'"), 1);
 }
 
 TEST_F(AnimatorTest, NormalizedTimeFollowsSpeed) {

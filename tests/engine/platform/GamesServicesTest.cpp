@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.hpp"
 #include "tests/engine/platform/PlatformFixture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 using namespace engine;
 
@@ -316,8 +319,7 @@ TEST_F(GamesServicesTest, ADamagedFileIsMovedAsideAndAFreshOneStarts) {
 
 TEST_F(GamesServicesTest, IdentifiersAndNamesNeverReachTheLog) {
     std::string logged;
-    engine::Log::SetLevel(engine::LogLevel::Debug);
-    int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view m) { logged += std::string(m) + "\n"; });
+    auto log = std::make_unique<LogCapture>(engine::LogLevel::Debug);
     platform->script().SetAccount("acct-7781", "Secret Name");
     platform->script().Queue(PlatformCall::SignIn, {Outcome::Fail, Delay::Frames(1), false});
     games().Authenticate(nullptr);
@@ -328,8 +330,8 @@ TEST_F(GamesServicesTest, IdentifiersAndNamesNeverReachTheLog) {
     platform->os().OpenUrl("https://example.com/;x");
     Commit(Open(), "x");
     Frames(30);
-    engine::Log::RemoveSink(sink);
-    engine::Log::SetLevel(engine::LogLevel::Info);
+    logged = log->Text();
+    log.reset();
     EXPECT_FALSE(logged.empty());
     for (const std::string& secret : {std::string("acct-7781"), std::string("Secret Name"), board(),
                                       platform->device().uniqueIdentifier(), std::string("example.com")})

@@ -8,6 +8,7 @@
 #include "engine/core/Paths.hpp"
 #include "engine/platform/Os.hpp"
 #include "tests/engine/platform/PlatformFixture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 using engine::PlatformSettings;
 
@@ -40,11 +41,10 @@ TEST_F(PlatformSettingsTest, ReadsEverySectionAndKeepsDefaultsForMissingKeys) {
 TEST_F(PlatformSettingsTest, BrokenOrMissingFilesGiveDefaultsWithoutQuotingTheFile) {
     std::string path = dataDir + "/settings.json";
     std::ofstream(path) << R"({"gamesServices": {"leaderboardId": "secret-board-id" )";
-    std::string logged;
-    int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view m) { logged += m; });
+    LogCapture log;
     PlatformSettings s = PlatformSettings::Load(path);
     PlatformSettings missing = PlatformSettings::Load(dataDir + "/nothing.json");
-    engine::Log::RemoveSink(sink);
+    const std::string logged = log.Text();
     EXPECT_FALSE(s.loadError.empty());
     EXPECT_EQ(s.leaderboardId, "");
     EXPECT_FALSE(missing.loadError.empty());

@@ -29,6 +29,7 @@
 #include "engine/core/Paths.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/prefs/SqlitePrefsStore.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -52,24 +53,6 @@ public:
     fs::path path;
 };
 
-// Collects log lines and keeps expected errors off stderr.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetStderr(false);
-        sinkId = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~LogCapture() {
-        engine::Log::RemoveSink(sinkId);
-        engine::Log::SetStderr(true);
-    }
-    std::vector<std::string> errors;
-
-private:
-    int sinkId = 0;
-};
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

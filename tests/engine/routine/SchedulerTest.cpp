@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace {
 
@@ -87,26 +90,17 @@ protected:
         hostObject = scene.CreateGameObject("Host");
         host = hostObject->AddComponent<Host>();
     }
-    void TearDown() override {
-        if (sink) engine::Log::RemoveSink(sink);
-        engine::Log::SetStderr(true);
-    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.Frame(0.02f);
     }
-    void CaptureErrors() {
-        engine::Log::SetStderr(false);
-        sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(line);
-        });
-    }
+    void CaptureErrors() { log.emplace(); }
+    const std::vector<std::string>& errors() const { return log->errors; }
 
     engine::Scene scene;
     engine::MainLoop loop{scene};
     engine::GameObject* hostObject = nullptr;
     Host* host = nullptr;
-    int sink = 0;
-    std::vector<std::string> errors;
+    std::optional<LogCapture> log;
 };
 
 TEST_F(SchedulerTest, EveryKindOfWaitResumesWithinAFrame) {
@@ -435,11 +429,11 @@ TEST_F(SchedulerTest, ThrowingRoutineIsLoggedWithItsOwnerAndTheGameGoesOn) {
     EXPECT_FALSE(early.IsRunning());
     Frames(3);
 
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("Thrower"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("unknown"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("Thrower"), std::string::npos) << errors[1];
-    EXPECT_NE(errors[1].find("boom"), std::string::npos) << errors[1];
+    ASSERT_EQ(errors().size(), 2u);
+    EXPECT_NE(errors()[0].find("Thrower"), std::string::npos) << errors()[0];
+    EXPECT_NE(errors()[0].find("unknown"), std::string::npos) << errors()[0];
+    EXPECT_NE(errors()[1].find("Thrower"), std::string::npos) << errors()[1];
+    EXPECT_NE(errors()[1].find("boom"), std::string::npos) << errors()[1];
     EXPECT_FALSE(late.IsRunning());
     EXPECT_EQ(trace, (Trace{"joiner resumes 1"}));
     EXPECT_TRUE(ticker.IsRunning());
@@ -463,9 +457,9 @@ TEST_F(SchedulerTest, ThrowingConditionEndsItsRoutineAndTheGameGoesOn) {
     Coroutine ticker = owner->StartCoroutine(IE_Ticker(&ticks));
     EXPECT_NO_THROW(Frames(4));
     EXPECT_EQ(checks, 3);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Watcher"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("bad condition"), std::string::npos) << errors[0];
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("Watcher"), std::string::npos) << errors()[0];
+    EXPECT_NE(errors()[0].find("bad condition"), std::string::npos) << errors()[0];
     EXPECT_FALSE(co.IsRunning());
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(ticks, 4);

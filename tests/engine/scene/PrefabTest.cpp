@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace {
 
@@ -34,13 +35,10 @@ protected:
     }
     void TearDown() override {
         engine::Prefabs::Clear();
-        if (sink) engine::Log::RemoveSink(sink);
-        engine::Log::SetStderr(true);
     }
 
     engine::Scene scene;
     int builds = 0;
-    int sink = 0;
 };
 
 TEST_F(PrefabTest, CopyIsNamedAndWakesOnlyOnceBuilt) {
@@ -74,11 +72,8 @@ TEST_F(PrefabTest, EachCopyIsBuiltAfresh) {
 }
 
 TEST_F(PrefabTest, UnknownNameGivesNullAndAnError) {
-    std::vector<std::string> errors;
-    engine::Log::SetStderr(false);
-    sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    LogCapture log;
+    const std::vector<std::string>& errors = log.errors;
     size_t before = scene.objectCount();
     EXPECT_EQ(engine::Instantiate(scene, "Nobody"), nullptr);
     EXPECT_EQ(scene.objectCount(), before);
