@@ -164,6 +164,8 @@ private:
     engine::Routine IE_Start();
     engine::Routine IE_AreaStart();
     void BeginStart();
+    /// The battleship (stage kind 2) or raid (3) start.
+    void StartMode(int stageKind);
     void SetPauseButton(bool on);
     void SetTitleProps(bool on);
     engine::Coroutine CO_AreaStart;

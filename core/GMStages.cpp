@@ -123,30 +123,16 @@ void GM::GoToTheHiddenBossStage(int kindOfHiddenStage) {
     Music(true, 1);
 }
 
-void GM::Mod_BattleShipAttackStart() {
-    BeginStart();
-    RealTimeData::Init();
-    RealTimeData::kindOfStage = Consts::Stage::BattleShipAttack;
-    ShowBackgroundsSwitch(true, false);
-    AllAreasInfo::areaNumber = 0;
-    RealTimeData::playerResurrectionCount = 0;
-    HideNewQuestEffect();
-    SetTitleProps(false);
-    Planet(1);
-    ClearPool();
-    SetCamera("Mod_BattleShipAttack");
-    BackgroundInit(0);
-    TouchToPlayer();
-    if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->Init();
-    PlayerInit();
-    SetPauseButton(false);
-    Music(true, 1);
-}
+void GM::Mod_BattleShipAttackStart() { StartMode(Consts::Stage::BattleShipAttack); }
 
-// The raid keeps the run state the last reset left.
-void GM::Mod_RaidBossStart() {
+void GM::Mod_RaidBossStart() { StartMode(Consts::Stage::RaidBoss); }
+
+// The two modes start alike; the raid keeps the run state the last reset left.
+void GM::StartMode(int stageKind) {
+    const bool battleShip = stageKind == Consts::Stage::BattleShipAttack;
     BeginStart();
-    RealTimeData::kindOfStage = Consts::Stage::RaidBoss;
+    if (battleShip) RealTimeData::Init();
+    RealTimeData::kindOfStage = stageKind;
     ShowBackgroundsSwitch(true, false);
     AllAreasInfo::areaNumber = 0;
     RealTimeData::playerResurrectionCount = 0;
@@ -154,10 +140,14 @@ void GM::Mod_RaidBossStart() {
     SetTitleProps(false);
     Planet(1);
     ClearPool();
-    SetCamera("Mod_RaidBoss");
+    SetCamera(battleShip ? "Mod_BattleShipAttack" : "Mod_RaidBoss");
     BackgroundInit(0);
     TouchToPlayer();
-    if (Mod_RaidBoss::instance) Mod_RaidBoss::instance->Init();
+    if (battleShip) {
+        if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->Init();
+    } else if (Mod_RaidBoss::instance) {
+        Mod_RaidBoss::instance->Init();
+    }
     PlayerInit();
     SetPauseButton(false);
     Music(true, 1);
