@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/SlotList.hpp"
 
 namespace engine {
 
@@ -24,15 +25,11 @@ AnimatorSystem::~AnimatorSystem() {
 AnimatorSystem* AnimatorSystem::Current() { return Live().empty() ? nullptr : Live().back(); }
 
 void AnimatorSystem::Add(Animator* a) {
-    a->systemSlot_ = animators_.size();
-    animators_.push_back(a);
+    SlotAdd(animators_, a, &Animator::systemSlot_);
 }
 
 void AnimatorSystem::Remove(Animator* a) {
-    size_t i = a->systemSlot_;
-    animators_[i] = animators_.back();
-    animators_[i]->systemSlot_ = i;
-    animators_.pop_back();
+    SlotRemove(animators_, a, &Animator::systemSlot_);
     a->system_ = nullptr;
 }
 

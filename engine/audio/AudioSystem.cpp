@@ -9,6 +9,7 @@
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
 #include "engine/audio/sdl/SdlAudioBackend.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/SlotList.hpp"
 
 namespace engine {
 
@@ -48,15 +49,11 @@ AudioSystem::~AudioSystem() {
 AudioSystem* AudioSystem::Current() { return Live().empty() ? nullptr : Live().back(); }
 
 void AudioSystem::Add(AudioSource* s) {
-    s->systemSlot_ = sources_.size();
-    sources_.push_back(s);
+    SlotAdd(sources_, s, &AudioSource::systemSlot_);
 }
 
 void AudioSystem::Remove(AudioSource* s) {
-    size_t i = s->systemSlot_;
-    sources_[i] = sources_.back();
-    sources_[i]->systemSlot_ = i;
-    sources_.pop_back();
+    SlotRemove(sources_, s, &AudioSource::systemSlot_);
     s->system_ = nullptr;
 }
 

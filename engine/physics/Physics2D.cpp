@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/core/SlotList.hpp"
 
 namespace engine {
 
@@ -175,8 +176,7 @@ b2Body* Physics2D::GroundBody() {
 }
 
 void Physics2D::AddBody(Rigidbody2D* rb) {
-    rb->index_ = static_cast<int>(bodies_.size());
-    bodies_.push_back(rb);
+    SlotAdd(bodies_, rb, &Rigidbody2D::index_);
     if (rb->nested_) {
         nested_.push_back(rb);
         nestedDirty_ = true;
@@ -184,29 +184,18 @@ void Physics2D::AddBody(Rigidbody2D* rb) {
 }
 
 void Physics2D::RemoveBody(Rigidbody2D* rb) {
-    auto i = static_cast<size_t>(rb->index_);
-    if (rb->index_ >= 0 && i < bodies_.size() && bodies_[i] == rb) {
-        bodies_[i] = bodies_.back();
-        bodies_[i]->index_ = static_cast<int>(i);
-        bodies_.pop_back();
-    }
+    SlotRemove(bodies_, rb, &Rigidbody2D::index_);
     rb->index_ = -1;
     if (rb->nested_) nested_.erase(std::remove(nested_.begin(), nested_.end(), rb), nested_.end());
     syncList_.erase(std::remove(syncList_.begin(), syncList_.end(), rb), syncList_.end());
 }
 
 void Physics2D::AddBuilt(Collider2D* c) {
-    c->index_ = static_cast<int>(colliders_.size());
-    colliders_.push_back(c);
+    SlotAdd(colliders_, c, &Collider2D::index_);
 }
 
 void Physics2D::RemoveBuilt(Collider2D* c) {
-    auto i = static_cast<size_t>(c->index_);
-    if (c->index_ >= 0 && i < colliders_.size() && colliders_[i] == c) {
-        colliders_[i] = colliders_.back();
-        colliders_[i]->index_ = static_cast<int>(i);
-        colliders_.pop_back();
-    }
+    SlotRemove(colliders_, c, &Collider2D::index_);
     c->index_ = -1;
 }
 
