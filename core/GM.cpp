@@ -16,6 +16,7 @@
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/Wired.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -56,7 +57,7 @@ engine::Routine GM::IE_Start() {
     co_await engine::WaitUntil([] { return RealTimeData::isMainSceneLoaded; });
     if (Title::instance && Title::instance->GO_JustTXT_TestDevice) Title::instance->GO_JustTXT_TestDevice->SetActive(false);
     if (OnlineServices::instance) OnlineServices::instance->Init();
-    if (Generator::instance && Generator::instance->pool) Generator::instance->pool->Init();
+    engine::Wired(engine::Wired(Generator::instance, "Generator").pool, "Generator.pool").Init();
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
 
     if (AT_OpenerBlackScreen) AT_OpenerBlackScreen->SetActive(false);
@@ -111,13 +112,12 @@ void GM::Init() {
     if (Tutorial::instance) Tutorial::instance->Hide();
     if (TextBubble::instance) TextBubble::instance->Hide();
 
-    if (Audio::instance) {
-        Audio::instance->MusicControl(false, 0);
-        Audio::instance->SfxSwitch("off");
-        Audio::instance->AllStopLoopSfx();
-    }
+    Audio& audio = engine::Wired(Audio::instance, "Audio");
+    audio.MusicControl(false, 0);
+    audio.SfxSwitch("off");
+    audio.AllStopLoopSfx();
 
-    if (Generator::instance && Generator::instance->pool) Generator::instance->pool->DeActiveAllObject();
+    engine::Wired(engine::Wired(Generator::instance, "Generator").pool, "Generator.pool").DeActiveAllObject();
     RealTimeData::Init();
     if (SCRT_FindTwoBeadItemsForMerging) SCRT_FindTwoBeadItemsForMerging->Stop();
     AllObjectsInfo::Reset();
@@ -126,16 +126,17 @@ void GM::Init() {
     if (GO_BTN_ReturnToTheTitle) GO_BTN_ReturnToTheTitle->SetActive(false);
     if (TimeReward::instance) TimeReward::instance->ShowBTN_PlayVideoRewardAdForResurrection(false);
 
-    if (Cam::instance) Cam::instance->Init("normal");
-    if (Player::instance) Player::instance->Init();
-    if (Background::instance) Background::instance->Init(AllAreasInfo::areaNumber);
+    // The reset runs in the main scene only, which has every one of these managers.
+    engine::Wired(Cam::instance, "Cam").Init("normal");
+    engine::Wired(Player::instance, "Player").Init();
+    engine::Wired(Background::instance, "Background").Init(AllAreasInfo::areaNumber);
     RealTimeData::PutInfoOfAllBeadItems();
     if (ComboText::instance) ComboText::instance->Init();
 
-    if (TouchEvent::instance) TouchEvent::instance->Init();
+    engine::Wired(TouchEvent::instance, "TouchEvent").Init();
     if (GO_BloodScreen) GO_BloodScreen->SetActive(false);
-    if (LevelController::instance) LevelController::instance->Init();
-    if (QuestManager::instance) QuestManager::instance->Init();
+    engine::Wired(LevelController::instance, "LevelController").Init();
+    engine::Wired(QuestManager::instance, "QuestManager").Init();
     CheckMoreUnlockingEquips();
     IsOnTitleScreen();
 }
