@@ -1,0 +1,62 @@
+// Area 11 hard for 300 simulated seconds, from its first wave level and from its last: the
+// waves, the spawns and whatever the enemies do, as fast as the headless frame loop runs them.
+// Reported as simulated seconds per wall second (goal: 500 or more; never under 200).
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GM.hpp"
+#include "core/GameWorld.hpp"
+#include "core/LevelController.hpp"
+#include "core/SimStage.hpp"
+#include "core/StaticReset.hpp"
+#include "engine/core/HeadlessDriver.hpp"
+#include "engine/core/Log.hpp"
+
+namespace {
+
+constexpr double kSimulatedSeconds = 300.0;
+
+void BM_Area11HardFor300s(benchmark::State& state) {
+    const int startLevel = static_cast<int>(state.range(0));
+    engine::Log::SetStderr(false);
+    std::string dir = (std::filesystem::temp_directory_path() / "figgan-bench-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary data folder");
+        return;
+    }
+    setenv("FIGGAN_DATA_DIR", dir.c_str(), 1);
+    double wall = 0.0;
+    int levelReached = 0;
+    for (auto _ : state) {
+        game::ResetEngineAndGameStatics();
+        auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
+        engine::HeadlessDriver driver(world->loop());
+        for (int f = 0; f < 500 && !(GM::instance && GM::instance->isStartupDone); ++f) driver.RunFrames(1);
+        game::SimStage stage{.kind = game::SimStage::Kind::Area, .number = 11, .hard = true, .level = startLevel};
+        if (!stage.Start()) {
+            state.SkipWithError("the stage did not start");
+            break;
+        }
+        auto t0 = std::chrono::steady_clock::now();
+        driver.RunSeconds(kSimulatedSeconds);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        levelReached = LevelController::instance ? LevelController::instance->level : 0;
+        world.reset();
+        game::ResetEngineAndGameStatics();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["sim_per_wall"] = wall > 0 ? kSimulatedSeconds * runs / wall : 0.0;
+    state.counters["wall_s"] = runs > 0 ? wall / runs : 0.0;
+    state.counters["level"] = levelReached;
+}
+BENCHMARK(BM_Area11HardFor300s)->Arg(1)->Arg(13)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
