@@ -30,6 +30,8 @@ constexpr int kNoGoal = 9999;
 // LOOK.md: white titles, warm yellow for what the player should go after.
 constexpr engine::Color kWarmYellow{1.0f, 0.82f, 0.33f, 1.0f};
 constexpr engine::Vec2 kBannerSize{620.0f, 100.0f};
+constexpr float kMargin = 12.0f;
+constexpr float kTitleTop = 6.0f, kTitleHeight = 28.0f, kGoalTop = 36.0f;
 
 std::string T(const std::string& key) { return LanguageData::Txt(key); }
 
@@ -42,11 +44,14 @@ void MissingGems(const List& items, int gems, int& cell, Price price) {
     }
 }
 
-engine::ui::Text* AddText(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vec2 anchorMin,
-                          engine::Vec2 anchorMax, float size, engine::Color color) {
+// A box hung from the banner's top edge, as wide as the banner less its margins.
+engine::ui::Text* AddText(engine::Scene& scene, const char* name, engine::Transform* parent, float top, float height,
+                          float size, engine::Color color) {
     auto* rt = engine::ui::RectTransform::Create(scene, name, parent);
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetSizeDelta({-24.0f, 0.0f});
+    rt->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rt->SetPivot({0.5f, 1.0f});
+    rt->SetAnchoredPosition({0.0f, -top});
+    rt->SetSizeDelta({-2.0f * kMargin, height});
     auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();
     text->fontSize = size;
     text->color = color;
@@ -77,9 +82,8 @@ Goal* Goal::Build(engine::Scene& scene) {
     panel->raycastTarget = false;
 
     auto* goal = go->AddComponent<Goal>();
-    // The title fills the upper half from its bottom, the goal lines the lower half from its top.
-    goal->TXT_Title = AddText(scene, "TXT_Title", go->transform(), {0.0f, 0.64f}, {1.0f, 0.96f}, 19.0f, engine::Color::white());
-    goal->TXT_Goal = AddText(scene, "TXT_Goal", go->transform(), {0.0f, 0.04f}, {1.0f, 0.62f}, 15.0f, kWarmYellow);
+    goal->TXT_Title = AddText(scene, "TXT_Title", go->transform(), kTitleTop, kTitleHeight, 19.0f, engine::Color::white());
+    goal->TXT_Goal = AddText(scene, "TXT_Goal", go->transform(), kGoalTop, 20.0f, 15.0f, kWarmYellow);
     goal->TXT_Goal->lineSpacing = 1.05f;
     goal->TXT_Goal->spriteSheet = {nullptr, nullptr, nullptr, engine::SpriteLibrary::Find("gem")};
     goal->SetTextAlignment("center");
@@ -87,6 +91,21 @@ Goal* Goal::Build(engine::Scene& scene) {
     goal->at = go->AddComponent<engine::Animator>();
     goal->at->SetController(FighterContent::Library().FindController("Goal"));
     return goal;
+}
+
+void Goal::FitToText() {
+    if (!TXT_Goal) return;
+    auto* goalRect = TXT_Goal->gameObject()->GetComponent<engine::ui::RectTransform>();
+    auto* panelRect = gameObject()->GetComponent<engine::ui::RectTransform>();
+    if (!goalRect || !panelRect) return;
+    // Measured without the closing line break that every goal line carries.
+    const std::string full = TXT_Goal->text;
+    std::string& t = TXT_Goal->text;
+    while (!t.empty() && t.back() == '\n') t.pop_back();
+    const float lines = std::max(TXT_Goal->preferredHeight(), TXT_Goal->fontSize * 1.3f);
+    t = full;
+    goalRect->SetSizeDelta({goalRect->sizeDelta().x, lines});
+    panelRect->SetSize({panelRect->size().x, kGoalTop + lines + kMargin});
 }
 
 void Goal::SetTextAlignment(const std::string& swt) {
@@ -106,6 +125,7 @@ void Goal::ShowGoal() {
     if (TXT_Title) TXT_Title->text = T("Goal");
     AddGoalTextForCloak();
     AddGoalTextForEquip();
+    FitToText();
     if (at) at->Play("GoalShow", -1, 0.0f);
 }
 
@@ -163,6 +183,7 @@ void Goal::ShowCustomText(const std::string& title, const std::string& goal, boo
     SetTextAlignment(showCenter ? "center" : "right");
     if (TXT_Title) TXT_Title->text = title;
     if (TXT_Goal) TXT_Goal->text = goal;
+    FitToText();
     if (at) at->Play(showCenter ? "GoalShow" : "GoalShowAddPointOfTheQuest", -1, 0.0f);
 }
 
@@ -170,6 +191,7 @@ void Goal::ShowQuest(const std::string& questName, int amount, int max) {
     SetTextAlignment("right");
     if (TXT_Title) TXT_Title->text = std::to_string(amount) + "/" + std::to_string(max);
     if (TXT_Goal) TXT_Goal->text = T(questName);
+    FitToText();
     if (at) at->Play("GoalShowAddPointOfTheQuest", -1, 0.0f);
 }
 
@@ -177,6 +199,7 @@ void Goal::ShowClearedQuest(const std::string& questName) {
     SetTextAlignment("right");
     if (TXT_Title) TXT_Title->text = T("Quest Cleared");
     if (TXT_Goal) TXT_Goal->text = T(questName);
+    FitToText();
     if (at) at->Play("GoalShowClearedQuest", -1, 0.0f);
 }
 

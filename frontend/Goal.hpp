@@ -52,4 +52,8 @@ public:
     void AddGoalTextForEquip();
 
     static void ResetStatics() { instance = nullptr; }
+
+private:
+    /// The panel grows or shrinks to the goal lines.
+    void FitToText();
 };

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/Goal.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -117,7 +118,11 @@ TEST_F(GoalBanner, AnAreaStartShowsTheGoalsThenTheBannerFadesAndHides) {
     EXPECT_TRUE(goal->at->IsName("GoalHidden"));
     EXPECT_EQ(goal->TXT_Goal->color.a, 0.0f);
 
+    // The panel holds the goal lines: two lines make it taller than one.
+    auto* panel = goal->gameObject()->GetComponent<engine::ui::RectTransform>();
+    const float twoLines = panel->size().y;
     goal->ShowCustomText("Level 2", "Traps fall", false);
+    EXPECT_LT(panel->size().y, twoLines);
     EXPECT_TRUE(goal->at->IsName("GoalShowAddPointOfTheQuest"));
     EXPECT_EQ(goal->TXT_Goal->alignment, engine::ui::TextAnchor::UpperRight);
     h.StepSeconds(0.5);
