@@ -135,10 +135,9 @@ engine::Routine LevelController::IE_SpawnEnemies() {
             engine::GameObject* panel = gm && gm->GO_ShowHowTo.size() > 1 ? gm->GO_ShowHowTo[1] : nullptr;
             if (panel) {
                 panel->SetActive(true);
-                const float saved = engine::Time::timeScale;
-                engine::Time::timeScale = 0.0f;
+                GM::HoldTime(GM::TimeHold::HowToPanel);
                 while (panel->activeSelf()) co_await engine::WaitForSecondsRealtime(0.1f);
-                engine::Time::timeScale = saved;
+                GM::ReleaseTime(GM::TimeHold::HowToPanel);
             }
         }
     }
