@@ -1,15 +1,18 @@
-// Area 11 hard for 300 simulated seconds, from its first wave level and from its last: the
-// waves, the spawns and whatever the enemies do, as fast as the headless frame loop runs them.
+// Area 11 hard for 300 simulated seconds played by the runner's test player, from its first wave
+// level and from its last: the waves, the spawns, the player's moves and whatever the enemies do,
+// as fast as the headless frame loop runs them.
 // Reported as simulated seconds per wall second (goal: 500 or more; never under 200).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/SimBot.hpp"
 #include "core/GM.hpp"
 #include "core/GameWorld.hpp"
 #include "core/LevelController.hpp"
@@ -43,8 +46,13 @@ void BM_Area11HardFor300s(benchmark::State& state) {
             state.SkipWithError("the stage did not start");
             break;
         }
+        SimBot bot(world->script(), 1);
+        const long long frames = std::llround(kSimulatedSeconds / engine::HeadlessDriver::kFrameSeconds);
         auto t0 = std::chrono::steady_clock::now();
-        driver.RunSeconds(kSimulatedSeconds);
+        for (long long f = 0; f < frames; ++f) {
+            bot.BeforeFrame();
+            driver.RunFrames(1);
+        }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         levelReached = LevelController::instance ? LevelController::instance->level : 0;
         world.reset();
