@@ -1,5 +1,6 @@
 // The menu: its page tabs, the statistics page, the settings page with its six switches and the
 // credits.
+#include <functional>
 #include <string>
 
 #include "core/GM.hpp"
@@ -36,12 +37,12 @@ void StatRow(engine::Scene& scene, CanvasList& list, engine::Transform* page, in
 }
 
 void SwitchRow(engine::Scene& scene, CanvasList& list, engine::Transform* page, int i, const char* label,
-               void (CanvasList::*toggle)()) {
+               std::function<void(CanvasList&)> toggle) {
     int col = i % 2, row = i / 2;
     Vec2 pos{-230.0f + 460.0f * static_cast<float>(col), 190.0f - 96.0f * static_cast<float>(row)};
     CanvasList* hub = &list;
     auto* b = UiKit::MakeButton(scene, "Switch" + std::to_string(i), page, {0.5f, 0.5f}, pos, {430, 80}, false,
-                                [hub, toggle] { (hub->*toggle)(); });
+                                [hub, toggle] { toggle(*hub); });
     auto* name = UiKit::Element(scene, "Name", RectOf(b)->transform(), {0.0f, 0.5f}, {26, 0}, {270, 70}, true,
                                 {0.0f, 0.5f});
     UiKit::Label(scene, name->transform(), label, 30, TextAnchor::MiddleLeft);
@@ -97,12 +98,12 @@ void BuildMenu(engine::Scene& scene, CanvasList& list, engine::Transform* root) 
     for (int i = 0; i < 5; ++i) StatRow(scene, list, stats, i, statNames[i]);
 
     engine::Transform* settings = page("Page_Settings", false);
-    SwitchRow(scene, list, settings, 0, "Mute", &CanvasList::MasterSwtich_Toggle);
-    SwitchRow(scene, list, settings, 1, "Music", &CanvasList::MusicSwtich_Toggle);
-    SwitchRow(scene, list, settings, 2, "Voice effect", &CanvasList::VoiceEffectSwtich_Toggle);
-    SwitchRow(scene, list, settings, 3, "Pick up", &CanvasList::PickupSwtich_Toggle);
-    SwitchRow(scene, list, settings, 4, "Slow motion", &CanvasList::SlowMotionSwtich_Toggle);
-    SwitchRow(scene, list, settings, 5, "Damage text", &CanvasList::DamageTextSwtich_Toggle);
+    SwitchRow(scene, list, settings, 0, "Mute", [](CanvasList& c) { c.MasterSwtich_Toggle(); });
+    SwitchRow(scene, list, settings, 1, "Music", [](CanvasList& c) { c.MusicSwtich_Toggle(); });
+    SwitchRow(scene, list, settings, 2, "Voice effect", [](CanvasList& c) { c.VoiceEffectSwtich_Toggle(); });
+    SwitchRow(scene, list, settings, 3, "Pick up", [](CanvasList& c) { c.PickupSwtich_Toggle(); });
+    SwitchRow(scene, list, settings, 4, "Slow motion", [](CanvasList& c) { c.SlowMotionSwtich_Toggle(); });
+    SwitchRow(scene, list, settings, 5, "Damage text", [](CanvasList& c) { c.DamageTextSwtich_Toggle(); });
     auto* cloud = UiKit::Element(scene, "TXT_Settings0", settings, {0.5f, 0.5f}, {0, -110}, {1000, 50});
     list.TXT_SettingsList[0] =
         UiKit::Label(scene, cloud->transform(), "", 28, TextAnchor::MiddleCenter, UiKit::kGem, false);

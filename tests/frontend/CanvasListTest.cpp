@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Audio.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Sprites.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ConcentrationCircleForUI.hpp"
@@ -208,31 +211,43 @@ TEST_F(CanvasListTest, SwitchesAreStoredReadBackAndPairTheirSprites) {
     for (int i = 2; i < 6; ++i) EXPECT_EQ(sprite(i), 0) << i;
 
     struct Case {
-        void (CanvasList::*toggle)();
+        std::function<void(CanvasList&)> toggle;
         int image;
         const char* key;
         bool isString;
         int spriteAfterOneTap;
     };
     const Case cases[] = {
-        {&CanvasList::MasterSwtich_Toggle, 0, "masterSwitch", true, 0},
-        {&CanvasList::MusicSwtich_Toggle, 1, "musicSwitch", true, 1},
-        {&CanvasList::VoiceEffectSwtich_Toggle, 2, "noVoice", false, 1},
-        {&CanvasList::PickupSwtich_Toggle, 3, "nopickup", false, 1},
-        {&CanvasList::SlowMotionSwtich_Toggle, 4, "slowMotionOff", false, 1},
-        {&CanvasList::DamageTextSwtich_Toggle, 5, "noDamageText", false, 1},
+        {[](CanvasList& c) { c.MasterSwtich_Toggle(); }, 0, "masterSwitch", true, 0},
+        {[](CanvasList& c) { c.MusicSwtich_Toggle(); }, 1, "musicSwitch", true, 1},
+        {[](CanvasList& c) { c.VoiceEffectSwtich_Toggle(); }, 2, "noVoice", false, 1},
+        {[](CanvasList& c) { c.PickupSwtich_Toggle(); }, 3, "nopickup", false, 1},
+        {[](CanvasList& c) { c.SlowMotionSwtich_Toggle(); }, 4, "slowMotionOff", false, 1},
+        {[](CanvasList& c) { c.DamageTextSwtich_Toggle(); }, 5, "noDamageText", false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        (hub->*c.toggle)();
+        c.toggle(*hub);
         if (c.isString) EXPECT_EQ(FileManager::GetString(c.key), "off");
         else EXPECT_EQ(FileManager::GetInt(c.key), 1);
         EXPECT_EQ(sprite(c.image), c.spriteAfterOneTap);
-        (hub->*c.toggle)();
+        c.toggle(*hub);
         if (c.isString) EXPECT_EQ(FileManager::GetString(c.key), "on");
         else EXPECT_EQ(FileManager::GetInt(c.key), 0);
         EXPECT_EQ(sprite(c.image), 1 - c.spriteAfterOneTap);
     }
+}
+
+TEST_F(CanvasListTest, ATapOnASwitchOfTheSettingsPageFlipsIt) {
+    Start();
+    hub->Panel_Menu_Toggle();
+    hub->ShowMenuItem(1);
+    h.StepFrames(1);
+    engine::Vec2 at = hub->IMG_BTN_SwtichList[2]->rectTransform()->worldCenter();
+    h.input().Tap(at);
+    h.StepFrames(3);
+    EXPECT_EQ(FileManager::GetInt("noVoice"), 1);
+    EXPECT_EQ(hub->IMG_BTN_SwtichList[2]->sprite, Sprites::instance->switchONOFFList[1]);
 }
 
 TEST_F(CanvasListTest, AStoredSwitchReadsBackInANewLaunch) {
