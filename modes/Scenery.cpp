@@ -4,7 +4,6 @@
 
 #include "core/Cam.hpp"
 #include "core/GM.hpp"
-#include "core/Sprites.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "frontend/OnlyStopActionCallbackForParticle.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -182,8 +181,6 @@ GameObject* BuildLaunchShip(Scene& scene) {
 
 void Scenery::Build(Scene& scene, GM& gm) {
     engine::SpriteLibrary::EnsureLoaded();
-    // The sprite lists the rocks, rubble, ships and planet pick from.
-    if (!Sprites::instance) scene.CreateGameObject("Sprites")->AddComponent<Sprites>();
     // Wired before it wakes: its routines take their layers when it wakes.
     GameObject* root = scene.CreateGameObject("Background", nullptr, false);
     auto* bg = root->AddComponent<Background>();
