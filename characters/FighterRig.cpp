@@ -67,7 +67,11 @@ void FighterRig::Dress(engine::GameObject& rootObject, const engine::RigDescript
     SetLayerBelow(root, o.playerSide ? kPlayerLayer : kEnemyLayer);
 
     engine::GameObject* hitBox = RigBuilder::Part(*rig, *root, "hitBox");
-    if (hitBox) hitBox->SetLayer(o.playerSide ? kPlayerHitBoxLayer : kEnemyHitBoxLayer);
+    if (hitBox) {
+        hitBox->SetLayer(o.playerSide ? kPlayerHitBoxLayer : kEnemyHitBoxLayer);
+        // Attack objects and pickups tell the sides by the hurt box's tag.
+        hitBox->SetTag(o.playerSide ? "Player" : "Enemy");
+    }
     engine::GameObject* zone = RigBuilder::Part(*rig, *root, "attackZoneCollider");
     if (zone) {
         zone->SetLayer(o.playerSide ? kPlayerAttackLayer : kHostileAttackLayer);

@@ -17,4 +17,5 @@ void Layers::ApplyCollisionMatrix() {
     MeetOnly(HostileAttack, {PlayerHitBox, Floor});
     MeetOnly(PlayerAttack, {EnemyHitBox, Floor});
     MeetOnly(AnyAttack, {PlayerHitBox, EnemyHitBox, Floor});
+    MeetOnly(FloorOnly, {Floor});
 }

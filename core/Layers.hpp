@@ -17,6 +17,8 @@ struct Layers final {
     static constexpr int Weapon = 16;
     /// Attacks that meet both sides' hurt boxes.
     static constexpr int AnyAttack = 17;
+    /// Loose bodies (pickups' solid shapes, debris) that land on the floor and meet nothing else.
+    static constexpr int FloorOnly = 18;
 
     /// The game's layer collision matrix: each attack layer meets only the hurt boxes it may
     /// strike and the floor its own triggers test; every other pair of layers meets.

@@ -36,6 +36,7 @@
 #include "frontend/Tutorial.hpp"
 #include "frontend/text/LanguageData.hpp"
 #include "modes/BattleShipController.hpp"
+#include "modes/DangerZone.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
@@ -50,6 +51,7 @@
 #include "services/Popup_RequestAccept.hpp"
 #include "weapons/AllEquipInfo.hpp"
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
+#include "weapons/WeaponTemplates.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -61,7 +63,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "weapons/WeaponAbility.hpp"
 
 namespace game {
 
@@ -129,62 +130,6 @@ Pool* BuildPool(Scene& scene) {
     return pool;
 }
 
-// ---- weapons: templates by weapon id ----
-
-// Tier-0 look and stats by weapon kind: sprite, power (player, enemy), range (width, height), combo level.
-struct WeaponStats {
-    const char* name;
-    const char* sprite;
-    int power, powerForEnemy, rangeWidth, rangeHeight, comboLevel;
-};
-constexpr std::array<WeaponStats, 8> kWeaponStats{{{"Empty", "", 0, 0, 0, 0, 0},
-                                                   {"Sword", "sword", 14, 10, 3, 3, 1},
-                                                   {"Battle Axe", "battle_axe", 18, 12, 3, 3, 1},
-                                                   {"Spear", "spear", 13, 9, 5, 2, 1},
-                                                   {"War Hammer", "war_hammer", 20, 14, 3, 3, 1},
-                                                   {"Bow", "bow", 10, 8, 3, 3, 0},
-                                                   {"Staff", "staff", 11, 8, 3, 3, 0},
-                                                   {"Blade", "blade", 12, 9, 3, 3, 0}}};
-
-void BuildWeaponTemplates(Scene& scene, Pool& pool) {
-    GameObject* group = scene.CreateGameObject("WeaponTemplates", nullptr, false);
-    // Entry 0 is the empty hand; 1 to 7 the tier-0 weapon of each kind. Prices are the gem
-    // totals that open each one (the reset's unlock check compares them with the stored gems).
-    static constexpr int kPrices[] = {0, 30, 80, 150, 250, 400, 600, 900};
-    for (int id = 0; id <= 7; ++id) {
-        GameObject* t = scene.CreateGameObject("Weapon" + std::to_string(id), group->transform());
-        auto* w = t->AddComponent<WeaponAbility>();
-        const WeaponStats& st = kWeaponStats[static_cast<size_t>(id)];
-        w->weaponID = id;
-        w->kindOfWeapon = id;
-        w->kindOfEquip = 1;
-        w->equipType = "Pickup";
-        w->price = kPrices[id];
-        w->equipName = st.name;
-        w->attackPower = st.power;
-        w->attackPowerForEnemy = st.powerForEnemy;
-        w->attackRangeWidth = st.rangeWidth;
-        w->attackRangeHeight = st.rangeHeight;
-        w->comboLevel = st.comboLevel;
-        w->sr = t->AddComponent<engine::SpriteRenderer>();
-        w->sr->sprite = engine::SpriteLibrary::Find(st.sprite);
-        if (id > 0) {
-            w->COL_WeaponTouchCol = scene.CreateGameObject("TouchCol", t->transform());
-            w->COL_WeaponTouchCol->transform()->SetLocalPosition({0.8f, 0.0f, 0.0f});
-            w->col = t;
-        }
-        pool.WeaponPrefabList.push_back(t);
-    }
-    GameObject* custom = scene.CreateGameObject("CustomWeapon0", group->transform());
-    auto* w = custom->AddComponent<WeaponAbility>();
-    w->weaponID = 10000;
-    w->equipType = "Pickup";
-    w->sr = custom->AddComponent<engine::SpriteRenderer>();
-    w->COL_WeaponTouchCol = scene.CreateGameObject("TouchCol", custom->transform());
-    w->col = custom;
-    pool.CustomWeaponPrefabList.push_back(custom);
-}
-
 // ---- core: game manager, waves, sound, camera, quests ----
 
 GM* BuildManagers(Scene& scene) {
@@ -220,6 +165,7 @@ void BuildModes(Scene& scene, GM& gm) {
     modes->AddComponent<Mod_RaidBoss>();
     modes->AddComponent<BattleShipController>();
     modes->AddComponent<MechSideWallController>();
+    modes->AddComponent<DangerZone>();
 }
 
 // ---- weapons: the power-ball merger ----
@@ -320,7 +266,7 @@ void BuildMainScene(Scene& scene) {
     Layers::ApplyCollisionMatrix();
     GM* gm = BuildManagers(scene);
     Pool* pool = BuildPool(scene);
-    BuildWeaponTemplates(scene, *pool);
+    WeaponTemplates::Build(scene, *pool);
     BuildCharacters(scene);
     BuildCameraAndSound(scene);
     BuildWeapons(scene, *gm);

@@ -6,6 +6,7 @@
 #include "core/Consts.hpp"
 #include "core/PoolKind.hpp"
 #include "core/PoolStandIn.hpp"
+#include "weapons/AttackObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -44,6 +45,7 @@ void Pool::Init() {
             }
             allPrefabs[k][static_cast<size_t>(c)] = copy;
             for (PoolStandIn* s : copy->GetComponentsInChildren<PoolStandIn>(true)) s->go = copy;
+            for (AttackObject* s : copy->GetComponentsInChildren<AttackObject>(true)) s->go = copy;
             if (info && info->bind) info->bind(*copy, c);
             ++copyCount_;
         }

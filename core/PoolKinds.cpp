@@ -124,6 +124,12 @@ TemplateSpec Zone(int layer, ShapeSpec shape) { return Shot(layer, shape); }
 TemplateSpec Loose(int layer, const char* tag, ShapeSpec shape, float gravity) {
     return Spec(layer, tag, Body::Dynamic, gravity, {shape});
 }
+// A pickup: its trigger on the copy, and a solid shape on a child that lands on the floor only.
+TemplateSpec Landing(int layer, const char* tag, ShapeSpec trigger, ShapeSpec solid, float gravity) {
+    solid.child = "Body";
+    solid.childLayer = Layers::FloorOnly;
+    return Spec(layer, tag, Body::Dynamic, gravity, {trigger, solid});
+}
 TemplateSpec Visual(int layer = Layers::Default) { return Spec(layer, "Untagged"); }
 TemplateSpec Marker() { return Visual(Layers::UI); }
 // A fighter: a solid body box and a trigger hurt box on a child.
@@ -280,7 +286,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Plain(16, "SparkEffect3", 20, Visual()));
     k.push_back(Character(17, 1, 20));
     k.push_back(Character(18, 50, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Bound<Gem>(19, "Gem", 50, 4, &AOI::SCRT_GemList, kCopy, Loose(L::Item, "Item", Circle(0.35f), 3.0f),
+    k.push_back(Bound<Gem>(19, "Gem", 50, 4, &AOI::SCRT_GemList, kCopy, Landing(L::Item, "Item", Circle(0.35f), Circle(0.25f, false), 3.0f),
         [](Gem& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }, 10.0f));
     k.push_back(Bound<Lightning1>(20, "Lightning1", 10, 7, &AOI::SCRT_Lightning1List, kCopy, Zone(L::HostileAttack, Box({2.0f, 20.0f}, {0.0f, 10.0f})),
         [](Lightning1& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }));

@@ -12,6 +12,7 @@
 #include "modes/Background.hpp"
 #include "modes/BackgroundStoneManager.hpp"
 #include "modes/BattleShipController.hpp"
+#include "modes/DangerZone.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_RaidBoss.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
@@ -106,6 +107,7 @@ void ResetAllStatics() {
     BackgroundStoneManager::ResetStatics();
     BattleShipController::ResetStatics();
     MechSideWallController::ResetStatics();
+    DangerZone::ResetStatics();
     Mod_RaidBoss::ResetStatics();
     Mod_BattleShipAttack::ResetStatics();
     Title::ResetStatics();

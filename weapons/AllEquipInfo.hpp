@@ -4,17 +4,22 @@
 
 #include "engine/scene/Behaviour.hpp"
 
-/// One armour piece of the armour table.
+/// One row of the armour table.
 struct Equip {
+    /// The stat line of the equip screen (rich text); for entry 0 the slot's word.
+    std::string equipType;
+    /// English name, also the key of its translation.
     std::string equipName;
-    /// Gem total that opens the piece.
-    int price = 0;
+    /// Armour points the piece absorbs before it breaks.
     int durability = 0;
-    /// Percent of a hit the piece takes.
+    /// Percent of an attack's power the piece takes away while it holds.
     int reduction = 0;
+    /// Gem total from which the piece can be won; gems are never spent.
+    int price = 0;
 };
 
-/// The armour table (singleton: the first to wake); entry 0 of each list is the empty slot.
+/// The armour table (singleton: the first to wake). A piece is named by its index in its list;
+/// entry 0 of each list is the empty slot. Nothing changes the lists once the object woke.
 class AllEquipInfo final : public engine::Behaviour {
 public:
     static inline AllEquipInfo* instance = nullptr;
@@ -33,6 +38,9 @@ public:
     std::vector<Equip> helmList;
     std::vector<Equip> bracersList;
     std::vector<Equip> bootsList;
+
+    /// The stat line of a piece: "<color="white">DEF<sprite=0>100<br>DMG red<sprite=0>40%".
+    static std::string StatLine(int durability, int reductionShown);
 
     static void ResetStatics() { instance = nullptr; }
 };

@@ -113,7 +113,7 @@ TEST_F(PlayerTest, StoredIndexesOutsideTheirTablesFallBackToTheFirstEntry) {
     };
     const Case cases[] = {
         {3, 6, 2, 4, 3, 6, 2, 4},
-        {15, 8, 21, 15, 0, 0, 0, 0},
+        {15, 92, 21, 15, 0, 0, 0, 0},  // one past the last weapon id
         {-1, -3, -1, -1, 0, 0, 0, 0},
         {2000000000, 10005, 99999, 1000, 0, 0, 0, 0},
     };

@@ -54,9 +54,13 @@ public:
             pool->SCRT_WeaponAbilityList.push_back(a);
         }
         if (!AllEquipInfo::instance) s.CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
-        AllEquipInfo::instance->helmList = {{"", 0}, {"Iron Helm", 10}, {"Gold Helm", 20}};
-        AllEquipInfo::instance->bracersList = {{"", 0}, {"Iron Bracers", 10}};
-        AllEquipInfo::instance->bootsList = {{"", 0}, {"Iron Boots", 10}};
+        auto piece = [](const char* name, int price) { Equip e;
+            e.equipName = name;
+            e.price = price;
+            return e; };
+        AllEquipInfo::instance->helmList = {piece("", 0), piece("Iron Helm", 10), piece("Gold Helm", 20)};
+        AllEquipInfo::instance->bracersList = {piece("", 0), piece("Iron Bracers", 10)};
+        AllEquipInfo::instance->bootsList = {piece("", 0), piece("Iron Boots", 10)};
         if (!Sprites::instance) s.CreateGameObject("Sprites")->AddComponent<Sprites>();
         Sprites* spr = Sprites::instance;
         for (size_t i = 0; i < pictures.size(); ++i) pictures[i].name = "picture" + std::to_string(i);

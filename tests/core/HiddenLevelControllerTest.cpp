@@ -31,9 +31,15 @@ public:
     HiddenStage() {
         EXPECT_TRUE(h.RunUntilStartupDone());
         if (!AllEquipInfo::instance) h.scene().CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
-        AllEquipInfo::instance->helmList = {{"", 0}, {"Iron Helm", 10}, {"Gold Helm", 20}};
-        AllEquipInfo::instance->bracersList = {{"", 0}, {"Iron Bracers", 10}};
-        AllEquipInfo::instance->bootsList = {{"", 0}, {"Iron Boots", 10}};
+        auto piece = [](const char* name, int price) {
+            Equip e;
+            e.equipName = name;
+            e.price = price;
+            return e;
+        };
+        AllEquipInfo::instance->helmList = {piece("", 0), piece("Iron Helm", 10), piece("Gold Helm", 20)};
+        AllEquipInfo::instance->bracersList = {piece("", 0), piece("Iron Bracers", 10)};
+        AllEquipInfo::instance->bootsList = {piece("", 0), piece("Iron Boots", 10)};
         FileManager::SetInt(File::FirstPlay, 3);
     }
     void Start(int request) {

@@ -1,0 +1,215 @@
+#include "weapons/AttackObject.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "characters/AttackInfo.hpp"
+#include "characters/EnemySelecter.hpp"
+#include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Calc.hpp"
+#include "core/Consts.hpp"
+#include "core/Generator.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "modes/DangerZone.hpp"
+#include "modes/MechSideWallController.hpp"
+
+namespace {
+// The copy's own object first, then up to the pooled copy: a behaviour on a child finds the
+// body and trigger of the copy it sits in.
+template <typename T>
+T* FindUp(engine::GameObject* from, engine::GameObject* stop) {
+    for (engine::Transform* t = from->transform(); t; t = t->parent()) {
+        if (T* found = t->gameObject()->GetComponent<T>()) return found;
+        if (t->gameObject() == stop) break;
+    }
+    return nullptr;
+}
+
+engine::Collider2D* FirstTrigger(engine::GameObject* from, engine::GameObject* stop) {
+    for (engine::Transform* t = from->transform(); t; t = t->parent()) {
+        std::vector<engine::Collider2D*> cols;
+        t->gameObject()->GetComponents(cols);
+        for (engine::Collider2D* c : cols) {
+            if (c->isTrigger()) return c;
+        }
+        if (t->gameObject() == stop) break;
+    }
+    return nullptr;
+}
+}  // namespace
+
+AttackObject::AttackObject(int routineSlots, bool pickup) : co(static_cast<size_t>(routineSlots)), pickup_(pickup) {}
+
+void AttackObject::Awake() {
+    if (!go) go = gameObject();
+    tf = go->transform();
+    if (!rb) rb = FindUp<engine::Rigidbody2D>(gameObject(), go);
+    if (!col) col = FirstTrigger(gameObject(), go);
+    if (col && !SCRT_AttackInfo) {
+        // The record sits with the collider: a hurt box looks it up on the collider's object.
+        engine::GameObject* holder = col->gameObject();
+        SCRT_AttackInfo = holder->GetComponent<AttackInfo>();
+        if (!SCRT_AttackInfo) SCRT_AttackInfo = holder->AddComponent<AttackInfo>();
+    }
+}
+
+void AttackObject::OnDisable() {
+    if (pickup_ && tf) tf->SetPosition({kParked, kParked, 0.0f});
+}
+
+void AttackObject::StopCo() {
+    for (engine::Coroutine& c : co) {
+        StopCoroutine(c);
+        c = {};
+    }
+    StopCoroutine(CO_DangerMarking);
+    CO_DangerMarking = {};
+}
+
+void AttackObject::DeActive() {
+    StopCo();
+    if (col) col->SetEnabled(false);
+    StartCoroutine(IE_ReturnToPool(0.0f));
+}
+
+engine::Routine AttackObject::IE_ReturnToPool(float seconds) {
+    if (col) col->SetEnabled(false);
+    if (seconds > 0.0f) co_await YieldInstructionCache::WaitForSeconds(seconds);
+    else co_await YieldInstructionCache::WaitForFixedUpdate;
+    go->SetActive(false);
+}
+
+void AttackObject::SetAttackLayer(int layer) {
+    go->SetLayer(layer);
+    if (col) col->gameObject()->SetLayer(layer);
+    if (SCRT_AttackInfo) SCRT_AttackInfo->type = layer == 13 ? 0 : 1;
+    targetTag = layer == 17 ? "All" : layer == 12 ? "Player" : "Enemy";
+}
+
+void AttackObject::SetOwner(int arrayNumber) {
+    if (SCRT_AttackInfo) SCRT_AttackInfo->arrayNumber = arrayNumber;
+}
+
+void AttackObject::SetZoneType(int zoneType, float time, float chance) {
+    static constexpr const char* kTags[] = {"AttackZone", "ShockStunZone", "LightingStunZone", "FreezingZone"};
+    if (zoneType < 0 || zoneType > 3) return;
+    if (col) col->gameObject()->SetTag(kTags[zoneType]);
+    if (zoneType == 0 || !SCRT_AttackInfo) return;
+    SCRT_AttackInfo->time = time;
+    SCRT_AttackInfo->chance = chance;
+}
+
+void AttackObject::SetRecord(float power, int kindOfWeapon, engine::Vec2 force, float basicHitSlowMotionTime) {
+    if (!SCRT_AttackInfo) return;
+    SCRT_AttackInfo->power = static_cast<int>(power);
+    SCRT_AttackInfo->kindOfWeapon = kindOfWeapon;
+    SCRT_AttackInfo->force = force;
+    SCRT_AttackInfo->basicHitSlowMotionTime = basicHitSlowMotionTime;
+}
+
+bool AttackObject::IsTargetTag(const engine::Collider2D& other) const {
+    const std::string& tag = other.gameObject()->tag();
+    if (targetTag == "All") return tag == "Player" || tag == "Enemy";
+    return tag == targetTag;
+}
+
+int AttackObject::CharacterNumberOf(const engine::GameObject& hurtBox) {
+    const std::string& n = hurtBox.name();
+    int number = 0;
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), number);
+    if (ec != std::errc() || end != n.data() + n.size()) return Generator::kNone;
+    return number;
+}
+
+bool AttackObject::HitDirect(int characterNumber) {
+    if (!SCRT_AttackInfo) return false;
+    if (characterNumber == -1) {
+        if (!Player::instance) return false;
+        Player::instance->Damaged(*SCRT_AttackInfo);
+        return true;
+    }
+    if (characterNumber < 0 || characterNumber >= AllObjectsInfo::ArrayLength) return false;
+    EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(characterNumber)];
+    if (!e) return false;
+    e->Damaged(*SCRT_AttackInfo);
+    return true;
+}
+
+int AttackObject::HitEnemiesAround(engine::Vec2 from, float reach) {
+    int hits = 0;
+    for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
+        const Enemy& row = AllObjectsInfo::enemy[static_cast<size_t>(i)];
+        if (!(row.hp > 0.0f)) continue;
+        if ((row.pos - from).magnitude() >= row.hitSize + reach) continue;
+        if (HitDirect(i)) ++hits;
+    }
+    return hits;
+}
+
+bool AttackObject::SideWallsStand() {
+    return MechSideWallController::instance && MechSideWallController::instance->isActive;
+}
+
+float AttackObject::LeftWallX() {
+    return MechSideWallController::instance ? MechSideWallController::instance->leftX : -1000000000.0f;
+}
+
+float AttackObject::RightWallX() {
+    return MechSideWallController::instance ? MechSideWallController::instance->rightX : 1000000000.0f;
+}
+
+int AttackObject::KeepInsideSideWalls() {
+    engine::Vec3 p = tf->position();
+    int side = 0;
+    if (p.x < LeftWallX()) {
+        p.x = LeftWallX() + kWallInset;
+        side = -1;
+    } else if (p.x > RightWallX()) {
+        p.x = RightWallX() - kWallInset;
+        side = 1;
+    }
+    if (side == 0) return 0;
+    tf->SetPosition(p);
+    if (rb) {
+        engine::Vec2 v = rb->velocity();
+        rb->SetVelocity({side < 0 ? std::fabs(v.x) : -std::fabs(v.x), v.y});
+    }
+    return side;
+}
+
+engine::Vec2 AttackObject::ScreenMargin() const { return Calc::IsVisibleCharacterOnScreen(Position2D()); }
+
+engine::Vec2 AttackObject::Position2D() const { return tf->position().xy(); }
+
+void AttackObject::StartDangerMarking(float dangerTime, std::initializer_list<float> distances, bool anyStage) {
+    if (!anyStage && RealTimeData::kindOfStage != Consts::Stage::BattleShipAttack) return;
+    StopCoroutine(CO_DangerMarking);
+    CO_DangerMarking = StartCoroutine(CO_MarkDanger(dangerTime, std::vector<float>(distances)));
+}
+
+engine::Routine AttackObject::CO_MarkDanger(float dangerTime, std::vector<float> distances) {
+    while (true) {
+        if (DangerZone* zone = DangerZone::instance) {
+            engine::Vec2 dir = rb ? rb->velocity().normalized() : engine::Vec2{};
+            DangerZone::Offsets offsets{};
+            for (size_t i = 0; i < distances.size() && i < offsets.size(); ++i) offsets[i] = dir * distances[i];
+            zone->SetDangerPos(Position2D(), dangerTime, offsets);
+        }
+        co_await YieldInstructionCache::WaitForSeconds(0.02f);
+    }
+}
+
+int AttackObject::Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine::Transform* spawnTarget) {
+    if (!Generator::instance) return Generator::kNone;
+    return Generator::instance->SpawnObj(kind, pos, data, spawnTarget);
+}
+
+void AttackObject::PlaySFX(int n, float pitchLow, float pitchHigh, float startTime) {
+    if (Audio::instance) Audio::instance->PlaySFX(n, pitchLow, pitchHigh, startTime);
+}

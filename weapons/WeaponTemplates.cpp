@@ -1,0 +1,104 @@
+#include "weapons/WeaponTemplates.hpp"
+
+#include <array>
+
+#include "core/Pool.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "weapons/WeaponAbility.hpp"
+
+namespace {
+
+constexpr int kKinds = 7;
+
+struct KindStats {
+    const char* name;
+    const char* sprite;
+    int power, powerForEnemy, rangeWidth, rangeHeight, comboLevel;
+};
+// Tier-0 look and stats by weapon kind 1 to 7: Sword, Battle Axe, Spear, War Hammer, Bow, Staff, Blade.
+constexpr std::array<KindStats, kKinds> kKindStats = {{
+    {"Sword", "sword", 14, 10, 3, 3, 1},
+    {"Battle Axe", "battle_axe", 18, 12, 3, 3, 1},
+    {"Spear", "spear", 13, 9, 5, 2, 1},
+    {"War Hammer", "war_hammer", 20, 14, 3, 3, 1},
+    {"Battle Bow", "bow", 10, 8, 3, 3, 0},
+    {"Magic Staff", "staff", 11, 8, 3, 3, 0},
+    {"Blade", "blade", 12, 9, 3, 3, 0},
+}};
+constexpr std::array<const char*, 7> kTierWords = {"", "Abandoned", "Deformed", "Groomed", "Decorated", "Glossy",
+                                                   "Shining"};
+
+int KindOf(int id) { return (id - 1) % kKinds + 1; }
+int TierOf(int id) { return (id - 1) / kKinds; }
+
+void AddTemplate(engine::Scene& scene, engine::Transform* group, Pool& pool, int id, bool custom) {
+    engine::GameObject* t = scene.CreateGameObject((custom ? "CustomWeapon" : "Weapon") + std::to_string(id),
+                                                   group);
+    auto* w = t->AddComponent<WeaponAbility>();
+    w->weaponID = id;
+    w->equipType = "Pickup";
+    w->sr = t->AddComponent<engine::SpriteRenderer>();
+    if (custom) {
+        w->kindOfWeapon = 3;
+        w->kindOfEquip = 1;
+        w->equipName = "Spear";
+        w->sr->sprite = engine::SpriteLibrary::Find("spear");
+        w->attackPower = 20;
+        w->attackPowerForEnemy = 16;
+        w->attackRangeWidth = 4;
+        w->attackRangeHeight = 1;
+    } else {
+        w->equipName = WeaponTemplates::NameOf(id);
+        w->price = WeaponTemplates::PriceOf(id);
+        if (id > 0) {
+            const KindStats& k = kKindStats[static_cast<size_t>(KindOf(id) - 1)];
+            int tier = TierOf(id);
+            w->kindOfWeapon = KindOf(id);
+            w->kindOfEquip = 1;
+            w->attackPower = k.power + 3 * tier;
+            w->attackPowerForEnemy = k.powerForEnemy + 2 * tier;
+            w->attackRangeWidth = k.rangeWidth;
+            w->attackRangeHeight = k.rangeHeight;
+            w->comboLevel = k.comboLevel;
+            w->sr->sprite = engine::SpriteLibrary::Find(k.sprite);
+        }
+    }
+    if (custom || id > 0) {
+        w->COL_WeaponTouchCol = scene.CreateGameObject("TouchCol", t->transform());
+        w->COL_WeaponTouchCol->transform()->SetLocalPosition({0.8f, 0.0f, 0.0f});
+        w->col = t;
+    }
+    (custom ? pool.CustomWeaponPrefabList : pool.WeaponPrefabList).push_back(t);
+}
+
+}  // namespace
+
+std::string WeaponTemplates::NameOf(int id) {
+    if (id == 0) return "No Weapon";
+    if (id < 0 || id > kLastWeaponID) return {};
+    int kind = KindOf(id), tier = TierOf(id);
+    bool lightning = tier > 6;
+    int word = lightning ? tier - 6 : tier;
+    if (word == 0) return kind == 1 ? "1-Handed Sword" : kKindStats[static_cast<size_t>(kind - 1)].name;
+    std::string light = lightning ? "Lightning " : "";
+    // The top tier has no shining hammer or staff: these two take their place.
+    if (word == 6 && kind == 4) return light + "Dragon Head";
+    if (word == 6 && kind == 6) return std::string("Unknown ") + light + "Magic Staff";
+    return std::string(kTierWords[static_cast<size_t>(word)]) + " " + light + kKindStats[static_cast<size_t>(kind - 1)].name;
+}
+
+int WeaponTemplates::PriceOf(int id) {
+    // The first seven open early; each later one 150 gems after the one before.
+    static constexpr std::array<int, 8> kFirst = {0, 30, 80, 150, 250, 400, 600, 900};
+    if (id <= 0) return 0;
+    return id < 8 ? kFirst[static_cast<size_t>(id)] : kFirst[7] + 150 * (id - 7);
+}
+
+void WeaponTemplates::Build(engine::Scene& scene, Pool& pool) {
+    engine::GameObject* group = scene.CreateGameObject("WeaponTemplates", nullptr, false);
+    for (int id = 0; id <= kLastWeaponID; ++id) AddTemplate(scene, group->transform(), pool, id, false);
+    AddTemplate(scene, group->transform(), pool, kFirstCustomID, true);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Scene;
+}
+class Pool;
+
+/// The weapon templates of the pool, one per weapon id: id 0 the empty hand, ids 1 to 91 the
+/// weapons (id = kind + 7 x tier; tiers 0 to 6 plain, 7 to 12 their lightning forms), and the
+/// custom weapons from id 10000 (10000: the helm boss's spear).
+namespace WeaponTemplates {
+
+constexpr int kLastWeaponID = 91;
+constexpr int kFirstCustomID = 10000;
+
+/// The weapon's name, also the key of its translation; empty past the last id.
+std::string NameOf(int weaponID);
+/// The gem total at which the weapon unlocks.
+int PriceOf(int weaponID);
+
+/// Builds the templates, inactive, into the pool's weapon lists.
+void Build(engine::Scene& scene, Pool& pool);
+
+}  // namespace WeaponTemplates
