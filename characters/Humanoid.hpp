@@ -77,6 +77,10 @@ public:
     ArmorStats bracersStats{};
     ArmorStats bootsStats{};
     std::string defenseType = "normal";
+    /// The shield rule every hit handler starts with: a dead fighter, "brokenShield" and
+    /// "brokenArmor" ignore the hit; "lightningShield" becomes "brokenShield" and pushes the
+    /// fighter by pushFactor x the record's force instead of hurting. True when the hit ends here.
+    bool DefenseTakesTheHit(const AttackInfo& attackInfo, float pushFactor);
     OnTheFloorSensor* SCRT_OnTheFloorSensor = nullptr;
     bool currentOnTheFloorFlag = false;
     engine::BoxCollider2D* COL_HitBox = nullptr;

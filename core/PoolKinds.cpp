@@ -350,7 +350,7 @@ std::vector<PoolKind> BuildKinds() {
         [](SmallLightningBall& s, const SpawnCall& a) { s.Init(a.Data(8)); }, 10.0f));
     k.push_back(Bound<GeneralShootingMachine>(55, "GeneralShootingMachine", 10, 5, &AOI::SCRT_GeneralShootingMachine, kCopy, Visual(),
         [](GeneralShootingMachine& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }, 30.0f));
-    k.push_back(Bound<BrokenEquip>(56, "BrokenEquip", 20, 5, &AOI::SCRT_BrokenEquip, kCopy, Loose(L::Default, "Untagged", Box({0.6f, 0.6f}, {}, false), 1.0f),
+    k.push_back(Bound<BrokenEquip>(56, "BrokenEquip", 20, 5, &AOI::SCRT_BrokenEquip, kCopy, Loose(L::FloorOnly, "Untagged", Box({0.5f, 1.0f}, {}, false), 2.0f),
         [](BrokenEquip& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
     k.push_back(Bound<Arrow2>(57, "Arrow2", 30, 1, &AOI::SCRT_Arrow2List, kCopy, Shot(L::HostileAttack, Box({1.2f, 0.2f})),
         [](Arrow2& s, const SpawnCall& a) { s.Init(a.f(0)); }));

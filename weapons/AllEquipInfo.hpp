@@ -4,18 +4,18 @@
 
 #include "engine/scene/Behaviour.hpp"
 
-/// One row of the armour table.
+/// One row of the armour table. Name and price lead, as the callers' short rows write them.
 struct Equip {
-    /// The stat line of the equip screen (rich text); for entry 0 the slot's word.
-    std::string equipType;
     /// English name, also the key of its translation.
     std::string equipName;
+    /// Gem total from which the piece can be won; gems are never spent.
+    int price = 0;
     /// Armour points the piece absorbs before it breaks.
     int durability = 0;
     /// Percent of an attack's power the piece takes away while it holds.
     int reduction = 0;
-    /// Gem total from which the piece can be won; gems are never spent.
-    int price = 0;
+    /// The stat line of the equip screen (rich text); for entry 0 the slot's word.
+    std::string equipType{};
 };
 
 /// The armour table (singleton: the first to wake). A piece is named by its index in its list;

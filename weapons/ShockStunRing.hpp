@@ -1,15 +1,24 @@
 #pragma once
-#include "core/PoolStandIn.hpp"
+#include "weapons/AttackObject.hpp"
 
 namespace engine {
-class Transform;
+class SpriteRenderer;
 }
 
-/// Pool kind 25. Until its own behaviour is built it keeps its start values, lives and returns
-/// to the pool.
-class ShockStunRing final : public PoolStandIn {
+/// Pool kind 25: the ring over a character stunned by a "ShockStunZone" hit. It follows the
+/// character (never below the ground line) for the stun time; it changes nothing in the game.
+class ShockStunRing final : public AttackObject {
 public:
-    void Init(engine::Transform* TF_Target, float duration) {
-        TakeInit({duration}, TF_Target);
-    }
+    ShockStunRing() : AttackObject(0) {}
+
+    /// Game clock (scaled seconds) at which the ring ends.
+    float endTime = 0.0f;
+    engine::SpriteRenderer* sr = nullptr;
+
+    void Awake() override;
+    /// duration in scaled seconds; 0 ends the ring at once.
+    void Init(engine::Transform* TF_Target, float duration);
+
+private:
+    engine::Routine IE_Show(engine::Transform* TF_Target);
 };

@@ -72,7 +72,7 @@ public:
         auto* e = FighterRig::Build<RecordingEnemy>(h.scene(), o);
         auto* sel = e->gameObject()->GetComponent<EnemySelecter>();
         sel->SCRT_TypeOfEnemy = e;
-        sel->arrayNumForAllObjectsInfo = number;
+        e->arrayNumForAllObjectsInfo = number;
         AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(number)] = sel;
         AllObjectsInfo::enemy[static_cast<size_t>(number)].hp = 1;
         AllObjectsInfo::enemy[static_cast<size_t>(number)].hitSize = 1;

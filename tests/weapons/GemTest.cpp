@@ -13,6 +13,14 @@
 #include "modes/MechSideWallController.hpp"
 #include "tests/characters/FighterFixture.hpp"
 #include "weapons/Gem.hpp"
+#include "tests/support/GameHarness.hpp"
+#include "engine/core/Time.hpp"
+
+// Game time: the title demo behind the tests may slow the clock with a hit's slow motion.
+inline void StepGameSeconds(GameHarness& h, double seconds) {
+    const double end = engine::Time::time + seconds;
+    while (engine::Time::time < end - 1e-6) h.StepFrames(1);
+}
 
 namespace {
 
@@ -43,7 +51,7 @@ TEST_F(GemTest, FliesOutOfItsBoxBouncesAndComesToRestOnTheFloor) {
     } cases[] = {{-7, 7, 18, 25}, {-7, -12, 18, 25}, {7, 12, 18, 25}, {-15, 15, 5, 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lowX);
-        Gem* g = SpawnGem({0, 3}, c.lowX, c.highX, c.lowY, c.highY);
+        Gem* g = SpawnGem({80, 3}, c.lowX, c.highX, c.lowY, c.highY);  // away from the scene's player
         ASSERT_NE(g, nullptr);
         Vec2 v = g->rb->velocity();
         EXPECT_GE(v.x, std::min(c.lowX, c.highX));
@@ -75,11 +83,11 @@ TEST_F(GemTest, ThePlayersTouchCountsOnlyAfterTheFirstSecond) {
     Player* p = MakePlayer({20, 0, 0});
     Gem* g = SpawnGem({20, 1.5f}, 0, 0, 0, 0);
     g->rb->SetGravityScale(0);
-    h.StepSeconds(0.9);
+    StepGameSeconds(h, 0.9);
     EXPECT_TRUE(g->on);
     EXPECT_EQ(RealTimeData::GemAmountInThisGame(), 3);
     int icons = Icons();
-    h.StepSeconds(0.2);
+    StepGameSeconds(h, 0.2);
     EXPECT_FALSE(g->gameObject()->activeSelf());
     EXPECT_FALSE(g->on);
     EXPECT_EQ(RealTimeData::GemAmountInThisGame(), 4) << "one gem, one count, though body and hurt box both touch";
@@ -97,7 +105,7 @@ TEST_F(GemTest, AnEnemyTakesGemsOnlyInTheBattleshipAndNeverCountsThem) {
         Humanoid* e = MakeEnemy({-20, 0, 0});
         Gem* g = SpawnGem({-20, 1.5f}, 0, 0, 0, 0);
         g->rb->SetGravityScale(0);
-        h.StepSeconds(1.2);
+        StepGameSeconds(h, 1.2);
         EXPECT_EQ(g->gameObject()->activeSelf(), stage != 2);
         EXPECT_EQ(g->pickedCount, stage == 2 ? 1 : 0);
         EXPECT_EQ(RealTimeData::GemAmountInThisGame(), 0);
@@ -108,9 +116,9 @@ TEST_F(GemTest, AnEnemyTakesGemsOnlyInTheBattleshipAndNeverCountsThem) {
 
 TEST_F(GemTest, AnUntakenGemIsGoneElevenSecondsAfterItsSpawn) {
     Gem* g = SpawnGem({60, 3}, 0, 0, 0, 0);
-    h.StepSeconds(10.9);
+    StepGameSeconds(h, 10.9);
     EXPECT_TRUE(g->gameObject()->activeSelf());
-    h.StepSeconds(0.2);
+    StepGameSeconds(h, 0.2);
     EXPECT_FALSE(g->gameObject()->activeSelf());
     EXPECT_FALSE(g->on);
     EXPECT_EQ(g->tf->position().y, AttackObject::kParked);
@@ -123,4 +131,51 @@ TEST_F(GemTest, StandingSideWallsSendAGemBackInside) {
     EXPECT_LE(g->tf->position().x, 40.0f);
     EXPECT_LT(g->rb->velocity().x, 0.0f) << "moving back inward";
     EXPECT_NEAR(std::abs(g->rb->velocity().x), 30.0f, 1.0f) << "its speed kept";
+}
+
+TEST(GemFromABoss, AScriptedAreaBossDeathDropsAGemThatFliesBouncesIsTakenAndCounted) {
+    GameHarness h;
+    ASSERT_TRUE(h.RunUntilStartupDone());
+    Player* player = Player::instance;
+    ASSERT_NE(player, nullptr);
+    RealTimeData::SetGemAmountInThisGame(0);
+    // The boss falls where it stood; its death routine drops the gem at its position.
+    h.Spawn(18, {12, 1});
+    engine::GameObject* boss = h.generator()->go;
+    Vec2 at = boss->transform()->position().xy();
+    boss->SetActive(false);
+    h.Spawn(Consts::Obj::Gem, at, {-7, 7, 18, 25});
+    Gem* g = nullptr;
+    for (Gem* c : AllObjectsInfo::SCRT_GemList) {
+        if (c && c->on) g = c;
+    }
+    ASSERT_NE(g, nullptr);
+    EXPECT_GT(g->rb->velocity().y, 0.0f) << "flung up";
+    bool fell = false, bounced = false;
+    for (int s = 0; s < 100; ++s) {
+        h.StepPhysics(1);
+        float vy = g->rb->velocity().y;
+        if (vy < -5) fell = true;
+        if (fell && vy > 2) bounced = true;
+    }
+    EXPECT_TRUE(bounced);
+    ASSERT_TRUE(g->on) << "still lying there after 2 s";
+    engine::Vec3 gp = g->tf->position();
+    player->transform()->SetPosition({gp.x, 0, 0});
+    int icons = h.ActiveCopies(Consts::Obj::FlyingItemImageForUI);
+    h.StepPhysics(3);
+    EXPECT_FALSE(g->on);
+    EXPECT_EQ(RealTimeData::GemAmountInThisGame(), 1);
+    ASSERT_EQ(h.ActiveCopies(Consts::Obj::FlyingItemImageForUI), icons + 1);
+    const PoolStandIn* icon = nullptr;
+    for (int c = 0; c < 50; ++c) {
+        engine::GameObject* copy = h.Copy(Consts::Obj::FlyingItemImageForUI, c);
+        if (copy && copy->activeSelf()) icon = copy->GetComponentInChildren<PoolStandIn>(true);
+    }
+    ASSERT_NE(icon, nullptr);
+    // Start x, y, then kind 0 (gem), its picture and size 8 toward the counter at the top.
+    EXPECT_EQ(icon->initValues[2], 0.0f);
+    EXPECT_EQ(icon->initValues[3], static_cast<float>(g->gemImageArrayNumber));
+    EXPECT_EQ(icon->initValues[4], 8.0f);
+    EXPECT_GT(icon->initValues[6], icon->initValues[1]) << "the icon flies up to the counter";
 }

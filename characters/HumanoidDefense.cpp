@@ -1,0 +1,16 @@
+#include "characters/AttackInfo.hpp"
+#include "characters/Humanoid.hpp"
+#include "core/Cam.hpp"
+#include "core/GM.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+bool Humanoid::DefenseTakesTheHit(const AttackInfo& attackInfo, float pushFactor) {
+    if (hp <= 0.0f) return true;
+    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return true;
+    if (defenseType != "lightningShield") return false;
+    defenseType = "brokenShield";
+    if (rb) rb->SetVelocity(attackInfo.force * pushFactor);
+    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    if (GM::instance) GM::instance->SlowMotion(0.1f, 0.1f, true);
+    return true;
+}
