@@ -12,6 +12,8 @@
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/GameWorld.hpp"
 #include "core/Generator.hpp"
@@ -19,6 +21,7 @@
 #include "core/StaticReset.hpp"
 #include "enemies/StandInEnemy.hpp"
 #include "engine/core/HeadlessDriver.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
 
 namespace {
@@ -58,6 +61,8 @@ void BM_FrameWithFiftyEnemies(benchmark::State& state) {
         state.SkipWithError("the start-up did not reach the title demo");
         return;
     }
+    // As a returning player: the first play's how-to panel would hold the time scale at 0.
+    FileManager::SetInt(Consts::File::FirstPlay, 1);
     GM::instance->AreaStart();
     if (LevelController::instance) LevelController::instance->StopCo();
     if (Player::instance) Player::instance->maxHP = Player::instance->hp = 1e9f;
@@ -77,7 +82,11 @@ void BM_FrameWithFiftyEnemies(benchmark::State& state) {
         state.SkipWithError("the field does not hold 50 live enemies");
         return;
     }
+    double steps = engine::Time::fixedTime;
     for (auto _ : state) driver.RunFrames(1);
+    if (engine::Time::fixedTime - steps < 0.02 * static_cast<double>(state.iterations()) * 0.99) {
+        state.SkipWithError("the frames ran no physics steps");
+    }
     state.counters["liveEnemies"] = LiveEnemies();
     world.reset();
     game::ResetEngineAndGameStatics();

@@ -17,11 +17,13 @@
 #include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
+#include "core/Sprites.hpp"
 #include "enemies/StandInEnemy.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -300,6 +302,37 @@ TEST_F(TypeOfEnemyTest, TheKillingHitScoresCreditsTheHeldWeaponAndFreesTheSlotAf
     ASSERT_TRUE(StepUntilTime(t0 + 3.1));
     EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(e->arrayNumForAllObjectsInfo)], nullptr);
     EXPECT_FALSE(e->gameObject()->activeSelf());
+}
+
+
+// Whatever the first hand holds leaves it with the dying grunt: the grenades, and the heal
+// generator too, which stayed in the hand when its picture's name held no "Grenade".
+TEST_F(TypeOfEnemyTest, ADyingGruntLetsGoOfEveryHandItem) {
+    struct Case {
+        const char* item;
+        int listEntry;
+        int poolKind;  // -1: nothing is an item
+    } cases[] = {{"grenade", 0, 3}, {"electric grenade", 2, 94}, {"electric grenade", 3, 94},
+                 {"heal generator", 4, 97}, {"no item", 1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        StandInEnemy* e = Spawn(0);
+        ASSERT_NE(e, nullptr);
+        const engine::Sprite* sprite = Sprites::At(Sprites::instance->singleSpriteList, c.listEntry);
+        ASSERT_NE(sprite, nullptr);
+        e->SR_InHands[0]->sprite = sprite;
+        int before = c.poolKind >= 0 ? h.ActiveCopies(c.poolKind) : 0;
+        double t0 = engine::Time::time;
+        Slot(e)->Damaged(Hit(100000));
+        ASSERT_TRUE(StepUntilTime(t0 + 0.2));
+        if (c.poolKind >= 0) {
+            EXPECT_EQ(h.ActiveCopies(c.poolKind) - before, 1);
+            EXPECT_EQ(e->SR_InHands[0]->sprite, nullptr);
+        } else {
+            EXPECT_EQ(e->SR_InHands[0]->sprite, sprite) << "a picture that is no item stays";
+        }
+        e->gameObject()->SetActive(false);
+    }
 }
 
 }  // namespace
