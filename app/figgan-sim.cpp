@@ -20,6 +20,7 @@
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/sdl/FrameCapture.hpp"
 
@@ -67,6 +68,13 @@ std::string UnwritableReason(const std::string& path) {
 }
 }  // namespace
 
+static std::string Outcome(const game::SimStats& stats) {
+    if (stats.diedAt < 0.0) return "alive";
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "died at %.2f", stats.diedAt);
+    return buf;
+}
+
 int main(int argc, char** argv) {
     std::string error;
     auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -113,6 +121,7 @@ int main(int argc, char** argv) {
         }
         driver.RunFrames(1);
     }
+    const double runStart = engine::Time::unscaledTime;
     if (!options->stageSpec.Start()) {
         std::fprintf(stderr, "figgan-sim: could not start the stage '%s'\n", options->stage.c_str());
         return 1;
@@ -146,11 +155,11 @@ int main(int argc, char** argv) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     double simulated = static_cast<double>(frames) * engine::HeadlessDriver::kFrameSeconds;
-    game::SimStats stats = game::CollectSimStats(world.scene());
+    game::SimStats stats = game::CollectSimStats(world.scene(), runStart);
     std::printf("simulated %.2f s, wall %.3f s, ratio %.0fx, frames %lld, peak %.1f MB, score %d, kills %d, "
-                "level %d, hash %016llx\n",
+                "level %d, hash %016llx, %s\n",
                 simulated, wall, wall > 0 ? simulated / wall : 0.0, frames, PeakMegabytes(), stats.score,
-                stats.kills, stats.level, static_cast<unsigned long long>(stats.hash));
+                stats.kills, stats.level, static_cast<unsigned long long>(stats.hash), Outcome(stats).c_str());
     if (bot) {
         std::printf("bot: taps %d, swipes %d, how-to panels closed %d\n", bot->taps(), bot->swipes(),
                     bot->panelsClosed());

@@ -1,22 +1,20 @@
 #pragma once
-#include "engine/core/Color.hpp"
-#include "engine/scene/Behaviour.hpp"
+#include "characters/HPcontroller.hpp"
 
-/// The player's screen health bar (singleton: the first to wake). Its fills and their motion
-/// come with the bars; the player's set-up gives it the player's colour.
-class HPcontrollerForPlayer final : public engine::Behaviour {
+/// The player's screen health bar (singleton: the first to wake); the player's set-up gives its
+/// front fill the player's colour.
+class HPcontrollerForPlayer final : public HPcontroller {
 public:
     static inline HPcontrollerForPlayer* instance = nullptr;
 
+    HPcontrollerForPlayer() { shakesUpward_ = false; }
     ~HPcontrollerForPlayer() override {
         if (instance == this) instance = nullptr;
     }
     void Awake() override {
         if (!instance) instance = this;
+        HPcontroller::Awake();
     }
-
-    /// The front fill's colour.
-    engine::Color Color_IMG_HP = engine::Color::white();
 
     static void ResetStatics() { instance = nullptr; }
 };

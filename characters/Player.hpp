@@ -29,8 +29,21 @@ public:
     /// Velocity the swipe attack gives the body, world units per second.
     engine::Vec2 velocityForSwipeAttack{};
 
-    /// A hit that got through the hurt box.
+    // ---- Damage, armour and the end of a run (PlayerDamage.cpp, PlayerEndOfRun.cpp) ----
+
+    /// A hit: from the hurt box, projectiles, blasts and machines. Ignored while dead or protected.
     void Damaged(AttackInfo& attackInfo);
+    /// Heals up to maxHP.
+    void IncreaseHP(float addHP);
+    /// Ends the end-of-run routine where it waits (a revive).
+    void StopIE_DeActive();
+    /// The last hit's power after the stage scaling.
+    float attackPower = 0.0f;
+    /// The last armour split: power after armour, armour-was-on, helm, bracers, boots durability.
+    std::array<float, 5> attPowAndDefenceHpList{};
+    /// Real time (Time::unscaledTime) of the last death outside the title demo; below 0 none.
+    double diedAtRealtime = -1.0;
+    using Humanoid::SetFreezingTime;
 
     // ---- Control (Player.cpp, PlayerControl.cpp) ----
 
@@ -127,6 +140,17 @@ public:
     static void ResetStatics() { instance = nullptr; }
 
 private:
+    void SetFreezingTime(const AttackInfo& attackInfo);
+    void DamageEffect(engine::Vec2 force, int power, float basicHitSlowMotionTime);
+    engine::Routine IE_BrokenArmorTimer(float timer);
+    void HowToAvoidTutorial();
+    engine::Routine IE_HowToAvoidTutorial();
+    void BreakArmour(int piece, int id, engine::Vec2 force);
+    engine::Routine IE_Die(engine::Vec2 forceVel);
+    /// demo: the fighter fell in the title demo.
+    engine::Routine IE_DeActive(bool demo);
+    void RecordPlayedData(bool demo);
+    engine::Coroutine CO_Die;
     engine::Routine IE_Update();
     engine::Routine IE_DrawShadow();
     engine::Routine IE_SpawnPlayer();

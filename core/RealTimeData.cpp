@@ -31,6 +31,7 @@ void RealTimeData::Init() {
     playerResurrectionCount = 0;
     enemiesKilledCountInThisGame = 0;
     SetGemAmountInThisGame(0);
+    gemsBankedInThisGame = 0;
     mechOrbWorking = -1;
     shockStunTrap = ShockStunTrapData(2);
     throwingBladeForEnemies.assign(static_cast<size_t>(BladeCopyCount()), ThrowingBladeForEnemiesData{});
@@ -113,5 +114,6 @@ void RealTimeData::ResetStatics() {
     gemAmountInThisGame = saltKey;
     gotBeadIdInThisGame.clear();
     playerResurrectionCount = 0;
+    gemsBankedInThisGame = 0;
     enemiesKilledCountInThisGame = 0;
 }

@@ -68,6 +68,8 @@ public:
     static inline int gemAmountInThisGame = saltKey;
     static inline std::vector<std::string> gotBeadIdInThisGame;
     static inline int playerResurrectionCount = 0;
+    /// Of the run's gems, how many the store already holds.
+    static inline int gemsBankedInThisGame = 0;
     static inline int enemiesKilledCountInThisGame = 0;
 
     static int GemAmountInThisGame() { return gemAmountInThisGame ^ saltKey; }

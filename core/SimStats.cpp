@@ -1,16 +1,19 @@
 #include "core/SimStats.hpp"
 
+#include "characters/Player.hpp"
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/WorldHash.hpp"
 
 namespace game {
 
-SimStats CollectSimStats(const engine::Scene& scene) {
+SimStats CollectSimStats(const engine::Scene& scene, double runStart) {
     SimStats s;
     s.score = RealTimeData::score;
     s.kills = RealTimeData::enemiesKilledCountInThisGame;
     if (LevelController::instance) s.level = LevelController::instance->level;
+    if (Player::instance && Player::instance->diedAtRealtime >= runStart)
+        s.diedAt = Player::instance->diedAtRealtime - runStart;
     s.hash = WorldHash(scene);
     return s;
 }

@@ -13,10 +13,13 @@ struct SimStats {
     int kills = 0;
     /// The wave level reached (the area waves' runner; 1 where none ran).
     int level = 1;
+    /// Real seconds of the run (from its start) at which the player died; below 0 it did not.
+    double diedAt = -1.0;
     /// WorldHash of the world at the end.
     uint64_t hash = 0;
 };
 
-SimStats CollectSimStats(const engine::Scene& scene);
+/// runStart: Time::unscaledTime when the stage started.
+SimStats CollectSimStats(const engine::Scene& scene, double runStart = 0.0);
 
 }  // namespace game

@@ -33,6 +33,7 @@
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
 #include "services/OnlineServices.hpp"
 #include "characters/ChargingGageController.hpp"
+#include "characters/HPcontrollerForEnemy.hpp"
 #include "characters/HPcontrollerForPlayer.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
@@ -80,6 +81,7 @@ void ResetAllStatics() {
     Player::ResetStatics();
     ChargingGageController::ResetStatics();
     HPcontrollerForPlayer::ResetStatics();
+    HPcontrollerForEnemy::ResetStatics();
     AnimClips::ResetStatics();
     Cam::ResetStatics();
     CanvasList::ResetStatics();

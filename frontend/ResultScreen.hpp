@@ -20,6 +20,13 @@ public:
     /// Its buttons; entry 1 is the exit. Not owned.
     std::vector<engine::GameObject*> GO_ButtonList;
     int exits = 0;
+    int shows = 0;
+
+    /// Opens the screen over the field for the run that just ended.
+    void Show() {
+        ++shows;
+        gameObject()->SetActive(true);
+    }
 
     void BTN_Exit() {
         ++exits;

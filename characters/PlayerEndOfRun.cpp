@@ -1,0 +1,176 @@
+// The player's death and the end of a run: records, screens, gems and the return to the title.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "characters/HPcontrollerForEnemy.hpp"
+#include "characters/HPcontrollerForPlayer.hpp"
+#include "characters/Player.hpp"
+#include "characters/TouchEvent.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/Crt.hpp"
+#include "core/DeadScreenForHiddenBoss.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/QuestManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/ResultScreen.hpp"
+#include "modes/Mod_BattleShipAttack.hpp"
+#include "modes/Mod_RaidBoss.hpp"
+#include "services/AdMobCtrl.hpp"
+#include "services/GPGS.hpp"
+
+namespace {
+
+bool Open(const engine::GameObject* go) { return go && go->activeSelf(); }
+
+bool SpecialMode(int kind) { return kind == Consts::Stage::BattleShipAttack || kind == Consts::Stage::RaidBoss; }
+
+void BankGems() {
+    // Banked once per run, when the run is over: quitting on a screen that follows loses nothing.
+    const int gems = RealTimeData::GemAmountInThisGame() - RealTimeData::gemsBankedInThisGame;
+    if (gems <= 0 || !GM::instance) return;
+    GM::instance->AddGem(gems);
+    RealTimeData::gemsBankedInThisGame += gems;
+}
+
+}  // namespace
+
+engine::Routine Player::IE_Die(engine::Vec2 forceVel) {
+    const bool demo = TouchEvent::IsAutopilot();
+    if (!demo) diedAtRealtime = engine::Time::unscaledTime;
+    GM* gm = GM::instance;
+    if (gm && gm->GO_BTN_Pause) gm->GO_BTN_Pause->SetActive(false);
+    if (COL_HitBox) COL_HitBox->SetEnabled(false);
+    AttackZoneColOn(false, "BoxCol");
+    if (Audio::instance) {
+        Audio::instance->MusicControl(false, 0);
+        Audio::instance->PlaySFX(Consts::Sfx::DyingEffect1, 1.0f, 1.0f, 0.0f);
+    }
+    if (AdMobCtrl::instance && !AdMobCtrl::instance->CanshowRewardedAd()) AdMobCtrl::instance->CheckLoadedAllAds();
+
+    const int stage = RealTimeData::kindOfStage;
+    if (stage == Consts::Stage::BattleShipAttack && Mod_BattleShipAttack::instance) {
+        Mod_BattleShipAttack::instance->AddSurvivorCount(-1);
+        const std::array<std::string, 2> keys{"CloakLevel", "DeathLevel"};
+        const std::array<int, 2> values{usingEquipIDList[3], Mod_BattleShipAttack::instance->level};
+        RealTimeData::SendAnalyticsData("SendDictEvent", "MOD_BattleShipAttack", 0, keys, values, {});
+    } else if (stage == Consts::Stage::RaidBoss && Mod_RaidBoss::instance) {
+        Mod_RaidBoss::instance->AddSurvivorCount(-1);
+    }
+
+    co_await YieldInstructionCache::WaitForSeconds(0.02f);
+    if (at) at->Play("Figgan_Damaged", -1, 1.0f);
+    WeaponGetOrDrop("Player", false, 1, grabingWeaponID, -100);
+
+    co_await YieldInstructionCache::WaitForSeconds(0.02f);
+    if (at) at->SetEnabled(false);
+    IKDynamicOn(true, forceVel);
+    StopCoroutine(co[1]);
+    co[1] = StartCoroutine(IE_DeActive(demo));
+    CO_Die = {};
+}
+
+void Player::StopIE_DeActive() {
+    StopCoroutine(co[1]);
+    co[1] = {};
+}
+
+engine::Routine Player::IE_DeActive(bool demo) {
+    const int stage = RealTimeData::kindOfStage;
+    GM* gm = GM::instance;
+    Cam* cam = Cam::instance;
+    if (stage == Consts::Stage::Area || stage == Consts::Stage::HiddenBoss) {
+        RecordPlayedData(demo);
+        const int slowOff = FileManager::GetInt(Consts::File::SlowMotionOff);
+        engine::Transform* body = RB_IKList[0] ? RB_IKList[0]->transform() : transform();
+        if (cam) cam->ZoomInAndOutForCharacterDie(body, slowOff);
+        BodyTrailSwtich(0.0f);
+        if (gm) gm->SlowMotion(0.02f, slowOff != 0 ? 1.0f : 3.0f, true);
+        while (cam && cam->CO_ZoomInAndOutForCharacterDie.IsRunning()) co_await engine::NextFrame{};
+        if (cam) cam->Shake(0.2f, 0.4f);
+        if (Audio::instance) Audio::instance->PlayVoiceSFX("PlayerDie");
+    }
+    // A dead fighter is never the active player, in whatever stage it fell.
+    RealTimeData::playerIsActive = false;
+    if (stage == Consts::Stage::Area && GPGS::instance)
+        GPGS::instance->GetHighScoreNRank(false, true, RealTimeData::isReachTheBestScore);
+
+    CanvasList* canvas = CanvasList::instance;
+    engine::GameObject* screen = nullptr;
+    if (stage == Consts::Stage::HiddenBoss && !HiddenLevelController::hiddenBossDie) {
+        screen = canvas ? canvas->GO_DeadScreenForHiddenBoss : nullptr;
+        if (screen) {
+            screen->SetActive(true);
+            if (canvas->SCRT_DeadScreenForHiddenBoss) canvas->SCRT_DeadScreenForHiddenBoss->Show();
+        }
+    } else {
+        BankGems();
+        const bool results = stage == Consts::Stage::Area || SpecialMode(stage);
+        if (results && !demo && canvas && canvas->GO_ResultScreen) {
+            screen = canvas->GO_ResultScreen;
+            screen->SetActive(true);
+            if (ResultScreen::instance) ResultScreen::instance->Show();
+        }
+    }
+    while (Open(screen)) co_await engine::WaitForFixedUpdate{};
+    // Declined the revive: the run is over now.
+    BankGems();
+
+    if (HPcontrollerForPlayer::instance) HPcontrollerForPlayer::instance->ResetGage();
+    if (HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ResetGage();
+    if (gm) gm->CheckMoreUnlockingEquips();
+    co_await engine::WaitForSecondsRealtime(0.1f);
+    while (gm && Open(gm->GO_PopupNewItemContainer)) co_await engine::NextFrame{};
+
+    if (canvas && canvas->GO_PropsForTitle.size() > 1 && canvas->GO_PropsForTitle[1])
+        canvas->GO_PropsForTitle[1]->SetActive(false);
+    if (QuestManager::instance) QuestManager::instance->Init();
+    if (canvas) canvas->GO_PropsForTitle_Toggle(true);
+    if (QuestManager::instance) QuestManager::instance->ShowNewQuestEffect();
+    if (demo) co_await engine::WaitForSecondsRealtime(5.0f);
+    if (RealTimeData::GemAmountInThisGame() > 0 && !demo && GPGS::instance) GPGS::instance->SaveCloud(true);
+    if (SpecialMode(stage)) AllAreasInfo::areaNumber = FileManager::GetInt(Consts::File::SelectedAreaID) + 1;
+    co[1] = {};
+    if (gm) gm->Init();
+}
+
+void Player::RecordPlayedData(bool demo) {
+    if (RealTimeData::kindOfStage != Consts::Stage::Area || demo) return;
+    FileManager::SetInt(Consts::File::EnemiesKilled,
+                        FileManager::GetInt(Consts::File::EnemiesKilled) + RealTimeData::enemiesKilledCountInThisGame);
+    FileManager::SetInt(Consts::File::Deaths, FileManager::GetInt(Consts::File::Deaths) + 1);
+
+    const int score = RealTimeData::score;
+    if (score > FileManager::GetInt(Consts::File::HighestScore)) {
+        RealTimeData::isReachTheBestScore = true;
+        FileManager::SetInt(Consts::File::HighestScore, score);
+        if (CanvasList::instance && CanvasList::instance->TXT_HighestScore)
+            CanvasList::instance->TXT_HighestScore->text = std::to_string(score);
+        if (GPGS::instance) GPGS::instance->AddScoreToLeaderBoard(score);
+    }
+    const std::string area = std::to_string(AllAreasInfo::areaNumber);
+    const bool hard = RealTimeData::difficultOfArea == 1;
+    if (hard) {
+        const std::string key = "hardArea" + area + "_highestScore";
+        if (Crt::Get(key) < score) Crt::Put(key, score, true, false);
+    } else {
+        const std::string key = "area" + area + "_highestScore";
+        if (FileManager::GetInt(key) < score) FileManager::SetInt(key, score);
+    }
+    RealTimeData::SendAnalyticsData("SendEventForPlayedTheArea", "", AllAreasInfo::areaNumber + (hard ? 100 : 0), {},
+                                    {}, {});
+}
