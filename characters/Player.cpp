@@ -217,9 +217,3 @@ void Player::Face(bool right) {
 }
 
 bool Player::FacingRight() const { return tf && tf->localScale().x < 0.0f; }
-
-// The player's damage comes with its own subsystem; until then a hit reaches this entry and
-// changes nothing.
-void Player::Damaged(AttackInfo& attackInfo) {
-    if (DefenseTakesTheHit(attackInfo, 2.0f)) return;
-}

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "characters/AttackInfo.hpp"
+#include "characters/HPcontrollerForPlayer.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/Crt.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/LevelController.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/ResultScreen.hpp"
+#include "tests/characters/PlayerFixture.hpp"
+
+namespace {
+
+constexpr float kBroken = -99999.0f;
+
+class PlayerDamageTest : public PlayerFixture {
+public:
+    AttackInfo& Hit(int power, engine::Vec2 force = {3.0f, 2.0f}) {
+        // One record per hit: a Boot() in a case table replaces the world with its objects.
+        AttackInfo* hit_ = h().scene().CreateGameObject("TestHit")->AddComponent<AttackInfo>();
+        hit_->type = 1;
+        hit_->kindOfCharacter = 1;
+        hit_->arrayNumber = 0;
+        hit_->kindOfWeapon = 1;
+        hit_->kindOfAttack = "AttackZone";
+        hit_->power = power;
+        hit_->force = force;
+        hit_->basicHitSlowMotionTime = 0.0f;
+        return *hit_;
+    }
+    /// A normal area run with the player standing, no beginner hint, at area 1 and wave level 1.
+    void StartPlainArea() {
+        StartArea();
+        // Past the area start's half second, which sets the beginner's hint.
+        h().StepSeconds(1.0);
+        P().showAvoidHintForBegginner = 0;
+        AllAreasInfo::areaNumber = 1;
+        LevelController::instance->level = 1;
+    }
+    /// spentWorn: a piece at durability 0 is still worn (its id is on the list).
+    void Wear(float helm, float bracers, float boots, float reduction, bool spentWorn = false) {
+        auto id = [&](float d) { return spentWorn || d != 0.0f ? 1 : 0; };
+        P().usingEquipIDList = {id(helm), id(bracers), id(boots), 0};
+        P().helmStats = {0, helm, reduction};
+        P().bracersStats = {0, bracers, reduction};
+        P().bootsStats = {0, boots, reduction};
+    }
+    bool BackOnTheTitleDemo() { return TouchEvent::IsAutopilot() && RealTimeData::kindOfStage == Consts::Stage::Area; }
+    static int StoredGems() { return Crt::Get(Consts::File::PlayerGem); }
+};
+
+// Area 1 at wave level 1 scales a hit by 1.3: power 100 arrives as 130 before armour.
+TEST_F(PlayerDamageTest, HitsThroughTheArmourSplit) {
+    struct Case {
+        const char* name;
+        int area, level;
+        float startHP;
+        float helm, bracers, boots, reduction;
+        bool spentWorn;
+        int power;
+        float hpAfter;
+        bool helmBreaks;
+    };
+    const Case cases[] = {
+        {"no armour", 1, 1, 1000, 0, 0, 0, 0, false, 100, 870, false},
+        {"area 3 wave 5 scales by 2.1", 3, 5, 1000, 0, 0, 0, 0, false, 100, 790, false},
+        {"three pieces take 30 %", 1, 1, 1000, 500, 500, 500, 10, false, 100, 909, false},
+        {"pieces worn at durability 0 take nothing off", 1, 1, 1000, 0, 0, 0, 10, true, 100, 870, false},
+        {"all armour gone lets a hit kill", 1, 1, 100, 0, 0, 0, 10, false, 100, -30, false},
+        {"a hit on armour never kills", 1, 1, 50, 5, 0, 0, 20, false, 1000, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        StartPlainArea();
+        AllAreasInfo::areaNumber = c.area;
+        LevelController::instance->level = c.level;
+        Wear(c.helm, c.bracers, c.boots, c.reduction, c.spentWorn);
+        P().hp = c.startHP;
+        const int fragmentsBefore = h().ActiveCopies(Consts::Obj::BrokenEquip);
+        P().Damaged(Hit(c.power));
+        EXPECT_NEAR(P().hp, c.hpAfter, 0.01f);
+        EXPECT_EQ(P().attPowAndDefenceHpList[2] == kBroken, c.helmBreaks);
+        if (c.helmBreaks) {
+            EXPECT_EQ(P().usingEquipIDList[0], 0);
+            EXPECT_EQ(P().SR_Helm->sprite, nullptr);
+            EXPECT_EQ(h().ActiveCopies(Consts::Obj::BrokenEquip), fragmentsBefore + 1);
+        }
+        if (c.helm == 500.0f) {
+            const float left = P().helmStats.durability + P().bracersStats.durability + P().bootsStats.durability;
+            EXPECT_NEAR(left, 1500.0f - 130.0f, 0.01f) << "the armour takes the scaled power";
+        }
+    }
+}
+
+TEST_F(PlayerDamageTest, BracersBreakIntoTwoPiecesAndTheNextHitMeetsTheRest) {
+    StartPlainArea();
+    P().usingEquipIDList = {0, 3, 2, 0};
+    P().helmStats = {0, 0.0f, 0.0f};
+    P().bracersStats = {0, 5.0f, 10.0f};
+    P().bootsStats = {0, 0.0f, 10.0f};
+    const int before = h().ActiveCopies(Consts::Obj::BrokenEquip);
+    P().Damaged(Hit(100));
+    EXPECT_EQ(P().bracersStats.durability, kBroken);
+    EXPECT_EQ(P().usingEquipIDList[1], 0);
+    EXPECT_EQ(P().SR_Bracers[0]->sprite, nullptr);
+    EXPECT_EQ(P().SR_Bracers[1]->sprite, nullptr);
+    EXPECT_EQ(h().ActiveCopies(Consts::Obj::BrokenEquip), before + 2);
+    // Armour was on: the player stays alive at 1 at worst; now nothing is left to meet the hit.
+    h().StepSeconds(0.5);
+    const float hp = P().hp;
+    P().Damaged(Hit(100));
+    EXPECT_EQ(P().attPowAndDefenceHpList[1], 0.0f);
+    EXPECT_NEAR(P().hp, hp - 130.0f, 0.01f);
+}
+
+TEST_F(PlayerDamageTest, ProtectionAfterAHitAndTheFilters) {
+    StartPlainArea();
+    Wear(0, 0, 0, 0);
+    P().Damaged(Hit(100));
+    EXPECT_EQ(P().defenseType, "brokenArmor");
+    P().Damaged(Hit(100));
+    EXPECT_NEAR(P().hp, 870.0f, 0.01f) << "a second hit within 0.2 s is ignored";
+    for (int i = 0; i < 10; ++i) {
+        h().StepSeconds(0.1);
+        }
+    EXPECT_EQ(P().defenseType, "normal");
+    P().Damaged(Hit(100));
+    EXPECT_NEAR(P().hp, 740.0f, 0.01f);
+
+    // The lightning shield only breaks; the broken shield then ignores hits.
+    h().StepSeconds(1.0);
+    P().defenseType = "lightningShield";
+    P().Damaged(Hit(100));
+    EXPECT_EQ(P().defenseType, "brokenShield");
+    P().Damaged(Hit(100));
+    EXPECT_NEAR(P().hp, 740.0f, 0.01f);
+
+    // Above 1000 is cut before the hit.
+    P().defenseType = "normal";
+    P().hp = 5000.0f;
+    P().Damaged(Hit(100));
+    EXPECT_NEAR(P().hp, 870.0f, 0.01f);
+}
+
+TEST_F(PlayerDamageTest, TheVictoryKeepsThePlayerUnhurtableToItsEnd) {
+    StartPlainArea();
+    Wear(0, 0, 0, 0);
+    P().defenseType = "justNoDamage";
+    for (int i = 0; i < 5; ++i) {
+        P().Damaged(Hit(2000));
+        h().StepSeconds(0.5);
+    }
+    EXPECT_EQ(P().defenseType, "justNoDamage");
+    EXPECT_NEAR(P().hp, 1000.0f, 0.01f);
+}
+
+TEST_F(PlayerDamageTest, AStrongFirstHitOfABeginnerOnlyShowsTheHowToAvoidPanel) {
+    StartPlainArea();
+    P().showAvoidHintForBegginner = 1;
+    P().Damaged(Hit(100));
+    EXPECT_EQ(P().showAvoidHintForBegginner, 0);
+    EXPECT_NEAR(P().hp, 1000.0f, 0.01f);
+    EXPECT_EQ(P().freezingTime, 0.0f);
+    P().Damaged(Hit(100));
+    EXPECT_NEAR(P().hp, 870.0f, 0.01f);
+}
+
+// Death and the end of the run per stage kind, with what the store holds afterwards.
+TEST_F(PlayerDamageTest, DeathEndsTheRunPerStageKind) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        bool result;
+        int deathsAfter;
+    };
+    const Case cases[] = {
+        {"normal area", [] { GM::instance->AreaStart(); }, true, 1},
+        {"battleship", [] { GM::instance->Mod_BattleShipAttackStart(); }, true, 0},
+        {"hidden stage, boss beaten", [] { GM::instance->GoToTheHiddenBossStage(100); }, false, 0},
+        {"tutorial", [] { GM::instance->TutorialStart(Consts::Popup::Combo, ""); }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        FileManager::SetInt(Consts::File::HighestScore, 300);
+        Crt::Put(Consts::File::PlayerGem, 40, false, false);
+        c.start();
+        h().StepSeconds(3.0);
+        if (std::string(c.name).find("hidden") != std::string::npos) HiddenLevelController::hiddenBossDie = true;
+        ASSERT_FALSE(TouchEvent::IsAutopilot());
+        P().showAvoidHintForBegginner = 0;
+        P().defenseType = "normal";
+        RealTimeData::score = 500;
+        RealTimeData::enemiesKilledCountInThisGame = 7;
+        RealTimeData::SetGemAmountInThisGame(25);
+        P().usingEquipIDList = {0, 0, 0, 0};
+        P().helmStats = P().bracersStats = P().bootsStats = {};
+        P().hp = 10.0f;
+        P().Damaged(Hit(100));
+        ASSERT_LE(P().hp, 0.0f);
+
+        engine::GameObject* result = CanvasList::instance->GO_ResultScreen;
+        if (c.result) {
+            ASSERT_TRUE(StepUntil([&] { return result->activeSelf(); }, 600)) << "no result screen";
+            EXPECT_FALSE(RealTimeData::playerIsActive);
+            // Banked while the screen is still open: leaving it some other way keeps them.
+            EXPECT_EQ(StoredGems(), 65);
+            h().StepSeconds(2.0);
+            EXPECT_FALSE(BackOnTheTitleDemo()) << "the routine waits for the screen";
+            ResultScreen::instance->BTN_Exit();
+        }
+        // The gems may pay for a weapon: its popup holds the return until the player closes it.
+        engine::GameObject* popup = GM::instance->GO_PopupNewItemContainer;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (popup && popup->activeSelf()) popup->SetActive(false);
+                return BackOnTheTitleDemo();
+            },
+            1500))
+            << "never back on the title demo";
+        EXPECT_FALSE(result->activeSelf());
+        EXPECT_EQ(StoredGems(), 65) << "banked exactly once";
+        EXPECT_EQ(FileManager::GetInt(Consts::File::Deaths), c.deathsAfter);
+        EXPECT_EQ(FileManager::GetInt(Consts::File::EnemiesKilled), 7 * c.deathsAfter);
+        EXPECT_EQ(FileManager::GetInt(Consts::File::HighestScore), c.deathsAfter ? 500 : 300);
+        EXPECT_GT(P().hp, 0.0f) << "the title demo's fighter is a fresh one";
+    }
+}
+
+TEST_F(PlayerDamageTest, ADeathInTheTitleDemoWritesNothingAndShowsNothing) {
+    ASSERT_TRUE(TouchEvent::IsAutopilot());
+    P().hp = 10.0f;
+    P().defenseType = "normal";
+    P().usingEquipIDList = {0, 0, 0, 0};
+    P().Damaged(Hit(100));
+    ASSERT_LE(P().hp, 0.0f);
+    h().StepSeconds(3.0);
+    EXPECT_FALSE(CanvasList::instance->GO_ResultScreen->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return P().hp > 0.0f; }, 1500));
+    EXPECT_EQ(FileManager::GetInt(Consts::File::Deaths), 0);
+    EXPECT_LT(P().diedAtRealtime, 0.0);
+}
+
+TEST_F(PlayerDamageTest, AHiddenStageDeathWithTheBossAliveOffersTheReviveAndBanksAfterIt) {
+    Crt::Put(Consts::File::PlayerGem, 10, false, false);
+    GM::instance->GoToTheHiddenBossStage(100);
+    h().StepSeconds(3.0);
+    P().showAvoidHintForBegginner = 0;
+    P().usingEquipIDList = {0, 0, 0, 0};
+    P().helmStats = P().bracersStats = P().bootsStats = {};
+    RealTimeData::SetGemAmountInThisGame(5);
+    P().hp = 10.0f;
+    P().Damaged(Hit(100));
+    engine::GameObject* revive = CanvasList::instance->GO_DeadScreenForHiddenBoss;
+    ASSERT_NE(revive, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return revive->activeSelf(); }, 600)) << "no revive screen";
+    EXPECT_FALSE(CanvasList::instance->GO_ResultScreen->activeSelf());
+    // A revive stops the end of the run where it waits: nothing is banked for the revived life.
+    P().StopIE_DeActive();
+    revive->SetActive(false);
+    h().StepSeconds(8.0);
+    EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
+    EXPECT_EQ(StoredGems(), 10);
+}
+
+}  // namespace
