@@ -1,5 +1,7 @@
 #include "core/GM.hpp"
 
+#include "characters/HPcontrollerForEnemy.hpp"
+#include "characters/HPcontrollerForPlayer.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllAreasInfo.hpp"
@@ -135,6 +137,8 @@ void GM::Init() {
 
     engine::Wired(TouchEvent::instance, "TouchEvent").Init();
     if (GO_BloodScreen) GO_BloodScreen->SetActive(false);
+    if (HPcontrollerForPlayer::instance) HPcontrollerForPlayer::instance->ResetGage();
+    if (HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ResetGage();
     engine::Wired(LevelController::instance, "LevelController").Init();
     engine::Wired(QuestManager::instance, "QuestManager").Init();
     CheckMoreUnlockingEquips();

@@ -5,7 +5,6 @@
 #include "characters/AnimClips.hpp"
 #include "characters/ChargingGageController.hpp"
 #include "characters/FighterRig.hpp"
-#include "characters/HPcontrollerForPlayer.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
@@ -153,7 +152,6 @@ void BuildCharacters(Scene& scene) {
     FighterRig::Build<Player>(scene, player);
     scene.CreateGameObject("TouchEvent")->AddComponent<TouchEvent>();
     scene.CreateGameObject("ChargingGageController")->AddComponent<ChargingGageController>();
-    scene.CreateGameObject("HPcontrollerForPlayer")->AddComponent<HPcontrollerForPlayer>();
 }
 
 // ---- modes and scenery ----

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frontend/BloodScreen.hpp"
+#include "frontend/HealthBars.hpp"
 #include "frontend/TextBubble.hpp"
 
 namespace {
@@ -29,6 +30,7 @@ void InPlayOverlays::Build(engine::Scene& scene, GM& gm) {
     scaler->SetReferenceResolution({kWidth, kHeight});
     scaler->SetMatchWidthOrHeight(0.5f);
     hud = root->transform();
+    HealthBars::Build(scene, hud);
 
     // Built hidden: the player's damage handling shows it.
     auto* blood = engine::ui::RectTransform::Create(scene, "BloodScreen", root->transform(), false);

@@ -77,17 +77,6 @@ public:
     /// be written over it.
     bool recordRead = false;
 
-    /// Reports and saves wait for the games services; counted so the end of a run can be checked.
-    int reportedScore = 0, scoreReports = 0, cloudSaves = 0;
-    void AddScoreToLeaderBoard(int score) {
-        if (!IsLoggedIn()) return;
-        reportedScore = score;
-        ++scoreReports;
-    }
-    void SaveCloud(bool /*showMessage*/) {
-        if (IsLoggedIn()) ++cloudSaves;
-    }
-
     static void ResetStatics() { instance = nullptr; }
 
 private:

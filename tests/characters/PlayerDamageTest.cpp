@@ -272,3 +272,13 @@ TEST_F(PlayerDamageTest, AHiddenStageDeathWithTheBossAliveOffersTheReviveAndBank
 }
 
 }  // namespace
+
+namespace {
+
+// A hit cuts health above 1000 to 1000, so a template above it would lose health at every hit.
+TEST_F(PlayerDamageTest, ThePlayerTemplateKeepsItsMaximumHealthWithinTheHitCap) {
+    EXPECT_GT(P().maxHP, 0.0f);
+    EXPECT_LE(P().maxHP, 1000.0f);
+}
+
+}  // namespace
