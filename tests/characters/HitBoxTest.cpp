@@ -59,6 +59,8 @@ TEST_F(HitBoxTest, EnemyHurtBoxFiltersAndResolvesByCase) {
         auto* sel = enemy->gameObject()->GetComponent<EnemySelecter>();
         enemy->arrayNumForAllObjectsInfo = 3;
         enemy->hp = 0;  // the hurt box alone: a body at 0 hp takes no knock-back from what it is handed
+        // The scene's own player stands in the swing too; its knock-back would shove the enemy.
+        if (Player::instance) Player::instance->hp = 0;
         auto* hb = enemy->COL_HitBox->gameObject()->GetComponent<HitBoxForEnemy>();
         ASSERT_EQ(hb->SCRT_EnemySelecter, sel);
         Vec2 atk{-0.6f, 1.2f};
@@ -115,6 +117,7 @@ TEST_F(HitBoxTest, SecondVictimOfOneSwingGetsTheResolvedVector) {
 
 TEST_F(HitBoxTest, PlayerHurtBoxUndoesTheFacingMirrorAndSkipsItsOwnSwing) {
     Player* p = MakePlayer({0, 0, 0});
+    for (Player* body : {p, Player::instance}) body->hp = 0;  // no knock-back: the box's reading is under test
     auto* hb = p->COL_HitBox->gameObject()->GetComponent<HitBoxForPlayer>();
     ASSERT_EQ(hb->SCRT_Player, p);
     AttackInfo* own = Attack({0.6f, 1.0f}, "AttackZone", -1, {5, 5});
