@@ -20,6 +20,7 @@
 #include "frontend/Goal.hpp"
 #include "frontend/ComboText.hpp"
 #include "frontend/Title.hpp"
+#include "frontend/ModListScroller.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Tutorial.hpp"
 #include "frontend/ResultScreen.hpp"
@@ -121,6 +122,7 @@ void ResetAllStatics() {
     SnapScrollerForEquip::ResetStatics();
     SnapScrollerForUpgrade::ResetStatics();
     TimeReward::ResetStatics();
+    ModListScroller::ResetStatics();
     TimeServer::ResetStatics();
     Popup_RequestAccept::ResetStatics();
     Commander::ResetStatics();

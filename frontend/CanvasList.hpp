@@ -11,6 +11,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+class AreaListScroller;
 class ConcentrationCircleForUI;
 class DeadScreenForHiddenBoss;
 
@@ -42,6 +43,8 @@ public:
     engine::GameObject* GO_Panel_Menu = nullptr;
     engine::GameObject* GO_Panel_ModSelector = nullptr;
     engine::GameObject* GO_Panel_AreaSelector = nullptr;
+    AreaListScroller* SCRT_AreaListScroller = nullptr;
+    engine::ui::Text* TXT_Difficulty = nullptr;
     /// Score and level of the running stage, until the score counter draws them.
     std::string TXT_Score;
     std::string TXT_Level;

@@ -1,10 +1,7 @@
-// The panels the title opens: equipment, power-ball upgrade, and the mode and area selectors. Their
-// lists come with their own screens; each panel already opens, names itself and closes.
+// The panels the title opens: equipment, power-ball upgrade, and the mode and area selectors (their
+// carousels are built in CanvasSelectors.cpp). Each panel opens, names itself and closes.
 #include <string>
 
-#include "core/AllAreasInfo.hpp"
-#include "core/AreasInfo.hpp"
-#include "core/GM.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -45,16 +42,6 @@ engine::Transform* Panel(engine::Scene& scene, engine::Transform* root, const ch
     return box->transform();
 }
 
-ui::Button* Wide(engine::Scene& scene, engine::Transform* box, const char* name, engine::Vec2 pos, const char* text,
-                 bool accent, std::function<void()> onClick) {
-    auto* b = UiKit::MakeButton(scene, name, box, {0.5f, 0.5f}, pos, {620, 120}, accent, std::move(onClick));
-    UiKit::Label(scene, RectOf(b)->transform(), text, 44, TextAnchor::MiddleCenter,
-                 accent ? UiKit::kAccentText : engine::Color::white());
-    return b;
-}
-
-GM* Gm() { return GM::instance; }
-
 }  // namespace
 
 void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root) {
@@ -73,27 +60,13 @@ void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root
                  UiKit::kMuted);
 
     // The mode selector leaves by its own buttons only; the back key does nothing there.
-    engine::Transform* mods =
-        Panel(scene, root, "Panel_ModSelector", "MOD", nullptr, list.GO_Panel_ModSelector);
-    Wide(scene, mods, "BTN_Area", {0, 90}, "AREA", true, [hub] {
-        hub->Panel_ModSelector_Toggle();
-        hub->Panel_AreaSelector_Toggle();
-    });
-    Wide(scene, mods, "BTN_BattleShip", {0, -60}, "BATTLESHIP ATTACK", false, [hub] {
-        hub->Panel_ModSelector_Toggle();
-        if (Gm()) Gm()->Mod_BattleShipAttackStart();
-    });
-    Wide(scene, mods, "BTN_Return", {0, -250}, "Return", false, [hub] { hub->Panel_ModSelector_Toggle(); });
+    engine::Transform* mods = Panel(scene, root, "Panel_ModSelector", "MOD",
+                                    [hub] { hub->Panel_ModSelector_Toggle(); }, list.GO_Panel_ModSelector);
+    BuildModList(scene, list, mods);
 
     engine::Transform* areas = Panel(scene, root, "Panel_AreaSelector", "SELECT AREA",
                                      [hub] { hub->Panel_AreaSelector_Toggle(); }, list.GO_Panel_AreaSelector);
-    auto* areaName = UiKit::Element(scene, "TXT_AreaName", areas, {0.5f, 0.5f}, {0, 90}, {1000, 100});
-    UiKit::Label(scene, areaName->transform(), AreasInfo{}.name[0], 60, TextAnchor::MiddleCenter, UiKit::kAccent);
-    Wide(scene, areas, "BTN_Play", {0, -120}, "SELECT", true, [hub] {
-        hub->Panel_AreaSelector_Toggle();
-        AllAreasInfo::areaNumber = 1;
-        if (Gm()) Gm()->AreaStart();
-    });
+    BuildAreaList(scene, list, areas);
 
     auto* result = UiKit::Fill(scene, "ResultScreen", root, false);
     auto* screen = result->gameObject()->AddComponent<ResultScreen>();

@@ -1,0 +1,274 @@
+#include "frontend/AreaListScroller.hpp"
+
+#include <algorithm>
+
+#include "core/AllAreasInfo.hpp"
+#include "core/Calc.hpp"
+#include "core/Crt.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/Sprites.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/CarouselSound.hpp"
+#include "frontend/text/LanguageData.hpp"
+
+namespace {
+
+std::string T(const std::string& s) { return LanguageData::Txt(s); }
+std::string Key(int difficulty, int p) {
+    return (difficulty == 0 ? "area" : "hardArea") + std::to_string(p) + "_highestScore";
+}
+template <class V>
+auto At(V& v, int i) -> decltype(v[0]) {
+    return v[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+void AreaListScroller::Awake() {
+    snap.Resize(showingPanCount[0]);
+    fillAmountList.assign(static_cast<size_t>(showingPanCount[0]), 0.0f);
+    SquaretBGColorList = {engine::Color{0.13f, 0.13f, 0.18f, 0.9f}, engine::Color{0.09f, 0.09f, 0.11f, 0.9f},
+                          engine::Color{0.05f, 0.05f, 0.06f, 0.9f}};
+}
+
+int AreaListScroller::Difficulty() const { return RealTimeData::difficultOfArea == 1 ? 1 : 0; }
+
+std::vector<engine::ui::RectTransform*> AreaListScroller::Panes() const {
+    std::vector<engine::ui::RectTransform*> out;
+    for (engine::GameObject* go : GO_BTN_AreaList) out.push_back(go->GetComponent<engine::ui::RectTransform>());
+    return out;
+}
+
+void AreaListScroller::OnEnable() {
+    Fix();
+    snap.currentSelectedPanID = -1;
+    CheckUnlockingArea();
+    Show(true);
+    if (CanvasList::instance && CanvasList::instance->TXT_Difficulty)
+        CanvasList::instance->TXT_Difficulty->text = Difficulty() == 0 ? "NORMAL" : "HARD";
+    StopCoroutine(fill_);
+    fill_ = StartCoroutine(CO_ChangeFillAmount());
+    if (GM::instance) GM::instance->RematchingPlayerCloak();
+}
+
+void AreaListScroller::Fix() {
+    const int k = currentUnlockedAreaNumber[0];
+    if (Calc::GetTheAreaScore(0, 0) != 0 || k <= 0) return;
+    for (int i = 0; i < k && i + 1 < static_cast<int>(areasInfo.highscore.size()); ++i)
+        FileManager::SetInt(Key(0, i), At(areasInfo.highscore, i + 1));
+}
+
+void AreaListScroller::ShowRing(int i) {
+    if (i >= 0 && i < static_cast<int>(GO_CircleElectricList.size())) At(GO_CircleElectricList, i)->SetActive(true);
+}
+
+void AreaListScroller::CheckUnlockingArea() {
+    currentUnlockedAreaNumber[0] = FileManager::GetInt("currentUnlockedAreaNumber");
+    currentUnlockedAreaNumber[1] = Crt::Get("currentUnlockedHardAreaNumber");
+    for (engine::GameObject* ring : GO_CircleElectricList) ring->SetActive(false);
+    const auto& hs = areasInfo.highscore;
+    bool stepped = false;
+    if (Difficulty() == 0) {
+        const int k = currentUnlockedAreaNumber[0];
+        if (k + 1 < workingAreaNumber[0] && Calc::GetTheAreaScore(0, k) >= At(hs, k + 1)) {
+            currentUnlockedAreaNumber[0] = k + 1;
+            ShowRing(k + 1);
+            FileManager::SetInt("currentUnlockedAreaNumber", k + 1);
+            FileManager::SetInt("selectedAreaID", k + 1);
+            stepped = true;
+        }
+    } else {
+        const int k = currentUnlockedAreaNumber[1];
+        if (k + 1 < workingAreaNumber[1]) {
+            if (k == 0 && Calc::GetTheAreaScore(0, 0) >= hs[1]) {
+                currentUnlockedAreaNumber[1] = 1;
+                ShowRing(0);
+                Crt::Put("currentUnlockedHardAreaNumber", 1, true, false);
+                FileManager::SetInt("selectedAreaID", 0);
+                stepped = true;
+            } else if (k >= 1 && Calc::GetTheAreaScore(1, k) >= At(areasInfo.highscore_Hard, k + 1) &&
+                       Calc::GetTheAreaScore(0, k + 1) >= At(hs, k)) {
+                currentUnlockedAreaNumber[1] = k + 1;
+                ShowRing(k + 1);
+                Crt::Put("currentUnlockedHardAreaNumber", k + 1, true, false);
+                FileManager::SetInt("selectedAreaID", k + 1);
+                stepped = true;
+            }
+        }
+    }
+    if (stepped) FileManager::SetInt("showConcentrationCircleForUI_Cloak", 0);
+}
+
+void AreaListScroller::Show(bool moveToCurrentArea) {
+    const int count = Count();
+    snap.panCount = count;
+    const auto panes = Panes();
+    snap.Layout(panes, count);
+    if (moveToCurrentArea && areaList) snap.MoveTo(*areaList, FileManager::GetInt("selectedAreaID"));
+    StopCoroutine(co_);
+    for (int i = 0; i < static_cast<int>(GO_BTN_AreaList.size()); ++i) {
+        if (i >= count) {
+            At(GO_BTN_AreaList, i)->SetActive(false);
+            continue;
+        }
+        At(GO_BTN_AreaList, i)->SetActive(true);
+        snap.selectedPanID = i;
+        if (i < static_cast<int>(IMG_AreaBorderLineFillerList.size())) At(IMG_AreaBorderLineFillerList, i)->SetFillAmount(0);
+        ShowAreaCondition("init");
+    }
+    const bool hard = Difficulty() == 1;
+    const engine::Color bg = hard ? engine::Color{1, 0.5f, 0, 0.195f} : engine::Color{1, 1, 1, 0.195f};
+    const engine::Color fill = hard ? engine::Color{1, 0.5f, 0, 1} : engine::Color{1, 1, 1, 1};
+    for (auto* img : IMG_AreaBorderLineBGList) img->color = bg;
+    for (auto* img : IMG_AreaBorderLineFillerList) img->color = fill;
+    co_ = StartCoroutine(CO_Step());
+}
+
+void AreaListScroller::DifficultOfArea_Toggle() {
+    RealTimeData::difficultOfArea = Difficulty() == 0 ? 1 : 0;
+    FileManager::SetInt("difficultOfArea", RealTimeData::difficultOfArea);
+    snap.currentSelectedPanID = -1;
+    CheckUnlockingArea();
+    Show(false);
+    if (CanvasList::instance && CanvasList::instance->TXT_Difficulty)
+        CanvasList::instance->TXT_Difficulty->text = Difficulty() == 0 ? "NORMAL" : "HARD";
+}
+
+void AreaListScroller::ShowAreaCondition(const std::string& swt) {
+    const int p = snap.selectedPanID;
+    if (swt != "init") {
+        if (p == snap.currentSelectedPanID) return;
+        CarouselSound::Select();
+        snap.currentSelectedPanID = p;
+    }
+    if (p < 0 || p >= static_cast<int>(TXT_NeedsList.size())) return;
+    const auto& hs = areasInfo.highscore;
+    const auto& hh = areasInfo.highscore_Hard;
+    engine::ui::Text* needs = At(TXT_NeedsList, p);
+    bool open = false;
+    if (Difficulty() == 0) {
+        open = Calc::GetTheAreaScore(0, p - 1) >= At(hs, p);
+        if (!open) needs->text = T("Reach the prev area score") + " " + std::to_string(At(hs, p));
+    } else if (p == 0) {
+        open = Calc::GetTheAreaScore(0, 0) >= hs[1];
+        if (!open) needs->text = T("Unlocking the previous area is required");
+    } else if (Calc::GetTheAreaScore(0, p) < At(hs, p)) {
+        needs->text = T("Clearing Normal Area is required");
+    } else {
+        open = Calc::GetTheAreaScore(1, p - 1) >= At(hh, p);
+        if (!open) needs->text = T("Reach the prev area score") + " " + std::to_string(At(hh, p));
+    }
+    currentAreaCondition = open ? "UnLocked" : "Locked";
+    if (!open) {
+        At(TXT_AreaConditionList, p)->text = T("AREA") + " " + std::to_string(p + 1);
+        At(TXT_AreaNameList, p)->text = T("Locked");
+    } else if (p > developingAreaNumber[static_cast<size_t>(Difficulty())] - 2) {
+        currentAreaCondition = "Locked";
+    } else {
+        At(TXT_AreaConditionList, p)->text = T("AREA") + " " + std::to_string(p + 1);
+        At(TXT_AreaNameList, p)->text = T(At(areasInfo.name, p));
+        needs->text = std::to_string(FileManager::GetInt(Key(Difficulty(), p)));
+    }
+    AllowTouchTheSelectedArea();
+    ShowSelectButtonOrLockButton();
+}
+
+void AreaListScroller::AllowTouchTheSelectedArea() {
+    const int count = std::min<int>(Count(), static_cast<int>(GO_BTN_PlayTheAreaList.size()));
+    for (int i = 0; i < count; ++i) At(GO_BTN_PlayTheAreaList, i)->SetActive(i == snap.selectedPanID);
+}
+
+void AreaListScroller::ShowSelectButtonOrLockButton() {
+    const int p = snap.selectedPanID;
+    if (p < 0 || p >= static_cast<int>(IMG_SquaretBGList.size())) return;
+    const Sprites* sprites = Sprites::instance;
+    auto icon = [&](int i) {
+        if (IMG_PlayOrLock && sprites && i < static_cast<int>(sprites->etcSpriteList.size()))
+            IMG_PlayOrLock->sprite = At(sprites->etcSpriteList, i);
+    };
+    if (GO_BTN_PlayOrLockTouchZone) GO_BTN_PlayOrLockTouchZone->SetActive(true);
+    if (currentAreaCondition == "UnLocked") {
+        icon(0);
+        At(IMG_SquaretBGList, p)->color = SquaretBGColorList[0];
+        At(fillAmountList, p) = 1;
+        return;
+    }
+    icon(1);
+    At(IMG_SquaretBGList, p)->color = SquaretBGColorList[1];
+    const int d = Difficulty();
+    const auto& hs = areasInfo.highscore;
+    const auto& hh = areasInfo.highscore_Hard;
+    float target = 0, previous = 0, score = 0;
+    if (d == 0) {
+        target = static_cast<float>(At(hs, p));
+        previous = static_cast<float>(At(hs, std::max(p - 1, 0)));
+        score = static_cast<float>(Calc::GetTheAreaScore(0, p - 1));
+    } else if (p >= 1) {
+        target = static_cast<float>(At(hh, p));
+        previous = static_cast<float>(At(hh, p - 1));
+        score = static_cast<float>(Calc::GetTheAreaScore(1, p - 1));
+    } else {
+        target = static_cast<float>(hs[1]);
+        previous = static_cast<float>(hs[0]);
+        score = static_cast<float>(Calc::GetTheAreaScore(0, 0));
+    }
+    nextItemAmount = target;
+    beforeItemAmount = previous;
+    At(fillAmountList, p) = target > previous ? (std::min(score, target) - previous) / (target - previous) : 0.0f;
+    const int counter = d == 0 ? FileManager::GetInt("currentUnlockedAreaNumber")
+                               : Crt::Get("currentUnlockedHardAreaNumber");
+    const bool prevLocked = At(TXT_AreaNameList, std::max(p - 1, 0))->text == T("Locked");
+    if (!(counter + 1 >= p) || prevLocked) {
+        At(TXT_NeedsList, p)->text =
+            T(d == 1 && p == 0 ? "Clearing Normal Area is required" : "Unlocking the previous area is required");
+        At(IMG_SquaretBGList, p)->color = SquaretBGColorList[2];
+        At(fillAmountList, p) = 0;
+    }
+    if (p > developingAreaNumber[static_cast<size_t>(d)] - 2) {
+        At(TXT_AreaNameList, p)->text = T("No entry");
+        At(TXT_NeedsList, p)->text = T("Enemies are building their base");
+        At(IMG_SquaretBGList, p)->color = SquaretBGColorList[2];
+        At(fillAmountList, p) = 0;
+    }
+}
+
+void AreaListScroller::BTN_PlayTheArea() {
+    if (currentAreaCondition == "Locked") return;
+    const int p = snap.selectedPanID;
+    FileManager::SetInt("selectedAreaID", p);
+    playedAreaHighestScoreName = Key(Difficulty(), p);
+    AllAreasInfo::areaNumber = p + 1;
+    if (CanvasList::instance && CanvasList::instance->GO_Panel_AreaSelector) CanvasList::instance->Panel_AreaSelector_Toggle();
+    if (GM::instance) GM::instance->AreaStart();
+}
+
+void AreaListScroller::Scrolling(bool scroll) {
+    if (areaList) snap.Scrolling(*areaList, scroll);
+}
+
+engine::Routine AreaListScroller::CO_Step() {
+    for (;;) {
+        if (areaList) snap.Step(*areaList, Panes(), [this] { ShowAreaCondition(""); });
+        co_await engine::WaitForSecondsRealtime(SnapScroller::kStep);
+    }
+}
+
+engine::Routine AreaListScroller::CO_ChangeFillAmount() {
+    for (;;) {
+        const int limit = std::min(developingAreaNumber[static_cast<size_t>(Difficulty())] - 2,
+                                   currentUnlockedAreaNumber[0] + 2);
+        for (int i = 0; i < Count() && i < static_cast<int>(IMG_AreaBorderLineFillerList.size()); ++i) {
+            engine::ui::Image* img = At(IMG_AreaBorderLineFillerList, i);
+            img->SetFillAmount(i <= limit ? img->fillAmount() + (At(fillAmountList, i) - img->fillAmount()) * 0.1f : 0.0f);
+        }
+        co_await engine::WaitForSecondsRealtime(SnapScroller::kStep);
+    }
+}

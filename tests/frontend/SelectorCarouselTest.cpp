@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/AllAreasInfo.hpp"
+#include "core/Consts.hpp"
+#include "core/Crt.hpp"
+#include "core/FileManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/AreaListScroller.hpp"
+#include "frontend/ModListScroller.hpp"
+#include "tests/frontend/TitleFixture.hpp"
+
+namespace {
+
+using P = Consts::PropsForTitle;
+
+class SelectorCarouselTest : public TitleFixture {
+protected:
+    // A finger tap on the middle of a real on-screen object, then time for the routines to settle.
+    void TapOn(engine::GameObject* go, double settle = 0.6) {
+        ASSERT_NE(go, nullptr);
+        ASSERT_TRUE(go->activeInHierarchy()) << go->name();
+        h.input().Tap(go->GetComponent<engine::ui::RectTransform>()->worldCenter());
+        h.StepFrames(3);
+        h.StepSeconds(settle);
+    }
+    AreaListScroller* Areas() const { return hub->SCRT_AreaListScroller; }
+    ModListScroller* Mods() const { return ModListScroller::instance; }
+    void OpenAreas() {
+        hub->Panel_AreaSelector_Toggle();
+        h.StepSeconds(0.6);
+    }
+};
+
+TEST_F(SelectorCarouselTest, TapsLeadFromTheTitleThroughBothCarouselsIntoAreaOne) {
+    Start();
+    TapOn(hub->GO_PropsForTitle[P::TapToStart]);
+    ASSERT_EQ(hub->GetCurrentScreenName(), "modSelector");
+    ASSERT_NE(Mods(), nullptr);
+    EXPECT_EQ(Mods()->snap.selectedPanID, 0) << "the list settles on the first pane";
+    EXPECT_EQ(Mods()->currentModCondition, "UnLocked");
+
+    TapOn(Mods()->GO_BTN_PlayOrLockTouchZone);
+    ASSERT_EQ(hub->GetCurrentScreenName(), "areaSelector");
+    EXPECT_EQ(Areas()->selectedPanID(), 0);
+    EXPECT_EQ(Areas()->TXT_AreaNameList[0]->text, "The plateau");
+    EXPECT_EQ(Areas()->TXT_AreaNameList[1]->text, "Locked");
+
+    TapOn(Areas()->GO_BTN_PlayOrLockTouchZone);
+    EXPECT_FALSE(hub->GO_Panel_AreaSelector->activeSelf());
+    EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Area);
+    EXPECT_EQ(AllAreasInfo::areaNumber, 1);
+    EXPECT_EQ(Areas()->playedAreaHighestScoreName, "area0_highestScore");
+    EXPECT_EQ(FileManager::GetInt("selectedAreaID"), 0);
+}
+
+TEST_F(SelectorCarouselTest, ALockedPaneRefusesPlayAndSaysWhatIsMissing) {
+    Start({{"selectedAreaID", 1}});
+    OpenAreas();
+    ASSERT_EQ(Areas()->selectedPanID(), 1) << "opens at the stored pane";
+    EXPECT_EQ(Areas()->TXT_NeedsList[1]->text, "Reach the prev area score 12000");
+    EXPECT_EQ(Areas()->TXT_NeedsList[2]->text, "Unlocking the previous area is required");
+    EXPECT_EQ(Areas()->TXT_AreaNameList[11]->text, "No entry");
+    const int stage = RealTimeData::kindOfStage;
+    TapOn(Areas()->GO_BTN_PlayOrLockTouchZone);
+    EXPECT_TRUE(hub->GO_Panel_AreaSelector->activeSelf());
+    EXPECT_EQ(RealTimeData::kindOfStage, stage);
+}
+
+TEST_F(SelectorCarouselTest, ADragMovesTheSelectionToTheNextPane) {
+    Start({{"area0_highestScore", 12000}});
+    OpenAreas();
+    ASSERT_EQ(FileManager::GetInt("currentUnlockedAreaNumber"), 1);
+    ASSERT_EQ(Areas()->selectedPanID(), 1) << "a step opens the list at the new pane";
+    EXPECT_TRUE(Areas()->GO_CircleElectricList[1]->activeSelf());
+    // Drag one pane to the right: back to pane 0.
+    engine::Vec2 c = Areas()->areaList->gameObject()->GetComponent<engine::ui::RectTransform>()->worldCenter();
+    const float pane = 500 * hub->GO_Panel_AreaSelector->GetComponent<engine::ui::RectTransform>()->canvas()->scaleFactor();
+    h.input().Swipe(c, {c.x + pane, c.y}, 0, 10);
+    h.StepFrames(12);
+    h.StepSeconds(1.5);
+    EXPECT_EQ(Areas()->selectedPanID(), 0);
+    TapOn(Areas()->GO_BTN_PlayOrLockTouchZone);
+    EXPECT_EQ(AllAreasInfo::areaNumber, 1);
+}
+
+TEST_F(SelectorCarouselTest, OnlyOneAreaOpensPerOpeningOfTheSelector) {
+    Start({{"area0_highestScore", 12000}, {"area1_highestScore", 30000}});
+    for (int expected : {1, 2, 2}) {
+        OpenAreas();
+        EXPECT_EQ(FileManager::GetInt("currentUnlockedAreaNumber"), expected);
+        hub->Panel_AreaSelector_Toggle();
+    }
+}
+
+TEST_F(SelectorCarouselTest, HardPanesFollowTheirOwnGates) {
+    struct Case {
+        const char* what;
+        int area0, hard0, area1;
+        int hardCounter, pane;
+        const char* needs;
+        bool open;
+    };
+    const Case cases[] = {
+        {"fresh: hard 0 waits for normal area 0", 0, 0, 0, 0, 0, "Clearing Normal Area is required", false},
+        {"normal area 0 cleared: hard 0 opens", 12000, 0, 0, 0, 0, "0", true},
+        {"hard 1 needs normal area 1", 12000, 40000, 0, 1, 1, "Clearing Normal Area is required", false},
+        {"hard 1 below the hard threshold", 12000, 14999, 12000, 1, 1, "Reach the prev area score 15000", false},
+        {"hard 1 opens by its gates alone", 12000, 15000, 12000, 1, 1, "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness fresh;
+        FileManager::SetInt("area0_highestScore", c.area0);
+        FileManager::SetInt("area1_highestScore", c.area1);
+        FileManager::SetInt("difficultOfArea", 1);
+        FileManager::SetInt("selectedAreaID", c.pane);
+        ASSERT_TRUE(fresh.RunUntilStartupDone());
+        if (c.hard0) Crt::Put("hardArea0_highestScore", c.hard0, false, false);
+        if (c.hardCounter) Crt::Put("currentUnlockedHardAreaNumber", c.hardCounter, false, false);
+        ASSERT_EQ(Crt::Get("currentUnlockedHardAreaNumber"), c.hardCounter);
+        CanvasList* list = CanvasList::instance;
+        RealTimeData::difficultOfArea = 1;
+        list->Panel_AreaSelector_Toggle();
+        fresh.StepSeconds(0.6);
+        AreaListScroller* a = list->SCRT_AreaListScroller;
+        ASSERT_EQ(a->selectedPanID(), c.pane);
+        EXPECT_EQ(a->TXT_NeedsList[static_cast<size_t>(c.pane)]->text, c.needs);
+        EXPECT_EQ(a->currentAreaCondition == "UnLocked", c.open);
+        EXPECT_EQ(list->TXT_Difficulty->text, "HARD");
+    }
+}
+
+TEST_F(SelectorCarouselTest, TheBattleshipPaneWaitsForGemsAndTheNetwork) {
+    struct Case {
+        const char* what;
+        int gems;
+        bool offline;
+        const char* needs;
+        bool opensAtIt;
+    };
+    const Case cases[] = {
+        {"499 gems", 499, false, "<sprite=3>1 LEFT", false},
+        {"500 gems online", 500, false, "Trap", true},
+        {"500 gems offline", 500, true, "No Network", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness fresh;
+        FileManager::SetInt("playerGem", c.gems);
+        fresh.world().platform().device().SetReachabilityOverride(c.offline ? engine::Reachability::NotReachable
+                                                                            : engine::Reachability::ViaLocalNetwork);
+        ASSERT_TRUE(fresh.RunUntilStartupDone());
+        CanvasList::instance->Panel_ModSelector_Toggle();
+        fresh.StepSeconds(0.6);
+        ModListScroller* m = ModListScroller::instance;
+        EXPECT_EQ(m->TXT_NeedsList[1]->text, c.needs);
+        EXPECT_EQ(FileManager::GetInt("currentUnlockedModNumber"), c.opensAtIt ? 1 : 0);
+        EXPECT_EQ(m->snap.selectedPanID, c.opensAtIt ? 1 : 0);
+        if (c.opensAtIt) {
+            EXPECT_EQ(m->currentModCondition, c.offline ? "Locked" : "UnLocked");
+        }
+        if (c.gems == 499) {
+            EXPECT_NEAR(m->fillAmountList[1], 499.0f / 500.0f, 1e-6f);
+        }
+    }
+}
+
+}  // namespace
