@@ -67,10 +67,13 @@ Carousel Build(engine::Scene& scene, engine::Transform* box, int panes, std::fun
                                        engine::Color::white(), false));
 
         auto* lineBack = UiKit::Element(scene, "IMG_BorderLineBG", pane->transform(), {0.5f, 0.0f}, {0, 40}, {320, 14});
-        c.lineBG.push_back(UiKit::Picture(*lineBack->gameObject(), "panel", {1, 1, 1, 0.195f}));
-        c.lineBG.back()->raycastTarget = false;
+        // The progress line is a plain bar: the panel picture is dark and would hide its tint.
+        ui::Image* lineBG = lineBack->gameObject()->AddComponent<ui::Image>();
+        lineBG->color = {1, 1, 1, 0.195f};
+        lineBG->raycastTarget = false;
+        c.lineBG.push_back(lineBG);
         auto* lineFill = UiKit::Element(scene, "IMG_BorderLineFiller", pane->transform(), {0.5f, 0.0f}, {0, 40}, {320, 14});
-        ui::Image* fill = UiKit::Picture(*lineFill->gameObject(), "panel");
+        ui::Image* fill = lineFill->gameObject()->AddComponent<ui::Image>();
         fill->type = ui::ImageType::Filled;
         fill->fillMethod = ui::FillMethod::Horizontal;
         fill->SetFillAmount(0);
