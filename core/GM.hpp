@@ -19,6 +19,7 @@ class CanvasScaler;
 }  // namespace engine
 
 class FindTwoBeadItemsForMerging;
+class HowToControl;
 class PopupNewItem;
 class SystemButtonController;
 
@@ -73,6 +74,8 @@ public:
     engine::GameObject* AT_OpenerBlackScreen = nullptr;
     FindTwoBeadItemsForMerging* SCRT_FindTwoBeadItemsForMerging = nullptr;
     SystemButtonController* SCRT_SystemButtonController = nullptr;
+    /// The first-play hint on how-to panel 2.
+    HowToControl* SCRT_HowToControl = nullptr;
     /// The UI text fonts of Korean [0] and Japanese [1] (names the text renderer resolves).
     std::array<std::string, 2> fontList{"Noto Sans CJK KR", "Noto Sans CJK JP"};
     /// The app is in the background.

@@ -24,6 +24,7 @@
 #include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/Goal.hpp"
+#include "frontend/HowToControl.hpp"
 #include "frontend/InPlayOverlays.hpp"
 #include "frontend/ComboText.hpp"
 #include "frontend/PopupNewItem.hpp"
@@ -31,6 +32,7 @@
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SystemButtonController.hpp"
 #include "frontend/TimeReward.hpp"
+#include "frontend/UiKit.hpp"
 #include "frontend/Title.hpp"
 #include "frontend/Tutorial.hpp"
 #include "frontend/text/LanguageData.hpp"
@@ -184,7 +186,16 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     gm.GO_BTN_Resume = panel("BTN_Resume");
     gm.GO_BTN_ReturnToTheTitle = panel("BTN_ReturnToTheTitle");
     gm.GO_PopupNewItemContainer = panel("PopupNewItemContainer");
-    for (int i = 0; i < 6; ++i) gm.GO_ShowHowTo.push_back(panel(("ShowHowTo" + std::to_string(i)).c_str()));
+    for (int i = 0; i < 6; ++i) {
+        std::string name = "ShowHowTo" + std::to_string(i);
+        if (i != 2) {
+            gm.GO_ShowHowTo.push_back(panel(name.c_str()));
+            continue;
+        }
+        engine::ui::RectTransform* hint = UiKit::Fill(scene, name, canvas->transform(), false);
+        gm.SCRT_HowToControl = HowToControl::Build(scene, *hint);
+        gm.GO_ShowHowTo.push_back(hint->gameObject());
+    }
     gm.AT_OpenerBlackScreen = scene.CreateGameObject("OpenerBlackScreen", canvas->transform());
     canvas->AddComponent<TimeReward>();
     canvas->AddComponent<Tutorial>();

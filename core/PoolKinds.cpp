@@ -25,6 +25,11 @@
 #include "bosses/MechShieldPiece.hpp"
 #include "bosses/PlasmaPulse.hpp"
 #include "enemies/Armor1.hpp"
+#include "enemies/Enemy0.hpp"
+#include "enemies/Enemy1.hpp"
+#include "enemies/Enemy2.hpp"
+#include "enemies/Enemy5.hpp"
+#include "enemies/Enemy9.hpp"
 #include "enemies/StandInEnemy.hpp"
 #include "enemies/JustShowTheAttackZone.hpp"
 #include "enemies/WeaponDropingMagicCircle.hpp"
@@ -149,6 +154,15 @@ TemplateSpec Machine(engine::Vec2 size) {
     return s;
 }
 
+// A shield: a solid box that lands on the floor once dropped, and the electric circle some
+// shields burst into.
+TemplateSpec Shield() {
+    ShapeSpec circle = Circle(4.0f);
+    circle.child = "ElectricCircle";
+    circle.childLayer = Layers::HostileAttack;
+    return Spec(Layers::Default, "Untagged", Body::Dynamic, 1.0f, {Box({1.0f, 1.6f}, {}, false), circle});
+}
+
 // Enemies are dark slate against the near-white player, with the rig's red cape as accent.
 constexpr engine::Color kEnemyColor{0.36f, 0.34f, 0.44f, 1.0f};
 
@@ -230,6 +244,18 @@ PoolKind Plain(int kind, const char* name, int amount, TemplateSpec look, float 
     return k;
 }
 
+// The class of the copy by its class number; the classes not built yet use the stand-in.
+void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNumber) {
+    switch (classNumber) {
+        case 0: FighterRig::BuildOnto<Enemy0>(root, o); break;
+        case 1: FighterRig::BuildOnto<Enemy1>(root, o); break;
+        case 2: FighterRig::BuildOnto<Enemy2>(root, o); break;
+        case 5: FighterRig::BuildOnto<Enemy5>(root, o); break;
+        case 9: FighterRig::BuildOnto<Enemy9>(root, o); break;
+        default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
+    }
+}
+
 PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fighter(), const char* name = nullptr) {
     if (classNumber >= 1000) {
         PoolKind k = Row(kind, name, amount, std::move(look));
@@ -242,13 +268,13 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
     float height = look.colliders.empty() ? 3.5f : look.colliders.front().size.y;
     PoolKind k = Row(kind, "Enemy" + std::to_string(classNumber), amount, Spec(Layers::Enemy, "Enemy"));
     k.classNumber = classNumber;
-    k.addBehaviour = [height](GameObject& root) {
+    k.addBehaviour = [height, classNumber](GameObject& root) {
         FighterRig::Options o;
         o.name = root.name();
         o.playerSide = false;
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
-        FighterRig::BuildOnto<StandInEnemy>(root, o);
+        BuildEnemyClass(root, o, classNumber);
     };
     return k;
 }
@@ -403,7 +429,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Character(89, 64, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Bound<MechFootBall>(90, "MechFootBall", 5, 8, &AOI::SCRT_MechFootBall, kCopy, Shot(L::HostileAttack, Circle(0.8f, false), 1.0f),
         [](MechFootBall& s, const SpawnCall& a) { s.Init(a.target, a.Data(8)); }, 10.0f));
-    k.push_back(Bound<JustShowTheAttackZone>(91, "JustShowTheAttackZone", 10, 6, &AOI::SCRT_JustShowTheAttackZone, kCopy, Visual(),
+    k.push_back(Dressed<JustShowTheAttackZone>(91, "JustShowTheAttackZone", 10, Visual(), &AOI::SCRT_JustShowTheAttackZone, 6,
         [](JustShowTheAttackZone& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
     k.push_back(Bound<MechStunBall_HitGround>(92, "MechStunBall_HitGround", 10, 3, &AOI::SCRT_MechStunBall_HitGround, kCopy, Zone(L::HostileAttack, Circle(2.0f)),
         [](MechStunBall_HitGround& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }));
@@ -434,8 +460,8 @@ std::vector<PoolKind> BuildKinds() {
         [](MechShield& s, const SpawnCall& a) { s.Init(a.f(0)); }, 30.0f));
     k.push_back(Dressed<SmokeEffectForAdding>(104, "SmokeEffectForAdding", 20, Visual(), &AOI::SCRT_SmokeEffectForAdding, 3,
         [](SmokeEffectForAdding& s, const SpawnCall& a) { s.Init(a.target, a.Data(3)); }));
-    k.push_back(Bound<Armor1>(105, "Armor1", 20, 2, &AOI::SCRT_Armor1, kCopy, Loose(L::Default, "Untagged", Box({1.0f, 2.0f}, {}, false), 1.0f),
-        [](Armor1& s, const SpawnCall& a) { s.Init(a.target, a.f(0), a.f(1)); }, 60.0f));
+    k.push_back(Dressed<Armor1>(105, "Armor1", 20, Shield(), &AOI::SCRT_Armor1, 2,
+        [](Armor1& s, const SpawnCall& a) { s.Init(a.target, a.f(0), a.f(1)); }));
     k.push_back(Character(106, 65, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Bound<ThrowingBladeForEnemies>(107, "ThrowingBladeForEnemies", 5, 11, &AOI::SCRT_ThrowingBladeForEnemies, kCopy, Shot(L::HostileAttack, Circle(0.8f)),
         [](ThrowingBladeForEnemies& s, const SpawnCall& a) {

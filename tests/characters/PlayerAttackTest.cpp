@@ -10,7 +10,10 @@
 #include "characters/FighterRig.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "characters/ChargingGageController.hpp"
+#include "core/AllObjectsInfo.hpp"
 #include "core/Generator.hpp"
+#include "core/LevelController.hpp"
+#include "core/Pool.hpp"
 #include "core/PoolStandIn.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/anim/Animator.hpp"
@@ -38,6 +41,10 @@ public:
     void SetUp() override {
         PlayerFixture::SetUp();
         StartArea();
+        // Only the targets the tests put: the area's own enemies fight back.
+        LevelController::instance->StopCo();
+        h().pool()->DeActiveAllObject();
+        AllObjectsInfo::Reset();
     }
     // Weapon id = kind: the tier-0 weapon of each kind; 0 empties the hand.
     void Arm(int kind) {

@@ -222,6 +222,8 @@ TEST_F(PlayerTest, TheAutopilotGivesNoCommandWithoutAVisibleLiveEnemy) {
 
 TEST_F(PlayerTest, TheAutopilotGoesForAVisibleEnemy) {
     ASSERT_TRUE(StepUntil([&] { return Landed(); }, 200));
+    LevelController::instance->StopCo();
+    h().pool()->DeActiveAllObject();
     PutEnemy(4, {9.0f, 2.0f});
     bool inFront = false;
     for (int f = 0; f < 400 && !inFront; ++f) {

@@ -8,6 +8,7 @@
 #include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
+#include "characters/TypeOfEnemy.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
@@ -18,7 +19,6 @@
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
-#include "enemies/StandInEnemy.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -47,11 +47,18 @@ public:
         Player::instance->hp = Player::instance->maxHP = 100.0f;
     }
 
-    StandInEnemy* Spawn(int kind, Vec2 pos = {6, 1}, std::initializer_list<float> data = {}) {
-        h.generator()->go = nullptr;
+    TypeOfEnemy* Spawn(int kind, Vec2 pos = {6, 1}, std::initializer_list<float> data = {}) {
+        // The copy that the spawn activated: its set-up may spawn objects of its own.
+        Pool& pool = h.BuildPool();
+        int amount = pool.Prefabs[static_cast<size_t>(kind)].amount;
+        std::vector<bool> wasActive;
+        for (int c = 0; c < amount; ++c) wasActive.push_back(h.Copy(kind, c)->activeSelf());
         h.Spawn(kind, pos, data);
-        engine::GameObject* go = h.generator()->go;
-        return go ? go->GetComponent<StandInEnemy>() : nullptr;
+        for (int c = 0; c < amount; ++c) {
+            engine::GameObject* go = h.Copy(kind, c);
+            if (go->activeSelf() && !wasActive[static_cast<size_t>(c)]) return go->GetComponent<TypeOfEnemy>();
+        }
+        return nullptr;
     }
     static Enemy& Row(TypeOfEnemy* e) { return AllObjectsInfo::enemy[static_cast<size_t>(e->arrayNumForAllObjectsInfo)]; }
     static EnemySelecter* Slot(TypeOfEnemy* e) {
@@ -102,7 +109,7 @@ TEST_F(TypeOfEnemyTest, SetUpScalesHitPointsAndSpeedByLevelAreaAndDifficulty) {
         AllAreasInfo::areaNumber = c.area;
         LevelController::instance->level = c.level;
         HiddenLevelController::hiddenLevel = c.hiddenLevel;
-        StandInEnemy* e = Spawn(c.poolKind, {6, 1});
+        TypeOfEnemy* e = Spawn(c.poolKind, {6, 1});
         ASSERT_NE(e, nullptr);
         EXPECT_NEAR(e->maxHP, 100.0f * c.multiply, 1e-3f);
         EXPECT_EQ(e->hp, e->maxHP);
@@ -112,7 +119,9 @@ TEST_F(TypeOfEnemyTest, SetUpScalesHitPointsAndSpeedByLevelAreaAndDifficulty) {
         Enemy& row = Row(e);
         EXPECT_EQ(row.hp, e->hp);
         EXPECT_EQ(row.objName, e->gameObject()->name());
-        EXPECT_FLOAT_EQ(e->transform()->position().y, 3.0f) << "the body is lifted 2 above the spawn point";
+        // A grunt whose entry roll starts it on the ground is put down at once.
+        bool onGround = e->kindOfCharacter == 0 && e->temp == 1;
+        EXPECT_FLOAT_EQ(e->transform()->position().y, onGround ? 0.0f : 3.0f) << "the body is lifted 2 above the spawn point";
         EXPECT_EQ(e->SCRT_AttackInfo->type, 1);
         EXPECT_EQ(e->SCRT_AttackInfo->kindOfCharacter, e->kindOfCharacter);
         EXPECT_EQ(e->SCRT_AttackInfo->arrayNumber, e->arrayNumForAllObjectsInfo);
@@ -123,7 +132,7 @@ TEST_F(TypeOfEnemyTest, SetUpScalesHitPointsAndSpeedByLevelAreaAndDifficulty) {
 }
 
 TEST_F(TypeOfEnemyTest, StunRollStaysInItsBounds) {
-    StandInEnemy* e = Spawn(0);
+    TypeOfEnemy* e = Spawn(0);
     ASSERT_NE(e, nullptr);
     struct Case {
         float chance;
@@ -148,7 +157,7 @@ TEST_F(TypeOfEnemyTest, StunEffectFollowsTheZoneTagAndAFrozenEnemyIsNotStunnedAg
     } cases[] = {{"ShockStunZone", 25}, {"LightingStunZone", 45}, {"AttackZone", -1}, {"FreezingZone", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        StandInEnemy* e = Spawn(0);
+        TypeOfEnemy* e = Spawn(0);
         e->at->Play("Figgan_Run", -1, 0.0f);
         e->attackingNow = true;
         int rings = h.ActiveCopies(25), sparks = h.ActiveCopies(45);
@@ -165,7 +174,7 @@ TEST_F(TypeOfEnemyTest, StunEffectFollowsTheZoneTagAndAFrozenEnemyIsNotStunnedAg
         e->gameObject()->SetActive(false);
     }
     // On the floor a stun caps the speed at 30, direction kept.
-    StandInEnemy* e = Spawn(0);
+    TypeOfEnemy* e = Spawn(0);
     e->SCRT_OnTheFloorSensor->onTheFloorFlag = true;
     e->rb->SetVelocity({40, 30});
     e->SetFreezing(Hit(0, 100));
@@ -190,7 +199,7 @@ TEST_F(TypeOfEnemyTest, DefaultHitByDefenseType) {
     LevelController::instance->level = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defense);
-        StandInEnemy* e = Spawn(0);
+        TypeOfEnemy* e = Spawn(0);
         e->defenseType = c.defense;
         e->rb->SetGravityScale(0);
         e->rb->SetVelocity({0, 0});
@@ -231,7 +240,7 @@ TEST_F(TypeOfEnemyTest, DeathRoutinesScoreDropAndFreeTheSlotOnTime) {
         SCOPED_TRACE(c.routine);
         HiddenLevelController::hiddenBossDie = false;
         Mod_BattleShipAttack::instance->survivorCount = 5;
-        StandInEnemy* e = Spawn(0);
+        TypeOfEnemy* e = Spawn(0);
         ASSERT_NE(e, nullptr);
         EnemySelecter* dispatcher = Slot(e);
         int score = RealTimeData::score, kills = RealTimeData::enemiesKilledCountInThisGame;
@@ -276,7 +285,7 @@ TEST_F(TypeOfEnemyTest, TheKillingHitScoresCreditsTheHeldWeaponAndFreesTheSlotAf
     FileManager::SetInt("maxAmountOfQuest0", 10);
     FileManager::SetInt("kindOfQuest1", 3);
     FileManager::SetInt("maxAmountOfQuest1", 10);
-    StandInEnemy* e = Spawn(18, {6, 1}, {1});
+    TypeOfEnemy* e = Spawn(18, {6, 1}, {1});
     ASSERT_NE(e, nullptr);
     auto* w = h.scene().CreateGameObject("Weapon")->AddComponent<WeaponAbility>();
     w->kindOfWeapon = 3;
@@ -316,7 +325,7 @@ TEST_F(TypeOfEnemyTest, ADyingGruntLetsGoOfEveryHandItem) {
                  {"heal generator", 4, 97}, {"no item", 1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        StandInEnemy* e = Spawn(0);
+        TypeOfEnemy* e = Spawn(0);
         ASSERT_NE(e, nullptr);
         const engine::Sprite* sprite = Sprites::At(Sprites::instance->singleSpriteList, c.listEntry);
         ASSERT_NE(sprite, nullptr);

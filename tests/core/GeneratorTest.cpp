@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "characters/EnemySelecter.hpp"
+#include "enemies/CommonEnemy.hpp"
+#include "enemies/Enemy9.hpp"
 #include "enemies/StandInEnemy.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -87,6 +89,10 @@ TEST(Generator, EveryKindReachesItsEntryWithItsOwnValues) {
             continue;
         }
         if (k.kind == 101) continue;  // weapon holders are handed out, not spawned
+        if (k.kind == 105) {
+            // The shield bearer spawned earlier in this loop took a shield.
+            for (int c = 0; c < amount; ++c) h.Copy(k.kind, c)->SetActive(false);
+        }
         int n = kDataLength.count(k.kind) ? kDataLength.at(k.kind) : 0;
         std::vector<float> data = Values(n + 2);  // longer data is cut to the listed values
         int result = gen.SpawnObj(k.kind, {7, 9}, data, target);
@@ -200,9 +206,22 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         EXPECT_FLOAT_EQ(copy->transform()->position().x, 12.0f);
         // Spawned between 1 and 5; the set-up lifts the body 2 above that.
         float y = copy->transform()->position().y;
-        EXPECT_GE(y, 3.0f);
-        EXPECT_LE(y, 7.0f);
-        EXPECT_EQ(copy->GetComponent<StandInEnemy>()->lastInitValue, r.weapon);
+        auto* grunt = copy->GetComponent<CommonEnemy>();
+        // A grunt whose entry roll starts it on the ground is put down at once.
+        if (!grunt || grunt->temp != 1) {
+            EXPECT_GE(y, 3.0f);
+            EXPECT_LE(y, 7.0f);
+        } else {
+            EXPECT_FLOAT_EQ(y, 0.0f);
+        }
+        if (auto* standIn = copy->GetComponent<StandInEnemy>()) {
+            EXPECT_EQ(standIn->lastInitValue, r.weapon);
+        } else if (r.kind == 17 && r.weapon == 0) {
+            EXPECT_EQ(grunt->SCRT_WeaponAbility, nullptr);
+        } else if (r.kind == 17) {
+            ASSERT_NE(grunt->SCRT_WeaponAbility, nullptr);
+            EXPECT_EQ(grunt->SCRT_WeaponAbility->weaponID, r.weapon);
+        }
     }
 }
 
@@ -213,7 +232,7 @@ TEST(Generator, EnemyThreeCarriesAShieldKindFromOneToThree) {
     std::set<int> seen;
     for (int i = 0; i < 10; ++i) {
         h.generator()->SpawnEnemy(3, 0);
-        seen.insert(h.Copy(10, i)->GetComponent<StandInEnemy>()->lastInitValue);
+        seen.insert(h.Copy(10, i)->GetComponent<Enemy9>()->kindOfShield);
     }
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
 }
@@ -254,11 +273,11 @@ TEST(Generator, StandInsReturnToThePoolAndFreeTheirCharacterNumber) {
     GameHarness h;
     h.BuildPool();
     h.Spawn(4, {0, 0});
-    h.Spawn(0, {0, 0});
+    h.Spawn(120, {0, 0});
     h.StepSeconds(3.5);
     EXPECT_FALSE(h.Copy(4, 0)->activeSelf());
-    EXPECT_TRUE(h.Copy(0, 0)->activeSelf());
+    EXPECT_TRUE(h.Copy(120, 0)->activeSelf());
     h.StepSeconds(30);
-    EXPECT_FALSE(h.Copy(0, 0)->activeSelf());
+    EXPECT_FALSE(h.Copy(120, 0)->activeSelf());
     EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
 }

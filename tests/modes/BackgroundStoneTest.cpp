@@ -5,6 +5,7 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "core/LevelController.hpp"
 #include "core/Sprites.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -24,6 +25,8 @@ struct Field {
         EXPECT_TRUE(h.RunUntilStartupDone());
         AllAreasInfo::areaNumber = area;
         GM::instance->AreaStart();
+        // No waves: a grunt would open the first-play hint and hold the game.
+        LevelController::instance->StopCo();
         h.StepFrames(1);
         m = BackgroundStoneManager::instance;
         m->StopCoroutine(m->CO_GenStones);
