@@ -52,7 +52,7 @@ engine::ParticleSystem* Glow(engine::GameObject& root, const char* name, float r
 void Armor1::Dress(engine::GameObject& root) {
     root.AddComponent<Armor1>();
     auto* picture = root.AddComponent<engine::SpriteRenderer>();
-    picture->SetSortingLayerName("Character");
+    picture->SetSortingLayerName("Enemy");
     picture->sortingOrder = 40;
     Glow(root, "PS_Glow", 30.0f, 1.0f);
     Glow(root, "PS_Burst", 200.0f, 8.0f);
