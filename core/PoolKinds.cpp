@@ -26,6 +26,8 @@
 #include "bosses/PlasmaPulse.hpp"
 #include "enemies/Armor1.hpp"
 #include "enemies/Enemy0.hpp"
+#include "enemies/Enemy50.hpp"
+#include "enemies/Enemy51.hpp"
 #include "enemies/Enemy1.hpp"
 #include "enemies/Enemy2.hpp"
 #include "enemies/Enemy5.hpp"
@@ -252,6 +254,8 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 2: FighterRig::BuildOnto<Enemy2>(root, o); break;
         case 5: FighterRig::BuildOnto<Enemy5>(root, o); break;
         case 9: FighterRig::BuildOnto<Enemy9>(root, o); break;
+        case 50: FighterRig::BuildOnto<Enemy50>(root, o); break;
+        case 51: FighterRig::BuildOnto<Enemy51>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }
 }
@@ -274,6 +278,14 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.playerSide = false;
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
+        if (classNumber >= 50 && classNumber <= 66) {
+            // Area bosses: a long fight, a quicker step and a longer reach than the grunts.
+            o.maxHP = 450.0f;
+            o.runningSpeed = 10;
+            o.basicAtkPower = 14;
+            o.basicAttackRangeWidth = 3;
+            o.basicAttackRangeHeight = 3;
+        }
         BuildEnemyClass(root, o, classNumber);
     };
     return k;

@@ -63,7 +63,7 @@ public:
         float playerHp = 100.0f;
     };
     /// Puts the enemy, its registry row and the player where the scene says.
-    static void Put(CommonEnemy& e, const Scene& s) {
+    static void Put(TypeOfEnemy& e, const Scene& s) {
         e.tf->SetPosition({s.enemyX, s.enemyY, 0.0f});
         e.Row()->pos = {s.enemyX, s.enemyY + 2.0f};
         e.FaceLeft(s.facingLeft);
@@ -77,7 +77,7 @@ public:
         Player::instance->hp = s.playerHp;
         Player::instance->attackingNow = false;
     }
-    static bool FacesPlayer(const CommonEnemy& e) {
+    static bool FacesPlayer(const TypeOfEnemy& e) {
         bool left = e.tf->localScale().x > 0.0f;
         return left == (Player::instance->transform()->position().x < e.tf->position().x);
     }

@@ -1,0 +1,134 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "characters/TypeOfEnemy.hpp"
+
+namespace engine {
+struct AnimationClip;
+}
+
+/// What every area boss shares: a set-up scaled by how often the boss already appeared in the
+/// run, an entrance, a motion loop deciding every 0.1 s of scaled time, the approach moves, a
+/// special move, the hit handling with the screen health bar and the boss death. A boss class
+/// changes it through the hooks below; the frame's own behaviour is the weapon boss's.
+/// Set-up and hits: AreaBoss.cpp; the loop and the moves: AreaBossMotion.cpp.
+class AreaBoss : public TypeOfEnemy {
+public:
+    /// What one decision did. Boss classes add their own moves at the end.
+    enum class Move {
+        None, Stunned, Busy, Landing,
+        Attack, HopAndSpecial, Special,
+        CloseJump, LongJump, CatchUpJump, Run, Airborne,
+        DashRun, Cast, Spin, JumpAndSpecial,
+    };
+    static constexpr float kTick = 0.1f;
+    /// The highest appearance count a boss uses.
+    static constexpr int kMaxAppearance = 4;
+    /// Root scale of a boss at body size 1: bosses stand taller than the grunts.
+    static constexpr float kBossScale = 1.15f;
+
+    /// 1 at the first appearance of the boss's key in a run, capped at kMaxAppearance.
+    int appearedCount = 1;
+    /// The body-size roll: 1 below level 5, else 1 to 1.2 (the root scale is kBossScale x this).
+    float bodySize = 1.0f;
+    /// The move of the latest decision.
+    Move lastMove = Move::None;
+    engine::Coroutine CO_Motions;
+
+    /// Boss set-up; value is the spawner's first value (the weapon id of the weapon bosses).
+    void Init(int arrayNum, int value) override;
+    /// Boss damage.
+    void Damaged(AttackInfo& attackInfo) override;
+    /// The counter: with chance 1 in rnd strikes when the player is in reach (2 in 3), else leaps
+    /// onto him with the special move.
+    void DefenceAndAttack(int rnd) override;
+
+    /// One decision of the loop (boss tick); the tests call it directly as well.
+    virtual Move Tick();
+    /// Sets the boss's clip slots; num picks the entry of the enemy motions.
+    virtual void ChangeMotionOfEnemy(int num);
+    /// The special move.
+    virtual void ShowMotionOfEnemy();
+    /// A short hop toward the player.
+    virtual void OtherJumpToTheTarget();
+
+protected:
+    // Set-up.
+    virtual float HpMultiply() const { return 1.2f; }
+    /// The appearance-count key: the weapon bosses count each weapon kind apart.
+    virtual std::string AppearanceKey(int value) const;
+    /// The weapon id for this appearance; 0 or less takes none.
+    virtual int WeaponIdFor(int value) const;
+    /// The animation type once the weapon is in hand.
+    virtual int AnimType() const { return GetKindOfWeaponNumber(); }
+    /// Entry of the boss helm list; below 0 wears none.
+    virtual int HelmIndex() const { return GetKindOfWeaponNumber() - 1; }
+    virtual bool VariesBodySize() const { return true; }
+    /// The last step of the set-up: cape, own counters.
+    virtual void AfterSetUp() {}
+
+    // Entry.
+    /// Entry, then the ticks until the registry hp falls to 0.
+    virtual engine::Routine Motions();
+    /// Normal areas below a score of 12000 always start on the ground.
+    virtual bool EntryScoreRule() const { return true; }
+    /// Wait after the entrance special move.
+    virtual float EntryWait() const { return 1.5f; }
+
+    // Tick.
+    /// Runs before the stun count-down; true ends the tick with move.
+    virtual bool BeforeStun(Move& move) {
+        (void)move;
+        return false;
+    }
+    /// True when it acted (move set).
+    virtual bool MeleeRule(Move& move);
+    /// The two choices of a grounded boss with the player in reach.
+    virtual Move GroundedMelee();
+    /// On-screen margin x a grounded boss needs to strike.
+    virtual float MeleeMargin() const { return -2.0f; }
+    virtual Move ApproachRules();
+    /// Rule 2 of the approach; true when it decided (move set).
+    virtual bool LongJumpRule(Move& move);
+    /// A class's own far move between the long jump and the catch-up jump.
+    virtual bool FarMove(Move& move) {
+        (void)move;
+        return false;
+    }
+    /// The leap onto the player of rules 1 and 2.
+    virtual Move LeapOnPlayer();
+
+    // Damage.
+    /// The guard step, after the shield checks: the power the hit takes; blocked when guarded.
+    virtual int GuardHit(AttackInfo& attackInfo, bool& blocked);
+    /// The further hp a hit takes at level 1.
+    virtual float LevelOneBonus(int power, bool blocked) const;
+    /// Whether an unblocked (or killing) hit makes the hit sound.
+    virtual bool HitSound(bool blocked, bool killed) const {
+        (void)blocked;
+        (void)killed;
+        return true;
+    }
+    /// What a surviving boss does after the hit.
+    virtual void AfterHit(AttackInfo& attackInfo, bool blocked);
+    /// Boss death.
+    virtual void BossDeath(AttackInfo& attackInfo);
+
+    // Shared queries and moves.
+    bool Grounded() const;
+    float BodyY() const;
+    /// From the player to the registry point.
+    float DistanceToPlayer() const;
+    /// The player's hit size + attack range x + extra.
+    float Reach(float extra) const;
+    bool PlayerAbove(float by) const;
+    Move CatchUpOrRun();
+    Move AirborneMove();
+    /// Sets a clip slot from list entry index; nothing when the list lacks it.
+    void SetSlot(const char* slot, const std::vector<const engine::AnimationClip*>& list, int index);
+    void ApplySlots();
+    /// Slow motion of a hit of power.
+    void HitSlowMotion(const AttackInfo& attackInfo, float powerFactor, int power);
+    void Spark(int kind);
+};

@@ -1,0 +1,180 @@
+// The boss's motion loop: entrance, ticks, the melee and approach rules and the moves.
+#include <cmath>
+
+#include "characters/OnTheFloorSensor.hpp"
+#include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Consts.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "enemies/AreaBoss.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+using Anim = Consts::Anim;
+using engine::Random;
+
+bool AreaBoss::Grounded() const { return SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag; }
+
+float AreaBoss::BodyY() const { return tf->position().y; }
+
+float AreaBoss::DistanceToPlayer() const {
+    const Enemy* row = Row();
+    if (!row || !Player::instance) return 1e9f;
+    return (Player::instance->transform()->position().xy() - row->pos).magnitude();
+}
+
+float AreaBoss::Reach(float extra) const {
+    float playerHit = Player::instance ? Player::instance->hitSize : 0.0f;
+    return playerHit + attackRange.x + extra;
+}
+
+bool AreaBoss::PlayerAbove(float by) const {
+    const Enemy* row = Row();
+    return row && Player::instance && Player::instance->transform()->position().y > row->pos.y + by;
+}
+
+engine::Routine AreaBoss::Motions() {
+    LookAtThePlayer(true);
+    temp = Random::RangeInt(0, 2);
+    if (EntryScoreRule() && RealTimeData::kindOfStage == Consts::Stage::Area && RealTimeData::score <= 11999) temp = 1;
+    if (temp == 1) {
+        engine::Vec3 p = tf->position();
+        tf->SetPosition({p.x, 0.0f, 0.0f});
+    } else if (freezingTime <= 0.0f) {
+        AppearJump();
+        co_await YieldInstructionCache::WaitForSeconds(0.3f);
+        const Enemy* row = Row();
+        if (!row || row->hp <= 0.0f) co_return;
+        ShowMotionOfEnemy();
+        co_await YieldInstructionCache::WaitForSeconds(EntryWait());
+    }
+    for (;;) {
+        const Enemy* row = Row();
+        if (!row || row->hp <= 0.0f) co_return;
+        lastMove = Tick();
+        row = Row();
+        if (!row || row->hp <= 0.0f) co_return;
+        co_await YieldInstructionCache::WaitForSeconds(kTick);
+    }
+}
+
+AreaBoss::Move AreaBoss::Tick() {
+    Move m = Move::None;
+    if (BeforeStun(m)) return m;
+    if (freezingTime > 0.0f) {
+        freezingTime -= kTick;
+        return Move::Stunned;
+    }
+    if (CheckAction("")) return Move::Busy;
+    LookAtThePlayer(true);
+    if (MeleeRule(m)) return m;
+    return ApproachRules();
+}
+
+bool AreaBoss::MeleeRule(Move& move) {
+    if (!PlayerAlive() || !PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) return false;
+    bool grounded = Grounded();
+    if (!grounded && BodyY() > 4.0f) {
+        ShowMotionOfEnemy();
+        move = Move::Special;
+        return true;
+    }
+    if (grounded && isVisibleOnScreen.x > MeleeMargin()) {
+        move = GroundedMelee();
+        return true;
+    }
+    return false;
+}
+
+AreaBoss::Move AreaBoss::GroundedMelee() {
+    if (Random::RangeInt(0, 3) < 2) {
+        motionCommander = 1;
+        Attack();
+        return Move::Attack;
+    }
+    OtherJumpToTheTarget();
+    ShowMotionOfEnemy();
+    return Move::HopAndSpecial;
+}
+
+AreaBoss::Move AreaBoss::LeapOnPlayer() {
+    JumpToTheTarget(0, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    ShowMotionOfEnemy();
+    return Move::JumpAndSpecial;
+}
+
+bool AreaBoss::LongJumpRule(Move& move) {
+    if (DistanceToPlayer() > Reach(10.0f) && isVisibleOnScreen.x > 10.0f && isVisibleOnScreen.y > 10.0f &&
+        RealTimeData::kindOfStage == Consts::Stage::Area && RealTimeData::score > 5000) {
+        move = Move::None;
+        if (PlayerAlive()) {
+            LeapOnPlayer();
+            move = Move::LongJump;
+        }
+        return true;
+    }
+    return false;
+}
+
+AreaBoss::Move AreaBoss::ApproachRules() {
+    if (!Grounded()) return AirborneMove();
+    if (DistanceToPlayer() < Reach(10.0f) && PlayerAbove(2.0f)) {
+        if (!PlayerAlive()) return Move::None;
+        LeapOnPlayer();
+        return Move::CloseJump;
+    }
+    Move m = Move::None;
+    if (LongJumpRule(m)) return m;
+    if (FarMove(m)) return m;
+    return CatchUpOrRun();
+}
+
+AreaBoss::Move AreaBoss::CatchUpOrRun() {
+    if (isVisibleOnScreen.x < -50.0f) {
+        if (!PlayerAlive()) return Move::None;
+        JumpToTheTarget(3, 1000.0f, 0.8f, 0.8f, 0.5f, 0.5f);
+        return Move::CatchUpJump;
+    }
+    if (at && at->IsName(Anim::idle[0]) && PlayerAlive()) {
+        at->CrossFade(Anim::run[0], 0.1f);
+        return Move::Run;
+    }
+    return Move::None;
+}
+
+AreaBoss::Move AreaBoss::AirborneMove() {
+    if (at && (at->IsName(Anim::idle[0]) || at->IsName(Anim::run[0]))) {
+        currentOnTheFloorFlag = false;
+        Play(Anim::jumping[0], 0.0f);
+        return Move::Airborne;
+    }
+    return Move::None;
+}
+
+void AreaBoss::ShowMotionOfEnemy() {
+    attackingNow = true;
+    motionCommander = 1;
+    Play(Anim::specialMotion[0], 0.0f);
+    AttackZoneController("CircleCol", 0.0f, 0.0f, 0.0f, "Default");
+    SlowMotionControl(0.5f);
+}
+
+void AreaBoss::OtherJumpToTheTarget() {
+    if (!rb || !Player::instance) return;
+    float side = Player::instance->transform()->position().x > tf->position().x ? 1.0f : -1.0f;
+    rb->SetVelocity({side * static_cast<float>(Random::RangeInt(3, 8)), static_cast<float>(Random::RangeInt(15, 22))});
+}
+
+void AreaBoss::DefenceAndAttack(int rnd) {
+    if (!PlayerAlive() || freezingTime > 0.0f || Random::RangeInt(0, rnd) > 0) return;
+    if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && Random::RangeInt(0, 3) > 0) {
+        motionCommander = 1;
+        Attack();
+        return;
+    }
+    JumpToTheTarget(0, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    ShowMotionOfEnemy();
+    LookAtThePlayer(true);
+}

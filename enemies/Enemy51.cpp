@@ -1,0 +1,31 @@
+#include "enemies/Enemy51.hpp"
+
+#include "characters/AnimClips.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/Consts.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/core/Random.hpp"
+
+void Enemy51::ChangeMotionOfEnemy(int num) {
+    AreaBoss::ChangeMotionOfEnemy(num);
+    if (AnimClips::instance) SetSlot("Figgan_SpecialMotion1", AnimClips::instance->enemyMotionsForAxe, 0);
+    ApplySlots();
+}
+
+bool Enemy51::FarMove(Move& move) {
+    if (!(isVisibleOnScreen.x > 2.0f) || !(DistanceToPlayer() < Reach(18.0f)) || !PlayerAlive()) return false;
+    if (engine::Random::RangeInt(0, 3) != 0) return false;
+    if (!(AllAreasInfo::areaNumber > 1 || RealTimeData::difficultOfArea > 0)) return false;
+    DashRunAttack();
+    move = Move::DashRun;
+    return true;
+}
+
+void Enemy51::DashRunAttack() {
+    attackingNow = true;
+    motionCommander = 1;
+    comboProgress = 0;
+    Play(Consts::Anim::specialMotion[1], 0.0f);
+    AttackZoneController("BoxCol", 19.0f, -0.5f, 0.0f, "Default");
+    SlowMotionControl(0.6f - 0.02f * static_cast<float>(difficultyLevel));
+}
