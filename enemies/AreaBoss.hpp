@@ -98,6 +98,8 @@ protected:
     }
     /// The leap onto the player of rules 1 and 2.
     virtual Move LeapOnPlayer();
+    /// The dash-run with the weapon ("Figgan_SpecialMotionOne") and its hit-stop.
+    void DashRun(float hitStop);
 
     // Damage.
     /// The guard step, after the shield checks: the power the hit takes; blocked when guarded.

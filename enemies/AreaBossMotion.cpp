@@ -161,6 +161,15 @@ void AreaBoss::ShowMotionOfEnemy() {
     SlowMotionControl(0.5f);
 }
 
+void AreaBoss::DashRun(float hitStop) {
+    attackingNow = true;
+    motionCommander = 1;
+    comboProgress = 0;
+    Play(Anim::specialMotion[1], 0.0f);
+    AttackZoneController("BoxCol", 19.0f, -0.5f, 0.0f, "Default");
+    SlowMotionControl(hitStop);
+}
+
 void AreaBoss::OtherJumpToTheTarget() {
     if (!rb || !Player::instance) return;
     float side = Player::instance->transform()->position().x > tf->position().x ? 1.0f : -1.0f;

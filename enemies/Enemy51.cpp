@@ -2,7 +2,6 @@
 
 #include "characters/AnimClips.hpp"
 #include "core/AllAreasInfo.hpp"
-#include "core/Consts.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/core/Random.hpp"
 
@@ -21,11 +20,4 @@ bool Enemy51::FarMove(Move& move) {
     return true;
 }
 
-void Enemy51::DashRunAttack() {
-    attackingNow = true;
-    motionCommander = 1;
-    comboProgress = 0;
-    Play(Consts::Anim::specialMotion[1], 0.0f);
-    AttackZoneController("BoxCol", 19.0f, -0.5f, 0.0f, "Default");
-    SlowMotionControl(0.6f - 0.02f * static_cast<float>(difficultyLevel));
-}
+void Enemy51::DashRunAttack() { DashRun(0.6f - 0.02f * static_cast<float>(difficultyLevel)); }

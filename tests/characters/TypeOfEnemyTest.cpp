@@ -304,7 +304,7 @@ TEST_F(TypeOfEnemyTest, TheKillingHitScoresCreditsTheHeldWeaponAndFreesTheSlotAf
     EXPECT_EQ(FileManager::GetInt("amountOfQuest0"), 1);
     // The hit's slow motion stretches the routine's steps.
     ASSERT_TRUE(StepUntilTime(t0 + 0.1));
-    EXPECT_EQ(RealTimeData::score - score, 200);
+    EXPECT_EQ(RealTimeData::score - score, 2000) << "a boss's death scores area x 1000";
     EXPECT_EQ(e->SCRT_WeaponAbility, nullptr) << "the weapon was dropped";
     ASSERT_TRUE(StepUntilTime(t0 + 2.9));
     EXPECT_NE(Slot(e), nullptr);

@@ -9,6 +9,7 @@
 #include "characters/EnemySelecter.hpp"
 #include "enemies/CommonEnemy.hpp"
 #include "enemies/Enemy9.hpp"
+#include "enemies/AreaBoss.hpp"
 #include "enemies/StandInEnemy.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -207,8 +208,9 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         // Spawned between 1 and 5; the set-up lifts the body 2 above that.
         float y = copy->transform()->position().y;
         auto* grunt = copy->GetComponent<CommonEnemy>();
-        // A grunt whose entry roll starts it on the ground is put down at once.
-        if (!grunt || grunt->temp != 1) {
+        auto* boss = copy->GetComponent<AreaBoss>();
+        // A grunt or boss whose entry roll starts it on the ground is put down at once.
+        if ((!grunt && !boss) || (grunt && grunt->temp != 1) || (boss && boss->temp != 1)) {
             EXPECT_GE(y, 3.0f);
             EXPECT_LE(y, 7.0f);
         } else {
@@ -216,6 +218,9 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         }
         if (auto* standIn = copy->GetComponent<StandInEnemy>()) {
             EXPECT_EQ(standIn->lastInitValue, r.weapon);
+        } else if (boss && r.weapon > 0) {
+            ASSERT_NE(boss->SCRT_WeaponAbility, nullptr);
+            EXPECT_EQ(boss->SCRT_WeaponAbility->weaponID, r.weapon) << "the first appearance holds tier 0";
         } else if (r.kind == 17 && r.weapon == 0) {
             EXPECT_EQ(grunt->SCRT_WeaponAbility, nullptr);
         } else if (r.kind == 17) {
