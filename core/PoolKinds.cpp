@@ -410,9 +410,10 @@ std::vector<PoolKind> BuildKinds() {
         [](HommingMagic3Shooter& s, const SpawnCall& a) { s.Init(a.Data(6)); }, 10.0f));
     k.push_back(Character(70, 62, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Plain(71, "ChargingEffect1", 10, Visual()));
-    k.push_back(Bound<ThrowingWeapon2>(72, "ThrowingWeapon2", 10, 10, &AOI::SCRT_ThrowingWeapon2, kCopy, Shot(L::PlayerAttack, Box({1.5f, 0.6f})),
+    // Thrown weapons fly ballistic; their Init sets the side and the layer.
+    k.push_back(Bound<ThrowingWeapon2>(72, "ThrowingWeapon2", 10, 10, &AOI::SCRT_ThrowingWeapon2, kCopy, Shot(L::AnyAttack, Circle(0.9f), 3.0f),
         [](ThrowingWeapon2& s, const SpawnCall& a) { s.Init(a.target, a.Data(10)); }));
-    k.push_back(Bound<ThrowingWeapon3>(73, "ThrowingWeapon3", 10, 10, &AOI::SCRT_ThrowingWeapon3, kCopy, Shot(L::PlayerAttack, Box({1.5f, 0.6f})),
+    k.push_back(Bound<ThrowingWeapon3>(73, "ThrowingWeapon3", 10, 10, &AOI::SCRT_ThrowingWeapon3, kCopy, Shot(L::AnyAttack, Circle(0.9f), 3.0f),
         [](ThrowingWeapon3& s, const SpawnCall& a) { s.Init(a.target, a.Data(10)); }));
     k.push_back(Character(74, 108, 2, Fighter({1.6f, 4.4f})));
     k.push_back(Bound<MechBomb>(75, "MechBomb", 20, 4, &AOI::SCRT_MechBomb, kCopy, Shot(L::HostileAttack, Circle(0.5f, false), 1.0f),

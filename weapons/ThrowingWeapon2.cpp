@@ -1,0 +1,143 @@
+#include "weapons/ThrowingWeapon2.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "characters/AttackInfo.hpp"
+#include "characters/EnemySelecter.hpp"
+#include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Consts.hpp"
+#include "core/Layers.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/GameObject.hpp"
+
+void ThrowingWeapon2::Init(engine::Transform* TF_InHand, std::vector<float> data) {
+    // Refused before anything changes: the thrower keeps its weapon.
+    if (!TF_InHand) throw std::invalid_argument("a thrown hammer needs its thrower's hand");
+    StopCo();
+    StopCoroutine(CO_CheckInTheScreen);
+    StopCoroutine(CO_DestroyTimer);
+    StopCoroutine(RefreshCol);
+    SetAttackLayer(Layers::AnyAttack);
+    bounceCount = 0;
+    bool byPlayer = data[0] == -1.0f;
+    SCRT_AttackInfo->type = byPlayer ? 0 : 1;
+    SCRT_ParentPlayer = byPlayer ? Player::instance : nullptr;
+    SetOwner(static_cast<int>(data[1]));
+    speed = data[2];
+    power = static_cast<int>(data[6]);
+    SCRT_AttackInfo->power = power;
+    SCRT_AttackInfo->basicHitSlowMotionTime = 0.1f;
+    rotationSpeed = data[3] >= 0.0f ? -1300.0f : 1300.0f;
+    rb->SetAngularVelocity(rotationSpeed);
+    flyingTime = 60.0f / speed * 0.5f;
+    weaponID = static_cast<int>(data[5]);
+    SetWeaponLook(weaponID);
+    inHand = TF_InHand;
+    rb->SetVelocity({speed * data[3], speed * data[4]});
+    kind = static_cast<int>(data[7]);
+    SetZoneType(kind, data[9], data[8]);
+    co[0] = StartCoroutine(MovingThrowingHammer());
+    CO_CheckInTheScreen = StartCoroutine(CheckInTheScreen());
+    col->SetEnabled(true);
+    PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f);
+    WeaponChargingColor();
+}
+
+void ThrowingWeapon2::WeaponChargingColor() {
+    StartBlink({1.0f, 1.0f, 0.0f, 1.0f}, [this] { return ThrowerAlive(); });
+}
+
+bool ThrowingWeapon2::ThrowerAlive() const {
+    return ThrownWeapon::ThrowerAlive(SCRT_AttackInfo->type, SCRT_AttackInfo->arrayNumber);
+}
+
+void ThrowingWeapon2::DeActive() {
+    StopCoroutine(CO_CheckInTheScreen);
+    StopCoroutine(CO_DestroyTimer);
+    ThrownWeapon::DeActive();
+}
+
+void ThrowingWeapon2::DeActiveTimer() {
+    StopCoroutine(CO_DestroyTimer);
+    CO_DestroyTimer = StartCoroutine(IE_DestroyTimer());
+}
+
+engine::Routine ThrowingWeapon2::IE_DestroyTimer() {
+    co_await YieldInstructionCache::WaitForSeconds(3.0f);
+    DeActive();
+}
+
+engine::Routine ThrowingWeapon2::MovingThrowingHammer() {
+    float elapsed = 0.0f;
+    while (elapsed < flyingTime) {
+        if (WhooshDue()) PlayWhoosh();
+        BounceGround();
+        elapsed += engine::Time::fixedDeltaTime;
+        co_await YieldInstructionCache::WaitForFixedUpdate;
+    }
+    bool timerStarted = false;
+    while (true) {
+        if (WhooshDue()) PlayWhoosh();
+        if (ThrowerAlive()) {
+            engine::Vec2 to = inHand->position().xy() - Position2D();
+            rb->AddForce(to.normalized() * (speed * 3.0f));
+            engine::Vec2 v = rb->velocity();
+            rb->SetVelocity({std::clamp(v.x, -speed, speed), std::clamp(v.y, -speed, speed)});
+            if (to.magnitude() < kCatchDistance) {
+                int n = SCRT_AttackInfo->arrayNumber;
+                if (SCRT_AttackInfo->type == 1) {
+                    if (EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)]) e->GrabThrowingWeapon(weaponID);
+                } else if (Player::instance) {
+                    Player::instance->GrabThrowingWeapon(weaponID);
+                }
+                PlaySFX(Consts::Sfx::WeaponGrabing);
+                DeActive();
+                co_return;
+            }
+        } else if (!timerStarted) {
+            timerStarted = true;
+            DeActiveTimer();
+        }
+        BounceGround();
+        co_await YieldInstructionCache::WaitForFixedUpdate;
+    }
+}
+
+void ThrowingWeapon2::BounceGround() {
+    engine::Vec3 p = tf->position();
+    if (p.y >= kFloorY) return;
+    engine::Vec2 v = rb->velocity();
+    if (v.y < -1.0f) {
+        FloorImpact(p.x, 0.95f, 1.0f);
+        ++bounceCount;
+    }
+    tf->SetPosition({p.x, kBounceY, p.z});
+    rb->SetVelocity({v.x, -v.y * engine::Random::RangeFloat(0.9f, 0.95f)});
+}
+
+engine::Routine ThrowingWeapon2::CheckInTheScreen() {
+    while (true) {
+        isVisibleOnScreen = ScreenMargin();
+        col->SetEnabled(isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f);
+        co_await YieldInstructionCache::WaitForFixedUpdate;
+    }
+}
+
+void ThrowingWeapon2::OnTriggerEnter2D(engine::Collider2D& other) {
+    const std::string& tag = other.gameObject()->tag();
+    int owner = SCRT_AttackInfo->arrayNumber;
+    if (tag == "Player" && owner == -1) return;
+    if (tag == "Enemy" && CharacterNumberOf(*other.gameObject()) == owner) return;
+    if (tag != "Player" && tag != "Enemy") return;
+    SCRT_AttackInfo->power = power - bounceCount > 10 ? power - bounceCount : 10;
+    SCRT_AttackInfo->force = rb->velocity();
+    Spawn(Consts::Obj::ExplosionEffect4, Position2D());
+    PlaySFX(Consts::Sfx::Explosion2);
+    RefreshColAfter(0.07f);
+}

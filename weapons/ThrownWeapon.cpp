@@ -1,0 +1,137 @@
+#include "weapons/ThrownWeapon.hpp"
+
+#include "characters/EnemySelecter.hpp"
+#include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/Generator.hpp"
+#include "core/Pool.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+
+void ThrownWeapon::Awake() {
+    AttackObject::Awake();
+    if (!IMG_Weapon) {
+        engine::GameObject* img = go->scene()->CreateGameObject("Weapon", tf);
+        IMG_Weapon = img->AddComponent<engine::SpriteRenderer>();
+        IMG_Weapon->sortingOrder = 30;
+        PS_Effect = img->AddComponent<engine::ParticleSystem>();
+        PS_Effect->emission.enabled = false;
+    }
+    org_Color = IMG_Weapon->color;
+}
+
+void ThrownWeapon::DeActive() {
+    StopCoroutine(CO_WeaponChargingColor);
+    StopCoroutine(RefreshCol);
+    CO_WeaponChargingColor = {};
+    RefreshCol = {};
+    AttackObject::DeActive();
+}
+
+bool ThrownWeapon::ThrowerAlive(int type, int arrayNumber) {
+    if (type == 0) return Player::instance && Player::instance->hp > 0.0f;
+    if (arrayNumber < 0 || arrayNumber >= AllObjectsInfo::ArrayLength) return false;
+    EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(arrayNumber)];
+    return e && e->GetHP() > 0.0f;
+}
+
+void ThrownWeapon::SetWeaponLook(int id) {
+    const Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    const engine::Sprite* picture = nullptr;
+    engine::GameObject* effect = nullptr;
+    if (pool && id >= 0) {
+        size_t i = static_cast<size_t>(id);
+        if (i < pool->SPR_WeaponList.size()) picture = pool->SPR_WeaponList[i];
+        if (i < pool->PS_WeaponEffectList.size()) effect = pool->PS_WeaponEffectList[i];
+    }
+    ShowPicture(picture, true);
+    const engine::ParticleSystem* source = effect ? effect->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
+    PS_Effect->emission.enabled = source != nullptr;
+    if (source) {
+        PS_Effect->shape.position = source->shape.position;
+        PS_Effect->shape.rotation = source->shape.rotation;
+        PS_Effect->shape.scale = source->shape.scale;
+        PS_Effect->Play();
+    }
+}
+
+void ThrownWeapon::ShowPicture(const engine::Sprite* picture, bool centred) {
+    IMG_Weapon->sprite = picture;
+    // The weapon pictures hang from their grip; a throw spins them about their middle.
+    engine::Vec2 middle{};
+    if (picture && centred)
+        middle = {(0.5f - picture->pivot.x) * picture->size.x, (0.5f - picture->pivot.y) * picture->size.y};
+    IMG_Weapon->transform()->SetLocalPosition({-middle.x, -middle.y, 0.0f});
+}
+
+bool ThrownWeapon::WhooshDue() {
+    playSoundWhooshDelayTime -= engine::Time::fixedDeltaTime;
+    if (playSoundWhooshDelayTime >= 0.0f) return false;
+    playSoundWhooshDelayTime = 0.2f;
+    return true;
+}
+
+void ThrownWeapon::PlayWhoosh() { PlaySFX(Consts::Sfx::Woosh3); }
+
+void ThrownWeapon::StartBlink(engine::Color c, std::function<bool()> condition) {
+    StopCoroutine(CO_WeaponChargingColor);
+    CO_WeaponChargingColor = StartCoroutine(IE_WeaponChargingColor(c, std::move(condition)));
+}
+
+engine::Routine ThrownWeapon::IE_WeaponChargingColor(engine::Color c, std::function<bool()> condition) {
+    while (condition()) {
+        IMG_Weapon->color = c;
+        co_await YieldInstructionCache::WaitForSeconds(0.12f);
+        if (!condition()) break;
+        IMG_Weapon->color = engine::Color::white();
+        co_await YieldInstructionCache::WaitForSeconds(0.06f);
+    }
+    float f = 1.0f;
+    while (f > 0.0f) {
+        IMG_Weapon->color = {f, f, f, 1.0f};
+        f -= 1.3f * engine::Time::fixedDeltaTime;
+        co_await YieldInstructionCache::WaitForFixedUpdate;
+    }
+    IMG_Weapon->color = org_Color;
+    CO_WeaponChargingColor = {};
+}
+
+void ThrownWeapon::FloorImpact(float x, float pitchLow, float pitchHigh) {
+    Spawn(Consts::Obj::GroundCrack, {x, 0.0f});
+    Spawn(Consts::Obj::ExplosionParticle, {x, 1.0f});
+    Spawn(Consts::Obj::DustEffect1, {x, 0.0f});
+    PlaySFX(Consts::Sfx::SpearHitGround1, pitchLow, pitchHigh);
+    PlaySFX(Consts::Sfx::GroundHit1, pitchLow, pitchHigh);
+    Shake(0.1f, 0.3f);
+}
+
+void ThrownWeapon::EdgeSpark(engine::Vec2 at) {
+    Spawn(Consts::Obj::ExplosionEffect3, at);
+    PlaySFX(Consts::Sfx::HitTheWall);
+    PlaySFX(Consts::Sfx::MetalHit1, 0.9f, 1.1f);
+}
+
+void ThrownWeapon::RefreshColAfter(float delayTime) {
+    StopCoroutine(RefreshCol);
+    RefreshCol = StartCoroutine(IE_RefreshCol(delayTime));
+}
+
+engine::Routine ThrownWeapon::IE_RefreshCol(float delayTime) {
+    co_await YieldInstructionCache::WaitForSeconds(delayTime);
+    RefreshCol = {};
+    if (!col) co_return;
+    col->SetEnabled(false);
+    col->SetEnabled(true);
+}
+
+void ThrownWeapon::Shake(float duration, float magnitude) {
+    if (Cam::instance) Cam::instance->Shake(duration, magnitude);
+}
