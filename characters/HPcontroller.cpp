@@ -26,6 +26,11 @@ void HPcontroller::Awake() {
     if (IMG_HP) Color_IMG_HP = IMG_HP->color;
 }
 
+void HPcontroller::FrameFollowsFront() {
+    if (!IMG_Frame) return;
+    IMG_Frame->color.a = IMG_HP && IMG_HP->fillAmount() > 0.0f ? IMG_HP->color.a : 0.0f;
+}
+
 void HPcontroller::ShowHP(float lastHP, float hp, float maxHP) {
     StopCoroutine(co);
     if (lastHP > hp) {
@@ -39,12 +44,14 @@ void HPcontroller::ShowHP(float lastHP, float hp, float maxHP) {
 void HPcontroller::ResetGage() {
     Fill(IMG_HP, 0.0f);
     Fill(IMG_HP_BG, 0.0f);
+    FrameFollowsFront();
 }
 
 engine::Routine HPcontroller::IE_Drop(float lastHP, float hp, float maxHP) {
     Fill(IMG_HP, Fraction(hp, maxHP));
     Fill(IMG_HP_BG, Fraction(lastHP, maxHP));
     Alpha(IMG_HP_BG, 1.0f);
+    FrameFollowsFront();
     co_await engine::WaitForSecondsRealtime(0.5f);
     for (float f = 1.0f; !(f < -0.1f); f -= 0.1f) {
         Alpha(IMG_HP_BG, f);
@@ -60,9 +67,11 @@ engine::Routine HPcontroller::IE_Climb(float lastHP, float hp, float maxHP) {
     Alpha(IMG_HP_BG, 0.0f);
     for (float f = Fraction(lastHP, maxHP); f < target; f += 0.02f) {
         Fill(IMG_HP, f);
+        FrameFollowsFront();
         co_await engine::WaitForSecondsRealtime(kStep);
     }
     Fill(IMG_HP, target);
+    FrameFollowsFront();
     if (target < 1.0f) {
         co = {};
         co_return;
@@ -70,6 +79,7 @@ engine::Routine HPcontroller::IE_Climb(float lastHP, float hp, float maxHP) {
     co_await engine::WaitForSecondsRealtime(0.5f);
     for (float f = 1.0f; !(f < -0.1f); f -= 0.1f) {
         Alpha(IMG_HP, f);
+        FrameFollowsFront();
         co_await engine::WaitForSecondsRealtime(kStep);
     }
     co = {};
@@ -82,10 +92,12 @@ engine::Routine HPcontroller::IE_Shake() {
             IMG_HP->color = Color_IMG_HP;
             IMG_HP->color.a = a;
         }
+        FrameFollowsFront();
         const float dy = shakesUpward_ ? Random::RangeFloat(-20.0f, 20.0f) : Random::RangeFloat(-20.0f, 0.0f);
         if (tf) tf->SetAnchoredPosition(orgPos + engine::Vec2{Random::RangeFloat(-20.0f, 20.0f), dy});
         co_await engine::WaitForFixedUpdate{};
     }
     if (tf) tf->SetAnchoredPosition(orgPos);
     if (IMG_HP) IMG_HP->color = Color_IMG_HP;
+    FrameFollowsFront();
 }

@@ -24,6 +24,9 @@ public:
     engine::ui::RectTransform* tf = nullptr;
     engine::ui::Image* IMG_HP = nullptr;
     engine::ui::Image* IMG_HP_BG = nullptr;
+    /// The trough behind the fills; shown only while the front fill shows, so a bar that has
+    /// faded out at full health, or an emptied one, leaves nothing on the screen. May be null.
+    engine::ui::Image* IMG_Frame = nullptr;
     engine::Vec2 orgPos{};
     /// The front fill's colour; the shake puts it back on the image.
     engine::Color Color_IMG_HP = engine::Color::white();
@@ -34,6 +37,7 @@ protected:
     bool shakesUpward_ = true;
 
 private:
+    void FrameFollowsFront();
     engine::Routine IE_Drop(float lastHP, float hp, float maxHP);
     engine::Routine IE_Climb(float lastHP, float hp, float maxHP);
     engine::Routine IE_Shake();

@@ -45,6 +45,8 @@ void Humanoid::WeaponGetOrDrop(const std::string& who, bool get, int kind, int w
             w->Get(1, who, TF_InHands[0], weaponid, parentArrayNumORDropType);
             bool stuns = w->kindOfSpecialEffect == 1 || w->kindOfSpecialEffect == 2;
             SetExpandAttackInfo(ZoneTagOf(*w), stuns ? w->time : 0.0f, stuns ? w->chance : 0.0f);
+            // The owner itself, also before its registry slot is bound.
+            basicWeaponAtkPower = w->attackPower;
             if (at) at->Play("Figgan_FrontPunchL", -1, 0.45f);
         }
     } else if (!get && SCRT_WeaponAbility) {

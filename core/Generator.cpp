@@ -165,6 +165,11 @@ void Generator::SpawnEnemy(int num, float genPosX) {
     SpawnObj(kind, {genPosX, y}, std::span<const float>(data));
 }
 
+bool Generator::HasFreeWeaponAbility() const {
+    constexpr int kHolders = 101;
+    return pool && kHolders < static_cast<int>(pool->allPrefabs.size()) && FirstInactiveCopy(kHolders) >= 0;
+}
+
 WeaponAbility* Generator::CreateEmptyWeaponAbilityScript(engine::Vec2 pos) {
     constexpr int kHolders = 101;
     if (!pool || kHolders >= static_cast<int>(pool->allPrefabs.size())) return nullptr;

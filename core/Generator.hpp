@@ -48,6 +48,8 @@ public:
     void SpawnEnemy(int num, float genPosX);
     /// A free weapon holder (pool kind 101) activated at pos; null when all are in use.
     WeaponAbility* CreateEmptyWeaponAbilityScript(engine::Vec2 pos);
+    /// Whether CreateEmptyWeaponAbilityScript would find a free weapon object.
+    bool HasFreeWeaponAbility() const;
     /// The lowest free character number, or kNone when all 50 are taken.
     static int FindEmptyEnemyArrayNumber();
 

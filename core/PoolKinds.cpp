@@ -85,6 +85,7 @@
 #include "weapons/ThrowingWeapon3.hpp"
 #include "weapons/ThrowingWeapon4.hpp"
 #include "weapons/WeaponAbility.hpp"
+#include "weapons/WeaponTouchCol.hpp"
 
 namespace {
 
@@ -130,6 +131,9 @@ TemplateSpec Zone(int layer, ShapeSpec shape) { return Shot(layer, shape); }
 // Something that falls and can be picked up or looked at.
 TemplateSpec Loose(int layer, const char* tag, ShapeSpec shape, float gravity) {
     return Spec(layer, tag, Body::Dynamic, gravity, {shape});
+}
+TemplateSpec Loose(int layer, const char* tag, std::vector<ShapeSpec> shapes, float gravity) {
+    return Spec(layer, tag, Body::Dynamic, gravity, std::move(shapes));
 }
 // A pickup: its trigger on the copy, and a solid shape on a child that lands on the floor only.
 TemplateSpec Landing(int layer, const char* tag, ShapeSpec trigger, ShapeSpec solid, float gravity) {
@@ -461,10 +465,12 @@ std::vector<PoolKind> BuildKinds() {
         [](ThrowingWeapon4& s, const SpawnCall& a) { s.Init(a.target, a.Data(12)); }, 5.0f));
     {
         // Weapon holders, handed out by CreateEmptyWeaponAbilityScript rather than spawned.
-        PoolKind w = Row(101, "WeaponAbility", 60, Loose(L::Weapon, "Weapon", Box({1.6f, 0.4f}, {}, false), 1.0f));
-        w.addBehaviour = [](GameObject& root) {
-            root.AddComponent<WeaponAbility>()->sr = root.AddComponent<engine::SpriteRenderer>();
-        };
+        ShapeSpec touch = Box({2.0f, 2.0f});
+        touch.child = "COL_WeaponTouchCol";
+        touch.childLayer = L::Item;
+        PoolKind w = Row(101, "WeaponAbility", 60,
+                         Loose(L::Weapon, "Weapon", {Box({1.6f, 0.4f}, {}, false), touch}, 1.0f));
+        w.addBehaviour = [](GameObject& root) { WeaponAbility::Dress(root); };
         k.push_back(std::move(w));
     }
     k.push_back(Bound<MechSawTooth>(102, "MechSawTooth", 5, 5, &AOI::SCRT_MechSawTooth, kCopy, Shot(L::HostileAttack, Circle(1.0f)),

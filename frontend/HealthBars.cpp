@@ -32,13 +32,16 @@ template <class Bar>
 void BuildBar(engine::Scene& scene, engine::Transform* hud, const char* name, Vec2 anchor, Vec2 pos, Vec2 size,
               engine::Color front) {
     engine::ui::RectTransform* frame = UiKit::Element(scene, name, hud, anchor, pos, size);
-    UiKit::Picture(*frame->gameObject(), "hp_bar_frame")->raycastTarget = false;
+    engine::ui::Image* trough = UiKit::Picture(*frame->gameObject(), "hp_bar_frame");
+    trough->raycastTarget = false;
+    trough->color.a = 0.0f;
     engine::ui::Image* back = FillImage(scene, "IMG_HP_BG", frame->transform(), kLost);
     engine::ui::Image* fill = FillImage(scene, "IMG_HP", frame->transform(), front);
     auto* bar = frame->gameObject()->AddComponent<Bar>();
     bar->tf = frame;
     bar->IMG_HP = fill;
     bar->IMG_HP_BG = back;
+    bar->IMG_Frame = trough;
     bar->orgPos = frame->anchoredPosition();
     bar->Color_IMG_HP = front;
 }

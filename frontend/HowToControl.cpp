@@ -30,6 +30,11 @@ void HowToControl::ShowHowToAttack(float x, float y) {
     if (TF_Finger) TF_Finger->SetAnchoredPosition(Calc::WorldPosToCanvasPos({x, y}));
 }
 
+void HowToControl::ShowHowToGetWeapon(engine::Vec2 pos) {
+    if (TXT_HowTo) TXT_HowTo->text = LanguageData::Txt("Get the weapon");
+    if (TF_Finger) TF_Finger->SetAnchoredPosition(Calc::WorldPosToCanvasPos(pos));
+}
+
 const std::string& HowToControl::text() const {
     static const std::string kNone;
     return TXT_HowTo ? TXT_HowTo->text : kNone;

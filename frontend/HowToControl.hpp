@@ -25,6 +25,8 @@ public:
 
     /// x, y: the world point to touch.
     void ShowHowToAttack(float x, float y);
+    /// pos: the world point of the weapon to take.
+    void ShowHowToGetWeapon(engine::Vec2 pos);
 
     const std::string& text() const;
     engine::Vec2 fingerPosition() const;

@@ -3,8 +3,10 @@
 #include <array>
 
 #include "core/Pool.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -17,16 +19,18 @@ struct KindStats {
     const char* name;
     const char* sprite;
     int power, powerForEnemy, rangeWidth, rangeHeight, comboLevel;
+    // The picture's size and pivot (world units, fractions): the solid box covers it.
+    float width, height, pivotX, pivotY;
 };
 // Tier-0 look and stats by weapon kind 1 to 7: Sword, Battle Axe, Spear, War Hammer, Bow, Staff, Blade.
 constexpr std::array<KindStats, kKinds> kKindStats = {{
-    {"Sword", "sword", 14, 10, 3, 3, 1},
-    {"Battle Axe", "battle_axe", 18, 12, 3, 3, 1},
-    {"Spear", "spear", 13, 9, 5, 2, 1},
-    {"War Hammer", "war_hammer", 20, 14, 3, 3, 1},
-    {"Battle Bow", "bow", 10, 8, 3, 3, 0},
-    {"Magic Staff", "staff", 11, 8, 3, 3, 0},
-    {"Blade", "blade", 12, 9, 3, 3, 0},
+    {"Sword", "sword", 14, 10, 3, 3, 1, 0.6f, 2.4f, 0.5f, 0.2f},
+    {"Battle Axe", "battle_axe", 18, 12, 3, 3, 1, 1.05f, 2.4f, 0.5f, 0.2f},
+    {"Spear", "spear", 13, 9, 5, 2, 1, 0.46f, 3.4f, 0.5f, 0.25f},
+    {"War Hammer", "war_hammer", 20, 14, 3, 3, 1, 1.05f, 2.4f, 0.5f, 0.2f},
+    {"Battle Bow", "bow", 10, 8, 3, 3, 0, 0.9f, 2.4f, 0.7f, 0.5f},
+    {"Magic Staff", "staff", 11, 8, 3, 3, 0, 0.68f, 2.8f, 0.5f, 0.2f},
+    {"Blade", "blade", 12, 9, 3, 3, 0, 1.1f, 1.1f, 0.5f, 0.5f},
 }};
 constexpr std::array<const char*, 7> kTierWords = {"", "Abandoned", "Deformed", "Groomed", "Decorated", "Glossy",
                                                    "Shining"};
@@ -34,12 +38,28 @@ constexpr std::array<const char*, 7> kTierWords = {"", "Abandoned", "Deformed", 
 int KindOf(int id) { return (id - 1) % kKinds + 1; }
 int TierOf(int id) { return (id - 1) / kKinds; }
 
+// The solid box, pickup area and trail tip of a picture of this make-up.
+void AddShapes(engine::Scene& scene, WeaponAbility& w, const KindStats& k) {
+    engine::GameObject* t = w.gameObject();
+    auto* box = t->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({k.width, k.height});
+    box->SetOffset({k.width * (0.5f - k.pivotX), k.height * (0.5f - k.pivotY)});
+    box->SetEnabled(false);
+    w.col = t;
+    w.COL_WeaponTouchCol = scene.CreateGameObject("COL_WeaponTouchCol", t->transform());
+    w.COL_WeaponTouchCol->transform()->SetLocalPosition({0.0f, k.height * (0.5f - k.pivotY), 0.0f});
+    engine::GameObject* tip = scene.CreateGameObject("Trail", t->transform());
+    tip->transform()->SetLocalPosition({0.0f, k.height * (1.0f - k.pivotY) * 0.8f, 0.0f});
+    w.trail = tip->AddComponent<engine::TrailRenderer>();
+}
+
 void AddTemplate(engine::Scene& scene, engine::Transform* group, Pool& pool, int id, bool custom) {
     engine::GameObject* t = scene.CreateGameObject((custom ? "CustomWeapon" : "Weapon") + std::to_string(id),
                                                    group);
     auto* w = t->AddComponent<WeaponAbility>();
     w->weaponID = id;
-    w->equipType = "Pickup";
+    // The template's own type: with the "nopickup" option only "Pickup" weapons may be taken.
+    w->equipType = "Weapon";
     w->sr = t->AddComponent<engine::SpriteRenderer>();
     if (custom) {
         w->kindOfWeapon = 3;
@@ -50,6 +70,7 @@ void AddTemplate(engine::Scene& scene, engine::Transform* group, Pool& pool, int
         w->attackPowerForEnemy = 16;
         w->attackRangeWidth = 4;
         w->attackRangeHeight = 1;
+        AddShapes(scene, *w, kKindStats[2]);
     } else {
         w->equipName = WeaponTemplates::NameOf(id);
         w->price = WeaponTemplates::PriceOf(id);
@@ -64,12 +85,12 @@ void AddTemplate(engine::Scene& scene, engine::Transform* group, Pool& pool, int
             w->attackRangeHeight = k.rangeHeight;
             w->comboLevel = k.comboLevel;
             w->sr->sprite = engine::SpriteLibrary::Find(k.sprite);
+            const WeaponTemplates::Stun stun = WeaponTemplates::StunOf(id);
+            w->kindOfSpecialEffect = stun.kind;
+            w->chance = stun.chance;
+            w->time = stun.time;
+            AddShapes(scene, *w, k);
         }
-    }
-    if (custom || id > 0) {
-        w->COL_WeaponTouchCol = scene.CreateGameObject("TouchCol", t->transform());
-        w->COL_WeaponTouchCol->transform()->SetLocalPosition({0.8f, 0.0f, 0.0f});
-        w->col = t;
     }
     (custom ? pool.CustomWeaponPrefabList : pool.WeaponPrefabList).push_back(t);
 }
@@ -88,6 +109,15 @@ std::string WeaponTemplates::NameOf(int id) {
     if (word == 6 && kind == 4) return light + "Dragon Head";
     if (word == 6 && kind == 6) return std::string("Unknown ") + light + "Magic Staff";
     return std::string(kTierWords[static_cast<size_t>(word)]) + " " + light + kKindStats[static_cast<size_t>(kind - 1)].name;
+}
+
+WeaponTemplates::Stun WeaponTemplates::StunOf(int id) {
+    if (id <= 0 || id > kLastWeaponID) return {};
+    int tier = TierOf(id);
+    // The lightning forms stun with lightning; the top plain tier with a shock.
+    if (tier > 6) return {2, 25.0f + 5.0f * static_cast<float>(tier - 7), 1.0f};
+    if (tier == 6) return {1, 20.0f, 0.6f};
+    return {};
 }
 
 int WeaponTemplates::PriceOf(int id) {

@@ -16,6 +16,13 @@ constexpr int kFirstCustomID = 10000;
 
 /// The weapon's name, also the key of its translation; empty past the last id.
 std::string NameOf(int weaponID);
+/// The stun a weapon's hits carry: kind 0 none, 1 shock, 2 lightning; chance in percent, seconds.
+struct Stun {
+    int kind = 0;
+    float chance = 0.0f;
+    float time = 0.0f;
+};
+Stun StunOf(int weaponID);
 /// The gem total at which the weapon unlocks.
 int PriceOf(int weaponID);
 

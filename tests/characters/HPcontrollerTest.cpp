@@ -57,6 +57,23 @@ TEST_F(HPcontrollerTest, AHealClimbsByTwoHundredthsAndAFullBarFadesOut) {
     EXPECT_FLOAT_EQ(Bar().IMG_HP->color.a, Bar().Color_IMG_HP.a);
 }
 
+// An empty bar (no boss yet) and a bar faded out at full health leave no empty trough behind.
+TEST_F(HPcontrollerTest, TheTroughShowsOnlyWithTheFrontFill) {
+    for (HPcontroller* bar : {static_cast<HPcontroller*>(HPcontrollerForPlayer::instance),
+                              static_cast<HPcontroller*>(HPcontrollerForEnemy::instance)}) {
+        ASSERT_NE(bar->IMG_Frame, nullptr);
+        bar->ResetGage();
+        EXPECT_EQ(bar->IMG_Frame->color.a, 0.0f) << "emptied";
+        bar->ShowHP(100.0f, 60.0f, 100.0f);
+        h.StepSeconds(0.5);
+        EXPECT_EQ(bar->IMG_Frame->color.a, bar->IMG_HP->color.a);
+        EXPECT_GT(bar->IMG_Frame->color.a, 0.0f) << "shown with the hit";
+        bar->ShowHP(60.0f, 100.0f, 100.0f);
+        h.StepSeconds(2.0);
+        EXPECT_LE(bar->IMG_Frame->color.a, 0.0f) << "gone with the full bar";
+    }
+}
+
 // The shake moves per physics step: it waits while time stands still, and the player's bar never
 // rises off the top of the screen.
 TEST_F(HPcontrollerTest, TheShakeFollowsThePhysicsSteps) {

@@ -79,7 +79,11 @@ TEST(Pool, WeaponCachesSkipTheEmptyHandsTouchColliderOnly) {
     EXPECT_NE(pool.SR_WeaponList[0], nullptr);
     EXPECT_EQ(pool.COL_WeaponColList[0], nullptr);
     EXPECT_NE(pool.COL_WeaponColList[1], nullptr);
-    EXPECT_FLOAT_EQ(pool.weaponTouchColPosList[1].x, 0.8f);
+    ASSERT_NE(pool.SCRT_WeaponAbilityList[1]->COL_WeaponTouchCol, nullptr);
+    engine::Vec3 touch = pool.SCRT_WeaponAbilityList[1]->COL_WeaponTouchCol->transform()->localPosition();
+    EXPECT_NE(touch.y, 0.0f);
+    EXPECT_FLOAT_EQ(pool.weaponTouchColPosList[1].x, touch.x);
+    EXPECT_FLOAT_EQ(pool.weaponTouchColPosList[1].y, touch.y);
     ASSERT_EQ(pool.SCRT_CustomWeaponAbilityList.size(), pool.CustomWeaponPrefabList.size());
     EXPECT_NE(pool.COL_CustomWeaponColList[0], nullptr);
 }
