@@ -110,8 +110,8 @@ bool AreaBoss::LongJumpRule(Move& move) {
         RealTimeData::kindOfStage == Consts::Stage::Area && RealTimeData::score > 5000) {
         move = Move::None;
         if (PlayerAlive()) {
-            LeapOnPlayer();
-            move = Move::LongJump;
+            Move m = LeapOnPlayer();
+            move = m == Move::JumpAndSpecial ? Move::LongJump : m;
         }
         return true;
     }
@@ -122,8 +122,8 @@ AreaBoss::Move AreaBoss::ApproachRules() {
     if (!Grounded()) return AirborneMove();
     if (DistanceToPlayer() < Reach(10.0f) && PlayerAbove(2.0f)) {
         if (!PlayerAlive()) return Move::None;
-        LeapOnPlayer();
-        return Move::CloseJump;
+        Move m = LeapOnPlayer();
+        return m == Move::JumpAndSpecial ? Move::CloseJump : m;
     }
     Move m = Move::None;
     if (LongJumpRule(m)) return m;

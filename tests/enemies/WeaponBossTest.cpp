@@ -136,6 +136,7 @@ TEST_F(WeaponBossTest, EachWeaponKindClimbsItsOwnTiers) {
         EXPECT_EQ(e->grabingWeaponID, c.id);
         ASSERT_NE(e->SCRT_WeaponAbility, nullptr);
         EXPECT_EQ(e->SCRT_WeaponAbility->weaponID, c.id);
+        EXPECT_GT(e->AttackPower(1.0f, 1.0f), 0) << "the weapon's power reaches its swings";
         Gone(*e);
         e->SCRT_WeaponAbility->gameObject()->SetActive(false);
     }
