@@ -81,6 +81,7 @@ int Generator::SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> 
         }
     }
     lastSpawned = true;
+    ++spawnedCount[kind];
     if (kind == Consts::Obj::MechSawTooth || kind == Consts::Obj::Armor1 || kind == Consts::Obj::ThrowingBladeForEnemies)
         return c;
     return kNone;

@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <map>
 #include <span>
 
 #include "engine/core/None.hpp"
@@ -33,6 +34,9 @@ public:
     engine::GameObject* go = nullptr;
     /// Whether the last SpawnObj put a copy into play (most kinds return -999 either way).
     bool lastSpawned = false;
+    /// Copies put into play, by pool kind, since the spawner woke: what a move fired, whether or
+    /// not its copies are still in play.
+    std::map<int, int> spawnedCount;
 
     /// Activates the first free copy of kind at spawnPos (z 0) and starts it with data and
     /// TF_Target (may be null). Returns the copy index for kinds 102, 105 and 107, else kNone

@@ -323,12 +323,12 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Dressed<ExplosionParticle>(6, "ExplosionParticle", 10, Visual()));
     k.push_back(Bound<DamageText>(7, "DamageText", 50, 3, &AOI::SCRT_DamageTextList, kCopy, Marker(),
         [](DamageText& s, const SpawnCall& a) { s.Show(a.pos, a.i(0), a.i(1), a.i(2)); }, 1.0f));
-    k.push_back(Bound<EnergeBall>(8, "EnergyBall", 20, 5, &AOI::SCRT_EnergeBallList, kCopy, Shot(L::HostileAttack, Circle(0.5f)),
+    k.push_back(Bound<EnergeBall>(8, "EnergyBall", 20, 5, &AOI::SCRT_EnergeBallList, kCopy, Shot(L::PlayerAttack, Circle(1.5f)),
         [](EnergeBall& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
     k.push_back(Plain(9, "ExplosionEffect3", 10, Visual()));
     k.push_back(Character(10, 9, 10));
     k.push_back(Character(11, 5, 10));
-    k.push_back(Bound<Arrow1>(12, "Arrow1", 40, 8, &AOI::SCRT_Arrow1List, kCopy, Shot(L::HostileAttack, Box({1.2f, 0.2f})),
+    k.push_back(Bound<Arrow1>(12, "Arrow1", 40, 8, &AOI::SCRT_Arrow1List, kCopy, Shot(L::HostileAttack, Box({1.2f, 0.2f}), 1.0f),
         [](Arrow1& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.v(3), a.f(5), a.f(6), a.f(7)); }));
     k.push_back(Unused(13));
     k.push_back(Unused(14));
@@ -338,7 +338,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Character(18, 50, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Bound<Gem>(19, "Gem", 50, 4, &AOI::SCRT_GemList, kCopy, Landing(L::Item, "Item", Circle(0.35f), Circle(0.25f, false), 3.0f),
         [](Gem& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }, 10.0f));
-    k.push_back(Bound<Lightning1>(20, "Lightning1", 10, 7, &AOI::SCRT_Lightning1List, kCopy, Zone(L::HostileAttack, Box({2.0f, 20.0f}, {0.0f, 10.0f})),
+    k.push_back(Bound<Lightning1>(20, "Lightning1", 10, 7, &AOI::SCRT_Lightning1List, kCopy, Spec(L::HostileAttack, "AttackZone", Body::Dynamic, 0.0f),
         [](Lightning1& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }));
     k.push_back(Character(21, 54, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Character(22, 55, 3, Fighter({1.4f, 4.0f})));
@@ -402,7 +402,7 @@ std::vector<PoolKind> BuildKinds() {
         [](GeneralShootingMachine& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }, 30.0f));
     k.push_back(Bound<BrokenEquip>(56, "BrokenEquip", 20, 5, &AOI::SCRT_BrokenEquip, kCopy, Loose(L::FloorOnly, "Untagged", Box({0.5f, 1.0f}, {}, false), 2.0f),
         [](BrokenEquip& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
-    k.push_back(Bound<Arrow2>(57, "Arrow2", 30, 1, &AOI::SCRT_Arrow2List, kCopy, Shot(L::HostileAttack, Box({1.2f, 0.2f})),
+    k.push_back(Bound<Arrow2>(57, "Arrow2", 30, 1, &AOI::SCRT_Arrow2List, kCopy, Visual(),
         [](Arrow2& s, const SpawnCall& a) { s.Init(a.f(0)); }));
     k.push_back(Character(58, 56, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Bound<Lightning2>(59, "Lightning2", 10, 7, &AOI::SCRT_Lightning2List, kCopy, Zone(L::HostileAttack, Box({30.0f, 1.5f}, {15.0f, 0.0f})),

@@ -1,11 +1,25 @@
 #pragma once
-#include "core/PoolStandIn.hpp"
+#include "weapons/AttackObject.hpp"
 
-/// Pool kind 57. Until its own behaviour is built it keeps its start values, lives and returns
-/// to the pool.
-class Arrow2 final : public PoolStandIn {
+namespace engine {
+class SpriteRenderer;
+}
+
+/// Pool kind 57: an arrow stuck in the ground where one came down, for kShows seconds. It hits
+/// nothing.
+class Arrow2 final : public AttackObject {
 public:
-    void Init(float angle) {
-        TakeInit({angle}, nullptr);
-    }
+    static constexpr float kShows = 1.0f;
+
+    Arrow2() : AttackObject(1) {}
+
+    engine::SpriteRenderer* sr = nullptr;
+
+    void Awake() override;
+    /// angle: the arrow's rotation about z, degrees.
+    void Init(float angle);
+    void DeActive() override;
+
+private:
+    engine::Routine IE_DeActiveTimer();
 };

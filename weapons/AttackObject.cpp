@@ -15,6 +15,8 @@
 #include "core/YieldInstructionCache.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "modes/DangerZone.hpp"
 #include "modes/MechSideWallController.hpp"
@@ -212,4 +214,13 @@ int AttackObject::Spawn(int kind, engine::Vec2 pos, std::initializer_list<float>
 
 void AttackObject::PlaySFX(int n, float pitchLow, float pitchHigh, float startTime) {
     if (Audio::instance) Audio::instance->PlaySFX(n, pitchLow, pitchHigh, startTime);
+}
+
+engine::SpriteRenderer* AttackObject::CopyPicture(const char* sprite, const char* sortingLayer, bool additive) {
+    if (auto* sr = go->GetComponent<engine::SpriteRenderer>()) return sr;
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::SpriteLibrary::Find(sprite);
+    sr->SetSortingLayerName(sortingLayer);
+    if (additive) sr->blend = engine::BlendMode::Additive;
+    return sr;
 }

@@ -11,6 +11,7 @@ namespace engine {
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 class AttackInfo;
@@ -115,6 +116,10 @@ protected:
                      engine::Transform* spawnTarget = nullptr);
     /// Sound number n through the sound controller, if there is one.
     static void PlaySFX(int n, float pitchLow = 1.0f, float pitchHigh = 1.0f, float startTime = 0.0f);
+
+    /// The picture on the copy itself: the one it has, or a new one showing `sprite` on the
+    /// sorting layer (additive for light effects).
+    engine::SpriteRenderer* CopyPicture(const char* sprite, const char* sortingLayer, bool additive = false);
 
     /// Collider off, wait `seconds` (0: one physics step), copy off.
     engine::Routine IE_ReturnToPool(float seconds);

@@ -1,12 +1,25 @@
 #pragma once
-#include "core/PoolStandIn.hpp"
 #include "engine/core/Vec2.hpp"
+#include "weapons/AttackObject.hpp"
 
-/// Pool kind 8. Until its own behaviour is built it keeps its start values, lives and returns
-/// to the pool.
-class EnergeBall final : public PoolStandIn {
+namespace engine {
+class SpriteRenderer;
+}
+
+/// Pool kind 8: the staff's energy ball. It drifts for its duration and hits everything inside
+/// it again every kRehit seconds; every hit of one ball pushes as its first hit did.
+class EnergeBall final : public AttackObject {
 public:
-    void Init(float arrayNumber, engine::Vec2 vel, float power, float duration) {
-        TakeInit({arrayNumber, vel.x, vel.y, power, duration}, nullptr);
-    }
+    static constexpr float kRehit = 0.5f;
+
+    EnergeBall() : AttackObject(1) {}
+
+    engine::SpriteRenderer* sr = nullptr;
+
+    void Awake() override;
+    /// arrayNumber the owner; duration in seconds.
+    void Init(float arrayNumber, engine::Vec2 vel, float power, float duration);
+
+private:
+    engine::Routine Show(float duration);
 };

@@ -18,6 +18,7 @@
 #include "core/RealTimeData.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "tests/characters/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -73,6 +74,8 @@ public:
         g.isReady = ready;
     }
     int Copies(int kind) { return h().ActiveCopies(kind); }
+    // Copies of kind put into play so far, ended or not.
+    int Spawned(int kind) { return Generator::instance->spawnedCount[kind]; }
     // Fills every free copy of kind.
     void FillPool(int kind) {
         for (int c = 0; h().Copy(kind, c); ++c) h().Copy(kind, c)->SetActive(true);
@@ -109,7 +112,7 @@ TEST_F(PlayerAttackTest, OneComboChainPerWeaponKind) {
         Arm(c.kind);
         PutEnemy(0, Pos() + Vec2{4.0f, 2.0f});
         T().currentEnemyNumber = 0;
-        int arrows = Copies(kArrow), strikes = Copies(kSkyStrike);
+        int arrows = Spawned(kArrow), strikes = Spawned(kSkyStrike);
         bool comboSeen = false;
         std::vector<int> clips;
         for (int tap = 0; tap < 2 && !comboSeen; ++tap) {
@@ -126,8 +129,8 @@ TEST_F(PlayerAttackTest, OneComboChainPerWeaponKind) {
             ASSERT_TRUE(StepUntil([&] { return !State("Figgan_SpecialMotionOne"); }, 200));
             EXPECT_EQ(Combo(), c.comboSteps);
         }
-        EXPECT_EQ(Copies(kArrow) - arrows, c.arrows);
-        EXPECT_EQ(Copies(kSkyStrike) - strikes, c.skyStrikes);
+        EXPECT_EQ(Spawned(kArrow) - arrows, c.arrows);
+        EXPECT_EQ(Spawned(kSkyStrike) - strikes, c.skyStrikes);
         ASSERT_TRUE(StepUntil([&] { return !P().attackingNow && Copies(kArrow) == 0; }, 300));
     }
 }
@@ -161,12 +164,12 @@ TEST_F(PlayerAttackTest, SwipeByWeaponKindAndGauge) {
         Arm(c.kind);
         Gauge(c.ready);
         SwipeBy({6.0f, 0.0f});
-        int before = Copies(c.spawnKind);
+        int before = Spawned(c.spawnKind);
         P().SwipeAttack();
         EXPECT_TRUE(State(c.state)) << P().at->currentClipName();
         EXPECT_TRUE(P().FacingRight());
         ASSERT_TRUE(StepUntil([&] { return !P().attackingNow; }, 300));
-        EXPECT_EQ(Copies(c.spawnKind) - before, c.spawned);
+        EXPECT_EQ(Spawned(c.spawnKind) - before, c.spawned);
         EXPECT_EQ(P().SCRT_WeaponAbility != nullptr, c.armedAfter);
         // Every charged move uses the gauge up once it is over.
         h().StepFrames(2);
@@ -294,8 +297,8 @@ TEST_F(PlayerAttackTest, BowVolleySpreadFollowsTheSwipeLength) {
         for (int i = 0; h().Copy(kArrow, i); ++i) {
             engine::GameObject* go = h().Copy(kArrow, i);
             if (!go->activeSelf()) continue;
-            const std::vector<float>& v = go->GetComponentInChildren<PoolStandIn>(true)->initValues;
-            got.push_back(std::atan2(v[4], v[3]) * 180.0f / 3.14159265f);
+            engine::Vec2 v = go->GetComponent<engine::Rigidbody2D>()->velocity();
+            got.push_back(std::atan2(v.y, v.x) * 180.0f / 3.14159265f);
         }
         ASSERT_EQ(static_cast<int>(got.size()) - first, 5);
         for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(got[first + i], c.angles[i], 0.01f);

@@ -12,6 +12,7 @@
 #include "engine/audio/SoundLibrary.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/render/SpriteLibrary.hpp"
+#include "weapons/LightningStrike.hpp"
 
 namespace {
 
@@ -37,7 +38,7 @@ public:
 
 std::vector<const engine::AnimEventTable*> EventReceivers() {
     static SampleEvents sample;
-    return {&sample.animEventTable(), &TriggerForAnim::Table()};
+    return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table()};
 }
 
 TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {

@@ -46,8 +46,10 @@ engine::GameObject* PlayerHurtBox(engine::Scene& scene, engine::Vec2 at) {
 }
 
 // Spawns kind at pos and returns the copy it took.
-engine::GameObject* SpawnAt(GameHarness& h, int kind, engine::Vec2 pos) {
+// Zeros, or the given leading values (a layer, an owner) and zeros after them.
+engine::GameObject* SpawnAt(GameHarness& h, int kind, engine::Vec2 pos, std::vector<float> lead = {}) {
     std::vector<float> data(static_cast<size_t>(PoolKinds()[static_cast<size_t>(kind)].dataLength), 0.0f);
+    for (size_t i = 0; i < lead.size() && i < data.size(); ++i) data[i] = lead[i];
     h.generator()->go = nullptr;
     h.generator()->SpawnObj(kind, pos, data);
     return h.generator()->go;
@@ -155,11 +157,11 @@ TEST(PoolBodies, APlayerAttackOverlappingAnEnemyHurtBoxRaisesTheTriggerAHostileO
     ASSERT_TRUE(enemy->activeSelf());
     engine::Vec2 hurt = HurtBoxOf(enemy)->transform()->position().xy();
 
-    // Kind 121 sits on the player's attack layer, kind 8 on the hostile one.
+    // Kind 121 sits on the player's attack layer; the arrow (kind 12) is shot on the hostile one.
     for (int c = 0; c < 10; ++c) h.Copy(121, c)->AddComponent<TriggerLog>();
-    for (int c = 0; c < 20; ++c) h.Copy(8, c)->AddComponent<TriggerLog>();
+    for (int c = 0; c < 40; ++c) h.Copy(12, c)->AddComponent<TriggerLog>();
     engine::GameObject* mine = SpawnAt(h, 121, hurt);
-    engine::GameObject* hostile = SpawnAt(h, 8, hurt);
+    engine::GameObject* hostile = SpawnAt(h, 12, hurt, {Layers::HostileAttack, -999});
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(hostile, nullptr);
     ASSERT_EQ(mine->layer(), Layers::PlayerAttack);
@@ -187,7 +189,8 @@ TEST(PoolBodies, SpawningAndDeactivatingAHundredCopiesLeavesNoContacts) {
     const int kinds[][2] = {{12, 40}, {54, 40}, {121, 10}, {100, 10}};
     std::vector<engine::GameObject*> spawned;
     for (const auto& [kind, count] : kinds) {
-        for (int i = 0; i < count; ++i) spawned.push_back(SpawnAt(h, kind, at));
+        for (int i = 0; i < count; ++i) spawned.push_back(kind == 12 ? SpawnAt(h, kind, at, {Layers::HostileAttack, -999})
+                                                                     : SpawnAt(h, kind, at));
     }
     ASSERT_EQ(spawned.size(), 100u);
     for (engine::GameObject* go : spawned) ASSERT_NE(go, nullptr);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PoolStandIn.hpp"
+#include "characters/AttackInfo.hpp"
 #include "enemies/Enemy5.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
@@ -100,12 +100,12 @@ TEST_F(ArcherTest, ArrowsFlyTheFacingWay) {
         Put(*e, {.playerX = 20, .facingLeft = c.facingLeft});
         e->ShootArrow(c.angle);
         ASSERT_EQ(h.ActiveCopies(Consts::Obj::Arrow1), 1);
-        const std::vector<float>& d = AllObjectsInfo::SCRT_Arrow1List[0]->initValues;
-        ASSERT_EQ(d.size(), 8u);
-        EXPECT_EQ(d[0], 12.0f);
-        EXPECT_EQ(d[1], static_cast<float>(e->arrayNumForAllObjectsInfo));
-        EXPECT_NEAR(d[3], c.vx, 1e-3f);
-        EXPECT_NEAR(d[4], c.vy, 1e-3f);
+        Arrow1* a = AllObjectsInfo::SCRT_Arrow1List[0];
+        EXPECT_EQ(a->go->layer(), 12);
+        EXPECT_EQ(a->SCRT_AttackInfo->arrayNumber, e->arrayNumForAllObjectsInfo);
+        EXPECT_EQ(a->kind, 0);
+        EXPECT_NEAR(a->rb->velocity().x, c.vx, 1e-3f);
+        EXPECT_NEAR(a->rb->velocity().y, c.vy, 1e-3f);
         EXPECT_NEAR(h.Copy(Consts::Obj::Arrow1, 0)->transform()->position().y, e->tf->position().y + 2.0f, 1e-4f);
     }
 }

@@ -16,6 +16,7 @@
 #include "modes/DangerZone.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "tests/characters/FighterFixture.hpp"
+#include "tests/weapons/Victims.hpp"
 #include "weapons/AttackObject.hpp"
 
 namespace {
@@ -35,24 +36,6 @@ public:
     }
 };
 
-// What a hit handler saw of a record.
-struct Seen {
-    std::string kindOfAttack;
-    int arrayNumber, power, kindOfWeapon;
-    float time, chance;
-};
-
-// An enemy that keeps the last record its hit handling received.
-class RecordingEnemy final : public TypeOfEnemy {
-public:
-    void Damaged(AttackInfo& a) override {
-        ++hits;
-        last = Seen{a.kindOfAttack, a.arrayNumber, a.power, a.kindOfWeapon, a.time, a.chance};
-    }
-    int hits = 0;
-    std::optional<Seen> last;
-};
-
 class AttackObjectTest : public FighterFixture {
 public:
     Probe* MakeProbe(Vec2 pos) {
@@ -64,21 +47,7 @@ public:
         c->SetIsTrigger(true);
         return go->AddComponent<Probe>();
     }
-    RecordingEnemy* MakeRecordingEnemy(Vec2 pos, int number) {
-        FighterRig::Options o;
-        o.name = "Enemy0(Clone)";
-        o.playerSide = false;
-        o.position = {pos.x, pos.y, 0};
-        auto* e = FighterRig::Build<RecordingEnemy>(h.scene(), o);
-        auto* sel = e->gameObject()->GetComponent<EnemySelecter>();
-        sel->SCRT_TypeOfEnemy = e;
-        e->arrayNumForAllObjectsInfo = number;
-        AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(number)] = sel;
-        AllObjectsInfo::enemy[static_cast<size_t>(number)].hp = 1;
-        AllObjectsInfo::enemy[static_cast<size_t>(number)].hitSize = 1;
-        AllObjectsInfo::enemy[static_cast<size_t>(number)].pos = {pos.x, pos.y + 2};
-        return e;
-    }
+    RecordingEnemy* MakeRecordingEnemy(Vec2 pos, int number) { return RecordingEnemy::Make(h.scene(), pos, number); }
 };
 
 }  // namespace
@@ -124,13 +93,13 @@ TEST_F(AttackObjectTest, TheHurtBoxRoadByOwnerLayerZoneAndVictim) {
             player->gameObject()->SetActive(false);
         } else {
             EXPECT_EQ(enemy->hits, c.hit ? 1 : 0);
-            if (c.hit && enemy->last) {
-                EXPECT_EQ(enemy->last->kindOfAttack, c.tag);
-                EXPECT_EQ(enemy->last->arrayNumber, c.owner);
-                EXPECT_EQ(enemy->last->power, 7) << "power truncated toward zero";
-                EXPECT_EQ(enemy->last->kindOfWeapon, 5);
-                EXPECT_FLOAT_EQ(enemy->last->time, c.zoneType == 0 ? 0.0f : 2.5f);
-                EXPECT_FLOAT_EQ(enemy->last->chance, c.zoneType == 0 ? 0.0f : 60.0f);
+            if (c.hit && !enemy->seen.empty()) {
+                EXPECT_EQ(enemy->last()->kindOfAttack, c.tag);
+                EXPECT_EQ(enemy->last()->arrayNumber, c.owner);
+                EXPECT_EQ(enemy->last()->power, 7) << "power truncated toward zero";
+                EXPECT_EQ(enemy->last()->kindOfWeapon, 5);
+                EXPECT_FLOAT_EQ(enemy->last()->time, c.zoneType == 0 ? 0.0f : 2.5f);
+                EXPECT_FLOAT_EQ(enemy->last()->chance, c.zoneType == 0 ? 0.0f : 60.0f);
             }
             enemy->gameObject()->SetActive(false);
             AllObjectsInfo::SCRT_EnemyList[3] = nullptr;
@@ -163,8 +132,8 @@ TEST_F(AttackObjectTest, TheDirectRoadSkipsTheHurtBoxAndABadRowDoesNotEndTheWalk
     p->Init(13, -1, 3, 1, 100, 12);
     EXPECT_EQ(p->HitEnemiesAround({60, 2}, 3), 1);
     EXPECT_EQ(near->hits, 1);
-    ASSERT_TRUE(near->last);
-    EXPECT_EQ(near->last->power, 12) << "a direct hit ignores the freezing tag's refusal";
+    ASSERT_TRUE(!near->seen.empty());
+    EXPECT_EQ(near->last()->power, 12) << "a direct hit ignores the freezing tag's refusal";
     EXPECT_EQ(far->hits, 0);
     EXPECT_FALSE(p->HitDirect(2));
     EXPECT_FALSE(p->HitDirect(-999));
