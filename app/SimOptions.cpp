@@ -38,6 +38,7 @@ const char* SimUsage() {
            "                  [--png FILE.png --at SECONDS]\n"
            "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
+           "  --first-play  an area stage starts as on a fresh installation, with the how-to cards\n"
            "  --bot  a seeded test player taps and swipes through the engine's input\n"
            "  the stage starts when the start-up reaches the title demo; --seconds (default 10, at most\n"
            "  10000000) and --at (within the run) count from there, the wall time from the start of the process\n"
@@ -81,6 +82,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             auto spec = game::SimStage::Parse(o.stage, error);
             if (!spec) return std::nullopt;
             o.stageSpec = *spec;
+        } else if (a == "--first-play") {
+            o.firstPlay = true;
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.level);
@@ -115,7 +118,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         error = "--level needs an area stage (--stage area:N)";
         return std::nullopt;
     }
+    if (o.firstPlay && o.stageSpec.kind != game::SimStage::Kind::Area) {
+        error = "--first-play needs an area stage (--stage area:N)";
+        return std::nullopt;
+    }
     o.stageSpec.level = o.level != 0 ? o.level : 1;
+    o.stageSpec.firstPlay = o.firstPlay;
     if (sawAt && o.png.empty()) {
         error = "--at says when to save a frame: give --png FILE.png with it";
         return std::nullopt;

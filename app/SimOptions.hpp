@@ -20,6 +20,8 @@ struct SimOptions {
     bool autoplay = false;
     /// --level: the wave level an area stage starts at (0: not given).
     int level = 0;
+    /// --first-play: an area stage starts as on a fresh installation (how-to cards shown).
+    bool firstPlay = false;
     /// The test player plays the stage through the engine's input.
     bool bot = false;
     std::string png;

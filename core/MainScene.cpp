@@ -25,6 +25,7 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/Goal.hpp"
 #include "frontend/HowToControl.hpp"
+#include "frontend/HowToPanels.hpp"
 #include "frontend/InPlayOverlays.hpp"
 #include "frontend/ComboText.hpp"
 #include "frontend/PopupNewItem.hpp"
@@ -188,12 +189,17 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     gm.GO_PopupNewItemContainer = panel("PopupNewItemContainer");
     for (int i = 0; i < 6; ++i) {
         std::string name = "ShowHowTo" + std::to_string(i);
-        if (i != 2) {
+        if (i > 3) {
             gm.GO_ShowHowTo.push_back(panel(name.c_str()));
             continue;
         }
         engine::ui::RectTransform* hint = UiKit::Fill(scene, name, canvas->transform(), false);
-        gm.SCRT_HowToControl = HowToControl::Build(scene, *hint);
+        if (i == 2) gm.SCRT_HowToControl = HowToControl::Build(scene, *hint);
+        else
+            HowToPanels::Build(scene, *hint,
+                               i == 0   ? HowToPanels::Card::Controls
+                               : i == 1 ? HowToPanels::Card::PowerBall
+                                        : HowToPanels::Card::ChargedAttack);
         gm.GO_ShowHowTo.push_back(hint->gameObject());
     }
     gm.AT_OpenerBlackScreen = scene.CreateGameObject("OpenerBlackScreen", canvas->transform());

@@ -65,7 +65,7 @@ bool SimStage::Start() const {
         AllAreasInfo::areaNumber = number;
         FileManager::SetInt("difficultOfArea", hard ? 1 : 0);
         RealTimeData::difficultOfArea = hard ? 1 : 0;
-        FileManager::SetInt(Consts::File::FirstPlay, 3);
+        FileManager::SetInt(Consts::File::FirstPlay, firstPlay ? 0 : 3);
         gm->AreaStart();
         // The waves wait a second before their first level: a later start level takes effect.
         if (level > 1 && LevelController::instance) {

@@ -14,6 +14,8 @@ struct SimStage {
     bool hard = false;
     /// Areas only: the wave level the run starts at, 1 to 13.
     int level = 1;
+    /// Areas only: start as on a fresh installation, with the first-play how-to cards shown.
+    bool firstPlay = false;
 
     /// "title", "area:N", "area:N:hard", "hidden:N", "battleship" or "tutorial"; on a bad name
     /// returns nothing and sets error.

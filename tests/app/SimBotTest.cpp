@@ -84,21 +84,9 @@ TEST_F(SimBotTest, WithNothingToFightItWalksTowardsTheMiddle) {
     EXPECT_LT(std::abs(PlayerPos().x), 4.0f);
 }
 
-// The first play's how-to panel holds the time scale at 0 until its close control is tapped.
+// The first play's how-to card holds the time scale at 0 until it is tapped.
 TEST_F(SimBotTest, ClosesTheHowToPanelThroughItsCloseControl) {
-    engine::Scene& scene = h.scene();
-    scene.CreateGameObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
     engine::GameObject* panel = GM::instance->GO_ShowHowTo[0];
-    auto* canvasRect = engine::ui::RectTransform::Create(scene, "HowToCanvas", panel->transform());
-    canvasRect->gameObject()->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    canvasRect->gameObject()->AddComponent<engine::ui::Canvas>();
-    auto* closeRect = engine::ui::RectTransform::Create(scene, "BTN_Close", canvasRect->transform());
-    closeRect->SetSizeDelta({160, 160});
-    closeRect->SetAnchoredPosition({700, 380});
-    closeRect->gameObject()->AddComponent<engine::ui::Image>();
-    auto* close = closeRect->gameObject()->AddComponent<engine::ui::Button>();
-    close->onClick.AddListener([panel] { panel->SetActive(false); });
-
     FileManager::SetInt(Consts::File::FirstPlay, 0);
     GM::instance->AreaStart();
     h.StepSeconds(0.6);
@@ -118,10 +106,12 @@ TEST_F(SimBotTest, ClosesTheHowToPanelThroughItsCloseControl) {
 }
 
 TEST_F(SimBotTest, APanelWithoutACloseControlIsReported) {
-    GM::instance->GO_ShowHowTo[3]->SetActive(true);
+    engine::GameObject* bare = GM::instance->GO_ShowHowTo[5];
+    ASSERT_EQ(bare->GetComponentInChildren<engine::ui::Button>(), nullptr);
+    bare->SetActive(true);
     SimBot bot(h.input(), 1);
     Play(bot, 30);
-    EXPECT_EQ(bot.stuckPanels().count(GM::instance->GO_ShowHowTo[3]->name()), 1u);
+    EXPECT_EQ(bot.stuckPanels().count(bare->name()), 1u);
 }
 
 }  // namespace
