@@ -175,6 +175,7 @@ TemplateSpec Shield() {
 
 // Enemies are dark slate against the near-white player, with the rig's red cape as accent.
 constexpr engine::Color kEnemyColor{0.36f, 0.34f, 0.44f, 1.0f};
+constexpr engine::Color kBossColor{0.22f, 0.2f, 0.28f, 1.0f};
 
 // ---- rows ----
 
@@ -291,7 +292,9 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
         if (classNumber >= 50 && classNumber <= 66) {
-            // Area bosses: a long fight, a quicker step and a longer reach than the grunts.
+            // Area bosses: a long fight, a quicker step and a longer reach than the grunts, and a
+            // darker body that sets off their helm and cape.
+            o.color = kBossColor;
             o.maxHP = 450.0f;
             o.runningSpeed = 10;
             o.basicAtkPower = 14;

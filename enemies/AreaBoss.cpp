@@ -25,7 +25,6 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "weapons/WeaponAbility.hpp"
 
 using Anim = Consts::Anim;
 
@@ -61,8 +60,6 @@ void AreaBoss::Init(int arrayNum, int value) {
     if (weaponId > 0) {
         grabingWeaponID = weaponId;
         WeaponGetOrDrop("Enemy", true, 1, weaponId, arrayNum);
-        // The weapon object does not hand its enemy power to its owner yet: take it here.
-        if (SCRT_WeaponAbility) basicWeaponAtkPower = SCRT_WeaponAbility->attackPower;
     }
     ChangeCharacterAnimType(AnimType());
 

@@ -13,6 +13,7 @@
 #include "core/Generator.hpp"
 #include "core/LevelController.hpp"
 #include "core/Pool.hpp"
+#include "core/PoolStandIn.hpp"
 #include "enemies/CommonEnemy.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
@@ -89,6 +90,24 @@ public:
         a.force = force;
         a.basicHitSlowMotionTime = 0.1f;
         return a;
+    }
+
+    /// The numbers the damage texts in play were started with; a copy whose class no longer keeps
+    /// its start values counts as -1.
+    std::vector<int> DamageNumbers() {
+        std::vector<int> out;
+        int amount = h.BuildPool().Prefabs[static_cast<size_t>(Consts::Obj::DamageText)].amount;
+        for (int c = 0; c < amount; ++c) {
+            engine::GameObject* go = h.Copy(Consts::Obj::DamageText, c);
+            if (!go->activeSelf()) continue;
+            const PoolStandIn* s = go->GetComponent<PoolStandIn>();
+            out.push_back(s && s->initValues.size() > 2 ? static_cast<int>(s->initValues[2]) : -1);
+        }
+        return out;
+    }
+    void ClearDamageNumbers() {
+        int amount = h.BuildPool().Prefabs[static_cast<size_t>(Consts::Obj::DamageText)].amount;
+        for (int c = 0; c < amount; ++c) h.Copy(Consts::Obj::DamageText, c)->SetActive(false);
     }
 
     GameHarness h;

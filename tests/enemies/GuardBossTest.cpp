@@ -55,18 +55,23 @@ public:
         }
         return seen;
     }
-    /// The homing balls in flight and what each was given.
-    std::vector<PoolStandIn*> Balls() {
-        std::vector<PoolStandIn*> out;
+    struct Ball {
+        engine::Vec2 pos;
+        /// What its start was given while the ball is a stand-in; null for the real ball.
+        const PoolStandIn* given;
+    };
+    /// The homing balls in flight.
+    std::vector<Ball> Balls() {
+        std::vector<Ball> out;
         int amount = h.BuildPool().Prefabs[static_cast<size_t>(kHomingBall)].amount;
         for (int c = 0; c < amount; ++c) {
             engine::GameObject* go = h.Copy(kHomingBall, c);
             if (!go->activeSelf()) continue;
-            PoolStandIn* s = go->GetComponent<PoolStandIn>();
+            const PoolStandIn* s = go->GetComponent<PoolStandIn>();
             for (engine::Transform* child : go->transform()->children()) {
                 if (!s) s = child->gameObject()->GetComponent<PoolStandIn>();
             }
-            out.push_back(s);
+            out.push_back({go->transform()->position().xy(), s});
         }
         return out;
     }
@@ -127,7 +132,13 @@ TEST_F(GuardBossTest, BlocksThreeTimesThenCountersAndTakesTheHitInFull) {
             SCOPED_TRACE(block);
             e->at->Play("Figgan_Guard", -1, 0.0f);
             Audio::instance->rnd = -1;
+            ClearDamageNumbers();
             Slot(*e).Damaged(Hit(14, {10, 8}));
+            std::vector<int> numbers = DamageNumbers();
+            ASSERT_EQ(numbers.size(), 1u);
+            if (numbers[0] >= 0) {
+                EXPECT_EQ(numbers[0], 2);
+            }
             EXPECT_EQ(e->defended, 1);
             EXPECT_EQ(e->guardCount, block);
             EXPECT_FLOAT_EQ(hp - e->hp, 2.0f) << "a fifth, rounded down, and no level-1 bonus";
@@ -204,10 +215,11 @@ TEST_F(GuardBossTest, TheVolleyAndTheStompSendHomingMagicAtThePlayer) {
     // Facing left (the player on its left): the volley's x turns with it.
     Put(*e57, {.playerX = -10, .facingLeft = true});
     e57->ShootHommingMagic3(90.0f - 30.0f);
-    std::vector<PoolStandIn*> balls = Balls();
+    std::vector<Ball> balls = Balls();
     ASSERT_EQ(balls.size(), 1u);
-    if (balls[0]) {
-        const std::vector<float>& d = balls[0]->initValues;
+    EXPECT_EQ(balls[0].pos, e57->RB_IKList[3]->position()) << "from the body";
+    if (const PoolStandIn* given = balls[0].given) {
+        const std::vector<float>& d = given->initValues;
         ASSERT_EQ(d.size(), 7u);
         EXPECT_EQ(d[0], 12.0f) << "hostile";
         EXPECT_EQ(d[1], static_cast<float>(e57->arrayNumForAllObjectsInfo));
@@ -216,7 +228,7 @@ TEST_F(GuardBossTest, TheVolleyAndTheStompSendHomingMagicAtThePlayer) {
         EXPECT_NEAR(d[4], std::sin(60.0f * 3.14159265f / 180.0f), 1e-4f);
         EXPECT_EQ(d[5], 50.0f);
         EXPECT_NEAR(d[6], 0.4f, 1e-5f) << "turn rate 0.3 + 0.1 x appearance";
-        EXPECT_EQ(balls[0]->initTarget, Player::instance->transform());
+        EXPECT_EQ(given->initTarget, Player::instance->transform());
     }
     h.pool()->DeActiveAllObject();
     AllObjectsInfo::Reset();
@@ -228,13 +240,16 @@ TEST_F(GuardBossTest, TheVolleyAndTheStompSendHomingMagicAtThePlayer) {
     balls = Balls();
     ASSERT_EQ(balls.size(), 4u);
     std::set<std::pair<int, int>> dirs;
-    for (PoolStandIn* b : balls) {
-        ASSERT_NE(b, nullptr);
-        EXPECT_NEAR(b->go->transform()->position().y, 1.0f, 1e-4f) << "from ground height";
-        EXPECT_NEAR(b->go->transform()->position().x, 3.0f, 1e-4f);
-        dirs.insert({static_cast<int>(std::lround(b->initValues[3] * 100)), static_cast<int>(std::lround(b->initValues[4] * 100))});
+    for (const Ball& b : balls) {
+        EXPECT_NEAR(b.pos.y, 1.0f, 1e-4f) << "from ground height";
+        EXPECT_NEAR(b.pos.x, 3.0f, 1e-4f);
+        if (!b.given) continue;
+        const std::vector<float>& d = b.given->initValues;
+        dirs.insert({static_cast<int>(std::lround(d[3] * 100)), static_cast<int>(std::lround(d[4] * 100))});
     }
-    EXPECT_EQ(dirs, (std::set<std::pair<int, int>>{{100, 0}, {-100, 0}, {64, 77}, {-64, 77}}));
+    if (balls[0].given) {
+        EXPECT_EQ(dirs, (std::set<std::pair<int, int>>{{100, 0}, {-100, 0}, {64, 77}, {-64, 77}}));
+    }
 }
 
 TEST_F(GuardBossTest, TheHammerBossLandsItsLeapInAStomp) {

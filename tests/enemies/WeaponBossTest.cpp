@@ -210,8 +210,18 @@ TEST_F(WeaponBossTest, HitsByLevelAreaAndShield) {
         e->defenseType = c.defense;
         AttackInfo& hit = Hit(c.power);
         hit.kindOfWeapon = c.weaponKind;
+        ClearDamageNumbers();
         Slot(*e).Damaged(hit);
         EXPECT_FLOAT_EQ(e->maxHP - e->hp, c.lost);
+        std::vector<int> numbers = DamageNumbers();
+        if (c.defense == "normal") {
+            ASSERT_EQ(numbers.size(), 1u);
+            if (numbers[0] >= 0) {
+                EXPECT_EQ(numbers[0], c.power) << "the number shows the attack's power, not the bonus";
+            }
+        } else {
+            EXPECT_TRUE(numbers.empty());
+        }
         EXPECT_FLOAT_EQ(e->Row()->hp, e->hp);
         EXPECT_EQ(e->defenseType, c.defenseAfter);
         Gone(*e);
