@@ -28,10 +28,14 @@
 #include "enemies/Enemy0.hpp"
 #include "enemies/Enemy50.hpp"
 #include "enemies/Enemy51.hpp"
+#include "enemies/Enemy54.hpp"
+#include "enemies/Enemy55.hpp"
 #include "enemies/Enemy57.hpp"
 #include "enemies/Enemy58.hpp"
 #include "enemies/Enemy59.hpp"
 #include "enemies/Enemy60.hpp"
+#include "enemies/Enemy61.hpp"
+#include "enemies/Enemy63.hpp"
 #include "enemies/Enemy1.hpp"
 #include "enemies/Enemy2.hpp"
 #include "enemies/Enemy5.hpp"
@@ -265,10 +269,14 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 9: FighterRig::BuildOnto<Enemy9>(root, o); break;
         case 50: FighterRig::BuildOnto<Enemy50>(root, o); break;
         case 51: FighterRig::BuildOnto<Enemy51>(root, o); break;
+        case 54: FighterRig::BuildOnto<Enemy54>(root, o); break;
+        case 55: FighterRig::BuildOnto<Enemy55>(root, o); break;
         case 57: FighterRig::BuildOnto<Enemy57>(root, o); break;
         case 58: FighterRig::BuildOnto<Enemy58>(root, o); break;
         case 59: FighterRig::BuildOnto<Enemy59>(root, o); break;
         case 60: FighterRig::BuildOnto<Enemy60>(root, o); break;
+        case 61: FighterRig::BuildOnto<Enemy61>(root, o); break;
+        case 63: FighterRig::BuildOnto<Enemy63>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }
 }

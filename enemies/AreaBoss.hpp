@@ -21,6 +21,8 @@ public:
         Attack, HopAndSpecial, Special,
         CloseJump, LongJump, CatchUpJump, Run, Airborne,
         DashRun, Cast, Spin, JumpAndSpecial,
+        // The archers and the mages.
+        LeapOrHop, JumpUp, Shot, Volley, Dodge, Teleport, SkyStrike, FrontBolt, Ring,
     };
     static constexpr float kTick = 0.1f;
     /// The highest appearance count a boss uses.
