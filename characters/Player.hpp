@@ -37,6 +37,8 @@ public:
     void IncreaseHP(float addHP);
     /// Ends the end-of-run routine where it waits (a revive).
     void StopIE_DeActive();
+    /// Waits again for the hidden stage's dead screen after a revive that did not happen.
+    void ResumeEndOfRun();
     /// The last hit's power after the stage scaling.
     float attackPower = 0.0f;
     /// The last armour split: power after armour, armour-was-on, helm, bracers, boots durability.
@@ -149,6 +151,7 @@ private:
     engine::Routine IE_Die(engine::Vec2 forceVel);
     /// demo: the fighter fell in the title demo.
     engine::Routine IE_DeActive(bool demo);
+    engine::Routine IE_EndOfRun(engine::GameObject* screen, bool demo);
     void RecordPlayedData(bool demo);
     engine::Coroutine CO_Die;
     engine::Routine IE_Update();

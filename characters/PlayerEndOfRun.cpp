@@ -126,6 +126,19 @@ engine::Routine Player::IE_DeActive(bool demo) {
             if (ResultScreen::instance) ResultScreen::instance->Show();
         }
     }
+    co[1] = StartCoroutine(IE_EndOfRun(screen, demo));
+}
+
+void Player::ResumeEndOfRun() {
+    StopCoroutine(co[1]);
+    CanvasList* canvas = CanvasList::instance;
+    co[1] = StartCoroutine(IE_EndOfRun(canvas ? canvas->GO_DeadScreenForHiddenBoss : nullptr, false));
+}
+
+engine::Routine Player::IE_EndOfRun(engine::GameObject* screen, bool demo) {
+    const int stage = RealTimeData::kindOfStage;
+    GM* gm = GM::instance;
+    CanvasList* canvas = CanvasList::instance;
     while (Open(screen)) co_await engine::WaitForFixedUpdate{};
     // Declined the revive: the run is over now.
     BankGems();

@@ -32,6 +32,7 @@
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SystemButtonController.hpp"
+#include "frontend/TimeCount.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/UiKit.hpp"
 #include "frontend/Title.hpp"
@@ -222,8 +223,8 @@ void BuildPopupsAndDeathScreen(Scene& scene, GM& gm) {
     gm.SCRT_PopupNewItem = popup;
     popupGo->AddComponent<ShowGemCountForTheNextItem>();
     list->GO_AT_SpawningEffect = scene.CreateGameObject("AT_SpawningEffect", canvas->transform(), false);
-    canvas->AddComponent<ShowGotRewardItems>()->GO_Container =
-        scene.CreateGameObject("GotRewardItemsContainer", canvas->transform(), false);
+    ShowGotRewardItems::Build(scene, canvas->transform());
+    TimeCount::Build(scene, canvas->transform());
 
     auto* screenRect = engine::ui::RectTransform::Create(scene, "DeadScreenForHiddenBoss", canvas->transform(), false);
     GameObject* screenGo = screenRect->gameObject();

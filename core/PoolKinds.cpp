@@ -424,8 +424,8 @@ std::vector<PoolKind> BuildKinds() {
         [](HommingMagic3& s, const SpawnCall& a) { s.Init(a.target, a.Data(7)); }, 10.0f));
     k.push_back(Character(63, 58, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Character(64, 59, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Bound<FlyingItemImageForUI>(65, "FlyingItemImageForUI", 50, 7, &AOI::SCRT_FlyingItemImageForUI, kChild, Marker(),
-        [](FlyingItemImageForUI& s, const SpawnCall& a) { s.Init(a.pos, a.Data(7)); }, 1.5f));
+    k.push_back(Bound<FlyingItemImageForUI>(65, "FlyingItemImageForUI", 50, 7, &AOI::SCRT_FlyingItemImageForUI, kCopy, Marker(),
+        [](FlyingItemImageForUI& s, const SpawnCall& a) { s.Init(a.pos.x, a.pos.y, a.Data(7)); }));
     k.push_back(Character(66, 60, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Character(67, 61, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Plain(68, "MetalFragmentParticle", 10, Visual()));

@@ -21,6 +21,7 @@
 #include "frontend/ComboText.hpp"
 #include "frontend/Title.hpp"
 #include "frontend/ModListScroller.hpp"
+#include "frontend/TimeCount.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Tutorial.hpp"
 #include "frontend/ResultScreen.hpp"
@@ -122,6 +123,7 @@ void ResetAllStatics() {
     SnapScrollerForEquip::ResetStatics();
     SnapScrollerForUpgrade::ResetStatics();
     TimeReward::ResetStatics();
+    TimeCount::ResetStatics();
     ModListScroller::ResetStatics();
     TimeServer::ResetStatics();
     Popup_RequestAccept::ResetStatics();

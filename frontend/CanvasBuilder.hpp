@@ -21,6 +21,7 @@ void BuildIntroCanvas(engine::Scene& scene, Title& title);
 void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* root);
 void BuildMenu(engine::Scene& scene, CanvasList& list, engine::Transform* root);
 void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root);
+void BuildResultScreen(engine::Scene& scene, CanvasList& list, engine::Transform* root);
 /// The mode and area carousels inside their selector panels' boxes.
 void BuildModList(engine::Scene& scene, CanvasList& list, engine::Transform* box);
 void BuildAreaList(engine::Scene& scene, CanvasList& list, engine::Transform* box);

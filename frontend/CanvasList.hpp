@@ -62,6 +62,10 @@ public:
     /// Shown while flying icons spawn.
     engine::GameObject* GO_AT_SpawningEffect = nullptr;
     engine::GameObject* GO_ResultScreen = nullptr;
+    /// The video offers: five gems (equipment panel), power balls (upgrade panel), the revive.
+    engine::GameObject* GO_PlayVideoRewardAdForEquip = nullptr;
+    engine::GameObject* GO_PlayVideoRewardAdForUpgrade = nullptr;
+    engine::GameObject* GO_PlayVideoRewardAdForResurrection = nullptr;
     engine::GameObject* GO_DeadScreenForHiddenBoss = nullptr;
     DeadScreenForHiddenBoss* SCRT_DeadScreenForHiddenBoss = nullptr;
     /// Settings switches: 0 master, 1 music, 2 voice, 3 pickup, 4 slow motion, 5 damage numbers.

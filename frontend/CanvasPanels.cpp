@@ -10,7 +10,6 @@
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
-#include "frontend/ResultScreen.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
 #include "frontend/SnapScrollerForUpgrade.hpp"
 #include "frontend/UiKit.hpp"
@@ -68,11 +67,7 @@ void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root
                                      [hub] { hub->Panel_AreaSelector_Toggle(); }, list.GO_Panel_AreaSelector);
     BuildAreaList(scene, list, areas);
 
-    auto* result = UiKit::Fill(scene, "ResultScreen", root, false);
-    auto* screen = result->gameObject()->AddComponent<ResultScreen>();
-    for (const char* b : {"BTN_Continue", "BTN_Exit"})
-        screen->GO_ButtonList.push_back(UiKit::Element(scene, b, result->transform(), {0.5f, 0.5f}, {0, 0}, {1, 1})->gameObject());
-    list.GO_ResultScreen = result->gameObject();
+    BuildResultScreen(scene, list, root);
 }
 
 }  // namespace CanvasBuilder

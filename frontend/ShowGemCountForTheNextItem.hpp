@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Vec2.hpp"
 #include "engine/scene/Behaviour.hpp"
 
 /// The title widget with the gems left until the next weapon or armour piece (singleton).
@@ -16,6 +17,10 @@ public:
     /// Refreshes the widget from the stored gems and unlocks.
     void Show() { ++refreshCount; }
     int refreshCount = 0;
+
+    /// Where reward gems fly to: the widget's gem picture, in canvas world space (the origin
+    /// when the scene has no widget).
+    static engine::Vec2 NextItemPosition();
 
     static void ResetStatics() { instance = nullptr; }
 };

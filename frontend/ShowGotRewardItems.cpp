@@ -1,16 +1,180 @@
 #include "frontend/ShowGotRewardItems.hpp"
 
+#include "characters/FighterContent.hpp"
 #include "core/Audio.hpp"
+#include "core/Calc.hpp"
 #include "core/GM.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/Sprites.hpp"
+#include "engine/anim/AnimationLibrary.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/FogPulse.hpp"
+#include "frontend/ShowGemCountForTheNextItem.hpp"
+#include "services/GPGS.hpp"
+
+ShowGotRewardItems::~ShowGotRewardItems() {
+    if (instance == this) instance = nullptr;
+}
+
+void ShowGotRewardItems::Awake() {
+    if (instance) return;
+    instance = this;
+    BuildPins();
+}
+
+void ShowGotRewardItems::BuildPins() {
+    if (!pinTemplate || !GO_PinList.empty()) return;
+    for (size_t i = 0; i < TF_PinList.size() && i < kPinCount; ++i) {
+        auto* rt = engine::ui::RectTransform::Create(*gameObject()->scene(), "Pin", TF_PinList[i], false);
+        engine::GameObject* go = rt->gameObject();
+        pinTemplate(*go);
+        engine::Transform* tf = go->transform();
+        GO_PinList.push_back(go);
+        IMG_ItemList.push_back(go->GetComponent<engine::ui::Image>());
+        GO_Twinkle.push_back(tf->childCount() > 0 ? tf->GetChild(0)->gameObject() : nullptr);
+        GO_BeadCircle.push_back(tf->childCount() > 1 ? tf->GetChild(1)->gameObject() : nullptr);
+    }
+}
 
 void ShowGotRewardItems::Show(const std::string& kind) {
-    if (Audio::instance) {
-        Audio::instance->MusicControl(false, 0);
-        Audio::instance->StopAllSFX();
-        Audio::instance->AllStopLoopSfx();
+    if (Audio* a = Audio::instance) {
+        a->MusicControl(false, 0);
+        a->SfxSwitch("off");
+        a->AllStopLoopSfx();
     }
-    shownKind = kind;
+    kindOfShow = kind;
+    for (engine::Coroutine& c : co) StopCoroutine(c);
+    co[0] = StartCoroutine(IE_Reveal());
+}
+
+engine::Routine ShowGotRewardItems::IE_Reveal() {
+    for (engine::GameObject* pin : GO_PinList) pin->SetActive(false);
+    co_await engine::NextFrame{};
     if (GO_Container) GO_Container->SetActive(true);
-    if (kind == "GetRewardGemsForGemBoss" && GM::instance) GM::instance->AddGem(kGemBossReward);
+    const bool gems = kindOfShow == "GetFiveGemsForAds" || kindOfShow == "GetRewardGemsForGemBoss";
+    if (gems) {
+        for (size_t i = 0; i < GO_PinList.size(); ++i) {
+            GO_PinList[i]->SetActive(true);
+            if (GO_Twinkle[i]) GO_Twinkle[i]->SetActive(true);
+            if (GO_BeadCircle[i]) GO_BeadCircle[i]->SetActive(false);
+            if (engine::ui::Image* img = IMG_ItemList[i]) {
+                img->SetEnabled(true);
+                img->sprite = Sprites::instance ? Sprites::At(Sprites::instance->gemSpriteList, gemImageNumberList[i]) : nullptr;
+                img->color = engine::Color::white();
+            }
+        }
+        if (at)
+            at->Play(kindOfShow == "GetFiveGemsForAds" ? "ShowGotRewardItems_GemsForRewardAds"
+                                                       : "ShowGotRewardItems_GemsForGemBoss",
+                     -1, 0.0f);
+    } else if (kindOfShow == "GetBeadsForAds") {
+        const bool basic = idOfselectedBead < 4;
+        for (size_t i = 0; i < GO_PinList.size(); ++i) {
+            if (i % 2 == 1 && !basic) continue;
+            GO_PinList[i]->SetActive(true);
+            if (GO_Twinkle[i]) GO_Twinkle[i]->SetActive(true);
+            if (GO_BeadCircle[i]) GO_BeadCircle[i]->SetActive(true);
+            if (engine::ui::Image* img = IMG_ItemList[i]) {
+                img->SetEnabled(true);
+                img->sprite = Calc::GetBeadSprite(idOfselectedBead);
+                img->color = {1.0f, 1.0f, 0.5f, 1.0f};
+            }
+        }
+        if (at) at->Play("ShowGotRewardItems_BeadsForRewardAds", -1, 0.0f);
+    }
+    co[1] = StartCoroutine(IE_FogScale());
+}
+
+engine::Routine ShowGotRewardItems::IE_FogScale() {
+    if (!Rect_Fog) co_return;
+    float timeElapsed = 0.0f;
+    for (;;) {
+        timeElapsed += engine::Time::fixedDeltaTime;
+        Rect_Fog->SetLocalScale({FogPulseScale(timeElapsed, minValue, maxValue, duration),
+                                 Rect_Fog->transform()->localScale().y});
+        co_await engine::WaitForSecondsRealtime(engine::Time::fixedDeltaTime);
+    }
+}
+
+void ShowGotRewardItems::ForGemBoss() {
+    if (kindOfShow != "GetRewardGemsForGemBoss") return;
+    if (at) at->Play("Idle", -1, 0.0f);
+    PlaySound();
+    if (GM::instance) GM::instance->AddGem(kGemReward);
+    FlyingMultipleGemImages();
+    DeActive();
+}
+
+void ShowGotRewardItems::PlaySound() {
+    if (Audio* a = Audio::instance; a && a->ui.size() > 2 && a->ui[2]) a->ui[2]->Play();
+}
+
+void ShowGotRewardItems::AddItemsForAnim(const std::string& kind) {
+    GM* gm = GM::instance;
+    if (kind == "Gems") {
+        if (gm) gm->AddGem(kGemReward);
+        if (ShowGemCountForTheNextItem::instance) ShowGemCountForTheNextItem::instance->Show();
+    } else if (kind == "Beads") {
+        if (gm) gm->AddBeadItem(Calc::GetBeadID(idOfselectedBead), idOfselectedBead >= 4 ? kAdvancedBeads : kBasicBeads);
+        RealTimeData::PutInfoOfAllBeadItems();
+    }
+    if (GPGS::instance) GPGS::instance->SaveCloud(true);
+}
+
+void ShowGotRewardItems::CheckMoreUnlockingEquipsForAnim() {
+    if (GM::instance) GM::instance->CheckMoreUnlockingEquips();
+    if (CanvasList* c = CanvasList::instance) {
+        c->GO_PropsForTitle_Toggle(true);
+        c->ShowConcentrationCircleForUI();
+    }
+}
+
+void ShowGotRewardItems::DeActive() {
+    if (GO_Container) GO_Container->SetActive(false);
+}
+
+void ShowGotRewardItems::FlyingMultipleGemImages() {
+    gemImagePosList.clear();
+    for (engine::GameObject* pin : GO_PinList) {
+        auto* rt = pin->GetComponent<engine::ui::RectTransform>();
+        gemImagePosList.push_back(rt ? rt->worldCenter() : engine::Vec2{});
+    }
+    if (GM::instance)
+        GM::instance->FlyingItemImageForUI(0, kPinCount, gemImagePosList, ShowGemCountForTheNextItem::NextItemPosition(),
+                                           gemImageNumberList, 15, 0, 0);
+}
+
+const engine::AnimEventTable& ShowGotRewardItemsEvents::animEventTable() const {
+    static const auto table = engine::AnimEventTable::Of<ShowGotRewardItemsEvents>({
+        {"ForGemBoss", &ShowGotRewardItemsEvents::ForGemBoss},
+        {"PlaySound", &ShowGotRewardItemsEvents::PlaySound},
+        {"AddItemsForAnim", &ShowGotRewardItemsEvents::AddItemsForAnim},
+        {"CheckMoreUnlockingEquipsForAnim", &ShowGotRewardItemsEvents::CheckMoreUnlockingEquipsForAnim},
+        {"DeActive", &ShowGotRewardItemsEvents::DeActive},
+    }, "ShowGotRewardItemsEvents");
+    return table;
+}
+
+void ShowGotRewardItemsEvents::ForGemBoss() {
+    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->ForGemBoss();
+}
+void ShowGotRewardItemsEvents::PlaySound(int) {
+    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->PlaySound();
+}
+void ShowGotRewardItemsEvents::AddItemsForAnim(const std::string& kind) {
+    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->AddItemsForAnim(kind);
+}
+void ShowGotRewardItemsEvents::CheckMoreUnlockingEquipsForAnim() {
+    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->CheckMoreUnlockingEquipsForAnim();
+}
+void ShowGotRewardItemsEvents::DeActive() {
+    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->DeActive();
 }

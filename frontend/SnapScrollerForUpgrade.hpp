@@ -16,6 +16,8 @@ public:
 
     /// The list was built since launch.
     bool firstON = false;
+    /// The bead number of the pane shown.
+    int selectedPanID = 0;
     int builds = 0, updates = 0;
     /// Builds the list; -1 selects what the store holds.
     void InitBeadItem(int selected) {

@@ -1,15 +1,249 @@
 #include "frontend/TimeReward.hpp"
 
-#include "core/Calc.hpp"
+#include <cstdio>
+
+#include "characters/Player.hpp"
+#include "core/Audio.hpp"
+#include "core/Consts.hpp"
 #include "core/FileManager.hpp"
+#include "core/GM.hpp"
+#include "core/Pool.hpp"
+#include "core/Generator.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/Sprites.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/ResultScreen.hpp"
+#include "frontend/ShowGemCountForTheNextItem.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
+#include "frontend/SnapScrollerForUpgrade.hpp"
+#include "frontend/TimeCount.hpp"
 #include "services/AdMobCtrl.hpp"
+#include "services/TimeServer.hpp"
+
+namespace {
+
+constexpr const char* kKeyRewardItemTime = "getRewardItemTime";
+constexpr const char* kKeyCoolTime = "rewardAdCoolTime";
+
+void PlayRewardSound() {
+    if (Audio* a = Audio::instance; a && a->ui.size() > 2 && a->ui[2]) a->ui[2]->Play();
+}
+
+void SendEvent(const char* name) { RealTimeData::SendAnalyticsData("SendEvent", name, 0, {}, {}, {}); }
+
+bool VideoReady() { return AdMobCtrl::instance && AdMobCtrl::instance->CanshowRewardedAd(); }
+
+engine::Vec2 CentreOf(engine::GameObject* go) {
+    auto* rt = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
+    return rt ? rt->worldCenter() : engine::Vec2{};
+}
+
+}  // namespace
+
+TimeReward::~TimeReward() {
+    if (instance == this) instance = nullptr;
+}
+
+void TimeReward::Awake() {
+    if (!instance) instance = this;
+}
+
+void TimeReward::BindWidget() {
+    CanvasList* c = CanvasList::instance;
+    engine::GameObject* widget = c ? c->GO_PropsForTitle[Consts::PropsForTitle::TimeReward] : nullptr;
+    if (!widget || img) return;
+    engine::Transform* tf = widget->transform();
+    img = widget->GetComponent<engine::ui::Button>();
+    if (engine::Transform* t = tf->Find("IMG_TimeRewardFiller")) IMG_TimeRewardFiller = t->gameObject()->GetComponent<engine::ui::Image>();
+    if (engine::Transform* t = tf->Find("GO_IMG_Gem")) {
+        GO_IMG_Gem = t->gameObject();
+        IMG_Gem = GO_IMG_Gem->GetComponent<engine::ui::Image>();
+    }
+    if (engine::Transform* t = tf->Find("TXT_Timer/TXT")) TXT_Timer = t->gameObject()->GetComponent<engine::ui::Text>();
+}
 
 void TimeReward::Init() {
-    if (FileManager::GetInt("getRewardItemTime") == 0)
-        FileManager::SetInt("getRewardItemTime", Calc::GetPhoneSpanTime() + 3600);
     ++initCount;
+    BindWidget();
+    if (FileManager::GetInt(kKeyRewardItemTime) == 0) SetRewardItemTime();
+    StopCoroutine(CO_Display);
+    CO_Display = StartCoroutine(IE_Display());
+}
+
+void TimeReward::SetRewardItemTime() { FileManager::SetInt(kKeyRewardItemTime, TimeServer::GetTime() + kHour); }
+
+engine::Routine TimeReward::IE_Display() {
+    for (;;) {
+        RefreshDisplay();
+        co_await engine::WaitForSecondsRealtime(1.0f);
+    }
+}
+
+void TimeReward::RefreshDisplay() {
+    if (TimeServer::isServerTimeON()) {
+        resulttimestamp = FileManager::GetInt(kKeyRewardItemTime) - TimeServer::GetTime();
+    } else {
+        resulttimestamp = kHour - 1;
+        TimeServer::SetTime();
+    }
+    if (resulttimestamp <= 0) {
+        if (GO_IMG_Gem && !GO_IMG_Gem->activeSelf()) {
+            const int sprites = Sprites::instance ? static_cast<int>(Sprites::instance->gemSpriteList.size()) : 0;
+            imageNumberForTimeReward = sprites > 0 ? engine::Random::RangeInt(0, sprites) : 0;
+            if (IMG_Gem && Sprites::instance)
+                IMG_Gem->sprite = Sprites::At(Sprites::instance->gemSpriteList, imageNumberForTimeReward);
+            GO_IMG_Gem->SetActive(true);
+            if (img) img->SetInteractable(true);
+            if (TXT_Timer) TXT_Timer->text.clear();
+            if (IMG_TimeRewardFiller) IMG_TimeRewardFiller->SetFillAmount(1.0f);
+        }
+        return;
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", (resulttimestamp % kHour) / 60, resulttimestamp % 60);
+    if (TXT_Timer) TXT_Timer->text = text;
+    if (IMG_TimeRewardFiller)
+        IMG_TimeRewardFiller->SetFillAmount(1.0f - static_cast<float>(resulttimestamp) / static_cast<float>(kHour));
+}
+
+void TimeReward::GetTimeReward() {
+    if (resulttimestamp > 0) return;
+    if (GM* gm = GM::instance) {
+        const engine::Vec2 from[] = {CentreOf(GO_IMG_Gem)};
+        const int image[] = {imageNumberForTimeReward};
+        gm->FlyingItemImageForUI(0, 1, from, ShowGemCountForTheNextItem::NextItemPosition(), image, 10, 0, 0);
+    }
+    if (GO_IMG_Gem) GO_IMG_Gem->SetActive(false);
+    if (img) img->SetInteractable(false);
+    if (IMG_TimeRewardFiller) IMG_TimeRewardFiller->SetFillAmount(0.0f);
+    if (TXT_Timer) TXT_Timer->text = "00:00";
+    // Collected once: the next due time is set before any later tap can count.
+    resulttimestamp = kHour;
+    if (GM::instance) GM::instance->AddGem(1);
+    PlayRewardSound();
+    SetRewardItemTime();
+    StopCoroutine(CO_Collected);
+    CO_Collected = StartCoroutine(IE_Collected());
+}
+
+engine::Routine TimeReward::IE_Collected() {
+    co_await engine::WaitForSecondsRealtime(0.5f);
+    if (GM::instance) GM::instance->CheckMoreUnlockingEquips();
+    CanvasList* c = CanvasList::instance;
+    if (c && c->GetCurrentScreenName() == "title") {
+        c->GO_PropsForTitle_Toggle(true);
+        c->ShowConcentrationCircleForUI();
+    }
+}
+
+bool TimeReward::IsReachedRewardAdCoolTime() const {
+    return FileManager::GetInt(kKeyCoolTime) - TimeServer::GetTime() <= 0 && VideoReady();
+}
+
+void TimeReward::ShowOffer(engine::GameObject* offer, bool on) {
+    if (offer) offer->SetActive(on);
+}
+
+void TimeReward::ShowBTN_PlayVideoRewardAdForEquip(bool swt) {
+    if (CanvasList* c = CanvasList::instance) ShowOffer(c->GO_PlayVideoRewardAdForEquip, swt && IsReachedRewardAdCoolTime());
+}
+
+void TimeReward::ShowBTN_PlayVideoRewardAdForUpgrade(bool swt) {
+    if (CanvasList* c = CanvasList::instance)
+        ShowOffer(c->GO_PlayVideoRewardAdForUpgrade, swt && IsReachedRewardAdCoolTime());
 }
 
 void TimeReward::ShowBTN_PlayVideoRewardAdForResurrection(bool swt) {
-    resurrectionButtonShown = swt && AdMobCtrl::instance && AdMobCtrl::instance->CanshowRewardedAd();
+    resurrectionButtonShown = swt && VideoReady();
+    if (CanvasList* c = CanvasList::instance) ShowOffer(c->GO_PlayVideoRewardAdForResurrection, resurrectionButtonShown);
+}
+
+void TimeReward::TouchedRewardedAdBtn(int num) {
+    kindOfVideoRewardAd = num;
+    CanvasList* c = CanvasList::instance;
+    if (c) ShowOffer(c->GO_PlayVideoRewardAdForEquip, false);
+    if (num == 1) {
+        if (Player::instance) Player::instance->StopIE_DeActive();
+        if (c) {
+            c->GO_PropsForTitle_Toggle(false);
+            ShowOffer(c->GO_PlayVideoRewardAdForResurrection, false);
+            ShowOffer(c->GO_DeadScreenForHiddenBoss, false);
+        }
+        resurrectionButtonShown = false;
+        if (GM::instance) ShowOffer(GM::instance->GO_BloodScreen, false);
+    }
+    const bool shown = AdMobCtrl::instance && AdMobCtrl::instance->ShowRewardedAd();
+    reviveVideoPlaying = num == 1 && shown;
+    // The death sequence is stopped by now: without a video the player goes back to the dead
+    // screen instead of being left on an empty field.
+    if (num == 1 && !shown) {
+        StopCoroutine(CO_Back);
+        CO_Back = StartCoroutine(IE_BackToTheDeadScreen());
+    }
+}
+
+void TimeReward::VideoClosed(bool earned) {
+    const bool revive = reviveVideoPlaying;
+    reviveVideoPlaying = false;
+    if (!revive || earned) return;
+    StopCoroutine(CO_Back);
+    CO_Back = StartCoroutine(IE_BackToTheDeadScreen());
+}
+
+engine::Routine TimeReward::IE_BackToTheDeadScreen() {
+    CanvasList* c = CanvasList::instance;
+    if (c && c->GO_DeadScreenForHiddenBoss) c->GO_DeadScreenForHiddenBoss->SetActive(true);
+    if (Player::instance) Player::instance->ResumeEndOfRun();
+    // The offer comes back with the next video, which the close has just started to load.
+    const double until = engine::Time::unscaledTime + 5.0;
+    while (!VideoReady() && engine::Time::unscaledTime < until) co_await engine::NextFrame{};
+    if (c && CanvasList::IsOpen(c->GO_DeadScreenForHiddenBoss)) ShowBTN_PlayVideoRewardAdForResurrection(true);
+}
+
+void TimeReward::GetVideoRewardAd() {
+    CanvasList* c = CanvasList::instance;
+    switch (kindOfVideoRewardAd) {
+    case 0:
+        FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
+        if (c) c->Panel_Equip_Toggle(true);
+        if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->Show("GetFiveGemsForAds");
+        PlayRewardSound();
+        SendEvent("getFiveGems");
+        break;
+    case 1:
+        if (Generator::instance && Generator::instance->pool) {
+            Pool* pool = Generator::instance->pool;
+            pool->DeActiveChildren(pool->TF_EquipContainerOnFloor);
+            pool->DeActiveAllBrokenEquip();
+            pool->DeActiveCustomPrefabs();
+        }
+        if (TimeCount::instance) TimeCount::instance->Show("ForResurrection", 3);
+        SendEvent("resurrection");
+        break;
+    case 2:
+        FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
+        if (ResultScreen::instance) ResultScreen::instance->GetDoubleReward();
+        break;
+    case 3:
+        FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
+        if (ShowGotRewardItems::instance && SnapScrollerForUpgrade::instance)
+            ShowGotRewardItems::instance->idOfselectedBead = SnapScrollerForUpgrade::instance->selectedPanID;
+        if (c) c->Panel_Upgrade_Toggle(true);
+        if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->Show("GetBeadsForAds");
+        PlayRewardSound();
+        SendEvent("getBeadsForUpgrade");
+        break;
+    default:
+        break;
+    }
 }

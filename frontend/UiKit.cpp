@@ -73,4 +73,13 @@ engine::ui::Image* Icon(engine::Scene& scene, engine::Transform* parent, std::st
     return img;
 }
 
+engine::ui::Image* Decor(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                         std::string_view sprite, float size, engine::Vec2 pos) {
+    auto* rt = Element(scene, name, parent, {0.5f, 0.5f}, pos, {size, size}, false);
+    auto* img = Picture(*rt->gameObject(), sprite);
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return img;
+}
+
 }  // namespace UiKit

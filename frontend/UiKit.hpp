@@ -55,4 +55,9 @@ engine::ui::Button* MakeButton(engine::Scene& scene, const std::string& name, en
 engine::ui::Image* Icon(engine::Scene& scene, engine::Transform* parent, std::string_view sprite, float size,
                         engine::Vec2 offset = {0.0f, 0.0f}, engine::Color tint = engine::Color::white());
 
+/// A picture that takes no taps, size canvas units square at pos from the parent's centre;
+/// hidden until shown (twinkles, rings, badges).
+engine::ui::Image* Decor(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                         std::string_view sprite, float size, engine::Vec2 pos = {0.0f, 0.0f});
+
 }  // namespace UiKit

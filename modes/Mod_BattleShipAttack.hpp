@@ -21,6 +21,9 @@ public:
     int forcedExits = 0;
 
     void AddSurvivorCount(int num) { survivorCount += num; }
+    /// The countdown's end: the first trap level starts. Until the traps exist it is counted.
+    void SpawnTraps() { ++trapStarts; }
+    int trapStarts = 0;
     /// The area waves stop: the mode brings its own fighters.
     void Init();
     void StopCo() {

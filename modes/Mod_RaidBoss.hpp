@@ -20,6 +20,9 @@ public:
 
     void AddSurvivorCount(int num) { survivorCount += num; }
     void Init() {}
+    /// The countdown's end: the raid boss comes. Until the boss exists it is counted.
+    void SpawnBoss() { ++bossSpawns; }
+    int bossSpawns = 0;
 
     static void ResetStatics() { instance = nullptr; }
 };

@@ -1,11 +1,29 @@
 #include "services/TimeServer.hpp"
 
 #include "core/Calc.hpp"
+#include "core/RealTimeData.hpp"
 
-int TimeServer::Now() { return clock ? clock() : Calc::GetPhoneSpanTime(); }
+int TimeServer::PhoneNow() { return clock ? clock() : Calc::GetPhoneSpanTime(); }
+
+void TimeServer::SetTime() {
+    if (!RealTimeData::IsOnline()) {
+        serverTimeON = false;
+        return;
+    }
+    serverTimeSpan = PhoneNow();
+    serverTimeON = true;
+    phoneTimeSpan = PhoneNow();
+    subSpan = phoneTimeSpan - serverTimeSpan > 0 ? 1 : 0;
+}
+
+int TimeServer::GetTime() {
+    if (!serverTimeON) SetTime();
+    if (!serverTimeON) return PhoneNow();
+    return PhoneNow() - subSpan;
+}
 
 bool TimeServer::CalcDifferentTimeSpan(int limitTime) {
-    int moved = Now() - rememberedTime;
+    const int moved = GetTime() - currentGetTimeSpan;
     if (moved >= -limitTime && moved <= limitTime) return false;
     SetTime();
     return true;

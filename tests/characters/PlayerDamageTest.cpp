@@ -22,19 +22,6 @@ constexpr float kBroken = -99999.0f;
 
 class PlayerDamageTest : public PlayerFixture {
 public:
-    AttackInfo& Hit(int power, engine::Vec2 force = {3.0f, 2.0f}) {
-        // One record per hit: a Boot() in a case table replaces the world with its objects.
-        AttackInfo* hit_ = h().scene().CreateGameObject("TestHit")->AddComponent<AttackInfo>();
-        hit_->type = 1;
-        hit_->kindOfCharacter = 1;
-        hit_->arrayNumber = 0;
-        hit_->kindOfWeapon = 1;
-        hit_->kindOfAttack = "AttackZone";
-        hit_->power = power;
-        hit_->force = force;
-        hit_->basicHitSlowMotionTime = 0.0f;
-        return *hit_;
-    }
     /// A normal area run with the player standing, no beginner hint, at area 1 and wave level 1.
     void StartPlainArea() {
         StartArea();

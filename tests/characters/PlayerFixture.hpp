@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "characters/AttackInfo.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -12,6 +13,7 @@
 #include "core/GM.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/support/GameHarness.hpp"
 
 /// The main scene past its start-up, with helpers to start a stage, wait for the player to land
@@ -50,6 +52,21 @@ public:
             h().StepFrames(1);
         }
         return done();
+    }
+
+    /// An enemy's zone hit of power on the player.
+    AttackInfo& Hit(int power, engine::Vec2 force = {3.0f, 2.0f}) {
+        // One record per hit: a Boot() in a case table replaces the world with its objects.
+        AttackInfo* hit_ = h().scene().CreateGameObject("TestHit")->AddComponent<AttackInfo>();
+        hit_->type = 1;
+        hit_->kindOfCharacter = 1;
+        hit_->arrayNumber = 0;
+        hit_->kindOfWeapon = 1;
+        hit_->kindOfAttack = "AttackZone";
+        hit_->power = power;
+        hit_->force = force;
+        hit_->basicHitSlowMotionTime = 0.0f;
+        return *hit_;
     }
 
     engine::Vec2 Pixel(engine::Vec2 world) {

@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -262,7 +263,7 @@ TEST_F(TypeOfEnemyTest, DeathRoutinesScoreDropAndFreeTheSlotOnTime) {
         EXPECT_EQ(Mod_BattleShipAttack::instance->survivorCount, std::string(c.routine) == "IE_Die_500" ? 4 : 5);
         if (std::string(c.routine) == "IE_Die_104") {
             EXPECT_EQ(FileManager::GetInt(File::CurrentGemCountForGemBoss), 45);
-            EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 45) << "the reveal pays the 5 gems";
+            EXPECT_EQ(ShowGotRewardItems::instance->kindOfShow, "GetRewardGemsForGemBoss") << "the reveal opens";
         }
 
         ASSERT_TRUE(StepUntilTime(t0 + c.timer - 0.1));
@@ -275,6 +276,9 @@ TEST_F(TypeOfEnemyTest, DeathRoutinesScoreDropAndFreeTheSlotOnTime) {
         EXPECT_FLOAT_EQ(e->transform()->position().y, 9999.0f);
         EXPECT_FLOAT_EQ(Row(e).pos.y, 9999.0f);
         EXPECT_EQ(Row(e).objName, e->gameObject()->name()) << "the row keeps its last name";
+        if (std::string(c.routine) == "IE_Die_104") {
+            EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 45) << "the reveal has paid the 5 gems";
+        }
     }
 }
 

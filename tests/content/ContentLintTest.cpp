@@ -7,6 +7,8 @@
 #include "characters/Humanoid.hpp"
 #include "characters/Player.hpp"
 #include "characters/TriggerForAnim.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
+#include "frontend/TimeCount.hpp"
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/audio/SoundLibrary.hpp"
@@ -38,7 +40,9 @@ public:
 
 std::vector<const engine::AnimEventTable*> EventReceivers() {
     static SampleEvents sample;
-    return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table()};
+    static ShowGotRewardItemsEvents reveal;
+    return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table(), &reveal.animEventTable(),
+            &TimeCount::Table()};
 }
 
 TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {

@@ -11,12 +11,14 @@
 #include "core/Pool.hpp"
 #include "core/PoolStandIn.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/FlyingItemImageForUI.hpp"
 #include "frontend/TimeReward.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -55,9 +57,24 @@ public:
         int n = 0;
         for (int c = 0; c < pool->Prefabs[static_cast<size_t>(kind)].amount; ++c) {
             engine::GameObject* go = pool->allPrefabs[static_cast<size_t>(kind)][static_cast<size_t>(c)];
-            if (go) n += go->GetComponentInChildren<PoolStandIn>(true)->initCount;
+            if (!go) continue;
+            if (kind == kIcon) n += go->GetComponent<FlyingItemImageForUI>()->initCount;
+            else n += go->GetComponentInChildren<PoolStandIn>(true)->initCount;
         }
         return n;
+    }
+    // The video the start-up loads ahead.
+    bool VideoReady() {
+        for (int i = 0; i < 200 && !AdMobCtrl::instance->CanshowRewardedAd(); ++i) h.StepFrames(1);
+        return AdMobCtrl::instance->CanshowRewardedAd();
+    }
+    std::vector<FlyingItemImageForUI*> Icons() {
+        std::vector<FlyingItemImageForUI*> out;
+        for (int c = 0; c < pool->Prefabs[static_cast<size_t>(kIcon)].amount; ++c) {
+            engine::GameObject* go = pool->allPrefabs[static_cast<size_t>(kIcon)][static_cast<size_t>(c)];
+            if (go && go->activeSelf()) out.push_back(go->GetComponent<FlyingItemImageForUI>());
+        }
+        return out;
     }
 
     GameHarness h;
@@ -92,9 +109,10 @@ TEST_F(GMServices, FlyingIconsArePacedInRealTimeAndCarryTheirData) {
     gm->FlyingItemImageForUI(0, 20, from, {7, 8}, images, 15, 0, 1);
     EXPECT_TRUE(effect->activeSelf());
     ASSERT_EQ(Starts(kIcon), 1) << "the first at once";
-    const std::vector<float> expected{0, 1, 0, 0, 15, 7, 8, 0, 1};
-    ASSERT_EQ(Active(kIcon).size(), 1u);
-    EXPECT_EQ(Active(kIcon)[0]->initValues, expected);
+    const std::vector<float> expected{0, 0, 15, 7, 8, 0, 1};
+    ASSERT_EQ(Icons().size(), 1u);
+    EXPECT_EQ(Icons()[0]->startPos, (Vec2{0, 1}));
+    EXPECT_EQ(Icons()[0]->spawnData, expected);
     h.StepSeconds(0.5);
     EXPECT_EQ(Starts(kIcon), 11) << "due at 0, 0.05, ... 0.5 s";
     h.StepSeconds(0.46);
@@ -118,7 +136,7 @@ TEST_F(GMServices, FlyingIconsBeyondThePoolAreMissingQuietly) {
     std::vector<int> images(200, 0);
     gm->FlyingItemImageForUI(0, 2000, from, {0, 0}, images, 10, 1, 0);  // 200 at once, 50 copies
     EXPECT_EQ(Starts(kIcon), pool->Prefabs[kIcon].amount);
-    EXPECT_EQ(static_cast<int>(Active(kIcon).size()), pool->Prefabs[kIcon].amount);
+    EXPECT_EQ(static_cast<int>(Icons().size()), pool->Prefabs[kIcon].amount);
 }
 
 TEST_F(GMServices, TwoThousandGemsFlyTwoHundredIconsAFifteenthOfASecondApart) {
@@ -127,10 +145,10 @@ TEST_F(GMServices, TwoThousandGemsFlyTwoHundredIconsAFifteenthOfASecondApart) {
     gm->FlyingItemImageForUI(0, 2000, from, {0, 0}, images, 10, 1, 1);
     h.StepSeconds(0.3);
     EXPECT_EQ(Starts(kIcon), 21) << "due at 0, 0.015, ... 0.3 s";
-    // The 50 copies are all in flight after 0.75 s; the icons due until the first returns are
-    // missing.
+    // A flight lasts 0.4 s: copies come back long before the 50 are in flight, so every icon
+    // due so far has started.
     h.StepSeconds(0.7);
-    EXPECT_EQ(Starts(kIcon), 50);
+    EXPECT_EQ(Starts(kIcon), 67) << "due at 0, 0.015, ... 0.99 s";
     EXPECT_TRUE(CanvasList::instance->GO_AT_SpawningEffect->activeSelf());
     h.StepSeconds(2.0);
     EXPECT_FALSE(CanvasList::instance->GO_AT_SpawningEffect->activeSelf()) << "200 steps of 0.015 s";
@@ -155,8 +173,9 @@ TEST_F(GMServices, DamageNumbersUnlessSwitchedOffOrInTheDemo) {
 TEST_F(GMServices, HiddenStageDeathScreenOffersTwoRevivesThenEndsTheBattle) {
     DeadScreenForHiddenBoss* screen = CanvasList::instance->SCRT_DeadScreenForHiddenBoss;
     ASSERT_NE(screen, nullptr);
-    AdMobCtrl::instance->rewardedReady = true;
+    ASSERT_TRUE(VideoReady());
     RealTimeData::playerResurrectionCount = 0;
+    AdMobCtrl::instance->preloadRequests = 0;
     for (int death = 1; death <= 3; ++death) {
         SCOPED_TRACE(death);
         screen->Show();
@@ -174,7 +193,8 @@ TEST_F(GMServices, HiddenStageDeathScreenOffersTwoRevivesThenEndsTheBattle) {
 
 TEST_F(GMServices, NoVideoNoOffer) {
     DeadScreenForHiddenBoss* screen = CanvasList::instance->SCRT_DeadScreenForHiddenBoss;
-    AdMobCtrl::instance->rewardedReady = false;
+    ASSERT_TRUE(VideoReady());
+    h.world().platform().ads().Destroy(AdMobCtrl::instance->rewardedAd);
     screen->Show();
     EXPECT_EQ(screen->TXT_DoYouWantToContinue->text, "The battle is over");
     EXPECT_EQ(RealTimeData::playerResurrectionCount, 0);

@@ -255,7 +255,7 @@ TEST(GM, BackgroundAndForeground) {
         h.StepFrames(1);
         EXPECT_FALSE(GM::instance->isPaused);
         EXPECT_EQ(Mod_BattleShipAttack::instance->forcedExits, r.modeEnds ? 1 : 0);
-        EXPECT_EQ(TimeServer::rememberedTime, r.clockRetaken ? now : 1000);
+        EXPECT_EQ(TimeServer::serverTimeSpan, r.clockRetaken ? now : 1000);
         if (r.modeEnds) EXPECT_EQ(RealTimeData::kindOfStage, 0);
         else EXPECT_EQ(RealTimeData::kindOfStage, r.battleship ? 2 : 1);
     }

@@ -170,8 +170,11 @@ TEST(HiddenLevelController, AWinPaysItsStageAndReturnsToTheTitleDemo) {
         EXPECT_FALSE(GM::instance->GO_BTN_Pause->activeSelf());
         EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
         s.h.StepSeconds(3.0);
-        // Still on the stage while a popup is open.
-        EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
+        // Still on the stage while the unlock's popup is open; the gem boss's reveal closes
+        // itself once it has paid, and the stage hands back.
+        if (c.unlockKey) {
+            EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
+        }
         if (c.unlockKey) {
             EXPECT_EQ(FileManager::GetInt(c.unlockKey), before + 1);
         } else {

@@ -112,12 +112,12 @@ TEST_F(SystemButtonControllerTest, TheResultScreenLeavesOnlyWhileItsExitShows) {
     hub->GO_PropsForTitle_Toggle(false);
     hub->GO_ResultScreen->SetActive(true);
     ResultScreen* result = ResultScreen::instance;
+    result->kindOfScreen = 1;  // the power-ball page, whose exit closes the screen
     result->GO_ButtonList[1]->SetActive(false);
     back->Pushed();
-    EXPECT_EQ(result->exits, 0);
+    EXPECT_TRUE(hub->GO_ResultScreen->activeSelf());
     result->GO_ButtonList[1]->SetActive(true);
     back->Pushed();
-    EXPECT_EQ(result->exits, 1);
     EXPECT_FALSE(hub->GO_ResultScreen->activeSelf());
 }
 

@@ -60,7 +60,9 @@ TEST(Title, OnlineTheConsentFlowRunsBeforeTheIntroAndTheServicesStartAfterIt) {
     EXPECT_TRUE(title->startupDone);
     EXPECT_EQ(title->introState, "IntroHide");
     EXPECT_FALSE(title->AT_Intro->activeSelf());
-    EXPECT_TRUE(AdMobCtrl::instance->started);
+    h.StepSeconds(1.0);
+    EXPECT_TRUE(h.world().platform().ads().initialized());
+    EXPECT_TRUE(AdMobCtrl::instance->CanshowRewardedAd()) << "a video is loaded ahead";
     EXPECT_TRUE(GPGS::instance->IsLoggedIn()) << "the launch's sign-in answered";
     EXPECT_FALSE(RealTimeData::uid.empty());
     EXPECT_EQ(RealTimeData::engineVersion, engine::Device::kEngineVersion);
@@ -79,7 +81,7 @@ TEST(Title, OfflineTheIntroShowsAtOnceWithoutConsent) {
     EXPECT_TRUE(CanvasList::instance->IsPropShown(Consts::PropsForTitle::NetworkNotConnection));
     // The title's network wait runs the consent flow once the device comes online.
     h.world().platform().device().SetReachabilityOverride(engine::Reachability::ViaLocalNetwork);
-    h.StepSeconds(1.1);
+    h.StepSeconds(2.5);
     EXPECT_EQ(GDPRpopup::instance->inits, 1);
     EXPECT_FALSE(CanvasList::instance->IsPropShown(Consts::PropsForTitle::NetworkNotConnection));
 }

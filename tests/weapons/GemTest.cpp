@@ -167,15 +167,15 @@ TEST(GemFromABoss, AScriptedAreaBossDeathDropsAGemThatFliesBouncesIsTakenAndCoun
     EXPECT_FALSE(g->on);
     EXPECT_EQ(RealTimeData::GemAmountInThisGame(), 1);
     ASSERT_EQ(h.ActiveCopies(Consts::Obj::FlyingItemImageForUI), icons + 1);
-    const PoolStandIn* icon = nullptr;
+    const FlyingItemImageForUI* icon = nullptr;
     for (int c = 0; c < 50; ++c) {
         engine::GameObject* copy = h.Copy(Consts::Obj::FlyingItemImageForUI, c);
-        if (copy && copy->activeSelf()) icon = copy->GetComponentInChildren<PoolStandIn>(true);
+        if (copy && copy->activeSelf()) icon = copy->GetComponent<FlyingItemImageForUI>();
     }
     ASSERT_NE(icon, nullptr);
-    // Start x, y, then kind 0 (gem), its picture and size 8 toward the counter at the top.
-    EXPECT_EQ(icon->initValues[2], 0.0f);
-    EXPECT_EQ(icon->initValues[3], static_cast<float>(g->gemImageArrayNumber));
-    EXPECT_EQ(icon->initValues[4], 8.0f);
-    EXPECT_GT(icon->initValues[6], icon->initValues[1]) << "the icon flies up to the counter";
+    // Kind 0 (gem), its picture and size 8 toward the counter at the top.
+    EXPECT_EQ(icon->spawnData[0], 0.0f);
+    EXPECT_EQ(icon->spawnData[1], static_cast<float>(g->gemImageArrayNumber));
+    EXPECT_EQ(icon->spawnData[2], 8.0f);
+    EXPECT_GT(icon->endPos.y, icon->startPos.y) << "the icon flies up to the counter";
 }
