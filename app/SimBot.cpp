@@ -73,6 +73,17 @@ void SimBot::BeforeFrame() {
         }
         return;
     }
+    // Someone alive out of view (knocked far, or still walking in): a step towards the nearest,
+    // or the wave waits on it for ever.
+    float away = std::numeric_limits<float>::max();
+    for (const Enemy& e : AllObjectsInfo::enemy) {
+        if (e.hp > 0.0f && std::fabs(e.pos.x - body.x) < std::fabs(away)) away = e.pos.x - body.x;
+    }
+    if (std::fabs(away) < std::numeric_limits<float>::max()) {
+        float step = std::min(std::fabs(away), random_.Range(6.0f, 10.0f));
+        Tap(ToPixel({body.x + (away > 0.0f ? step : -step), random_.Range(2.0f, 4.0f)}));
+        return;
+    }
     // Nothing to fight: a step towards the middle of the field, on the ground or a little above.
     float step = std::min(std::fabs(body.x), random_.Range(3.0f, 8.0f));
     float x = body.x > 0.0f ? body.x - step : body.x + step;

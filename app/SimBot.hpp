@@ -12,7 +12,8 @@ class ScriptedInput;
 
 /// A test player for the headless runner. It plays through the engine's input, as a finger
 /// would, so that everything behind a touch runs as in play: it taps at the nearest enemy,
-/// swipes at one in reach, otherwise taps towards the middle of the field, and closes open
+/// swipes at one in reach, steps towards one out of view, otherwise taps towards the middle of
+/// the field, and closes open
 /// how-to panels through their close control. Its choices come from its own seeded generator,
 /// so a run is the same for a seed and the game's own randomness is left alone.
 class SimBot final {

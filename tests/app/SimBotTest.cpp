@@ -10,6 +10,8 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "core/Generator.hpp"
+#include "core/LevelController.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -77,11 +79,25 @@ TEST_F(SimBotTest, SwipesAtAnEnemyInReach) {
 
 TEST_F(SimBotTest, WithNothingToFightItWalksTowardsTheMiddle) {
     GM::instance->AreaStart();
+    LevelController::instance->StopCo();
     h.StepSeconds(1.0);
     Player::instance->transform()->SetPosition({9.0f, 0.0f, 0.0f});
     SimBot bot(h.input(), 2);
     Play(bot, 100);
     EXPECT_LT(std::abs(PlayerPos().x), 4.0f);
+}
+
+// A wave waits for an empty field: an enemy knocked far out of view must be gone after, or the
+// run stands still.
+TEST_F(SimBotTest, GoesAfterAnEnemyOutOfView) {
+    GM::instance->AreaStart();
+    LevelController::instance->StopCo();
+    h.StepSeconds(1.0);
+    Generator::instance->SpawnEnemy(0, -60.0f);
+    h.StepFrames(2);
+    SimBot bot(h.input(), 2);
+    Play(bot, 150, [&] { return PlayerPos().x < -40.0f; });
+    EXPECT_LT(PlayerPos().x, -40.0f);
 }
 
 // The first play's how-to card holds the time scale at 0 until it is tapped.
