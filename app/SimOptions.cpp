@@ -36,7 +36,7 @@ std::string Num(double s) {
 const char* SimUsage() {
     return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot]\n"
            "                  [--png FILE.png --at SECONDS]\n"
-           "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial\n"
+           "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial | result | reward\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  --first-play  an area stage starts as on a fresh installation, with the how-to cards\n"
            "  --bot  a seeded test player taps and swipes through the engine's input\n"

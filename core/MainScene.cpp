@@ -187,7 +187,6 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     gm.GO_BTN_Pause = panel("BTN_Pause");
     gm.GO_BTN_Resume = panel("BTN_Resume");
     gm.GO_BTN_ReturnToTheTitle = panel("BTN_ReturnToTheTitle");
-    gm.GO_PopupNewItemContainer = panel("PopupNewItemContainer");
     for (int i = 0; i < 6; ++i) {
         std::string name = "ShowHowTo" + std::to_string(i);
         if (i > 3) {
@@ -219,7 +218,7 @@ void BuildPopupsAndDeathScreen(Scene& scene, GM& gm) {
     CanvasList* list = CanvasList::instance ? CanvasList::instance : canvas->GetComponent<CanvasList>();
     GameObject* popupGo = scene.CreateGameObject("PopupNewItem", canvas->transform());
     auto* popup = popupGo->AddComponent<PopupNewItem>();
-    popup->GO_Container = gm.GO_PopupNewItemContainer;
+    gm.GO_PopupNewItemContainer = popup->BuildContainer(scene, canvas->transform());
     gm.SCRT_PopupNewItem = popup;
     popupGo->AddComponent<ShowGemCountForTheNextItem>();
     list->GO_AT_SpawningEffect = scene.CreateGameObject("AT_SpawningEffect", canvas->transform(), false);
@@ -235,6 +234,8 @@ void BuildPopupsAndDeathScreen(Scene& scene, GM& gm) {
     auto* text = engine::ui::RectTransform::Create(scene, "TXT_DoYouWantToContinue", screenGo->transform());
     screen->TF_TXT_DoYouWantToContinue = text;
     screen->TXT_DoYouWantToContinue = text->gameObject()->AddComponent<engine::ui::Text>();
+    list->GO_PlayVideoRewardAdForResurrection =
+        CanvasBuilder::VideoOffer(scene, screenGo->transform(), "BTN_PlayVideoRewardAdForResurrection", "Resurrection", 1);
     list->GO_DeadScreenForHiddenBoss = screenGo;
     list->SCRT_DeadScreenForHiddenBoss = screen;
 }

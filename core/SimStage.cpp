@@ -8,6 +8,10 @@
 #include "core/GM.hpp"
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "frontend/CanvasList.hpp"
+#include "frontend/ResultScreen.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
 
 namespace game {
 
@@ -23,7 +27,7 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     SimStage s;
     auto fail = [&] {
         error = "--stage takes title, area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 103 or 200), "
-                "battleship or tutorial, not '" + name + "'";
+                "battleship, tutorial, result or reward, not '" + name + "'";
         return std::nullopt;
     };
     if (name == "title") return s;
@@ -33,6 +37,10 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     }
     if (name == "tutorial") {
         s.kind = Kind::Tutorial;
+        return s;
+    }
+    if (name == "result" || name == "reward") {
+        s.kind = name == "result" ? Kind::Result : Kind::Reward;
         return s;
     }
     if (name.starts_with("area:")) {
@@ -81,6 +89,20 @@ bool SimStage::Start() const {
         break;
     case Kind::Tutorial:
         gm->TutorialStart(Consts::Popup::Combo, "");
+        break;
+    case Kind::Result:
+        FileManager::SetInt(Consts::File::CurrentUnlockedCloakNumber, 3);
+        RealTimeData::SetGemAmountInThisGame(12);
+        RealTimeData::gotBeadIdInThisGame = {"bead01", "advBead02", "bead03"};
+        if (CanvasList::instance && CanvasList::instance->GO_ResultScreen) {
+            CanvasList::instance->GO_PropsForTitle_Toggle(false);
+            CanvasList::instance->GO_ResultScreen->SetActive(true);
+            if (ResultScreen::instance) ResultScreen::instance->Show();
+        }
+        break;
+    case Kind::Reward:
+        if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(false);
+        if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->Show("GetFiveGemsForAds");
         break;
     }
     return true;

@@ -6,7 +6,9 @@ namespace game {
 
 /// A stage the headless runner starts once the main scene's start-up has reached the title demo.
 struct SimStage {
-    enum class Kind { Title, Area, Hidden, BattleShip, Tutorial };
+    /// Result and Reward open the result screen (a sample run's 12 gems and 3 power balls) or the
+    /// five-gem reward reveal over the title, to look at them.
+    enum class Kind { Title, Area, Hidden, BattleShip, Tutorial, Result, Reward };
     Kind kind = Kind::Title;
     /// Area number (1 to 11) or hidden stage kind (100 to 103, 200).
     int number = 0;
@@ -17,7 +19,8 @@ struct SimStage {
     /// Areas only: start as on a fresh installation, with the first-play how-to cards shown.
     bool firstPlay = false;
 
-    /// "title", "area:N", "area:N:hard", "hidden:N", "battleship" or "tutorial"; on a bad name
+    /// "title", "area:N", "area:N:hard", "hidden:N", "battleship", "tutorial", "result" or
+    /// "reward"; on a bad name
     /// returns nothing and sets error.
     static std::optional<SimStage> Parse(const std::string& name, std::string& error);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -22,6 +23,9 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
 void BuildMenu(engine::Scene& scene, CanvasList& list, engine::Transform* root);
 void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root);
 void BuildResultScreen(engine::Scene& scene, CanvasList& list, engine::Transform* root);
+/// A hidden video-offer button that plays a video for rewardKind.
+engine::GameObject* VideoOffer(engine::Scene& scene, engine::Transform* parent, const char* name, const char* text,
+                               int rewardKind);
 /// The mode and area carousels inside their selector panels' boxes.
 void BuildModList(engine::Scene& scene, CanvasList& list, engine::Transform* box);
 void BuildAreaList(engine::Scene& scene, CanvasList& list, engine::Transform* box);

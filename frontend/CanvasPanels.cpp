@@ -2,6 +2,7 @@
 // carousels are built in CanvasSelectors.cpp). Each panel opens, names itself and closes.
 #include <string>
 
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -12,6 +13,7 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
 #include "frontend/SnapScrollerForUpgrade.hpp"
+#include "frontend/TimeReward.hpp"
 #include "frontend/UiKit.hpp"
 
 namespace CanvasBuilder {
@@ -43,17 +45,33 @@ engine::Transform* Panel(engine::Scene& scene, engine::Transform* root, const ch
 
 }  // namespace
 
+engine::GameObject* VideoOffer(engine::Scene& scene, engine::Transform* parent, const char* name, const char* text,
+                               int rewardKind) {
+    auto* b = UiKit::MakeButton(scene, name, parent, {1.0f, 0.0f}, {-250, 90}, {420, 110}, true, [rewardKind] {
+        if (TimeReward::instance) TimeReward::instance->TouchedRewardedAdBtn(rewardKind);
+    });
+    engine::Transform* tf = b->gameObject()->transform();
+    UiKit::Icon(scene, tf, "icon_video", 60, {-150, 0}, UiKit::kAccentText);
+    auto* label = UiKit::Element(scene, "TXT", tf, {0.5f, 0.5f}, {40, 0}, {300, 90});
+    ui::Text* t = UiKit::Label(scene, label->transform(), text, 36, TextAnchor::MiddleCenter, UiKit::kAccentText, true, true);
+    t->spriteSheet = {nullptr, nullptr, nullptr, engine::SpriteLibrary::Find("gem")};
+    b->gameObject()->SetActive(false);
+    return b->gameObject();
+}
+
 void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root) {
     CanvasList* hub = &list;
     engine::Transform* equip =
         Panel(scene, root, "Panel_Equip", "SELECT", [hub] { hub->Panel_Equip_Toggle(true); }, list.GO_Panel_Equip);
     equip->gameObject()->AddComponent<SnapScrollerForEquip>();
+    list.GO_PlayVideoRewardAdForEquip = VideoOffer(scene, equip, "BTN_PlayVideoRewardAdForEquip", "Get <sprite=3>5", 0);
     auto* swipe = UiKit::Element(scene, "TXT_Swipe", equip, {0.5f, 0.0f}, {0, 60}, {900, 50});
     UiKit::Label(scene, swipe->transform(), "Swipe to scroll", 30, TextAnchor::MiddleCenter, UiKit::kMuted);
 
     engine::Transform* upgrade = Panel(scene, root, "Panel_Upgrade", "Power Ball Upgrade",
                                        [hub] { hub->Panel_Upgrade_Toggle(true); }, list.GO_Panel_Upgrade);
     upgrade->gameObject()->AddComponent<SnapScrollerForUpgrade>();
+    list.GO_PlayVideoRewardAdForUpgrade = VideoOffer(scene, upgrade, "BTN_PlayVideoRewardAdForUpgrade", "Get reward", 3);
     auto* info = UiKit::Element(scene, "TXT_Info", upgrade, {0.5f, 0.5f}, {0, 0}, {1200, 120});
     UiKit::Label(scene, info->transform(), "You can acquire Power Balls and upgrade them.", 34, TextAnchor::MiddleCenter,
                  UiKit::kMuted);

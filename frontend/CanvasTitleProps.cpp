@@ -14,6 +14,7 @@
 #include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ConcentrationCircleForUI.hpp"
+#include "frontend/TimeReward.hpp"
 #include "frontend/UiKit.hpp"
 #include "frontend/text/LanguageData.hpp"
 
@@ -155,15 +156,30 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     list.GO_ShowGemCountForTheNextItem = gems->gameObject();
     Prop(list, P::ShowGemCountForTheNextItem, gems);
 
+    // The hourly gem: a countdown with its gauge; the gem shows, and the button takes taps, once due.
     auto* reward = UiKit::MakeButton(scene, "TimeReward", root, kTopRight, {-kMargin, -kMargin - 122}, {380, 80}, false,
-                                     nullptr);
+                                     [] {
+                                         if (TimeReward::instance) TimeReward::instance->GetTimeReward();
+                                     });
+    reward->SetInteractable(false);
     auto* rewardRt = reward->gameObject()->GetComponent<ui::RectTransform>();
     rewardRt->SetPivot({1.0f, 1.0f});
     rewardRt->SetAnchoredPosition({-kMargin, -kMargin - 122});
     UiKit::Icon(scene, rewardRt->transform(), "icon_time", 48, {-150, 0}, UiKit::kAccent);
-    auto* rewardText = UiKit::Element(scene, "TXT", rewardRt->transform(), {0.0f, 0.5f}, {84, 0}, {280, 60}, true,
+    auto* rewardText = UiKit::Element(scene, "TXT_Timer", rewardRt->transform(), {0.0f, 0.5f}, {84, 6}, {200, 60}, true,
                                       {0.0f, 0.5f});
-    UiKit::Label(scene, rewardText->transform(), "Time Reward", 32, TextAnchor::MiddleLeft);
+    UiKit::Label(scene, rewardText->transform(), "59:59", 36, TextAnchor::MiddleLeft, engine::Color::white(), false, true);
+    auto* trough = UiKit::Element(scene, "IMG_TimeRewardTrough", rewardRt->transform(), {0.0f, 0.0f}, {84, 14}, {200, 10},
+                                  true, {0.0f, 0.5f});
+    trough->gameObject()->AddComponent<ui::Image>()->color = {1.0f, 1.0f, 1.0f, 0.15f};
+    auto* filler = UiKit::Element(scene, "IMG_TimeRewardFiller", rewardRt->transform(), {0.0f, 0.0f}, {84, 14},
+                                  {200, 10}, true, {0.0f, 0.5f});
+    auto* fill = filler->gameObject()->AddComponent<ui::Image>();
+    fill->color = UiKit::kAccent;
+    fill->type = ui::ImageType::Filled;
+    fill->SetFillAmount(0.0f);
+    auto* gem = UiKit::Element(scene, "GO_IMG_Gem", rewardRt->transform(), {1.0f, 0.5f}, {-44, 0}, {60, 60}, false);
+    UiKit::Picture(*gem->gameObject(), "gem")->preserveAspect = true;
     Prop(list, P::TimeReward, rewardRt);
 
     auto* offline = UiKit::Element(scene, "NetworkNotConnection", root, {0.5f, 1.0f}, {0, -kMargin}, {520, 72}, true,

@@ -8,6 +8,13 @@
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/FogPulse.hpp"
+#include "frontend/text/LanguageData.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -39,7 +46,10 @@ void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr
     }
     if (GO_Container) GO_Container->SetActive(true);
     StopCoroutine(CO_ButtonTimer);
+    StopCoroutine(CO_Color);
+    StopCoroutine(CO_Fog);
     btnInteractable = false;
+    if (btn) btn->SetInteractable(false);
     kind = kindOfItem;
     itemSprite = spr;
     bool skill = kind == "Skill";
@@ -53,19 +63,79 @@ void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr
         }
     }
     TextList = {title, name, description};
+    Paint(backgroundColor);
+    if (IMG_Fog)
+        IMG_Fog->color = skill ? engine::Color::FromBytes(166, 72, 59, 137) : engine::Color::FromBytes(150, 255, 164, 137);
+    if (IMG_Item) {
+        IMG_Item->sprite = spr;
+        IMG_Item->color = itemColor;
+    }
+    const std::string shown[3] = {title, LanguageData::Txt(name), LanguageData::Txt(description)};
+    for (size_t i = 0; i < TXT_List.size(); ++i)
+        if (TXT_List[i]) TXT_List[i]->text = shown[i];
+    CO_Color = StartCoroutine(IE_Color(0.2f, 0.6f));
     if (Audio* a = Audio::instance; a && a->ui.size() > 1) a->ui[1]->Play();
     CO_ButtonTimer = StartCoroutine(IE_ButtonTimer());
+    CO_Fog = StartCoroutine(IE_FogScale());
+}
+
+void PopupNewItem::Paint(engine::Color c) {
+    if (IMG_Background) IMG_Background->color = c;
+}
+
+void PopupNewItem::MemoriseColor() {
+    color_Org = IMG_Background ? IMG_Background->color : backgroundColor;
+    engine::Color::RGBToHSV(color_Org, Color_HSV[0], Color_HSV[1], Color_HSV[2]);
+}
+
+void PopupNewItem::ReturnToOrgColor() { Paint(color_Org); }
+
+engine::Routine PopupNewItem::IE_Color(float minV, float maxV) {
+    MemoriseColor();
+    colorUp = true;
+    Paint({0.0f, 0.0f, 0.0f, 1.0f});
+    co_await engine::WaitForSecondsRealtime(0.2f);
+    for (;;) {
+        const float step = 0.2f * engine::Time::fixedDeltaTime;
+        if (colorUp) {
+            Color_HSV[2] += step;
+            if (Color_HSV[2] >= maxV) colorUp = false;
+        } else {
+            Color_HSV[2] -= step;
+            if (Color_HSV[2] <= minV) colorUp = true;
+        }
+        engine::Color c = engine::Color::HSVToRGB(Color_HSV[0], Color_HSV[1], Color_HSV[2]);
+        c.a = 1.0f;
+        Paint(c);
+        co_await engine::WaitForSecondsRealtime(engine::Time::fixedDeltaTime);
+    }
+}
+
+engine::Routine PopupNewItem::IE_FogScale() {
+    if (!Rect_Fog) co_return;
+    float timeElapsed = 0.0f;
+    for (;;) {
+        timeElapsed += engine::Time::fixedDeltaTime;
+        Rect_Fog->SetLocalScale({FogPulseScale(timeElapsed, minValue, maxValue, duration),
+                                 Rect_Fog->transform()->localScale().y});
+        co_await engine::WaitForSecondsRealtime(engine::Time::fixedDeltaTime);
+    }
 }
 
 engine::Routine PopupNewItem::IE_ButtonTimer() {
     co_await engine::WaitForSecondsRealtime(1.0f);
     btnInteractable = true;
+    if (btn) btn->SetInteractable(true);
 }
 
 void PopupNewItem::BTN_TouchedScreen() {
     if (!btnInteractable) return;
     StopCoroutine(CO_ButtonTimer);
+    StopCoroutine(CO_Color);
+    StopCoroutine(CO_Fog);
+    ReturnToOrgColor();
     btnInteractable = false;
+    if (btn) btn->SetInteractable(false);
     if (GO_Container) GO_Container->SetActive(false);
     GM* gm = GM::instance;
     if (!gm) return;

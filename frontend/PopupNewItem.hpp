@@ -9,7 +9,15 @@
 
 namespace engine {
 class GameObject;
+class Scene;
+class Transform;
 struct Sprite;
+namespace ui {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace ui
 }  // namespace engine
 
 /// The new-item popup (singleton: the first to wake). Its object stays active; GO_Container is
@@ -20,6 +28,10 @@ public:
 
     ~PopupNewItem() override;
     void Awake() override;
+
+    /// The popup's container under parent, hidden: a full-screen tinted button with the fog band,
+    /// the item picture and its three texts. The popup is wired to it.
+    engine::GameObject* BuildContainer(engine::Scene& scene, engine::Transform* parent);
 
     /// Opens the popup over everything; kind is "Weapon", "Helm", "Bracers", "Boots", "Cape" or
     /// "Skill". spr may be null (no picture); it must outlive the popup.
@@ -39,6 +51,21 @@ public:
 
     // Scene references, not owned.
     engine::GameObject* GO_Container = nullptr;
+    engine::ui::Image* IMG_Background = nullptr;
+    engine::ui::Image* IMG_Fog = nullptr;
+    engine::ui::RectTransform* Rect_Fog = nullptr;
+    engine::ui::Image* IMG_Item = nullptr;
+    /// [0] title, [1] name, [2] description, as shown (translated).
+    std::array<engine::ui::Text*, 3> TXT_List{};
+    engine::ui::Button* btn = nullptr;
+
+    // The colour pulse: the background's value swings between 0.2 and 0.6.
+    std::array<float, 3> Color_HSV{};
+    engine::Color color_Org;
+    bool colorUp = false;
+    static constexpr float minValue = 1.0f;
+    static constexpr float maxValue = 1.5f;
+    static constexpr float duration = 10.0f;
 
     // What the popup shows.
     std::string kind;
@@ -51,6 +78,11 @@ public:
     static void ResetStatics() { instance = nullptr; }
 
 private:
+    void MemoriseColor();
+    void ReturnToOrgColor();
+    void Paint(engine::Color c);
     engine::Routine IE_ButtonTimer();
-    engine::Coroutine CO_ButtonTimer;
+    engine::Routine IE_Color(float minV, float maxV);
+    engine::Routine IE_FogScale();
+    engine::Coroutine CO_ButtonTimer, CO_Color, CO_Fog;
 };

@@ -1,26 +1,34 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/RealTimeData.hpp"
+#include "engine/platform/Consent.hpp"
 #include "engine/scene/Behaviour.hpp"
 
-/// The consent flow (singleton: the first to wake). Until the consent form is built the flow
-/// ends as soon as it starts, as it does where no consent is required.
+/// The consent flow before the game uses the ads service (singleton: the first to wake). It asks
+/// the consent kit for the consent information and, while the status says consent is required,
+/// loads and shows the form again; any answer else, or any error, ends the flow. Its end sets
+/// RealTimeData::isGDPRDone, which is never cleared.
 class GDPRpopup final : public engine::Behaviour {
 public:
     static inline GDPRpopup* instance = nullptr;
 
-    ~GDPRpopup() override {
-        if (instance == this) instance = nullptr;
-    }
-    void Awake() override {
-        if (!instance) instance = this;
-        RealTimeData::isGDPRLoaded = true;
-    }
+    ~GDPRpopup() override;
+    void Awake() override;
 
+    /// The debug list of the request: hashed ids of the test devices (settings).
+    std::vector<std::string> testDeviceHashedIds;
+    engine::ConsentForm _consentForm;
     int inits = 0;
-    void Init() {
-        ++inits;
-        RealTimeData::isGDPRDone = true;
-    }
+    int formsShown = 0;
+
+    void Init();
+    void OnConsentInfoUpdated(std::optional<engine::ConsentError> error);
+    void LoadConsentForm();
+    void OnLoadConsentForm(engine::ConsentForm consentForm, std::optional<engine::ConsentError> error);
+    void OnShowForm(std::optional<engine::ConsentError> error);
 
     static void ResetStatics() { instance = nullptr; }
 };

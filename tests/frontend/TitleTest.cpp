@@ -54,6 +54,9 @@ TEST(Title, OnlineTheConsentFlowRunsBeforeTheIntroAndTheServicesStartAfterIt) {
     Backend(h).reachability = engine::Reachability::ViaLocalNetwork;
     h.StepFrames(1);
     EXPECT_EQ(GDPRpopup::instance->inits, 1);
+    EXPECT_FALSE(RealTimeData::isGDPRDone) << "the consent kit answers later";
+    EXPECT_NE(TitleOf(h)->introState, "IntroShow") << "the intro waits for the consent flow";
+    h.StepSeconds(1.0);
     EXPECT_TRUE(RealTimeData::isGDPRDone);
     ASSERT_TRUE(h.RunUntilStartupDone());
     Title* title = Title::instance;
