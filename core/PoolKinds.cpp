@@ -134,6 +134,12 @@ TemplateSpec Spec(int layer, const char* tag, Body body = Body::None, float grav
 TemplateSpec Shot(int layer, ShapeSpec shape, float gravity = 0.0f) {
     return Spec(layer, "AttackZone", Body::Dynamic, gravity, {shape});
 }
+// A flying attack whose behaviour sits on the child that carries its trigger, so that it hears
+// the trigger's contacts.
+TemplateSpec ChildShot(int layer, ShapeSpec shape) {
+    shape.child = "Body";
+    return Shot(layer, shape);
+}
 // A standing attack area (traps, zones, beams).
 TemplateSpec Zone(int layer, ShapeSpec shape) { return Shot(layer, shape); }
 // Something that falls and can be picked up or looked at.
@@ -195,7 +201,8 @@ PoolKind Row(int kind, std::string name, int amount, TemplateSpec look) {
 template <typename T>
 void AddAt(GameObject& root, Where where) {
     if (where == Where::OnChild) {
-        root.scene()->CreateGameObject("Body", root.transform())->AddComponent<T>();
+        engine::Transform* body = root.transform()->Find("Body");
+        (body ? body->gameObject() : root.scene()->CreateGameObject("Body", root.transform()))->AddComponent<T>();
     } else {
         root.AddComponent<T>();
     }
@@ -367,8 +374,8 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Dressed<HUD_OutOfScreenTheTarget>(26, "HUDOutOfScreenTheTarget", 20, Marker(), &AOI::SCRT_HUDOutOfScreenTheTarget, 4,
         [](HUD_OutOfScreenTheTarget& s, const SpawnCall& a) { s.Init(a.f(0), a.i(1), a.f(2), a.i(3)); }));
     k.push_back(Character(27, 100, 2, Fighter({1.4f, 4.2f})));
-    k.push_back(Bound<HommingMagic1>(28, "HommingMagic1", 30, 5, &AOI::SCRT_HommingMagic1, kChild, Shot(L::HostileAttack, Circle(0.5f)),
-        [](HommingMagic1& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }, 10.0f));
+    k.push_back(Bound<HommingMagic1>(28, "HommingMagic1", 30, 5, &AOI::SCRT_HommingMagic1, kChild, ChildShot(L::HostileAttack, Circle(0.5f)),
+        [](HommingMagic1& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }));
     k.push_back(Plain(29, "ExplosionEffect4", 20, Visual()));
     k.push_back(Plain(30, "Energy1", 10, Visual()));
     k.push_back(Character(31, 101, 2, Fighter({2.0f, 4.5f})));
@@ -403,8 +410,8 @@ std::vector<PoolKind> BuildKinds() {
         [](PlasmaPulse& s, const SpawnCall& a) { s.Init(a.Data(7)); }));
     k.push_back(Bound<LightningShield>(51, "LightningShield", 20, 2, &AOI::SCRT_LightningShield, kCopy, Visual(),
         [](LightningShield& s, const SpawnCall& a) { s.Init(a.target, a.Data(2)); }, 10.0f));
-    k.push_back(Bound<HommingMagic2>(52, "HommingMagic2", 30, 4, &AOI::SCRT_HommingMagic2, kChild, Shot(L::HostileAttack, Circle(0.5f)),
-        [](HommingMagic2& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }, 10.0f));
+    k.push_back(Bound<HommingMagic2>(52, "HommingMagic2", 30, 4, &AOI::SCRT_HommingMagic2, kChild, ChildShot(L::PlayerAttack, Circle(0.5f)),
+        [](HommingMagic2& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }));
     k.push_back(Bound<BeadItem>(53, "BeadItem", 30, 3, &AOI::SCRT_BeadItem, kChild, Loose(L::Item, "Item", Circle(0.4f), 2.0f),
         [](BeadItem& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 120.0f));
     k.push_back(Bound<SmallLightningBall>(54, "SmallLightningBall", 40, 8, &AOI::SCRT_SmallLightningBall, kCopy, Shot(L::HostileAttack, Circle(0.4f)),
@@ -420,8 +427,8 @@ std::vector<PoolKind> BuildKinds() {
         [](Lightning2& s, const SpawnCall& a) { s.Init(a.Data(7)); }));
     k.push_back(Unused(60));
     k.push_back(Character(61, 57, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Bound<HommingMagic3>(62, "HommingMagic3", 30, 7, &AOI::SCRT_HommingMagic3, kChild, Shot(L::HostileAttack, Circle(0.5f)),
-        [](HommingMagic3& s, const SpawnCall& a) { s.Init(a.target, a.Data(7)); }, 10.0f));
+    k.push_back(Bound<HommingMagic3>(62, "HommingMagic3", 30, 7, &AOI::SCRT_HommingMagic3, kChild, ChildShot(L::HostileAttack, Circle(0.5f)),
+        [](HommingMagic3& s, const SpawnCall& a) { s.Init(a.target, a.Data(7)); }));
     k.push_back(Character(63, 58, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Character(64, 59, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Bound<FlyingItemImageForUI>(65, "FlyingItemImageForUI", 50, 7, &AOI::SCRT_FlyingItemImageForUI, kCopy, Marker(),
@@ -429,8 +436,9 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Character(66, 60, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Character(67, 61, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Plain(68, "MetalFragmentParticle", 10, Visual()));
-    k.push_back(Bound<HommingMagic3Shooter>(69, "HommingMagic3Shooter", 5, 6, &AOI::SCRT_HommingMagic3Shooter, kChild, Visual(),
-        [](HommingMagic3Shooter& s, const SpawnCall& a) { s.Init(a.Data(6)); }, 10.0f));
+    k.push_back(Bound<HommingMagic3Shooter>(69, "HommingMagic3Shooter", 5, 6, &AOI::SCRT_HommingMagic3Shooter, kChild,
+        Spec(L::Default, "Untagged", Body::Dynamic, 2.0f),
+        [](HommingMagic3Shooter& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
     k.push_back(Character(70, 62, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Plain(71, "ChargingEffect1", 10, Visual()));
     // Thrown weapons fly ballistic; their Init sets the side and the layer.

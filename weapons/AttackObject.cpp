@@ -9,6 +9,7 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Calc.hpp"
+#include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/Generator.hpp"
 #include "core/RealTimeData.hpp"
@@ -18,6 +19,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "modes/DangerZone.hpp"
 #include "modes/MechSideWallController.hpp"
 
@@ -221,6 +223,39 @@ engine::SpriteRenderer* AttackObject::CopyPicture(const char* sprite, const char
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
     sr->sprite = engine::SpriteLibrary::Find(sprite);
     sr->SetSortingLayerName(sortingLayer);
+    if (additive) sr->blend = engine::BlendMode::Additive;
+    return sr;
+}
+
+bool AttackObject::EndOnGroundOrOffScreen(bool firstCheck, float groundY, engine::Vec2& margins) {
+    engine::Vec2 p = Position2D();
+    if (!firstCheck && p.y < groundY && rb && rb->velocity().y < 0.0f) {
+        PlaySFX(Consts::Sfx::Explosion1);
+        GroundImpactBurst(p.x);
+        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        DeActive();
+        return true;
+    }
+    margins = ScreenMargin();
+    if (margins.x < -20.0f || margins.y < -20.0f) {
+        DeActive();
+        return true;
+    }
+    return false;
+}
+
+void AttackObject::GroundImpactBurst(float x) {
+    Spawn(Consts::Obj::GroundCrack, {x, 0.0f});
+    Spawn(Consts::Obj::DustEffect1, {x, 0.2f});
+    Spawn(Consts::Obj::ExplosionParticle, {x, 1.0f});
+}
+
+engine::SpriteRenderer* AttackObject::AddLook(const char* name, const char* sprite, int sortingOrder, bool additive) {
+    engine::GameObject* g = go->scene()->CreateGameObject(name, go->transform());
+    auto* sr = g->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::SpriteLibrary::Find(sprite);
+    sr->SetSortingLayerName("Effect");
+    sr->sortingOrder = sortingOrder;
     if (additive) sr->blend = engine::BlendMode::Additive;
     return sr;
 }

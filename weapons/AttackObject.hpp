@@ -14,6 +14,9 @@ class Rigidbody2D;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
+namespace engine {
+class SpriteRenderer;
+}
 class AttackInfo;
 
 /// What every pooled attack object, pickup and piece of debris shares. A class derives from it,
@@ -123,6 +126,15 @@ protected:
 
     /// Collider off, wait `seconds` (0: one physics step), copy off.
     engine::Routine IE_ReturnToPool(float seconds);
+
+    /// Where something strikes the ground at x: the crack, the dust and the particles.
+    static void GroundImpactBurst(float x);
+    /// The flying balls' per-step end check: below groundY while moving down (not on the first
+    /// check) it bursts on the ground; more than 20 units outside the screen it just ends.
+    /// Either way DeActive, and true. margins gets the screen margins checked.
+    bool EndOnGroundOrOffScreen(bool firstCheck, float groundY, engine::Vec2& margins);
+    /// A picture on a child of the copy, drawn with light added when additive.
+    engine::SpriteRenderer* AddLook(const char* name, const char* sprite, int sortingOrder, bool additive = true);
 
 private:
     engine::Routine CO_MarkDanger(float dangerTime, std::vector<float> distances);
