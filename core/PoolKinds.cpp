@@ -36,6 +36,7 @@
 #include "enemies/Enemy60.hpp"
 #include "enemies/Enemy61.hpp"
 #include "enemies/Enemy63.hpp"
+#include "enemies/Enemy64.hpp"
 #include "enemies/Enemy1.hpp"
 #include "enemies/Enemy2.hpp"
 #include "enemies/Enemy5.hpp"
@@ -284,6 +285,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 60: FighterRig::BuildOnto<Enemy60>(root, o); break;
         case 61: FighterRig::BuildOnto<Enemy61>(root, o); break;
         case 63: FighterRig::BuildOnto<Enemy63>(root, o); break;
+        case 64: FighterRig::BuildOnto<Enemy64>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }
 }
@@ -501,7 +503,7 @@ std::vector<PoolKind> BuildKinds() {
         k.push_back(std::move(w));
     }
     k.push_back(Bound<MechSawTooth>(102, "MechSawTooth", 5, 5, &AOI::SCRT_MechSawTooth, kCopy, Shot(L::HostileAttack, Circle(1.0f)),
-        [](MechSawTooth& s, const SpawnCall& a) { s.Init(a.Data(5)); }, 60.0f));
+        [](MechSawTooth& s, const SpawnCall& a) { s.Init(a.Data(5)); }));
     k.push_back(Bound<MechShield>(103, "MechShield", 5, 1, &AOI::SCRT_MechShield, kCopy, Visual(),
         [](MechShield& s, const SpawnCall& a) { s.Init(a.f(0)); }, 30.0f));
     k.push_back(Dressed<SmokeEffectForAdding>(104, "SmokeEffectForAdding", 20, Visual(), &AOI::SCRT_SmokeEffectForAdding, 3,

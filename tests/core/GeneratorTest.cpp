@@ -91,8 +91,8 @@ TEST(Generator, EveryKindReachesItsEntryWithItsOwnValues) {
             continue;
         }
         if (k.kind == 101) continue;  // weapon holders are handed out, not spawned
-        if (k.kind == 105) {
-            // The shield bearer spawned earlier in this loop took a shield.
+        if (k.kind == 105 || k.kind == 102) {
+            // The shield bearer and the saw boss spawned earlier in this loop took a shield and a saw.
             for (int c = 0; c < amount; ++c) h.Copy(k.kind, c)->SetActive(false);
         }
         int n = kDataLength.count(k.kind) ? kDataLength.at(k.kind) : 0;
