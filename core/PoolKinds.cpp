@@ -484,7 +484,8 @@ std::vector<PoolKind> BuildKinds() {
         [](Grenade_ElectricShock& s, const SpawnCall& a) { s.Init(a.v(0), a.f(2), a.f(3)); }));
     k.push_back(Bound<HommingMagic4>(95, "HommingMagic4", 20, 3, &AOI::SCRT_HommingMagic4, kChild, Shot(L::PlayerAttack, Circle(0.4f)),
         [](HommingMagic4& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
-    k.push_back(Bound<WeaponDropingMagicCircle>(96, "WeaponDropingMagicCircle", 5, 3, &AOI::SCRT_WeaponDropingMagicCircle, kChild, Zone(L::HostileAttack, Circle(2.0f)),
+    // The circle strikes by distance from its attack clip, not by a contact.
+    k.push_back(Dressed<WeaponDropingMagicCircle>(96, "WeaponDropingMagicCircle", 5, Visual(L::HostileAttack), &AOI::SCRT_WeaponDropingMagicCircle, 3,
         [](WeaponDropingMagicCircle& s, const SpawnCall& a) { s.Init(a.Data(3)); }));
     k.push_back(Character(97, 1010, 5, Machine({1.2f, 1.2f}), "MechHealGenerator_Enemy_Obj"));
     k.push_back(Bound<HommingMagic5>(98, "HommingMagic5", 20, 3, &AOI::SCRT_HommingMagic5, kChild, Shot(L::PlayerAttack, Circle(0.4f)),

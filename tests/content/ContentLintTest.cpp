@@ -7,6 +7,7 @@
 #include "characters/Humanoid.hpp"
 #include "characters/Player.hpp"
 #include "characters/TriggerForAnim.hpp"
+#include "enemies/WeaponDropingMagicCircle.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/TimeCount.hpp"
 #include "engine/anim/AnimEventTable.hpp"
@@ -42,7 +43,7 @@ std::vector<const engine::AnimEventTable*> EventReceivers() {
     static SampleEvents sample;
     static ShowGotRewardItemsEvents reveal;
     return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table(), &reveal.animEventTable(),
-            &TimeCount::Table()};
+            &TimeCount::Table(), &WeaponDropingMagicCircle::Table()};
 }
 
 TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {
