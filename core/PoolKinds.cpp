@@ -65,9 +65,11 @@
 #include "weapons/ChainLightningGenerator.hpp"
 #include "weapons/ElectricCircle.hpp"
 #include "weapons/EnergeBall.hpp"
+#include "weapons/ExplosionEffect2.hpp"
 #include "weapons/Gem.hpp"
 #include "weapons/Grenade.hpp"
 #include "weapons/Grenade_ElectricShock.hpp"
+#include "weapons/GroundCrack.hpp"
 #include "weapons/HommingMagic1.hpp"
 #include "weapons/HommingMagic2.hpp"
 #include "weapons/HommingMagic3.hpp"
@@ -336,10 +338,11 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Character(0, 0, 20));
     k.push_back(Unused(1));
     k.push_back(Plain(2, "DustEffect1", 20, Visual()));
-    k.push_back(Bound<Grenade>(3, "Grenade", 20, 5, &AOI::SCRT_GrenadeList, kCopy, Shot(L::HostileAttack, Circle(0.4f, false), 1.0f),
+    // A blast is measured, not touched: the body only bounces on the floor.
+    k.push_back(Bound<Grenade>(3, "Grenade", 20, 5, &AOI::SCRT_GrenadeList, kCopy, Loose(L::FloorOnly, "Untagged", Circle(0.35f, false), 1.0f),
         [](Grenade& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
-    k.push_back(Plain(4, "ExplosionEffect2", 10, Visual()));
-    k.push_back(Plain(5, "GroundCrack", 10, Visual()));
+    k.push_back(Dressed<ExplosionEffect2>(4, "ExplosionEffect2", 10, Visual()));
+    k.push_back(Dressed<GroundCrack>(5, "GroundCrack", 10, Visual()));
     k.push_back(Dressed<ExplosionParticle>(6, "ExplosionParticle", 10, Visual()));
     k.push_back(Bound<DamageText>(7, "DamageText", 50, 3, &AOI::SCRT_DamageTextList, kCopy, Marker(),
         [](DamageText& s, const SpawnCall& a) { s.Show(a.pos, a.i(0), a.i(1), a.i(2)); }, 1.0f));
@@ -414,7 +417,7 @@ std::vector<PoolKind> BuildKinds() {
         [](LightningShield& s, const SpawnCall& a) { s.Init(a.target, a.Data(2)); }, 10.0f));
     k.push_back(Bound<HommingMagic2>(52, "HommingMagic2", 30, 4, &AOI::SCRT_HommingMagic2, kChild, ChildShot(L::PlayerAttack, Circle(0.5f)),
         [](HommingMagic2& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }));
-    k.push_back(Bound<BeadItem>(53, "BeadItem", 30, 3, &AOI::SCRT_BeadItem, kChild, Loose(L::Item, "Item", Circle(0.4f), 2.0f),
+    k.push_back(Bound<BeadItem>(53, "BeadItem", 30, 3, &AOI::SCRT_BeadItem, kCopy, Loose(L::Item, "Item", Circle(0.4f), 2.0f),
         [](BeadItem& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 120.0f));
     k.push_back(Bound<SmallLightningBall>(54, "SmallLightningBall", 40, 8, &AOI::SCRT_SmallLightningBall, kCopy, Shot(L::HostileAttack, Circle(0.4f)),
         [](SmallLightningBall& s, const SpawnCall& a) { s.Init(a.Data(8)); }, 10.0f));
@@ -480,7 +483,8 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Bound<MechStunBall_HitGround>(92, "MechStunBall_HitGround", 10, 3, &AOI::SCRT_MechStunBall_HitGround, kCopy, Zone(L::HostileAttack, Circle(2.0f)),
         [](MechStunBall_HitGround& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }));
     k.push_back(Character(93, 501, 20));
-    k.push_back(Bound<Grenade_ElectricShock>(94, "Grenade_ElectricShock", 20, 4, &AOI::SCRT_Grenade_ElectricShockList, kCopy, Shot(L::HostileAttack, Circle(0.4f, false), 1.0f),
+    // The body only bounces on the floor; the stun circle is a trigger of its own (its class).
+    k.push_back(Bound<Grenade_ElectricShock>(94, "Grenade_ElectricShock", 20, 4, &AOI::SCRT_Grenade_ElectricShockList, kCopy, Loose(L::FloorOnly, "Untagged", Circle(0.35f, false), 1.0f),
         [](Grenade_ElectricShock& s, const SpawnCall& a) { s.Init(a.v(0), a.f(2), a.f(3)); }));
     k.push_back(Bound<HommingMagic4>(95, "HommingMagic4", 20, 3, &AOI::SCRT_HommingMagic4, kChild, Shot(L::PlayerAttack, Circle(0.4f)),
         [](HommingMagic4& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));

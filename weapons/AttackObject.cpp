@@ -187,6 +187,14 @@ int AttackObject::KeepInsideSideWalls() {
     return side;
 }
 
+int AttackObject::BounceOffSideWalls(int sfx) {
+    const int side = KeepInsideSideWalls();
+    if (side == 0) return 0;
+    Spawn(Consts::Obj::ExplosionEffect3, Position2D());
+    PlaySFX(sfx);
+    return side;
+}
+
 engine::Vec2 AttackObject::ScreenMargin() const { return Calc::IsVisibleCharacterOnScreen(Position2D()); }
 
 engine::Vec2 AttackObject::Position2D() const { return tf->position().xy(); }
@@ -212,6 +220,16 @@ engine::Routine AttackObject::CO_MarkDanger(float dangerTime, std::vector<float>
 int AttackObject::Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine::Transform* spawnTarget) {
     if (!Generator::instance) return Generator::kNone;
     return Generator::instance->SpawnObj(kind, pos, data, spawnTarget);
+}
+
+engine::SpriteRenderer* AttackObject::AddPicture(engine::GameObject& parent, const char* name, const char* sprite,
+                                                 int order) {
+    engine::GameObject* g = parent.scene()->CreateGameObject(name, parent.transform());
+    auto* r = g->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::SpriteLibrary::Find(sprite);
+    r->sortingOrder = order;
+    r->SetSortingLayerName("Effect");
+    return r;
 }
 
 void AttackObject::PlaySFX(int n, float pitchLow, float pitchHigh, float startTime) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Collider2D;
+class SpriteRenderer;
 class GameObject;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -101,6 +102,9 @@ public:
     /// When the copy is beyond a side wall: puts it kWallInset inside, turns its x velocity
     /// inward (speed kept) and returns -1 (left wall) or 1 (right wall); else 0.
     int KeepInsideSideWalls();
+    /// KeepInsideSideWalls with the knock shown: a wall-hit spark (pool kind 9) where the copy
+    /// is put back, and sound sfx.
+    int BounceOffSideWalls(int sfx);
     /// Calc::IsVisibleCharacterOnScreen for the copy's position.
     engine::Vec2 ScreenMargin() const;
 
@@ -117,6 +121,9 @@ protected:
     /// Spawns through the scene's spawner; -999 without one.
     static int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data = {},
                      engine::Transform* spawnTarget = nullptr);
+    /// A picture on a new child of parent, on the Effect sorting layer.
+    static engine::SpriteRenderer* AddPicture(engine::GameObject& parent, const char* name, const char* sprite,
+                                              int order);
     /// Sound number n through the sound controller, if there is one.
     static void PlaySFX(int n, float pitchLow = 1.0f, float pitchHigh = 1.0f, float startTime = 0.0f);
 
