@@ -31,15 +31,45 @@ std::string Num(double s) {
     std::snprintf(buf, sizeof buf, "%.10g", s);
     return buf;
 }
+// "KIND:DX:Y" or "KIND:DX:Y:V,V,...".
+bool ParseSpawn(const std::string& s, SimSpawn& out) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t colon; (colon = s.find(':', from)) != std::string::npos; from = colon + 1) {
+        parts.push_back(s.substr(from, colon - from));
+    }
+    parts.push_back(s.substr(from));
+    if (parts.size() < 3 || parts.size() > 4) return false;
+    uint64_t kind = 0;
+    if (!ParseU64(parts[0], kind) || kind > 122) return false;
+    out.kind = static_cast<int>(kind);
+    if (!ParseDouble(parts[1], out.dx) || !ParseDouble(parts[2], out.y)) return false;
+    out.data.clear();
+    if (parts.size() == 4) {
+        size_t at = 0;
+        const std::string& list = parts[3];
+        while (true) {
+            size_t comma = list.find(',', at);
+            double v = 0.0;
+            if (!ParseDouble(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at), v)) return false;
+            out.data.push_back(static_cast<float>(v));
+            if (comma == std::string::npos) break;
+            at = comma + 1;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 const char* SimUsage() {
     return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot]\n"
-           "                  [--png FILE.png --at SECONDS]\n"
+           "                  [--png FILE.png --at SECONDS] [--spawn KIND:DX:Y[:V,V,...]]...\n"
            "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial | result | reward\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  --first-play  an area stage starts as on a fresh installation, with the how-to cards\n"
            "  --bot  a seeded test player taps and swipes through the engine's input\n"
+           "  --spawn  puts pool kind KIND (0 to 122) into play DX from the player at height Y (the ground\n"
+           "           is 0) when the stage starts, with the spawn values V (a developer's look at one object)\n"
            "  the stage starts when the start-up reaches the title demo; --seconds (default 10, at most\n"
            "  10000000) and --at (within the run) count from there, the wall time from the start of the process\n"
            "  --help, -h  this text\n";
@@ -91,6 +121,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
                 error = "--level takes a wave level from 1 to 13, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--spawn") {
+            if (!value(v)) return std::nullopt;
+            SimSpawn spawn;
+            if (!ParseSpawn(v, spawn)) {
+                error = "--spawn takes KIND:DX:Y or KIND:DX:Y:V,V,... with KIND 0 to 122, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.spawns.push_back(std::move(spawn));
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--bot") {

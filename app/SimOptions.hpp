@@ -6,6 +6,14 @@
 
 #include "core/SimStage.hpp"
 
+/// One --spawn: a pool kind put into play next to the player when the stage starts.
+struct SimSpawn {
+    int kind = 0;
+    /// From the player's x; the height (the ground is 0).
+    double dx = 0.0, y = 0.0;
+    std::vector<float> data;
+};
+
 /// Command line of the headless runner.
 struct SimOptions {
     /// Longest run accepted: about four months of play, far past any use, and small enough that
@@ -26,6 +34,8 @@ struct SimOptions {
     bool bot = false;
     std::string png;
     double pngAt = 0.0;
+    /// In the order given.
+    std::vector<SimSpawn> spawns;
     /// --help or -h: print the usage and run nothing.
     bool help = false;
 };

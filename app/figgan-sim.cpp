@@ -9,12 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/SimBot.hpp"
 #include "app/SimOptions.hpp"
+#include "characters/Player.hpp"
 #include "core/GM.hpp"
+#include "core/Generator.hpp"
 #include "core/GameWorld.hpp"
 #include "core/SimStats.hpp"
 #include "engine/core/HeadlessDriver.hpp"
@@ -125,6 +128,14 @@ int main(int argc, char** argv) {
     if (!options->stageSpec.Start()) {
         std::fprintf(stderr, "figgan-sim: could not start the stage '%s'\n", options->stage.c_str());
         return 1;
+    }
+    for (const SimSpawn& s : options->spawns) {
+        const float at = Player::instance ? Player::instance->transform()->position().x : 0.0f;
+        const engine::Vec2 pos{at + static_cast<float>(s.dx), static_cast<float>(s.y)};
+        if (Generator::instance) Generator::instance->SpawnObj(s.kind, pos, std::span<const float>(s.data));
+        if (!Generator::instance || !Generator::instance->lastSpawned) {
+            std::fprintf(stderr, "figgan-sim: --spawn %d put nothing into play (see the log)\n", s.kind);
+        }
     }
     std::optional<SimBot> bot;
     if (options->bot) bot.emplace(world.script(), options->seed);

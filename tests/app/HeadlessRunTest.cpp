@@ -119,6 +119,14 @@ TEST(SimOptions, ParsesAndRejects) {
         {{"--stage", "area:1", "--level"}, "--level needs a value"},
         {{"--level", "3"}, "needs an area stage"},
         {{"--stage", "battleship", "--level", "2"}, "needs an area stage"},
+        {{"--spawn", "3:0:1.5:0,4,10,2,100", "--spawn", "5:-2:0"}, ""},
+        {{"--spawn", "123:0:0"}, "not '123:0:0'"},
+        {{"--spawn", "3:0"}, "not '3:0'"},
+        {{"--spawn", "3:0:1:2:5"}, "not '3:0:1:2:5'"},
+        {{"--spawn", "3:x:1"}, "not '3:x:1'"},
+        {{"--spawn", "3:0:1:1,,2"}, "not '3:0:1:1,,2'"},
+        {{"--spawn", "3:0:1:"}, "not '3:0:1:'"},
+        {{"--spawn"}, "--spawn needs a value"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -142,6 +150,13 @@ TEST(SimOptions, ParsesAndRejects) {
     o = ParseSimOptions({"-h"}, error);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->help);
+    o = ParseSimOptions({"--spawn", "3:-1:1.5:0,4,10,2,100"}, error);
+    ASSERT_TRUE(o);
+    ASSERT_EQ(o->spawns.size(), 1u);
+    EXPECT_EQ(o->spawns[0].kind, 3);
+    EXPECT_DOUBLE_EQ(o->spawns[0].dx, -1.0);
+    EXPECT_DOUBLE_EQ(o->spawns[0].y, 1.5);
+    EXPECT_EQ(o->spawns[0].data, (std::vector<float>{0, 4, 10, 2, 100}));
 }
 
 TEST(HeadlessRun, SimPrintsOneSummaryLine) {
