@@ -19,7 +19,10 @@ void BeadItem::Awake() {
     AttackObject::Awake();
     if (rb) rb->SetDrag(1.5f);  // brings the ball to rest near its float height
     if (!SR_Icon) {
-        engine::GameObject* icon = go->scene()->CreateGameObject("Icon", go->transform());
+        // The pulse scales the icon itself; the holder gives the ball its size.
+        engine::GameObject* holder = go->scene()->CreateGameObject("IconHolder", go->transform());
+        holder->transform()->SetLocalScale({1.6f, 1.6f, 1.0f});
+        engine::GameObject* icon = go->scene()->CreateGameObject("Icon", holder->transform());
         SR_Icon = icon->AddComponent<engine::SpriteRenderer>();
         SR_Icon->SetSortingLayerName("Effect");
         SR_Icon->sortingOrder = 40;

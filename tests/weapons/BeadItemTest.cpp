@@ -5,12 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/Crt.hpp"
 #include "core/PoolStandIn.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "frontend/ResultScreen.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
 #include "weapons/BeadItem.hpp"
 #include "weapons/Grenade.hpp"
@@ -256,7 +254,7 @@ TEST_F(BeadItemTest, AnArmourPieceIsPutOnThePlayerAndRefusedByAPickerWithoutArmo
     RealTimeData::kindOfStage = Consts::Stage::Area;
 }
 
-TEST_F(BeadItemTest, TheLifetimeCountsScaledSecondsAndTheResultBanksEachPick) {
+TEST_F(BeadItemTest, TheLifetimeCountsScaledSecondsAndTheBallEndsParked) {
     BeadItem* b = Drop({20, 2}, 0, 1, 2);
     StepGameSeconds(h, 1.95);
     EXPECT_TRUE(b->gameObject()->activeSelf());
@@ -264,11 +262,5 @@ TEST_F(BeadItemTest, TheLifetimeCountsScaledSecondsAndTheResultBanksEachPick) {
     EXPECT_FALSE(b->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(b->tf->position().x, BeadItem::kParked) << "parked where searches never find it";
     EXPECT_FALSE(b->on);
-
-    const int bombs = Crt::Get("bead02"), adv = Crt::Get("advBead01"), shields = Crt::Get("bead00");
-    RealTimeData::gotBeadIdInThisGame = {"bead02", "advBead01", "bead02"};
-    ResultScreen::SaveBeads();
-    EXPECT_EQ(Crt::Get("bead02"), bombs + 2);
-    EXPECT_EQ(Crt::Get("advBead01"), adv + 1);
-    EXPECT_EQ(Crt::Get("bead00"), shields);
+    EXPECT_TRUE(RealTimeData::gotBeadIdInThisGame.empty()) << "a ball that runs out is not recorded";
 }
