@@ -88,7 +88,11 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) {
     item.texture = DrawTexture::Sprite;
     item.blend = blend;
     Vec3 scale = t->lossyScale();
-    item.texturePixels = sprite->size.y / sprite->uv.height * std::fabs(scale.y) * ctx.pixelsPerUnit;
+    // A sliced picture without borders stretches whole: rasterise it at the height it is drawn,
+    // or a small picture drawn large comes out in coarse steps.
+    const float drawnHeight =
+        drawMode == SpriteDrawMode::Sliced && !sprite->border.any() ? size.y : sprite->size.y;
+    item.texturePixels = drawnHeight / sprite->uv.height * std::fabs(scale.y) * ctx.pixelsPerUnit;
     if (maskInteraction != MaskInteraction::None) {
         const SpriteMask* m = SpriteMask::Overlapping(gameObject()->scene(), bounds());
         if (m) {

@@ -169,6 +169,33 @@ TEST_F(SpriteRendererTest, SlicedKeepsCornersAndTiledRepeats) {
     EXPECT_FLOAT_EQ(Nearest(system.drawList(), tiled, {1.25f, -1}).u, 0.25f);
 }
 
+// Stretched whole (no borders), a picture is rasterised at the size it covers; with borders the
+// corners keep the picture's own scale.
+TEST_F(SpriteRendererTest, ASlicedPictureWithoutBordersIsRasterisedAtItsDrawnSize) {
+    auto* whole = Make("Whole")->AddComponent<SpriteRenderer>();
+    whole->sprite = Sprite("square");
+    ASSERT_FALSE(whole->sprite->border.any());
+    whole->drawMode = SpriteDrawMode::Sliced;
+    whole->size = {10, 10};
+    auto* framed = Make("Framed")->AddComponent<SpriteRenderer>();
+    framed->sprite = Sprite("panel");
+    framed->drawMode = SpriteDrawMode::Sliced;
+    framed->size = {10, 10};
+    Frame();
+    const float ppu = camera->pixelsPerUnit();
+    int seen = 0;
+    for (const engine::DrawItem& item : system.drawList().items()) {
+        if (item.owner == whole) {
+            EXPECT_NEAR(item.texturePixels, 10.0f / whole->sprite->uv.height * ppu, 0.01f);
+            ++seen;
+        } else if (item.owner == framed) {
+            EXPECT_NEAR(item.texturePixels, framed->sprite->size.y / framed->sprite->uv.height * ppu, 0.01f);
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 2);
+}
+
 TEST_F(SpriteRendererTest, RectangularMasksClipInsideOrOutside) {
     auto* maskObject = Make("Mask", {10, 0, 0});
     auto* mask = maskObject->AddComponent<engine::SpriteMask>();
