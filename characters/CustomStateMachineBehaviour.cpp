@@ -3,6 +3,7 @@
 #include "characters/EnemySelecter.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/None.hpp"
 #include "engine/scene/GameObject.hpp"
 
 // Shared with the animator's handler, which may outlive this component or be outlived by it.
@@ -31,7 +32,7 @@ void CustomStateMachineBehaviour::Awake() {
             w->isPlayer = parentName == "Player";
             if (!w->isPlayer && parent) w->enemy = parent->gameObject()->GetComponent<EnemySelecter>();
         }
-        int number = w->isPlayer ? -1 : (w->enemy ? w->enemy->GetArrayNumForAllObjectsInfo() : -999);
+        int number = w->isPlayer ? -1 : (w->enemy ? w->enemy->GetArrayNumForAllObjectsInfo() : engine::kNone);
         // Formatted only when debug lines are kept; the clip is what Calc::GetAnimationName gives.
         engine::Log::Debug(layer, "> [", parentName, "(", number, ")] ", a.currentClipName());
     });

@@ -7,6 +7,7 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/None.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -220,7 +221,7 @@ void EnemySelecter::SetArmor(const std::string& swt, int selectedHelmID, int sel
 int EnemySelecter::ForMechSpider(const std::string& kind, int setValue, const std::string& setString,
                                  engine::Vec2 setVector) {
     TypeOfEnemy* e = Of({20});
-    if (!e) return -999;
+    if (!e) return engine::kNone;
     if (kind == "AddForce") {
         if (e->rb) e->rb->AddForce(setVector);
     } else if (kind == "GetConnecting") {
@@ -238,5 +239,5 @@ int EnemySelecter::ForMechSpider(const std::string& kind, int setValue, const st
     } else if (kind == "FindOtherMechSpider") {
         e->FindOtherMechSpider();
     }
-    return -999;
+    return engine::kNone;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/None.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -135,5 +136,5 @@ private:
     // The three special objects keep their number and a lifetime until their classes exist.
     engine::Routine IE_Live();
     engine::Coroutine CO_Live;
-    int specialArrayNum = -999;
+    int specialArrayNum = engine::kNone;
 };

@@ -3,13 +3,14 @@
 #include "characters/OnTheFloorSensor.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/None.hpp"
 #include "engine/scene/GameObject.hpp"
 
 // Every operation of this file reaches the enemy base of the 36 enemy kinds and nothing else;
 // only Damaged also reaches the three special objects.
 
 int EnemySelecter::GetArrayNumForAllObjectsInfo() const {
-    return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->arrayNumForAllObjectsInfo : -999;
+    return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->arrayNumForAllObjectsInfo : engine::kNone;
 }
 
 WeaponAbility* EnemySelecter::GetSCRT_WeaponAbility() const {

@@ -17,6 +17,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/RigBuilder.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/None.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -146,7 +147,7 @@ void FighterRig::Finish(Humanoid& h, const Options& o, bool activate) {
             AttackInfo* info = zone->GetComponent<AttackInfo>();
             info->type = o.playerSide ? 0 : 1;
             info->kindOfCharacter = o.playerSide ? -1 : 0;
-            info->arrayNumber = o.playerSide ? -1 : -999;
+            info->arrayNumber = o.playerSide ? -1 : engine::kNone;
             info->basicHitSlowMotionTime = 0.1f;
         }
     }

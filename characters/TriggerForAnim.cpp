@@ -6,6 +6,7 @@
 #include "core/Audio.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/None.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -171,7 +172,7 @@ void TriggerForAnim::ChangeCharacterGravity(int amount) {
     const Humanoid* f = Fighter();
     if (!f) return;
     // -999 restores the fighter's own gravity; taken literally it would fling it upwards.
-    float g = amount == -999 ? f->characterGravity : static_cast<float>(amount);
+    float g = amount == engine::kNone ? f->characterGravity : static_cast<float>(amount);
     if (IsPlayer()) SCRT_Player->ChangeGravityScale(g);
     else SCRT_EnemySelecter->ChangeGravityScale(g);
 }

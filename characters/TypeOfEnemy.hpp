@@ -3,6 +3,7 @@
 
 #include "characters/EnemyMoves.hpp"
 #include "characters/Humanoid.hpp"
+#include "engine/core/None.hpp"
 #include "engine/routine/Routine.hpp"
 
 class AttackInfo;
@@ -21,7 +22,7 @@ public:
     float orgMaxHP = 0.0f;
     int orgRunningSpeed = 0;
     /// Character number of the current life; -999 before the first start.
-    int arrayNumForAllObjectsInfo = -999;
+    int arrayNumForAllObjectsInfo = engine::kNone;
     /// Wave level or hidden level in force at set-up.
     int difficultyLevel = 0;
     /// Hit-point term per area number in normal areas, and growth per level.

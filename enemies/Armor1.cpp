@@ -10,6 +10,7 @@
 #include "core/Pool.hpp"
 #include "core/Sprites.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/core/None.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -205,7 +206,7 @@ void Armor1::BreakApart(int sound) {
 }
 
 void Armor1::AttackElectricCircleSkill(float colWaitTime, float colActiveTime) {
-    if (AttackInfo* record = SCRT_AttackInfoList[0]) record->arrayNumber = -999;
+    if (AttackInfo* record = SCRT_AttackInfoList[0]) record->arrayNumber = engine::kNone;
     StopCoroutine(CO_Skill);
     CO_Skill = StartCoroutine(IE_AttackElectricCircle(colWaitTime, colActiveTime));
 }
@@ -227,7 +228,7 @@ engine::Routine Armor1::IE_AttackElectricCircle(float colWaitTime, float colActi
 }
 
 void Armor1::LightningShieldToEnemiesSkill(float waitTime, float activeShieldTime) {
-    if (AttackInfo* record = SCRT_AttackInfoList[0]) record->arrayNumber = -999;
+    if (AttackInfo* record = SCRT_AttackInfoList[0]) record->arrayNumber = engine::kNone;
     StopCoroutine(CO_Skill);
     CO_Skill = StartCoroutine(IE_LightningShieldToEnemies(waitTime, activeShieldTime));
 }

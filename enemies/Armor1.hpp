@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "engine/core/None.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
@@ -27,7 +28,7 @@ public:
     float defencePower = 0.0f;
     int kindOfArmor = 0;
     /// Character number of the bearer.
-    int parentArray = -999;
+    int parentArray = engine::kNone;
 
     // Entry 0 of each belongs to the electric circle.
     std::array<AttackInfo*, 1> SCRT_AttackInfoList{};

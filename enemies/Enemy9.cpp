@@ -17,6 +17,7 @@
 #include "core/YieldInstructionCache.hpp"
 #include "enemies/Armor1.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/None.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -30,7 +31,7 @@ void Enemy9::Init(int arrayNum, int kind) {
     kindOfShield = kind;
     // A refused spawn below must not leave the last life's shield here.
     SCRT_Armor1 = nullptr;
-    objNum = -999;
+    objNum = engine::kNone;
     SetUp(arrayNum, 1.2f, -1, -1);
     attackRange = {static_cast<float>(basicAttackRangeWidth), static_cast<float>(basicAttackRangeHeight)};
     if (Generator::instance && TF_InHands[0]) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "enemies/CommonEnemy.hpp"
+#include "engine/core/None.hpp"
 
 class Armor1;
 
@@ -14,7 +15,7 @@ public:
     /// The shield held, or null once it broke off (or when none was free).
     Armor1* SCRT_Armor1 = nullptr;
     /// The shield's copy index, -999 when no copy was free.
-    int objNum = -999;
+    int objNum = engine::kNone;
 
     engine::Color Accent() const override { return {0.25f, 0.6f, 0.95f, 1.0f}; }
     void Init(int arrayNum, int kind) override;
