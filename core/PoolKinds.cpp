@@ -13,6 +13,7 @@
 #include "bosses/BlastTrap.hpp"
 #include "bosses/CustomAttackZone.hpp"
 #include "bosses/ElectricPet.hpp"
+#include "bosses/Enemy103.hpp"
 #include "bosses/ElectricShockBall1.hpp"
 #include "bosses/ElectricShockCircleBullet.hpp"
 #include "bosses/FlyingLightningBallRobot.hpp"
@@ -288,6 +289,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 61: FighterRig::BuildOnto<Enemy61>(root, o); break;
         case 63: FighterRig::BuildOnto<Enemy63>(root, o); break;
         case 64: FighterRig::BuildOnto<Enemy64>(root, o); break;
+        case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }
 }
@@ -391,7 +393,9 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Character(34, 102, 2, Fighter({1.4f, 4.2f})));
     k.push_back(Unused(35));
     k.push_back(Plain(36, "DustEffect3", 20, Visual()));
-    k.push_back(Bound<ThrowingWeapon>(37, "ThrowingWeapon", 10, 6, &AOI::SCRT_ThrowingWeapon, kCopy, Shot(L::HostileAttack, Box({1.5f, 0.4f}), 1.0f),
+    k.push_back(Bound<ThrowingWeapon>(37, "ThrowingWeapon", 10, 6, &AOI::SCRT_ThrowingWeapon, kCopy,
+        // Untagged: the spear hits the player itself, so no hurt box may take its hit too.
+        Spec(L::HostileAttack, "Untagged", Body::Dynamic, 2.0f, {Circle(0.9f)}),
         [](ThrowingWeapon& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }));
     k.push_back(Character(38, 103, 2, Fighter({1.4f, 4.2f})));
     k.push_back(Bound<BlastTrap>(39, "BlastTrap", 10, 5, &AOI::SCRT_BlastTrap, kCopy, Zone(L::HostileAttack, Circle(1.0f)),
@@ -495,7 +499,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Bound<HommingMagic5>(98, "HommingMagic5", 20, 3, &AOI::SCRT_HommingMagic5, kChild, Shot(L::PlayerAttack, Circle(0.4f)),
         [](HommingMagic5& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
     k.push_back(Plain(99, "HealingEffect1", 10, Visual()));
-    k.push_back(Bound<ThrowingWeapon4>(100, "ThrowingWeapon4", 10, 12, &AOI::SCRT_ThrowingWeapon4, kCopy, Shot(L::PlayerAttack, Box({1.5f, 0.5f})),
+    k.push_back(Bound<ThrowingWeapon4>(100, "ThrowingWeapon4", 10, 12, &AOI::SCRT_ThrowingWeapon4, kCopy, Shot(L::PlayerAttack, Circle(0.25f)),
         [](ThrowingWeapon4& s, const SpawnCall& a) { s.Init(a.target, a.Data(12)); }, 5.0f));
     {
         // Weapon holders, handed out by CreateEmptyWeaponAbilityScript rather than spawned.

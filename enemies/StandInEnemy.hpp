@@ -4,7 +4,7 @@
 /// The enemy class of every enemy kind whose own class is not built yet: it runs on the enemy
 /// base (set-up, registry upkeep, landing, shadow, hits, death), faces the player while it is
 /// stunned, walks up to the player and, if it survives, leaves after lifeSeconds.
-class StandInEnemy final : public TypeOfEnemy {
+class StandInEnemy : public TypeOfEnemy {
 public:
     /// Scaled seconds.
     float lifeSeconds = 30.0f;

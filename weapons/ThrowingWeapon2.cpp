@@ -59,18 +59,7 @@ bool ThrowingWeapon2::ThrowerAlive() const {
 
 void ThrowingWeapon2::DeActive() {
     StopCoroutine(CO_CheckInTheScreen);
-    StopCoroutine(CO_DestroyTimer);
     ThrownWeapon::DeActive();
-}
-
-void ThrowingWeapon2::DeActiveTimer() {
-    StopCoroutine(CO_DestroyTimer);
-    CO_DestroyTimer = StartCoroutine(IE_DestroyTimer());
-}
-
-engine::Routine ThrowingWeapon2::IE_DestroyTimer() {
-    co_await YieldInstructionCache::WaitForSeconds(3.0f);
-    DeActive();
 }
 
 engine::Routine ThrowingWeapon2::MovingThrowingHammer() {
@@ -85,11 +74,8 @@ engine::Routine ThrowingWeapon2::MovingThrowingHammer() {
     while (true) {
         if (WhooshDue()) PlayWhoosh();
         if (ThrowerAlive()) {
-            engine::Vec2 to = inHand->position().xy() - Position2D();
-            rb->AddForce(to.normalized() * (speed * 3.0f));
-            engine::Vec2 v = rb->velocity();
-            rb->SetVelocity({std::clamp(v.x, -speed, speed), std::clamp(v.y, -speed, speed)});
-            if (to.magnitude() < kCatchDistance) {
+            HomeTo(inHand->position().xy());
+            if ((inHand->position().xy() - Position2D()).magnitude() < kCatchDistance) {
                 int n = SCRT_AttackInfo->arrayNumber;
                 if (SCRT_AttackInfo->type == 1) {
                     if (EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)]) e->GrabThrowingWeapon(weaponID);

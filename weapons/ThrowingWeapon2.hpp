@@ -25,22 +25,18 @@ public:
     /// The last screen margins; the collider is on only while both are above -2.
     engine::Vec2 isVisibleOnScreen{};
     engine::Coroutine CO_CheckInTheScreen;
-    engine::Coroutine CO_DestroyTimer;
 
     /// data: [thrower (-1 the player), owner's number, speed, direction x, y, weapon id, power,
     /// special kind, stun chance, stun time]. A throw without a hand is refused.
     void Init(engine::Transform* TF_InHand, std::vector<float> data);
     void WeaponChargingColor();
     void DeActive() override;
-    /// Ends the copy 3 s from now.
-    void DeActiveTimer();
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
     engine::Routine MovingThrowingHammer();
     engine::Routine CheckInTheScreen();
-    engine::Routine IE_DestroyTimer();
     void BounceGround();
     bool ThrowerAlive() const;
 };

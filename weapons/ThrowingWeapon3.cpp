@@ -16,18 +16,6 @@
 #include "engine/scene/GameObject.hpp"
 #include "weapons/WeaponAbility.hpp"
 
-namespace {
-struct View {
-    engine::Vec2 size;
-    float camX = 0.0f;
-};
-View CurrentView() {
-    Cam* c = Cam::instance;
-    if (!c) return {{1000000.0f, 1000000.0f}, 0.0f};
-    return {c->screenSize, c->tf ? c->tf->position().x : 0.0f};
-}
-}  // namespace
-
 void ThrowingWeapon3::Init(engine::Transform* TF_InHand, std::vector<float> data) {
     if (!TF_InHand) throw std::invalid_argument("a thrown axe needs its thrower's hand");
     StopCo();

@@ -1,5 +1,7 @@
 #include "weapons/ThrownWeapon.hpp"
 
+#include <algorithm>
+
 #include "characters/EnemySelecter.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -10,6 +12,7 @@
 #include "core/YieldInstructionCache.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -31,9 +34,33 @@ void ThrownWeapon::Awake() {
 void ThrownWeapon::DeActive() {
     StopCoroutine(CO_WeaponChargingColor);
     StopCoroutine(RefreshCol);
+    StopCoroutine(CO_DestroyTimer);
     CO_WeaponChargingColor = {};
     RefreshCol = {};
+    CO_DestroyTimer = {};
     AttackObject::DeActive();
+}
+
+void ThrownWeapon::DeActiveTimer() {
+    StopCoroutine(CO_DestroyTimer);
+    CO_DestroyTimer = StartCoroutine(IE_DestroyTimer());
+}
+
+engine::Routine ThrownWeapon::IE_DestroyTimer() {
+    co_await YieldInstructionCache::WaitForSeconds(3.0f);
+    DeActive();
+}
+
+void ThrownWeapon::HomeTo(engine::Vec2 to) {
+    rb->AddForce((to - Position2D()).normalized() * (speed * 3.0f));
+    engine::Vec2 v = rb->velocity();
+    rb->SetVelocity({std::clamp(v.x, -speed, speed), std::clamp(v.y, -speed, speed)});
+}
+
+ThrownWeapon::View ThrownWeapon::CurrentView() {
+    Cam* c = Cam::instance;
+    if (!c) return {{1000000.0f, 1000000.0f}, 0.0f};
+    return {c->screenSize, c->tf ? c->tf->position().x : 0.0f};
 }
 
 bool ThrownWeapon::ThrowerAlive(int type, int arrayNumber) {

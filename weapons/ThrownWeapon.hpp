@@ -37,10 +37,13 @@ public:
 
     engine::Coroutine CO_WeaponChargingColor;
     engine::Coroutine RefreshCol;
+    engine::Coroutine CO_DestroyTimer;
 
     void Awake() override;
     /// Every routine stops, the collider goes off and the copy returns after one physics step.
     void DeActive() override;
+    /// Ends the copy 3 s from now (a weapon whose thrower is gone).
+    void DeActiveTimer();
 
     /// Whether a thrower is alive: the player (type 0) by its hp, an enemy by the hp of the
     /// character in slot arrayNumber (an empty slot is a dead thrower).
@@ -67,8 +70,18 @@ protected:
     /// still in contact is hit anew. A new request replaces a pending one.
     void RefreshColAfter(float delayTime);
     static void Shake(float duration, float magnitude);
+    /// One homing push: a force of speed x 3 toward `to`, then each velocity axis held to speed.
+    void HomeTo(engine::Vec2 to);
+
+    /// The view the weapons bounce in: Cam.screenSize (half width, top) and the camera's x.
+    struct View {
+        engine::Vec2 size;
+        float camX = 0.0f;
+    };
+    static View CurrentView();
 
 private:
     engine::Routine IE_WeaponChargingColor(engine::Color c, std::function<bool()> condition);
     engine::Routine IE_RefreshCol(float delayTime);
+    engine::Routine IE_DestroyTimer();
 };

@@ -84,6 +84,9 @@ void AddTemplate(engine::Scene& scene, engine::Transform* group, Pool& pool, int
             w->attackRangeWidth = k.rangeWidth;
             w->attackRangeHeight = k.rangeHeight;
             w->comboLevel = k.comboLevel;
+            // The Blade's combo is the rebound by a swipe: the glossy and shining blades have it.
+            int word = tier > 6 ? tier - 6 : tier;
+            if (KindOf(id) == 7 && word >= 5) w->comboLevel = 1;
             w->sr->sprite = engine::SpriteLibrary::Find(k.sprite);
             const WeaponTemplates::Stun stun = WeaponTemplates::StunOf(id);
             w->kindOfSpecialEffect = stun.kind;

@@ -157,10 +157,11 @@ TEST(PoolBodies, APlayerAttackOverlappingAnEnemyHurtBoxRaisesTheTriggerAHostileO
     ASSERT_TRUE(enemy->activeSelf());
     engine::Vec2 hurt = HurtBoxOf(enemy)->transform()->position().xy();
 
-    // Kind 121 sits on the player's attack layer; the arrow (kind 12) is shot on the hostile one.
-    for (int c = 0; c < 10; ++c) h.Copy(121, c)->AddComponent<TriggerLog>();
+    // Kind 100 (the thrown blade) sits on the player's attack layer; the arrow (kind 12) is shot on the
+    // hostile one.
+    for (int c = 0; c < 10; ++c) h.Copy(100, c)->AddComponent<TriggerLog>();
     for (int c = 0; c < 40; ++c) h.Copy(12, c)->AddComponent<TriggerLog>();
-    engine::GameObject* mine = SpawnAt(h, 121, hurt);
+    engine::GameObject* mine = SpawnAt(h, 100, hurt);
     engine::GameObject* hostile = SpawnAt(h, 12, hurt, {Layers::HostileAttack, -999});
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(hostile, nullptr);
@@ -186,7 +187,8 @@ TEST(PoolBodies, SpawningAndDeactivatingAHundredCopiesLeavesNoContacts) {
     int before = h.world().physics().touchingPairCount();
 
     // 80 hostile shots meet the player's box, 20 of the player's the enemy's hurt box.
-    const int kinds[][2] = {{12, 40}, {54, 40}, {121, 10}, {100, 10}};
+    // (kind 98 in place of the sidearm blade, which ends at its first enemy contact)
+    const int kinds[][2] = {{12, 40}, {54, 40}, {98, 10}, {100, 10}};
     std::vector<engine::GameObject*> spawned;
     for (const auto& [kind, count] : kinds) {
         for (int i = 0; i < count; ++i) spawned.push_back(kind == 12 ? SpawnAt(h, kind, at, {Layers::HostileAttack, -999})
