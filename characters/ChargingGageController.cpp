@@ -5,9 +5,20 @@
 #include "core/Audio.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
+#include "core/GM.hpp"
 #include "core/Generator.hpp"
+#include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "weapons/WeaponAbility.hpp"
+
+namespace {
+constexpr size_t kChargedAttackHowToPanel = 3;
+}
 
 ChargingGageController::~ChargingGageController() {
     if (instance == this) instance = nullptr;
@@ -15,6 +26,7 @@ ChargingGageController::~ChargingGageController() {
 
 void ChargingGageController::Awake() {
     if (!instance) instance = this;
+    if (!IMG_ChargingGageList.empty() && IMG_ChargingGageList[0]) org_Color = IMG_ChargingGageList[0]->color;
 }
 
 int ChargingGageController::GainOf(int kindOfWeapon) {
@@ -30,10 +42,35 @@ void ChargingGageController::Init() {
     chargingGage = 0;
     activeChagingingSystem = FileManager::GetInt(Consts::File::CurrentUnlockedHelmNumber) > 0;
     isReady = false;
+    // Without a helm the gauge never works, so it never shows.
+    for (engine::ui::Image* img : IMG_ChargingGageList) {
+        if (img) img->SetEnabled(activeChagingingSystem);
+    }
     StopCoroutine(CO_Reset);
     StopCoroutine(CO_DecreaseChargingGage);
+    StopCoroutine(CO_ChargingReady);
     CO_Reset = {};
+    CO_ChargingReady = {};
+    Redraw();
     CO_DecreaseChargingGage = StartCoroutine(IE_DecreaseChargingGage());
+}
+
+void ChargingGageController::PlayState(const char* state) {
+    if (at) at->Play(state, -1, 0.0f);
+}
+
+void ChargingGageController::HideGage() {
+    // Played again on a hidden gauge it would flash up once before it fades.
+    if (at && (at->IsName("ChargingGage_HideGage") || at->IsName("ChargingGage_Hidden"))) return;
+    PlayState("ChargingGage_HideGage");
+}
+
+void ChargingGageController::Redraw() {
+    engine::ui::Image* frame = IMG_ChargingGageList.empty() ? nullptr : IMG_ChargingGageList[0];
+    if (frame && frame->enabled() && chargingGage <= 0) HideGage();
+    if (IMG_ChargingGageList.size() > 1 && IMG_ChargingGageList[1]) {
+        IMG_ChargingGageList[1]->SetFillAmount(static_cast<float>(chargingGage) * 0.01f);
+    }
 }
 
 void ChargingGageController::AddChargingGage() {
@@ -42,24 +79,33 @@ void ChargingGageController::AddChargingGage() {
     int gain = GainOf(weaponNumber);
     if (gain == 0) return;
     chargingGage += gain;
-    if (chargingGage < kFull || isReady) return;
-    isReady = true;
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f);
-    if (Generator::instance) {
-        engine::Vec3 p = Player::instance->transform()->position();
-        Generator::instance->SpawnObj(Consts::Obj::ChargingEffect1, {p.x, p.y + 2.0f});
+    if (chargingGage < kFull) {
+        PlayState("ChargingGage_AddCharge");
+    } else if (!isReady) {
+        isReady = true;
+        if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f);
+        if (Generator::instance) {
+            engine::Vec3 p = Player::instance->transform()->position();
+            Generator::instance->SpawnObj(Consts::Obj::ChargingEffect1, {p.x, p.y + 2.0f});
+        }
+        if (WeaponAbility* w = Player::instance->SCRT_WeaponAbility) w->WeaponChargingColor();
+        StopCoroutine(CO_ChargingReady);
+        CO_ChargingReady = StartCoroutine(IE_ChargingReady());
     }
+    Redraw();
 }
 
 void ChargingGageController::Reset() {
     StopCoroutine(CO_Reset);
     isReady = false;
+    HideGage();
     CO_Reset = StartCoroutine(IE_Reset());
 }
 
 void ChargingGageController::ImmediatelyReset() {
     isReady = false;
     chargingGage = 0;
+    Redraw();
 }
 
 engine::Routine ChargingGageController::IE_Reset() {
@@ -70,12 +116,39 @@ engine::Routine ChargingGageController::IE_Reset() {
     }
     isReady = false;
     chargingGage = 0;
+    Redraw();
+    CO_Reset = {};
 }
 
 engine::Routine ChargingGageController::IE_DecreaseChargingGage() {
     while (Player::instance && Player::instance->hp > 0.0f) {
         co_await YieldInstructionCache::WaitForSeconds(0.02f);
-        if (!isReady && !Player::instance->attackingNow && chargingGage > 0) --chargingGage;
+        if (!isReady && !Player::instance->attackingNow && chargingGage > 0) {
+            --chargingGage;
+            Redraw();
+        }
     }
     CO_DecreaseChargingGage = {};
+}
+
+engine::Routine ChargingGageController::IE_ChargingReady() {
+    PlayState("ChargingGage_ChargeReady");
+    GM* gm = GM::instance;
+    const bool hint = FileManager::GetInt(Consts::File::FirstPlay) <= 3 &&
+                      RealTimeData::kindOfStage != Consts::Stage::Tutorial && engine::Time::timeScale == 1.0f &&
+                      Player::instance && Player::instance->hp > 0.0f && !TouchEvent::IsAutopilot();
+    engine::GameObject* panel =
+        gm && gm->GO_ShowHowTo.size() > kChargedAttackHowToPanel ? gm->GO_ShowHowTo[kChargedAttackHowToPanel] : nullptr;
+    if (!hint || !panel) {
+        CO_ChargingReady = {};
+        co_return;
+    }
+    FileManager::SetInt(Consts::File::FirstPlay, 4);
+    panel->SetActive(true);
+    const float remembered = engine::Time::timeScale;
+    GM::HoldTime(GM::TimeHold::HowToPanel);
+    while (panel->activeSelf()) co_await engine::WaitForSecondsRealtime(0.1f);
+    GM::ReleaseTime(GM::TimeHold::HowToPanel);
+    GM::SetTimeScale(remembered);
+    CO_ChargingReady = {};
 }

@@ -1,10 +1,20 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/Color.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
-/// The player's charge gauge (singleton: the first to wake). Armed hits fill it; a full gauge is
-/// ready and unlocks the held weapon's charged swipe. It works only once the first helm is open.
-/// Its picture comes with the in-play gauge; this holds the value and the ready flag.
+namespace engine {
+class Animator;
+namespace ui {
+class Image;
+}
+}  // namespace engine
+
+/// The player's charge gauge on the HUD (singleton: the first to wake). Armed hits fill it; a
+/// full gauge is ready, makes the weapon blink and unlocks the held weapon's charged swipe. It
+/// works only once the first helm is open, and drains whenever the player is not attacking.
 class ChargingGageController final : public engine::Behaviour {
 public:
     static inline ChargingGageController* instance = nullptr;
@@ -20,6 +30,12 @@ public:
     int weaponNumber = 0;
     engine::Coroutine CO_Reset;
     engine::Coroutine CO_DecreaseChargingGage;
+    engine::Coroutine CO_ChargingReady;
+    /// 0 the frame (its enabled state gates hiding), 1 the fill. Not owned; may be empty.
+    std::vector<engine::ui::Image*> IMG_ChargingGageList;
+    /// States "ChargingGage_AddCharge", "ChargingGage_ChargeReady", "ChargingGage_HideGage".
+    engine::Animator* at = nullptr;
+    engine::Color org_Color = engine::Color::white();
 
     ~ChargingGageController() override;
     void Awake() override;
@@ -31,6 +47,7 @@ public:
     /// Not ready at once; emptied once the player's attack ends.
     void Reset();
     void ImmediatelyReset();
+    void HideGage();
 
     /// The gain of one attack by weapon kind (0 for bare hands and unknown kinds).
     static int GainOf(int kindOfWeapon);
@@ -38,6 +55,9 @@ public:
     static void ResetStatics() { instance = nullptr; }
 
 private:
+    void Redraw();
+    void PlayState(const char* state);
     engine::Routine IE_Reset();
     engine::Routine IE_DecreaseChargingGage();
+    engine::Routine IE_ChargingReady();
 };

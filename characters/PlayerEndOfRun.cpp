@@ -26,6 +26,7 @@
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Text.hpp"
+#include "frontend/AreaListScroller.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ResultScreen.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
@@ -175,15 +176,17 @@ void Player::RecordPlayedData(bool demo) {
             CanvasList::instance->TXT_HighestScore->text = std::to_string(score);
         if (GPGS::instance) GPGS::instance->AddScoreToLeaderBoard(score);
     }
-    const std::string area = std::to_string(AllAreasInfo::areaNumber);
+    // The area list names the key of the pane that was played (panes count from 0, areas from
+    // 1); a run started without the list falls back to the running area's pane.
+    const AreaListScroller* list = CanvasList::instance ? CanvasList::instance->SCRT_AreaListScroller : nullptr;
     const bool hard = RealTimeData::difficultOfArea == 1;
+    const int pane = std::max(AllAreasInfo::areaNumber - 1, 0);
+    std::string key = list ? list->playedAreaHighestScoreName : std::string();
+    if (key.empty()) key = (hard ? "hardArea" : "area") + std::to_string(pane) + "_highestScore";
     if (hard) {
-        const std::string key = "hardArea" + area + "_highestScore";
         if (Crt::Get(key) < score) Crt::Put(key, score, true, false);
     } else {
-        const std::string key = "area" + area + "_highestScore";
         if (FileManager::GetInt(key) < score) FileManager::SetInt(key, score);
     }
-    RealTimeData::SendAnalyticsData("SendEventForPlayedTheArea", "", AllAreasInfo::areaNumber + (hard ? 100 : 0), {},
-                                    {}, {});
+    RealTimeData::SendAnalyticsData("SendEventForPlayedTheArea", "", pane + (hard ? 101 : 1), {}, {}, {});
 }

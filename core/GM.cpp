@@ -107,7 +107,7 @@ void GM::Init() {
     RealTimeData::difficultOfArea = FileManager::GetInt("difficultOfArea");
     if (CanvasList* c = CanvasList::instance) {
         if (c->TXT_HighestScore) c->TXT_HighestScore->text = std::to_string(FileManager::GetInt(Consts::File::HighestScore));
-        c->TXT_Score.clear();
+        if (c->TXT_Score) c->TXT_Score->text.clear();
         c->TXT_Level.clear();
         c->BTN_ShowGemCountForTheNextItem = true;
     }

@@ -17,6 +17,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/Goal.hpp"
 #include "frontend/Tutorial.hpp"
@@ -98,7 +99,7 @@ engine::Routine GM::IE_AreaStart() {
         Player::instance->showAvoidHintForBegginner = beginner ? 1 : 0;
         RealTimeData::kindOfCharacterForAnalytics = Player::instance->GetKindOfWeaponNumber();
     }
-    if (CanvasList::instance) CanvasList::instance->TXT_Score = "0";
+    if (CanvasList::instance && CanvasList::instance->TXT_Score) CanvasList::instance->TXT_Score->text = "0";
     if (Goal::instance) Goal::instance->ShowGoal();
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "characters/AnimClips.hpp"
-#include "characters/ChargingGageController.hpp"
 #include "characters/FighterRig.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
@@ -155,7 +154,6 @@ void BuildCharacters(Scene& scene) {
     player.maxHP = 1000.0f;
     FighterRig::Build<Player>(scene, player);
     scene.CreateGameObject("TouchEvent")->AddComponent<TouchEvent>();
-    scene.CreateGameObject("ChargingGageController")->AddComponent<ChargingGageController>();
 }
 
 // ---- modes and scenery ----

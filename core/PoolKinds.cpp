@@ -346,8 +346,8 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Dressed<ExplosionEffect2>(4, "ExplosionEffect2", 10, Visual()));
     k.push_back(Dressed<GroundCrack>(5, "GroundCrack", 10, Visual()));
     k.push_back(Dressed<ExplosionParticle>(6, "ExplosionParticle", 10, Visual()));
-    k.push_back(Bound<DamageText>(7, "DamageText", 50, 3, &AOI::SCRT_DamageTextList, kCopy, Marker(),
-        [](DamageText& s, const SpawnCall& a) { s.Show(a.pos, a.i(0), a.i(1), a.i(2)); }, 1.0f));
+    k.push_back(Dressed<DamageText>(7, "DamageText", 50, Visual(), &AOI::SCRT_DamageTextList, 3,
+        [](DamageText& s, const SpawnCall& a) { s.Show(a.pos, a.i(0), a.i(1), a.i(2)); }));
     k.push_back(Bound<EnergeBall>(8, "EnergyBall", 20, 5, &AOI::SCRT_EnergeBallList, kCopy, Shot(L::PlayerAttack, Circle(1.5f)),
         [](EnergeBall& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
     k.push_back(Plain(9, "ExplosionEffect3", 10, Visual()));

@@ -45,8 +45,9 @@ public:
     engine::GameObject* GO_Panel_AreaSelector = nullptr;
     AreaListScroller* SCRT_AreaListScroller = nullptr;
     engine::ui::Text* TXT_Difficulty = nullptr;
-    /// Score and level of the running stage, until the score counter draws them.
-    std::string TXT_Score;
+    /// The running stage's score on the HUD.
+    engine::ui::Text* TXT_Score = nullptr;
+    /// Level of the running stage, until the HUD draws it.
     std::string TXT_Level;
     engine::GameObject* GO_JustTXT_HighestScore = nullptr;
     engine::ui::Text* TXT_HighestScore = nullptr;

@@ -1,10 +1,19 @@
 #pragma once
 #include <string>
 
+#include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
-/// The run's score counter and combo text over play (singleton: the first to wake). The combo
-/// itself comes with the in-play overlays; the score and the kill count are kept here.
+namespace engine {
+class Animator;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+/// The run's score counter (singleton: the first to wake): every defeated enemy adds its
+/// worth, counts a kill, shows the score on the HUD and raises the record banner once the run
+/// beats the selected area's best or the best score ever.
 class ComboText final : public engine::Behaviour {
 public:
     static inline ComboText* instance = nullptr;
@@ -12,17 +21,24 @@ public:
     ~ComboText() override;
     void Awake() override;
 
-    int comboCount = 0;
-    std::string TXT_Combo;
-    std::string TXT_NewScore;
-    /// Real seconds of the last counted hit.
-    float lastHitTime = 0.0f;
+    // Scene references, not owned; null where the scene has none.
+    engine::Animator* at = nullptr;
+    engine::ui::Text* tm = nullptr;
+    engine::ui::Text* TXT_NewScore = nullptr;
 
-    /// Counts a hit into the combo; nothing yet.
+    int comboAmount = 0;
+    /// Scaled game time of the last Init.
+    float lasthitTime = 0.0f;
+    /// Record flags of the last check: 0 none, 1 area record, 10 best score, 11 both.
+    int temp = 0;
+    engine::Coroutine co;
+
+    /// Called at every hit; it counts nothing.
     void AddCombo() {}
-    /// Adds num to the run's score and counts one kill; nothing in the title demo, the tutorial
-    /// or once the player is down.
+    /// Adds a kill worth num points; nothing in the title demo, the tutorial or once the
+    /// player is down.
     void AddScore(int num);
+    void CheckAndShowNewScore();
     void Init();
 
     static void ResetStatics() { instance = nullptr; }

@@ -11,7 +11,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frontend/BloodScreen.hpp"
+#include "frontend/ChargeGauge.hpp"
 #include "frontend/HealthBars.hpp"
+#include "frontend/ScoreCounter.hpp"
 #include "frontend/TextBubble.hpp"
 
 namespace {
@@ -31,6 +33,8 @@ void InPlayOverlays::Build(engine::Scene& scene, GM& gm) {
     scaler->SetMatchWidthOrHeight(0.5f);
     hud = root->transform();
     HealthBars::Build(scene, hud);
+    ChargeGauge::Build(scene, hud);
+    ScoreCounter::Build(scene, hud);
 
     // Built hidden: the player's damage handling shows it.
     auto* blood = engine::ui::RectTransform::Create(scene, "BloodScreen", root->transform(), false);

@@ -4,6 +4,7 @@
 
 #include "characters/AttackInfo.hpp"
 #include "characters/HPcontrollerForPlayer.hpp"
+#include "core/Calc.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/Crt.hpp"
 #include "core/HiddenLevelController.hpp"
@@ -179,6 +180,7 @@ TEST_F(PlayerDamageTest, DeathEndsTheRunPerStageKind) {
         Boot();
         FileManager::SetInt(Consts::File::HighestScore, 300);
         Crt::Put(Consts::File::PlayerGem, 40, false, false);
+        AllAreasInfo::areaNumber = 2;  // the area list's choice: pane 1
         c.start();
         h().StepSeconds(3.0);
         if (std::string(c.name).find("hidden") != std::string::npos) HiddenLevelController::hiddenBossDie = true;
@@ -218,6 +220,9 @@ TEST_F(PlayerDamageTest, DeathEndsTheRunPerStageKind) {
         EXPECT_EQ(FileManager::GetInt(Consts::File::Deaths), c.deathsAfter);
         EXPECT_EQ(FileManager::GetInt(Consts::File::EnemiesKilled), 7 * c.deathsAfter);
         EXPECT_EQ(FileManager::GetInt(Consts::File::HighestScore), c.deathsAfter ? 500 : 300);
+        if (c.deathsAfter) {
+            EXPECT_EQ(Calc::GetTheAreaScore(0, 1), 500) << "under the key the area list reads for pane 1";
+        }
         EXPECT_GT(P().hp, 0.0f) << "the title demo's fighter is a fresh one";
     }
 }

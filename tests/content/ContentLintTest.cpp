@@ -10,6 +10,7 @@
 #include "enemies/WeaponDropingMagicCircle.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/TimeCount.hpp"
+#include "frontend/DamageText.hpp"
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/audio/SoundLibrary.hpp"
@@ -43,7 +44,7 @@ std::vector<const engine::AnimEventTable*> EventReceivers() {
     static SampleEvents sample;
     static ShowGotRewardItemsEvents reveal;
     return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table(), &reveal.animEventTable(),
-            &TimeCount::Table(), &WeaponDropingMagicCircle::Table()};
+            &TimeCount::Table(), &WeaponDropingMagicCircle::Table(), &DamageText::Table()};
 }
 
 TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {

@@ -21,6 +21,9 @@
 #include "frontend/FlyingItemImageForUI.hpp"
 #include "frontend/TimeReward.hpp"
 #include "services/AdMobCtrl.hpp"
+#include "engine/render/WorldText.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "frontend/DamageText.hpp"
 #include "tests/support/GameHarness.hpp"
 
 using engine::Vec2;
@@ -158,16 +161,24 @@ TEST_F(GMServices, TwoThousandGemsFlyTwoHundredIconsAFifteenthOfASecondApart) {
 TEST_F(GMServices, DamageNumbersUnlessSwitchedOffOrInTheDemo) {
     TouchEvent::instance->StopCoroutine(TouchEvent::instance->CO_PlayerAI);  // the title demo
     gm->SpawnDamageText({3, 4}, 120, 1, 0);
-    ASSERT_EQ(Active(kNumber).size(), 1u);
-    ASSERT_NE(Active(kNumber)[0], nullptr);
-    EXPECT_EQ(Active(kNumber)[0]->initValues, (std::vector<float>{3, 4, 120, 1, 0}));
+    ASSERT_EQ(h.ActiveCopies(kNumber), 1);
+    const DamageText* shown = nullptr;
+    for (const DamageText* d : AllObjectsInfo::SCRT_DamageTextList) {
+        if (d && d->gameObject()->activeSelf()) shown = d;
+    }
+    ASSERT_NE(shown, nullptr);
+    const int n = std::stoi(shown->tm->text.substr(1));
+    EXPECT_EQ(shown->tm->text[0], '-');
+    EXPECT_GE(n, 241);
+    EXPECT_LE(n, 245);
+    EXPECT_EQ(shown->tm->color, DamageText::GetColor(1));
     FileManager::SetInt("noDamageText", 1);
     gm->SpawnDamageText({3, 4}, 5, 0, 0);
-    EXPECT_EQ(Starts(kNumber), 1);
+    EXPECT_EQ(h.ActiveCopies(kNumber), 1);
     FileManager::SetInt("noDamageText", 0);
     TouchEvent::instance->CO_PlayerAI = TouchEvent::instance->StartCoroutine(Forever());
     gm->SpawnDamageText({3, 4}, 5, 0, 0);
-    EXPECT_EQ(Starts(kNumber), 1);
+    EXPECT_EQ(h.ActiveCopies(kNumber), 1);
 }
 
 TEST_F(GMServices, HiddenStageDeathScreenOffersTwoRevivesThenEndsTheBattle) {

@@ -27,6 +27,7 @@
 #include "services/GPGS.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "services/TimeServer.hpp"
+#include "engine/ui/Text.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -194,7 +195,8 @@ TEST(GM, AFirstAreaPlayStopsTimeUntilTheHowToPanelClosesAndRestoresTheScaleItFou
     panel->SetActive(false);
     h.StepSeconds(0.2);
     EXPECT_EQ(engine::Time::timeScale, 0.5f);
-    EXPECT_EQ(CanvasList::instance->TXT_Score, "0");
+    ASSERT_NE(CanvasList::instance->TXT_Score, nullptr);
+    EXPECT_EQ(CanvasList::instance->TXT_Score->text, "0");
 }
 
 TEST(GM, TheTutorialRemembersTheScreenToReturnTo) {
