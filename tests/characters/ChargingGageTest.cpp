@@ -22,7 +22,6 @@
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
-#include "frontend/HowToControl.hpp"
 #include "tests/characters/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
