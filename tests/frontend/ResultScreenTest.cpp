@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Pool.hpp"
+#include "core/LevelController.hpp"
 #include "core/Crt.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/platform/Platform.hpp"
@@ -60,6 +62,9 @@ public:
     /// A normal area run that ends with this many gems and power balls picked up.
     void EndARun(int gems, const std::vector<std::string>& beads) {
         StartArea();
+        // An empty field: a grunt's first-play hint would hold the time under the screen.
+        LevelController::instance->StopCo();
+        h().pool()->DeActiveAllObject();
         h().StepSeconds(1.0);
         P().showAvoidHintForBegginner = 0;
         P().defenseType = "normal";
