@@ -43,6 +43,7 @@ void WeaponDropingMagicCircle::Dress(engine::GameObject& root) {
     engine::GameObject* burst = root.scene()->CreateGameObject("PS_Burst", root.transform());
     auto* p = burst->AddComponent<engine::ParticleSystem>();
     p->main.loop = false;
+    p->main.playOnAwake = false;
     p->main.duration = 0.1f;
     p->main.startLifetime = {0.3f, 0.6f};
     p->main.startSpeed = {4.0f, 9.0f};

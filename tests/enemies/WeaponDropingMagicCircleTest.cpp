@@ -10,6 +10,7 @@
 #include "core/Pool.hpp"
 #include "enemies/WeaponDropingMagicCircle.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "tests/characters/PlayerFixture.hpp"
@@ -132,6 +133,7 @@ TEST_F(WeaponDropingMagicCircleTest, TheWarningFadesAndTheCircleTurns) {
     EXPECT_EQ(m->SR_AttackZone->color.a, 0.0f);
     EXPECT_TRUE(m->at->IsName("MagicCircle1Rotation"));
     EXPECT_GT(m->SR_Circle->color.a, 0.5f);
+    EXPECT_EQ(m->ps->particleCount(), 0) << "the burst waits for the strike";
     float turned = m->SR_Circle->transform()->localRotation();
     h().StepSeconds(0.2);
     EXPECT_NE(m->SR_Circle->transform()->localRotation(), turned);
