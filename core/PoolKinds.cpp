@@ -520,12 +520,12 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Dressed<Armor1>(105, "Armor1", 20, Shield(), &AOI::SCRT_Armor1, 2,
         [](Armor1& s, const SpawnCall& a) { s.Init(a.target, a.f(0), a.f(1)); }));
     k.push_back(Character(106, 65, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Bound<ThrowingBladeForEnemies>(107, "ThrowingBladeForEnemies", 5, 11, &AOI::SCRT_ThrowingBladeForEnemies, kCopy, Shot(L::HostileAttack, Circle(0.8f)),
+    k.push_back(Bound<ThrowingBladeForEnemies>(107, "ThrowingBladeForEnemies", 5, 11, &AOI::SCRT_ThrowingBladeForEnemies, kCopy, Shot(L::HostileAttack, Circle(0.25f)),
         [](ThrowingBladeForEnemies& s, const SpawnCall& a) {
             std::vector<float> d = a.Data(11);
             d[0] = static_cast<float>(a.copyIndex);
             s.Init(a.target, std::move(d));
-        }, 10.0f));
+        }));
     k.push_back(Character(108, 66, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Character(109, 20, 10, Fighter({2.0f, 1.6f})));
     k.push_back(Bound<BrokenObjectsContainer>(110, "BrokenObjectsContainer", 20, 5, &AOI::SCRT_BrokenObjectsContainer, kCopy, Visual(),

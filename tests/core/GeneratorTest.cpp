@@ -22,6 +22,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "services/DebugManager.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "weapons/ThrowingBladeForEnemies.hpp"
 #include "weapons/WeaponAbility.hpp"
 #include "tests/support/LogCapture.hpp"
 
@@ -120,9 +121,12 @@ TEST(Generator, EveryKindReachesItsEntryWithItsOwnValues) {
 
 TEST(Generator, TheCopyIndexComesBackForTheThreeKindsAndReachesTheBladeAndTheTrap) {
     GameHarness h;
-    EXPECT_EQ(h.Spawn(107, {0, 0}, {9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 0);
-    EXPECT_EQ(h.Spawn(107, {0, 0}, {9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 1);
-    EXPECT_EQ(StandInOf(h.Copy(107, 1))->initValues[0], 1.0f);
+    h.BuildPool();
+    engine::Transform* thrower = h.scene().CreateGameObject("Thrower")->transform();
+    auto blade = [&] { return Generator::instance->SpawnObj(107, {0, 0}, {9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, thrower); };
+    EXPECT_EQ(blade(), 0);
+    EXPECT_EQ(blade(), 1);
+    EXPECT_EQ(AllObjectsInfo::SCRT_ThrowingBladeForEnemies[1]->arrayNum, 1) << "the blade is told its copy index";
     EXPECT_EQ(h.Spawn(105, {0, 0}, {3, 1}), 0);
     EXPECT_EQ(h.Spawn(102, {0, 0}, {3, 1, 50, 0, 0}), 0);
     h.Spawn(23, {0, 0}, {1, 2, 3, 4, 5});
