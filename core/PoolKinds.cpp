@@ -31,13 +31,17 @@
 #include "enemies/Enemy51.hpp"
 #include "enemies/Enemy54.hpp"
 #include "enemies/Enemy55.hpp"
+#include "enemies/Enemy56.hpp"
 #include "enemies/Enemy57.hpp"
 #include "enemies/Enemy58.hpp"
 #include "enemies/Enemy59.hpp"
 #include "enemies/Enemy60.hpp"
 #include "enemies/Enemy61.hpp"
+#include "enemies/Enemy62.hpp"
 #include "enemies/Enemy63.hpp"
 #include "enemies/Enemy64.hpp"
+#include "enemies/Enemy65.hpp"
+#include "enemies/Enemy66.hpp"
 #include "enemies/Enemy1.hpp"
 #include "enemies/Enemy2.hpp"
 #include "enemies/Enemy5.hpp"
@@ -282,13 +286,17 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 51: FighterRig::BuildOnto<Enemy51>(root, o); break;
         case 54: FighterRig::BuildOnto<Enemy54>(root, o); break;
         case 55: FighterRig::BuildOnto<Enemy55>(root, o); break;
+        case 56: FighterRig::BuildOnto<Enemy56>(root, o); break;
         case 57: FighterRig::BuildOnto<Enemy57>(root, o); break;
         case 58: FighterRig::BuildOnto<Enemy58>(root, o); break;
         case 59: FighterRig::BuildOnto<Enemy59>(root, o); break;
         case 60: FighterRig::BuildOnto<Enemy60>(root, o); break;
         case 61: FighterRig::BuildOnto<Enemy61>(root, o); break;
+        case 62: FighterRig::BuildOnto<Enemy62>(root, o); break;
         case 63: FighterRig::BuildOnto<Enemy63>(root, o); break;
         case 64: FighterRig::BuildOnto<Enemy64>(root, o); break;
+        case 65: FighterRig::BuildOnto<Enemy65>(root, o); break;
+        case 66: FighterRig::BuildOnto<Enemy66>(root, o); break;
         case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }

@@ -113,9 +113,7 @@ float AreaBoss::LevelOneBonus(int power, bool /*blocked*/) const {
     return (AllAreasInfo::areaNumber == 1 ? 1.5f : 0.3f) * static_cast<float>(power);
 }
 
-void AreaBoss::Damaged(AttackInfo& attackInfo) {
-    if (hp <= 0.0f) return;
-    SetFreezing(attackInfo);
+bool AreaBoss::BlastAndShield(const AttackInfo& attackInfo) {
     if (attackInfo.kindOfWeapon == 1000 && rb) {
         // A blast knocks the boss back even when a shield takes the hit.
         engine::Vec2 f = attackInfo.force;
@@ -123,12 +121,25 @@ void AreaBoss::Damaged(AttackInfo& attackInfo) {
         rb->SetVelocity(f);
         Play(Anim::damaged[0], 0.0f);
     }
-    if (defenseType == "lightningShield") {
-        defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-        HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
-        return;
-    }
+    if (defenseType != "lightningShield") return false;
+    defenseType = "brokenShield";
+    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+    HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
+    return true;
+}
+
+void AreaBoss::ShowLandedHit(const AttackInfo& attackInfo, int power, bool sound) {
+    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
+    if (Audio::instance && sound) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
+    HitSlowMotion(attackInfo, 0.0002f, power);
+}
+
+void AreaBoss::Damaged(AttackInfo& attackInfo) {
+    if (hp <= 0.0f) return;
+    SetFreezing(attackInfo);
+    if (BlastAndShield(attackInfo)) return;
     if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
 
     bool blocked = false;
@@ -139,12 +150,8 @@ void AreaBoss::Damaged(AttackInfo& attackInfo) {
     Enemy* row = Row();
     if (row) row->hp = hp;
 
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-    if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
     bool killed = hp <= 0.0f;
-    if (Audio::instance && HitSound(blocked, killed)) Audio::instance->HitSound(attackInfo.kindOfWeapon);
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
-    HitSlowMotion(attackInfo, 0.0002f, power);
+    ShowLandedHit(attackInfo, power, HitSound(blocked, killed));
 
     if (killed) BossDeath(attackInfo);
     else AfterHit(attackInfo, blocked);

@@ -23,6 +23,9 @@ public:
         DashRun, Cast, Spin, JumpAndSpecial,
         // The archers and the mages.
         LeapOrHop, JumpUp, Shot, Volley, Dodge, Teleport, SkyStrike, FrontBolt, Ring,
+        // The brawlers and the blade bosses.
+        DashPunch, DashThrough, JumpSlam, LeapSlam, Slide,
+        GroundThrow, AirThrow, KickStance, PassBy, EmptyHandedMove,
     };
     static constexpr float kTick = 0.1f;
     /// The highest appearance count a boss uses.
@@ -134,5 +137,10 @@ protected:
     void ApplySlots();
     /// Slow motion of a hit of power.
     void HitSlowMotion(const AttackInfo& attackInfo, float powerFactor, int power);
+    /// The first steps of every boss hit: a blast's push (shield or not) and the lightning shield
+    /// breaking; true when the shield took the hit.
+    bool BlastAndShield(const AttackInfo& attackInfo);
+    /// What a hit that got through shows: shake, boss bar, hit sound, damage number, slow motion.
+    void ShowLandedHit(const AttackInfo& attackInfo, int power, bool sound);
     void Spark(int kind);
 };

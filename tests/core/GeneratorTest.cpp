@@ -11,6 +11,7 @@
 #include "enemies/MageBoss.hpp"
 #include "enemies/Enemy9.hpp"
 #include "enemies/AreaBoss.hpp"
+#include "enemies/BrawlerBoss.hpp"
 #include "enemies/StandInEnemy.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -218,8 +219,10 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         float y = copy->transform()->position().y;
         auto* grunt = copy->GetComponent<CommonEnemy>();
         auto* boss = copy->GetComponent<AreaBoss>();
-        // A grunt or boss whose entry roll starts it on the ground is put down at once.
-        if ((!grunt && !boss) || (grunt && grunt->temp != 1) || (boss && boss->temp != 1)) {
+        // A grunt or boss whose entry roll starts it on the ground is put down at once; a
+        // brawler always starts on the ground.
+        bool brawler = copy->GetComponent<BrawlerBoss>() != nullptr;
+        if ((!grunt && !boss) || (grunt && grunt->temp != 1) || (boss && !brawler && boss->temp != 1)) {
             EXPECT_GE(y, 3.0f);
             EXPECT_LE(y, 7.0f);
         } else {
