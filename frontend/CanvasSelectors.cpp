@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -63,8 +64,11 @@ Carousel Build(engine::Scene& scene, engine::Transform* box, int panes, std::fun
         c.names.push_back(UiKit::Label(scene, name->transform(), "", 40, TextAnchor::MiddleCenter, UiKit::kAccent,
                                        false, true));
         auto* need = UiKit::Element(scene, "TXT_Needs", pane->transform(), {0.5f, 0.5f}, {0, -60}, {370, 80});
-        c.needs.push_back(UiKit::Label(scene, need->transform(), "", 26, TextAnchor::MiddleCenter,
-                                       engine::Color::white(), false));
+        ui::Text* needText = UiKit::Label(scene, need->transform(), "", 26, TextAnchor::MiddleCenter,
+                                          engine::Color::white(), false);
+        // "<sprite=3>" in a gem requirement is the gem picture.
+        needText->spriteSheet = {nullptr, nullptr, nullptr, engine::SpriteLibrary::Find("gem")};
+        c.needs.push_back(needText);
 
         auto* lineBack = UiKit::Element(scene, "IMG_BorderLineBG", pane->transform(), {0.5f, 0.0f}, {0, 40}, {320, 14});
         // The progress line is a plain bar: the panel picture is dark and would hide its tint.

@@ -7,6 +7,7 @@
 #include "core/Crt.hpp"
 #include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -168,6 +169,11 @@ TEST_F(SelectorCarouselTest, TheBattleshipPaneWaitsForGemsAndTheNetwork) {
         }
         if (c.gems == 499) {
             EXPECT_NEAR(m->fillAmountList[1], 499.0f / 500.0f, 1e-6f);
+            // The requirement's "<sprite=3>" draws as the gem picture, not as nothing.
+            const auto& sheet = m->TXT_NeedsList[1]->spriteSheet;
+            ASSERT_GT(sheet.size(), 3u);
+            EXPECT_EQ(sheet[3], engine::SpriteLibrary::Find("gem"));
+            EXPECT_NE(sheet[3], nullptr);
         }
     }
 }
