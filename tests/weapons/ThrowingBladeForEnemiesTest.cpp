@@ -32,7 +32,6 @@ namespace {
 using engine::Vec2;
 
 constexpr int kBlade = Consts::Obj::ThrowingBladeForEnemies;
-constexpr int kHolders = 101;
 constexpr int kNumber = 4;
 
 // The least blade thrower: it keeps every catch, can stand still in the air, and kicks the way
