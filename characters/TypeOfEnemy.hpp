@@ -77,6 +77,10 @@ public:
     void LookAtThePlayer(bool forward);
     /// Turns towards the horizontal velocity.
     void LookingTowardsVelocity();
+    /// Standing idle with the player alive: cross-fades into the run; false otherwise.
+    bool RunFromIdle();
+    /// Idle or running while off the floor: plays the jump from its start; false otherwise.
+    bool TakeOffFromIdleOrRun();
     /// limitDistance caps the horizontal speed (world units per second).
     void JumpToTheTarget(int kind, float limitDistance, float option1, float option2, float option3, float option4);
     void AppearJump();

@@ -45,6 +45,19 @@ void TypeOfEnemy::LookAtThePlayer(bool forward) {
     FaceLeft(forward ? playerOnLeft : !playerOnLeft);
 }
 
+bool TypeOfEnemy::RunFromIdle() {
+    if (!at || !at->IsName(Anim::idle[0]) || !PlayerAlive()) return false;
+    at->CrossFade(Anim::run[0], 0.1f);
+    return true;
+}
+
+bool TypeOfEnemy::TakeOffFromIdleOrRun() {
+    if (!at || !(at->IsName(Anim::idle[0]) || at->IsName(Anim::run[0]))) return false;
+    currentOnTheFloorFlag = false;
+    Play(Anim::jumping[0], 0.0f);
+    return true;
+}
+
 void TypeOfEnemy::LookingTowardsVelocity() {
     if (rb) FaceLeft(rb->velocity().x < 0.0f);
 }

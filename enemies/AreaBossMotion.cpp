@@ -137,20 +137,11 @@ AreaBoss::Move AreaBoss::CatchUpOrRun() {
         JumpToTheTarget(3, 1000.0f, 0.8f, 0.8f, 0.5f, 0.5f);
         return Move::CatchUpJump;
     }
-    if (at && at->IsName(Anim::idle[0]) && PlayerAlive()) {
-        at->CrossFade(Anim::run[0], 0.1f);
-        return Move::Run;
-    }
-    return Move::None;
+    return RunFromIdle() ? Move::Run : Move::None;
 }
 
 AreaBoss::Move AreaBoss::AirborneMove() {
-    if (at && (at->IsName(Anim::idle[0]) || at->IsName(Anim::run[0]))) {
-        currentOnTheFloorFlag = false;
-        Play(Anim::jumping[0], 0.0f);
-        return Move::Airborne;
-    }
-    return Move::None;
+    return TakeOffFromIdleOrRun() ? Move::Airborne : Move::None;
 }
 
 void AreaBoss::ShowMotionOfEnemy() {
