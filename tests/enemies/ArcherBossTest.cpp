@@ -10,39 +10,20 @@
 #include "enemies/Enemy54.hpp"
 #include "enemies/Enemy61.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/BossFixture.hpp"
 #include "weapons/Arrow1.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
 
-using Move = AreaBoss::Move;
 constexpr int kArcher = 21, kStrongArcher = 67;
 
-class ArcherBossTest : public EnemyFixture {
+class ArcherBossTest : public BossFixture {
 public:
-    ArcherBossTest() {
-        RealTimeData::kindOfStage = Consts::Stage::Area;
-        AllAreasInfo::areaNumber = 2;
-        LevelController::instance->level = 3;
-    }
-    template <typename T>
-    T* Boss(int kind) {
-        T* e = Spawn<T>(kind, {0, 1});
-        if (e) e->StopCoroutine(e->CO_Motions);
-        return e;
-    }
-    /// The moves seen over tries decisions from one scene, the boss rising at vy.
-    std::set<Move> Moves(ArcherBoss& e, const Scene& s, float vy = 0, int tries = 40) {
-        std::set<Move> seen;
-        for (int i = 0; i < tries; ++i) {
-            Put(e, s);
-            e.motionCommander = 0;
-            e.rb->SetVelocity({0, vy});
-            seen.insert(e.Tick());
-            e.HideAttackZone();
-        }
-        return seen;
+    ArcherBossTest() : BossFixture(2) {}
+    /// The moves seen from one scene, the boss rising at vy.
+    std::set<Move> Moves(ArcherBoss& e, const Scene& s, float vy = 0) {
+        return BossFixture::Moves<ArcherBoss>(e, s, [vy](ArcherBoss& b) { b.rb->SetVelocity({0, vy}); });
     }
     /// Angles (degrees, from +x) of the arrows in play, in copy order.
     std::vector<float> ArrowAngles() {

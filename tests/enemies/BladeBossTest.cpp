@@ -9,49 +9,33 @@
 #include "enemies/Enemy65.hpp"
 #include "enemies/Enemy66.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/BossFixture.hpp"
 #include "weapons/ThrowingBladeForEnemies.hpp"
 #include "weapons/ThrowingBladeForEnemiesData.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
 
-using Move = AreaBoss::Move;
 using engine::Vec2;
 constexpr int kBladeBoss = 106;
 constexpr int kSecondBladeBoss = 108;
 constexpr int kBlade = Consts::Obj::ThrowingBladeForEnemies;
 
-class BladeBossTest : public EnemyFixture {
+class BladeBossTest : public BossFixture {
 public:
-    BladeBossTest() {
-        RealTimeData::kindOfStage = Consts::Stage::Area;
-        AllAreasInfo::areaNumber = 6;
-        LevelController::instance->level = 3;
-    }
-    template <typename T>
-    T* Boss(int kind) {
-        T* e = Spawn<T>(kind, {0, 1});
-        if (e) e->StopCoroutine(e->CO_Motions);
-        return e;
-    }
+    BladeBossTest() : BossFixture(6) {}
     // The hand emptied as a throw empties it.
     static void EmptyHand(BladeBoss& e) {
         e.WeaponGetOrDrop("Enemy", false, 1, e.grabingWeaponID, -99);
         e.ChangeCharacterAnimType(0);
     }
-    std::set<Move> Moves(BladeBoss& e, const Scene& s, bool blade, int tries = 60) {
-        std::set<Move> seen;
-        for (int i = 0; i < tries; ++i) {
-            if (blade && !e.HoldsBlade()) e.GrabThrowingWeapon(7);
-            if (!blade && e.HoldsBlade()) EmptyHand(e);
-            Put(e, s);
-            e.motionCommander = 0;
-            e.rb->SetVelocity({0, 0});
-            seen.insert(e.Tick());
-            e.HideAttackZone();
-        }
-        return seen;
+    /// The moves seen from one scene, with the blade in hand or not.
+    std::set<Move> Moves(BladeBoss& e, const Scene& s, bool blade) {
+        auto hand = [blade](BladeBoss& b) {
+            if (blade && !b.HoldsBlade()) b.GrabThrowingWeapon(7);
+            if (!blade && b.HoldsBlade()) EmptyHand(b);
+        };
+        return BossFixture::Moves<BladeBoss>(e, s, hand, 60);
     }
     ThrowingBladeForEnemiesData* Record(BladeBoss& e) { return e.BladeRecord(); }
     // Steps until the boss has thrown (true) or time runs out.

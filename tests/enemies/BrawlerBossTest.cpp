@@ -8,39 +8,20 @@
 #include "enemies/Enemy62.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/BossFixture.hpp"
 
 namespace {
 
-using Move = AreaBoss::Move;
 constexpr int kBrawler = 58;
 constexpr int kStrongBrawler = 70;
 
-class BrawlerBossTest : public EnemyFixture {
+class BrawlerBossTest : public BossFixture {
 public:
-    BrawlerBossTest() {
-        RealTimeData::kindOfStage = Consts::Stage::Area;
-        AllAreasInfo::areaNumber = 4;
-        LevelController::instance->level = 3;
-    }
+    BrawlerBossTest() : BossFixture(4) {}
+    /// The moves seen from one scene, no dash left over from the last decision.
     template <typename T>
-    T* Boss(int kind) {
-        T* e = Spawn<T>(kind, {0, 1});
-        if (e) e->StopCoroutine(e->CO_Motions);
-        return e;
-    }
-    template <typename T>
-    std::set<Move> Moves(T& e, const Scene& s, int tries = 40) {
-        std::set<Move> seen;
-        for (int i = 0; i < tries; ++i) {
-            Put(e, s);
-            e.motionCommander = 0;
-            e.dashPending = false;
-            e.rb->SetVelocity({0, 0});
-            seen.insert(e.Tick());
-            e.HideAttackZone();
-        }
-        return seen;
+    std::set<Move> Moves(T& e, const Scene& s) {
+        return BossFixture::Moves<T>(e, s, [](T& b) { b.dashPending = false; });
     }
     int Active(int kind) { return h.ActiveCopies(kind); }
 };

@@ -18,43 +18,17 @@
 #include "enemies/Enemy60.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/BossFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
 
-using Move = AreaBoss::Move;
 constexpr int k57 = 61, k58 = 63, k59 = 64, k60 = 66;
 constexpr int kHomingBall = Consts::Obj::HommingMagic3;
 
-class GuardBossTest : public EnemyFixture {
+class GuardBossTest : public BossFixture {
 public:
-    GuardBossTest() {
-        RealTimeData::kindOfStage = Consts::Stage::Area;
-        AllAreasInfo::areaNumber = 4;
-        LevelController::instance->level = 3;
-    }
-    template <typename T>
-    T* Boss(int kind) {
-        T* e = Spawn<T>(kind, {0, 1});
-        if (e) e->StopCoroutine(e->CO_Motions);
-        return e;
-    }
-    static EnemySelecter& Slot(TypeOfEnemy& e) {
-        return *AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(e.arrayNumForAllObjectsInfo)];
-    }
-    template <typename T>
-    std::set<Move> Moves(T& e, const Scene& s, int tries = 40) {
-        std::set<Move> seen;
-        for (int i = 0; i < tries; ++i) {
-            Put(e, s);
-            e.motionCommander = 0;
-            e.rb->SetVelocity({0, 0});
-            seen.insert(e.Tick());
-            e.HideAttackZone();
-        }
-        return seen;
-    }
+    GuardBossTest() : BossFixture(4) {}
     struct Ball {
         engine::Vec2 pos;
         /// What its start was given while the ball is a stand-in; null for the real ball.

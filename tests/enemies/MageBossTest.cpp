@@ -11,40 +11,21 @@
 #include "enemies/Enemy63.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/BossFixture.hpp"
 #include "weapons/Lightning1.hpp"
 #include "weapons/Lightning2.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
 
-using Move = AreaBoss::Move;
 constexpr int kMage = 22, kStrongMage = 78;
 
-class MageBossTest : public EnemyFixture {
+class MageBossTest : public BossFixture {
 public:
-    MageBossTest() {
-        RealTimeData::kindOfStage = Consts::Stage::Area;
-        AllAreasInfo::areaNumber = 3;
-        LevelController::instance->level = 3;
-    }
-    template <typename T>
-    T* Boss(int kind) {
-        T* e = Spawn<T>(kind, {0, 1});
-        if (e) e->StopCoroutine(e->CO_Motions);
-        return e;
-    }
+    MageBossTest() : BossFixture(3) {}
     /// The moves seen over tries decisions from one scene with hits taken since the last teleport.
-    std::set<Move> Moves(MageBoss& e, const Scene& s, int hits, int tries = 40) {
-        std::set<Move> seen;
-        for (int i = 0; i < tries; ++i) {
-            Put(e, s);
-            e.hitCount = hits;
-            e.motionCommander = 0;
-            seen.insert(e.Tick());
-            e.HideAttackZone();
-        }
-        return seen;
+    std::set<Move> Moves(MageBoss& e, const Scene& s, int hits) {
+        return BossFixture::Moves<MageBoss>(e, s, [hits](MageBoss& b) { b.hitCount = hits; });
     }
     int Spawned(int kind) { return Generator::instance->spawnedCount[kind]; }
 };

@@ -10,26 +10,17 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/BossFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
 
-using Move = AreaBoss::Move;
 constexpr int kSawBoss = 89;
 
-class SawBossTest : public EnemyFixture {
+class SawBossTest : public BossFixture {
 public:
-    SawBossTest() {
-        RealTimeData::kindOfStage = Consts::Stage::Area;
-        AllAreasInfo::areaNumber = 11;
-        LevelController::instance->level = 2;
-    }
-    Enemy64* Boss() {
-        Enemy64* e = Spawn<Enemy64>(kSawBoss, {0, 1});
-        if (e) e->StopCoroutine(e->CO_Motions);
-        return e;
-    }
+    SawBossTest() : BossFixture(11, 2) {}
+    Enemy64* Boss() { return BossFixture::Boss<Enemy64>(kSawBoss); }
 };
 
 TEST_F(SawBossTest, ItHoldsItsOwnSawBlade) {

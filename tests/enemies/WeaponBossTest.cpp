@@ -12,45 +12,20 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/BossFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
 
-using Move = AreaBoss::Move;
 constexpr int kWeaponBoss = 18;
 constexpr int kAxeBoss = 122;
 
-class WeaponBossTest : public EnemyFixture {
+class WeaponBossTest : public BossFixture {
 public:
-    WeaponBossTest() {
-        RealTimeData::kindOfStage = Consts::Stage::Area;
-        AllAreasInfo::areaNumber = 2;
-        LevelController::instance->level = 3;
-    }
-    template <typename T = Enemy50>
-    T* Boss(int kind = kWeaponBoss, float weapon = 1) {
-        T* e = Spawn<T>(kind, {0, 1}, {weapon});
-        if (e) e->StopCoroutine(e->CO_Motions);
-        return e;
-    }
-    static EnemySelecter& Slot(TypeOfEnemy& e) {
-        return *AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(e.arrayNumForAllObjectsInfo)];
-    }
+    WeaponBossTest() : BossFixture(2) {}
+    using BossFixture::Boss;
+    Enemy50* Boss() { return Boss<Enemy50>(kWeaponBoss, {1}); }
     static void Gone(TypeOfEnemy& e) { e.gameObject()->SetActive(false); }
-    /// The moves seen over tries decisions from the same scene.
-    template <typename T>
-    std::set<Move> Moves(T& e, const Scene& s, int tries = 40) {
-        std::set<Move> seen;
-        for (int i = 0; i < tries; ++i) {
-            Put(e, s);
-            e.motionCommander = 0;
-            e.rb->SetVelocity({0, 0});
-            seen.insert(e.Tick());
-            e.HideAttackZone();
-        }
-        return seen;
-    }
 };
 
 TEST_F(WeaponBossTest, DecisionsOfTheWeaponBoss) {
@@ -131,7 +106,7 @@ TEST_F(WeaponBossTest, EachWeaponKindClimbsItsOwnTiers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        AreaBoss* e = Boss<AreaBoss>(c.kind, c.weapon);
+        AreaBoss* e = Boss<AreaBoss>(c.kind, {c.weapon});
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->grabingWeaponID, c.id);
         ASSERT_NE(e->SCRT_WeaponAbility, nullptr);
@@ -141,7 +116,7 @@ TEST_F(WeaponBossTest, EachWeaponKindClimbsItsOwnTiers) {
         e->SCRT_WeaponAbility->gameObject()->SetActive(false);
     }
     RealTimeData::Init();
-    AreaBoss* again = Boss<AreaBoss>(kWeaponBoss, 1);
+    AreaBoss* again = Boss<AreaBoss>(kWeaponBoss, {1});
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->grabingWeaponID, 1) << "a new run starts over";
 }
@@ -302,7 +277,7 @@ TEST_F(WeaponBossTest, TheAxeBossDashRunsOutsideTheFirstNormalArea) {
         SCOPED_TRACE(c.what);
         AllAreasInfo::areaNumber = c.area;
         RealTimeData::difficultOfArea = c.difficulty;
-        Enemy51* e = Boss<Enemy51>(kAxeBoss, 2);
+        Enemy51* e = Boss<Enemy51>(kAxeBoss, {2});
         ASSERT_NE(e, nullptr);
         float dashReach = e->attackRange.x + Player::instance->hitSize + 15.0f;
         std::set<Move> seen = Moves(*e, {.playerX = dashReach, .margins = {5, 10}});

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <set>
+
+#include "characters/EnemySelecter.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/RealTimeData.hpp"
+#include "enemies/AreaBoss.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "tests/enemies/EnemyFixture.hpp"
+
+/// An area stage at a given area and level, where a test spawns a boss that only moves when the
+/// test asks it to decide.
+class BossFixture : public EnemyFixture {
+public:
+    using Move = AreaBoss::Move;
+
+    explicit BossFixture(int area, int level = 3) {
+        RealTimeData::kindOfStage = Consts::Stage::Area;
+        AllAreasInfo::areaNumber = area;
+        LevelController::instance->level = level;
+    }
+
+    /// The boss of kind, spawned at (0, 1) with data, its own decision routine stopped.
+    template <typename T>
+    T* Boss(int kind, std::initializer_list<float> data = {}) {
+        T* e = Spawn<T>(kind, {0, 1}, data);
+        if (e) e->StopCoroutine(e->CO_Motions);
+        return e;
+    }
+
+    /// The registry slot hits reach the boss through.
+    static EnemySelecter& Slot(TypeOfEnemy& e) {
+        return *AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(e.arrayNumForAllObjectsInfo)];
+    }
+
+    /// The moves seen over tries decisions from one scene, the boss at rest; before runs ahead of
+    /// each decision, before the scene is put, for what else the boss reads.
+    template <typename T>
+    std::set<Move> Moves(T& e, const Scene& s, const std::function<void(T&)>& before = {}, int tries = 40) {
+        std::set<Move> seen;
+        for (int i = 0; i < tries; ++i) {
+            e.rb->SetVelocity({0, 0});
+            if (before) before(e);
+            Put(e, s);
+            e.motionCommander = 0;
+            seen.insert(e.Tick());
+            e.HideAttackZone();
+        }
+        return seen;
+    }
+};
