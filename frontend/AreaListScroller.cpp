@@ -8,14 +8,13 @@
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/RealTimeData.hpp"
-#include "core/Sprites.hpp"
-#include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/CarouselPanes.hpp"
 #include "frontend/CarouselSound.hpp"
 #include "frontend/text/LanguageData.hpp"
 
@@ -35,16 +34,14 @@ auto At(V& v, int i) -> decltype(v[0]) {
 void AreaListScroller::Awake() {
     snap.Resize(showingPanCount[0]);
     fillAmountList.assign(static_cast<size_t>(showingPanCount[0]), 0.0f);
-    SquaretBGColorList = {engine::Color{0.13f, 0.13f, 0.18f, 0.9f}, engine::Color{0.09f, 0.09f, 0.11f, 0.9f},
-                          engine::Color{0.05f, 0.05f, 0.06f, 0.9f}};
+    SquaretBGColorList = CarouselPanes::SquareColours();
 }
 
 int AreaListScroller::Difficulty() const { return RealTimeData::difficultOfArea == 1 ? 1 : 0; }
 
-std::vector<engine::ui::RectTransform*> AreaListScroller::Panes() const {
-    std::vector<engine::ui::RectTransform*> out;
-    for (engine::GameObject* go : GO_BTN_AreaList) out.push_back(go->GetComponent<engine::ui::RectTransform>());
-    return out;
+CarouselPanes AreaListScroller::Look() {
+    return {GO_BTN_AreaList,  GO_BTN_PlayTheAreaList, IMG_SquaretBGList, IMG_AreaBorderLineFillerList, TXT_AreaNameList,
+            TXT_NeedsList,    fillAmountList,         SquaretBGColorList, IMG_PlayOrLock,              GO_BTN_PlayOrLockTouchZone};
 }
 
 void AreaListScroller::OnEnable() {
@@ -55,7 +52,11 @@ void AreaListScroller::OnEnable() {
     if (CanvasList::instance && CanvasList::instance->TXT_Difficulty)
         CanvasList::instance->TXT_Difficulty->text = Difficulty() == 0 ? "NORMAL" : "HARD";
     StopCoroutine(fill_);
-    fill_ = StartCoroutine(CO_ChangeFillAmount());
+    fill_ = StartCoroutine(CarouselPanes::BorderRoutine(
+        IMG_AreaBorderLineFillerList, fillAmountList, [this] { return Count(); },
+        [this] {
+            return std::min(developingAreaNumber[static_cast<size_t>(Difficulty())] - 2, currentUnlockedAreaNumber[0] + 2);
+        }));
     if (GM::instance) GM::instance->RematchingPlayerCloak();
 }
 
@@ -110,26 +111,18 @@ void AreaListScroller::CheckUnlockingArea() {
 void AreaListScroller::Show(bool moveToCurrentArea) {
     const int count = Count();
     snap.panCount = count;
-    const auto panes = Panes();
-    snap.Layout(panes, count);
+    const CarouselPanes look = Look();
+    snap.Layout(look.Rects(), count);
     if (moveToCurrentArea && areaList) snap.MoveTo(*areaList, FileManager::GetInt("selectedAreaID"));
     StopCoroutine(co_);
-    for (int i = 0; i < static_cast<int>(GO_BTN_AreaList.size()); ++i) {
-        if (i >= count) {
-            At(GO_BTN_AreaList, i)->SetActive(false);
-            continue;
-        }
-        At(GO_BTN_AreaList, i)->SetActive(true);
-        snap.selectedPanID = i;
-        if (i < static_cast<int>(IMG_AreaBorderLineFillerList.size())) At(IMG_AreaBorderLineFillerList, i)->SetFillAmount(0);
-        ShowAreaCondition("init");
-    }
+    look.RefreshEach(snap, count, true, [this] { ShowAreaCondition("init"); });
     const bool hard = Difficulty() == 1;
     const engine::Color bg = hard ? engine::Color{1, 0.5f, 0, 0.195f} : engine::Color{1, 1, 1, 0.195f};
     const engine::Color fill = hard ? engine::Color{1, 0.5f, 0, 1} : engine::Color{1, 1, 1, 1};
     for (auto* img : IMG_AreaBorderLineBGList) img->color = bg;
     for (auto* img : IMG_AreaBorderLineFillerList) img->color = fill;
-    co_ = StartCoroutine(CO_Step());
+    co_ = StartCoroutine(CarouselPanes::SnapRoutine(
+        snap, areaList, [this] { return Look().Rects(); }, [this] { ShowAreaCondition(""); }));
 }
 
 void AreaListScroller::DifficultOfArea_Toggle() {
@@ -181,28 +174,17 @@ void AreaListScroller::ShowAreaCondition(const std::string& swt) {
     ShowSelectButtonOrLockButton();
 }
 
-void AreaListScroller::AllowTouchTheSelectedArea() {
-    const int count = std::min<int>(Count(), static_cast<int>(GO_BTN_PlayTheAreaList.size()));
-    for (int i = 0; i < count; ++i) At(GO_BTN_PlayTheAreaList, i)->SetActive(i == snap.selectedPanID);
-}
+void AreaListScroller::AllowTouchTheSelectedArea() { Look().AllowTouchOnly(Count(), snap.selectedPanID); }
 
 void AreaListScroller::ShowSelectButtonOrLockButton() {
     const int p = snap.selectedPanID;
     if (p < 0 || p >= static_cast<int>(IMG_SquaretBGList.size())) return;
-    const Sprites* sprites = Sprites::instance;
-    auto icon = [&](int i) {
-        if (IMG_PlayOrLock && sprites && i < static_cast<int>(sprites->etcSpriteList.size()))
-            IMG_PlayOrLock->sprite = At(sprites->etcSpriteList, i);
-    };
-    if (GO_BTN_PlayOrLockTouchZone) GO_BTN_PlayOrLockTouchZone->SetActive(true);
+    const CarouselPanes look = Look();
     if (currentAreaCondition == "UnLocked") {
-        icon(0);
-        At(IMG_SquaretBGList, p)->color = SquaretBGColorList[0];
-        At(fillAmountList, p) = 1;
+        look.ShowOpen(p);
         return;
     }
-    icon(1);
-    At(IMG_SquaretBGList, p)->color = SquaretBGColorList[1];
+    look.ShowLocked(p);
     const int d = Difficulty();
     const auto& hs = areasInfo.highscore;
     const auto& hh = areasInfo.highscore_Hard;
@@ -222,22 +204,16 @@ void AreaListScroller::ShowSelectButtonOrLockButton() {
     }
     nextItemAmount = target;
     beforeItemAmount = previous;
-    At(fillAmountList, p) = target > previous ? (std::min(score, target) - previous) / (target - previous) : 0.0f;
+    At(fillAmountList, p) = CarouselPanes::Progress(score, target, previous);
     const int counter = d == 0 ? FileManager::GetInt("currentUnlockedAreaNumber")
                                : Crt::Get("currentUnlockedHardAreaNumber");
     const bool prevLocked = At(TXT_AreaNameList, std::max(p - 1, 0))->text == T("Locked");
     if (!(counter + 1 >= p) || prevLocked) {
         At(TXT_NeedsList, p)->text =
             T(d == 1 && p == 0 ? "Clearing Normal Area is required" : "Unlocking the previous area is required");
-        At(IMG_SquaretBGList, p)->color = SquaretBGColorList[2];
-        At(fillAmountList, p) = 0;
+        look.ShowOutOfReach(p);
     }
-    if (p > developingAreaNumber[static_cast<size_t>(d)] - 2) {
-        At(TXT_AreaNameList, p)->text = T("No entry");
-        At(TXT_NeedsList, p)->text = T("Enemies are building their base");
-        At(IMG_SquaretBGList, p)->color = SquaretBGColorList[2];
-        At(fillAmountList, p) = 0;
-    }
+    if (p > developingAreaNumber[static_cast<size_t>(d)] - 2) look.ShowNoEntry(p);
 }
 
 void AreaListScroller::BTN_PlayTheArea() {
@@ -252,23 +228,4 @@ void AreaListScroller::BTN_PlayTheArea() {
 
 void AreaListScroller::Scrolling(bool scroll) {
     if (areaList) snap.Scrolling(*areaList, scroll);
-}
-
-engine::Routine AreaListScroller::CO_Step() {
-    for (;;) {
-        if (areaList) snap.Step(*areaList, Panes(), [this] { ShowAreaCondition(""); });
-        co_await engine::WaitForSecondsRealtime(SnapScroller::kStep);
-    }
-}
-
-engine::Routine AreaListScroller::CO_ChangeFillAmount() {
-    for (;;) {
-        const int limit = std::min(developingAreaNumber[static_cast<size_t>(Difficulty())] - 2,
-                                   currentUnlockedAreaNumber[0] + 2);
-        for (int i = 0; i < Count() && i < static_cast<int>(IMG_AreaBorderLineFillerList.size()); ++i) {
-            engine::ui::Image* img = At(IMG_AreaBorderLineFillerList, i);
-            img->SetFillAmount(i <= limit ? img->fillAmount() + (At(fillAmountList, i) - img->fillAmount()) * 0.1f : 0.0f);
-        }
-        co_await engine::WaitForSecondsRealtime(SnapScroller::kStep);
-    }
 }

@@ -9,6 +9,8 @@
 #include "engine/scene/Behaviour.hpp"
 #include "frontend/SnapScroller.hpp"
 
+struct CarouselPanes;
+
 namespace engine {
 class GameObject;
 namespace ui {
@@ -61,9 +63,7 @@ public:
 private:
     int Difficulty() const;
     int Count() const { return showingPanCount[static_cast<size_t>(Difficulty())]; }
-    std::vector<engine::ui::RectTransform*> Panes() const;
+    CarouselPanes Look();
     void ShowRing(int i);
-    engine::Routine CO_Step();
-    engine::Routine CO_ChangeFillAmount();
     engine::Coroutine co_, fill_;
 };

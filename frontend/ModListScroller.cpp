@@ -6,14 +6,13 @@
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/RealTimeData.hpp"
-#include "core/Sprites.hpp"
-#include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/CarouselPanes.hpp"
 #include "frontend/CarouselSound.hpp"
 #include "frontend/text/LanguageData.hpp"
 
@@ -31,14 +30,12 @@ void ModListScroller::Awake() {
     if (!instance) instance = this;
     snap.Resize(panCount);
     fillAmountList.assign(static_cast<size_t>(panCount), 0.0f);
-    SquaretBGColorList = {engine::Color{0.13f, 0.13f, 0.18f, 0.9f}, engine::Color{0.09f, 0.09f, 0.11f, 0.9f},
-                          engine::Color{0.05f, 0.05f, 0.06f, 0.9f}};
+    SquaretBGColorList = CarouselPanes::SquareColours();
 }
 
-std::vector<engine::ui::RectTransform*> ModListScroller::Panes() const {
-    std::vector<engine::ui::RectTransform*> out;
-    for (engine::GameObject* go : GO_BTN_ModList) out.push_back(go->GetComponent<engine::ui::RectTransform>());
-    return out;
+CarouselPanes ModListScroller::Look() {
+    return {GO_BTN_ModList, GO_BTN_PlayTheModList, IMG_SquaretBGList, IMG_ModBorderLineFillerList, TXT_ModNameList,
+            TXT_NeedsList,  fillAmountList,        SquaretBGColorList, IMG_PlayOrLock,             GO_BTN_PlayOrLockTouchZone};
 }
 
 void ModListScroller::OnEnable() {
@@ -47,7 +44,9 @@ void ModListScroller::OnEnable() {
     CheckUnlockingMod();
     Show(-1);
     StopCoroutine(fill_);
-    fill_ = StartCoroutine(CO_ChangeFillAmount());
+    fill_ = StartCoroutine(CarouselPanes::BorderRoutine(
+        IMG_ModBorderLineFillerList, fillAmountList, [this] { return panCount; },
+        [this] { return std::min(developingModNumber - 2, currentUnlockedModNumber + 2); }));
 }
 
 void ModListScroller::CheckUnlockingMod() {
@@ -66,19 +65,14 @@ void ModListScroller::CheckUnlockingMod() {
 
 void ModListScroller::Show(int showItemNumber) {
     snap.panCount = panCount;
-    snap.Layout(Panes(), panCount);
+    const CarouselPanes look = Look();
+    snap.Layout(look.Rects(), panCount);
     if (modList) snap.MoveTo(*modList, showItemNumber < 0 ? FileManager::GetInt("selectedModID") : showItemNumber);
     StopCoroutine(co_);
-    for (int i = 0; i < static_cast<int>(GO_BTN_ModList.size()); ++i) {
-        if (i >= panCount) {
-            At(GO_BTN_ModList, i)->SetActive(false);
-            continue;
-        }
-        snap.selectedPanID = i;
-        if (i < static_cast<int>(IMG_ModBorderLineFillerList.size())) At(IMG_ModBorderLineFillerList, i)->SetFillAmount(0);
-        ShowModCondition("init");
-    }
-    co_ = StartCoroutine(CO_Step());
+    // The panes below the count stay as the scene has them.
+    look.RefreshEach(snap, panCount, false, [this] { ShowModCondition("init"); });
+    co_ = StartCoroutine(CarouselPanes::SnapRoutine(
+        snap, modList, [this] { return Look().Rects(); }, [this] { ShowModCondition(""); }));
 }
 
 void ModListScroller::ShowModCondition(const std::string& swt) {
@@ -119,48 +113,31 @@ void ModListScroller::ShowModCondition(const std::string& swt) {
     ShowSelectButtonOrLockButton();
 }
 
-void ModListScroller::AllowTouchTheSelectedMod() {
-    const int count = std::min<int>(panCount, static_cast<int>(GO_BTN_PlayTheModList.size()));
-    for (int i = 0; i < count; ++i) At(GO_BTN_PlayTheModList, i)->SetActive(i == snap.selectedPanID);
-}
+void ModListScroller::AllowTouchTheSelectedMod() { Look().AllowTouchOnly(panCount, snap.selectedPanID); }
 
 void ModListScroller::ShowSelectButtonOrLockButton() {
     const int p = snap.selectedPanID;
     if (p < 0 || p >= static_cast<int>(IMG_SquaretBGList.size())) return;
-    const Sprites* sprites = Sprites::instance;
-    auto icon = [&](int i) {
-        if (IMG_PlayOrLock && sprites && i < static_cast<int>(sprites->etcSpriteList.size()))
-            IMG_PlayOrLock->sprite = At(sprites->etcSpriteList, i);
-    };
-    if (GO_BTN_PlayOrLockTouchZone) GO_BTN_PlayOrLockTouchZone->SetActive(true);
+    const CarouselPanes look = Look();
     if (p == 1 && !RealTimeData::IsOnline()) {
         currentModCondition = "Locked";
-        icon(1);
-        At(IMG_SquaretBGList, p)->color = SquaretBGColorList[1];
+        look.ShowLocked(p);
         At(TXT_NeedsList, p)->text = T("No Network");
         At(fillAmountList, p) = 0;
         return;
     }
     if (currentModCondition == "UnLocked") {
-        icon(0);
-        At(IMG_SquaretBGList, p)->color = SquaretBGColorList[0];
-        At(fillAmountList, p) = 1;
+        look.ShowOpen(p);
         return;
     }
-    icon(1);
-    At(IMG_SquaretBGList, p)->color = SquaretBGColorList[1];
+    look.ShowLocked(p);
     const float target = static_cast<float>(At(modsInfo.gem, p));
     const float previous = static_cast<float>(At(modsInfo.gem, std::max(p - 1, 0)));
     const float owned = static_cast<float>(FileManager::GetInt("playerGem"));
     nextItemAmount = target;
     beforeItemAmount = previous;
-    At(fillAmountList, p) = target > previous ? (std::min(owned, target) - previous) / (target - previous) : 0.0f;
-    if (p > developingModNumber - 2) {
-        At(TXT_ModNameList, p)->text = T("No entry");
-        At(TXT_NeedsList, p)->text = T("Enemies are building their base");
-        At(IMG_SquaretBGList, p)->color = SquaretBGColorList[2];
-        At(fillAmountList, p) = 0;
-    }
+    At(fillAmountList, p) = CarouselPanes::Progress(owned, target, previous);
+    if (p > developingModNumber - 2) look.ShowNoEntry(p);
 }
 
 void ModListScroller::BTN_PlayTheMod() {
@@ -180,22 +157,4 @@ void ModListScroller::BTN_PlayTheMod() {
 
 void ModListScroller::Scrolling(bool scroll) {
     if (modList) snap.Scrolling(*modList, scroll);
-}
-
-engine::Routine ModListScroller::CO_Step() {
-    for (;;) {
-        if (modList) snap.Step(*modList, Panes(), [this] { ShowModCondition(""); });
-        co_await engine::WaitForSecondsRealtime(SnapScroller::kStep);
-    }
-}
-
-engine::Routine ModListScroller::CO_ChangeFillAmount() {
-    for (;;) {
-        const int limit = std::min(developingModNumber - 2, currentUnlockedModNumber + 2);
-        for (int i = 0; i < panCount && i < static_cast<int>(IMG_ModBorderLineFillerList.size()); ++i) {
-            engine::ui::Image* img = At(IMG_ModBorderLineFillerList, i);
-            img->SetFillAmount(i <= limit ? img->fillAmount() + (At(fillAmountList, i) - img->fillAmount()) * 0.1f : 0.0f);
-        }
-        co_await engine::WaitForSecondsRealtime(SnapScroller::kStep);
-    }
 }

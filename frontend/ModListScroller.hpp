@@ -9,6 +9,8 @@
 #include "engine/scene/Behaviour.hpp"
 #include "frontend/SnapScroller.hpp"
 
+struct CarouselPanes;
+
 namespace engine {
 class GameObject;
 namespace ui {
@@ -62,8 +64,6 @@ public:
     static void ResetStatics() { instance = nullptr; }
 
 private:
-    std::vector<engine::ui::RectTransform*> Panes() const;
-    engine::Routine CO_Step();
-    engine::Routine CO_ChangeFillAmount();
+    CarouselPanes Look();
     engine::Coroutine co_, fill_;
 };

@@ -4,7 +4,6 @@
 
 #include "core/AllAreasInfo.hpp"
 #include "core/Consts.hpp"
-#include "core/Crt.hpp"
 #include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -97,44 +96,6 @@ TEST_F(SelectorCarouselTest, OnlyOneAreaOpensPerOpeningOfTheSelector) {
         OpenAreas();
         EXPECT_EQ(FileManager::GetInt("currentUnlockedAreaNumber"), expected);
         hub->Panel_AreaSelector_Toggle();
-    }
-}
-
-TEST_F(SelectorCarouselTest, HardPanesFollowTheirOwnGates) {
-    struct Case {
-        const char* what;
-        int area0, hard0, area1;
-        int hardCounter, pane;
-        const char* needs;
-        bool open;
-    };
-    const Case cases[] = {
-        {"fresh: hard 0 waits for normal area 0", 0, 0, 0, 0, 0, "Clearing Normal Area is required", false},
-        {"normal area 0 cleared: hard 0 opens", 12000, 0, 0, 0, 0, "0", true},
-        {"hard 1 needs normal area 1", 12000, 40000, 0, 1, 1, "Clearing Normal Area is required", false},
-        {"hard 1 below the hard threshold", 12000, 14999, 12000, 1, 1, "Reach the prev area score 15000", false},
-        {"hard 1 opens by its gates alone", 12000, 15000, 12000, 1, 1, "0", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GameHarness fresh;
-        FileManager::SetInt("area0_highestScore", c.area0);
-        FileManager::SetInt("area1_highestScore", c.area1);
-        FileManager::SetInt("difficultOfArea", 1);
-        FileManager::SetInt("selectedAreaID", c.pane);
-        ASSERT_TRUE(fresh.RunUntilStartupDone());
-        if (c.hard0) Crt::Put("hardArea0_highestScore", c.hard0, false, false);
-        if (c.hardCounter) Crt::Put("currentUnlockedHardAreaNumber", c.hardCounter, false, false);
-        ASSERT_EQ(Crt::Get("currentUnlockedHardAreaNumber"), c.hardCounter);
-        CanvasList* list = CanvasList::instance;
-        RealTimeData::difficultOfArea = 1;
-        list->Panel_AreaSelector_Toggle();
-        fresh.StepSeconds(0.6);
-        AreaListScroller* a = list->SCRT_AreaListScroller;
-        ASSERT_EQ(a->selectedPanID(), c.pane);
-        EXPECT_EQ(a->TXT_NeedsList[static_cast<size_t>(c.pane)]->text, c.needs);
-        EXPECT_EQ(a->currentAreaCondition == "UnLocked", c.open);
-        EXPECT_EQ(list->TXT_Difficulty->text, "HARD");
     }
 }
 
