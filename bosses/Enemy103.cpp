@@ -1,38 +1,204 @@
 #include "bosses/Enemy103.hpp"
 
+#include <algorithm>
+
+#include "characters/AnimClips.hpp"
+#include "characters/AttackInfo.hpp"
+#include "characters/Cloak.hpp"
+#include "characters/HPcontrollerForEnemy.hpp"
+#include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
 #include "core/Consts.hpp"
+#include "core/FileManager.hpp"
+#include "core/GM.hpp"
 #include "core/Generator.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/QuestManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/Sprites.hpp"
+#include "core/VariousInfo.hpp"
+#include "core/YieldInstructionCache.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "frontend/ComboText.hpp"
+#include "modes/Background.hpp"
 #include "weapons/WeaponAbility.hpp"
 
-namespace {
-constexpr int kSpearKind = 3;
-constexpr int kLetGo = -99;
-}  // namespace
+using Anim = Consts::Anim;
 
-void Enemy103::GrabThrowingSpear() {
-    if (SCRT_WeaponAbility) WeaponGetOrDrop("Enemy", false, 1, grabingWeaponID, kLetGo);
-    grabingWeaponID = kSpearID;
-    WeaponGetOrDrop("Enemy", true, 1, kSpearID, arrayNumForAllObjectsInfo);
-    ChangeCharacterAnimType(kSpearKind);
-    if (at) at->Play(Consts::Anim::guard[0], -1, 0.05f);
-    attackingNow = false;
+namespace {
+
+constexpr int kRemoveImmediately = -99;
+constexpr int kNoPickup = -97;
+
+const SpriteList& HelmSprites() {
+    if (Sprites::instance) return Sprites::instance->helmSpriteList;
+    return engine::SpriteLibrary::List("helmSpriteList");
 }
 
-void Enemy103::ShootThrowingSpear() {
-    if (!SCRT_WeaponAbility || !TF_InHands[0] || !Generator::instance) return;
+bool CrystalMountainShown() {
+    return Background::instance && Background::instance->TF_CrystalMountain &&
+           Background::instance->TF_CrystalMountain->activeSelf();
+}
+
+}  // namespace
+
+// It has one spear and one life per stage: no per-weapon appearance count.
+std::string Enemy103::AppearanceKey(int /*value*/) const { return gameObject()->name(); }
+
+int Enemy103::WeaponIdFor(int /*value*/) const { return kSpearID; }
+
+int Enemy103::CapeIndex(int helms) { return (helms + 1) / (helms < 2 ? 1 : 2); }
+
+float Enemy103::LoopDelay() const {
+    const auto& list = VariousInfo::enemyLoopDelayList;
+    return list[static_cast<size_t>(std::clamp(difficultyLevel, 0, static_cast<int>(list.size()) - 1))];
+}
+
+bool Enemy103::HoldsSpear() const { return SCRT_WeaponAbility != nullptr; }
+
+void Enemy103::ChangeMotionOfEnemy(int num) {
+    if (!AnimClips::instance) return;
+    SetSlot("Figgan_SpecialMotion0", AnimClips::instance->motionOfEnemy, num);
+    ApplySlots();
+}
+
+void Enemy103::AfterSetUp() {
+    ChangeMotionOfEnemy(kThrowClip);
+    int n = std::min(FileManager::GetInt(Consts::File::CurrentUnlockedHelmNumber), kMaxHelms);
+    // A damaged store must not index before the lists.
+    n = std::max(n, 0);
+    currentUnlockedHelmNumber = n;
+    spearSpeed = static_cast<float>(difficultyLevel + 2 * n + 32);
+    if (SR_Helm) {
+        const SpriteList& helms = HelmSprites();
+        SR_Helm->sprite = static_cast<size_t>(n + 1) < helms.size() ? Sprites::At(helms, n + 1) : nullptr;
+    }
+    if (SCRT_Cloak) SCRT_Cloak->ChangeColor(VariousInfo::cloakInfo[static_cast<size_t>(CapeIndex(n))].C);
+    defenseType = "justNoDamage";
+}
+
+void Enemy103::Damaged(AttackInfo& attackInfo) {
+    if (hp <= 0.0f) return;
+    // A dead player's last swings shake and count, but cost the boss nothing.
+    if (!PlayerAlive()) attackInfo.power = 0;
+    SetFreezing(attackInfo);
+    if (defenseType == "lightningShield") {
+        defenseType = "brokenShield";
+        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
+        return;
+    }
+    Spark(Consts::Obj::ExplosionEffect3);
+    lastHP = hp;
+    if (defenseType == "normal") hp = GetDamage(hp, static_cast<float>(attackInfo.power), true, true);
+    if (Enemy* row = Row()) row->hp = hp;
+    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    if (attackInfo.power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
+    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (ComboText::instance) ComboText::instance->AddCombo();
+    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
+    HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
+
+    if (hp <= 0.0f) {
+        BossDeath(attackInfo);
+        return;
+    }
+    if (attackingNow) return;
+    if (!CounterMove()) ShowDamagedMotion(3, 0.3f);
+}
+
+bool Enemy103::CounterMove() {
+    if (defenseType != "normal" || freezingTime > 0.0f || !PlayerAlive() || isVisibleOnScreen.x <= -2.0f) return false;
+    if (engine::Random::RangeInt(0, 3) < 2) {
+        bool rising = BodyY() > 4.0f && rb && rb->velocity().y > 1.0f;
+        if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && engine::Random::RangeInt(0, 2) == 0 &&
+            (rising || Grounded())) {
+            motionCommander = 1;
+            LookAtThePlayer(true);
+            Attack();
+            return true;
+        }
+        return false;
+    }
+    if (!Grounded()) return false;
+    JumpToThePlayer();
+    return true;
+}
+
+void Enemy103::BossDeath(AttackInfo& attackInfo) {
+    int weaponKind = GetKindOfWeaponNumber();
+    StopCoroutine(CO_Die);
+    if (RealTimeData::kindOfStage == Consts::Stage::Area) CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, kNoPickup));
+    else if (CrystalMountainShown()) CO_Die = StartCoroutine(IE_Die_104(attackInfo.force, kNoPickup));
+    else CO_Die = StartCoroutine(IE_Die(attackInfo.force));
+    const Enemy* row = Row();
+    if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+}
+
+engine::Routine Enemy103::IE_Die(engine::Vec2 forceVel) {
+    if (Cam::instance && RB_IKList[0]) Cam::instance->ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
+    if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
+    HiddenLevelController::hiddenBossDie = true;
+    if (COL_HitBox) COL_HitBox->SetEnabled(false);
+    attackingNow = false;
+    co_await YieldInstructionCache::WaitForSeconds(0.02f);
+
+    Play(Anim::damaged[0], 1.0f);
+    // The spear leaves the dead hand upward; with no power it only falls back.
+    if (HoldsSpear()) {
+        engine::Vec2 d{static_cast<float>(engine::Random::RangeInt(-10, 10)),
+                       static_cast<float>(engine::Random::RangeInt(10, 20))};
+        Throw(d.normalized(), 0.0f);
+    }
+    AttackZoneColOn(false, "BoxCol");
+    if (Audio::instance) Audio::instance->PlaySFX(engine::Random::RangeInt(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f);
+    co_await YieldInstructionCache::WaitForSeconds(0.02f);
+
+    if (at) at->SetEnabled(false);
+    IKDynamicOn(true, forceVel);
+    CO_DeActive = StartCoroutine(IE_DeActive(3));
+}
+
+bool Enemy103::Throw(engine::Vec2 d, float power) {
+    if (!SCRT_WeaponAbility || !TF_InHands[0] || !Generator::instance) return false;
     engine::Vec2 hand = TF_InHands[0]->position().xy();
-    engine::Vec2 aim = targetPos + engine::Vec2{0.0f, static_cast<float>(engine::Random::RangeInt(0, 4))};
-    engine::Vec2 d = (aim - hand).normalized();
-    float power = static_cast<float>(SCRT_WeaponAbility->attackPower);
     // The spear leaves the hand only once its flying copy is out: with none free the boss keeps it.
     Generator::instance->SpawnObj(Consts::Obj::ThrowingWeapon, hand,
                                   {0, static_cast<float>(arrayNumForAllObjectsInfo), spearSpeed, power, d.x, d.y},
                                   TF_InHands[0]);
-    if (!Generator::instance->lastSpawned) return;
-    WeaponGetOrDrop("Enemy", false, 1, grabingWeaponID, kLetGo);
-    ChangeCharacterAnimType(0);
-    FaceLeft(aim.x < tf->position().x);
+    if (!Generator::instance->lastSpawned) return false;
+    WeaponGetOrDrop("Enemy", false, 1, grabingWeaponID, kRemoveImmediately);
+    ChangeCharacterAnimType(GetKindOfWeaponNumber());
+    return true;
+}
+
+void Enemy103::ShootThrowingSpear() {
+    if (!SCRT_WeaponAbility || !TF_InHands[0]) return;
+    engine::Vec2 hand = TF_InHands[0]->position().xy();
+    engine::Vec2 aim = targetPos + engine::Vec2{0.0f, static_cast<float>(engine::Random::RangeInt(0, 4))};
+    engine::Vec2 d = aim - hand;
+    d = d.magnitude() < 0.00001f ? engine::Vec2{} : d.normalized();
+    if (Throw(d, static_cast<float>(SCRT_WeaponAbility->attackPower))) FaceLeft(d.x < 0.0f);
+}
+
+void Enemy103::GrabThrowingSpear() {
+    if (SCRT_WeaponAbility) WeaponGetOrDrop("Enemy", false, 1, grabingWeaponID, kRemoveImmediately);
+    grabingWeaponID = kSpearID;
+    WeaponGetOrDrop("Enemy", true, 1, kSpearID, arrayNumForAllObjectsInfo);
+    ChangeCharacterAnimType(AnimType());
+    if (at) at->Play(Anim::guard[0], -1, 0.05f);
+    attackingNow = false;
+}
+
+void Enemy103::GetTagetPos() {
+    LookAtThePlayer(true);
+    if (Player::instance && Player::instance->TF_Head) targetPos = Player::instance->TF_Head->position().xy();
 }

@@ -320,9 +320,9 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.playerSide = false;
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
-        if (classNumber >= 50 && classNumber <= 66) {
-            // Area bosses: a long fight, a quicker step and a longer reach than the grunts, and a
-            // darker body that sets off their helm and cape.
+        if ((classNumber >= 50 && classNumber <= 66) || classNumber == 103) {
+            // Area bosses and the helm boss: a long fight, a quicker step and a longer reach than
+            // the grunts, and a darker body that sets off their helm and cape.
             o.color = kBossColor;
             o.maxHP = 450.0f;
             o.runningSpeed = 10;

@@ -65,7 +65,7 @@ void AddTemplate(engine::Scene& scene, engine::Transform* group, Pool& pool, int
         w->kindOfWeapon = 3;
         w->kindOfEquip = 1;
         w->equipName = "Spear";
-        w->sr->sprite = engine::SpriteLibrary::Find("spear");
+        w->sr->sprite = engine::SpriteLibrary::Find("helm_boss_spear");
         w->attackPower = 20;
         w->attackPowerForEnemy = 16;
         w->attackRangeWidth = 4;

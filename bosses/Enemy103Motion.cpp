@@ -1,0 +1,169 @@
+// The helm boss's entrance, its decisions and its moves.
+#include "bosses/Enemy103.hpp"
+#include "characters/OnTheFloorSensor.hpp"
+#include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Consts.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/VariousInfo.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/routine/Waits.hpp"
+#include "frontend/TextBubble.hpp"
+
+using Anim = Consts::Anim;
+using engine::Random;
+
+namespace {
+
+bool RigIn(const engine::Animator* at, std::initializer_list<const char*> states) {
+    if (!at) return false;
+    for (const char* s : states)
+        if (at->IsName(s)) return true;
+    return false;
+}
+
+}  // namespace
+
+void Enemy103::MoveToThePosition(engine::Vec2 touchedPos) {
+    if (rb) rb->SetVelocity({0.0f, 10.0f});
+    if (GetKindOfWeaponNumber() != 6) Play(Anim::dash[0], 0.0f);
+    BodyTrailSwtich(2.0f);
+    FaceLeft(touchedPos.x < tf->position().x);
+    tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
+}
+
+engine::Routine Enemy103::Motions() {
+    co_await YieldInstructionCache::WaitForFixedUpdate;
+    BodyTrailSwtich(2.0f);
+    co_await YieldInstructionCache::WaitForFixedUpdate;
+    currentOnTheFloorFlag = false;
+    LookAtThePlayer(true);
+    if (RealTimeData::kindOfStage == Consts::Stage::HiddenBoss) {
+        float px = Player::instance ? Player::instance->transform()->position().x : 0.0f;
+        MoveToThePosition({px + 12.0f, 1.5f});
+        co_await YieldInstructionCache::WaitForSeconds(0.5f);
+        if (TextBubble::instance && RB_IKList[0]) {
+            const auto& lines = VariousInfo::helmBossSpeechList;
+            engine::Vec2 body = RB_IKList[0]->transform()->position().xy();
+            TextBubble::instance->Show(body + engine::Vec2{-2.0f, 7.0f},
+                                       lines[static_cast<size_t>(Random::RangeInt(0, static_cast<int>(lines.size())))], 1.5f);
+        }
+        co_await YieldInstructionCache::WaitForSeconds(1.8f);
+        defenseType = "normal";
+    } else {
+        AppearJump();
+        defenseType = "normal";
+    }
+    co_await YieldInstructionCache::WaitForSeconds(LoopDelay());
+
+    for (;;) {
+        const Enemy* row = Row();
+        if (!row || row->hp <= 0.0f) co_return;
+        Move m = Gate();
+        if (m == Move::None) {
+            if (!PlayerAlive()) {
+                // It waits out the player's death and comes back from the screen's edge after a revive.
+                while (!PlayerAlive()) co_await engine::NextFrame{};
+                MoveToNearScreenBorderLine();
+                co_await YieldInstructionCache::WaitForSeconds(1.0f);
+                row = Row();
+                if (!row || row->hp <= 0.0f) co_return;
+            }
+            m = Decide();
+        }
+        lastMove = m;
+        co_await YieldInstructionCache::WaitForSeconds(LoopDelay());
+    }
+}
+
+AreaBoss::Move Enemy103::Gate() {
+    if (freezingTime > 0.0f) {
+        freezingTime -= LoopDelay();
+        return Move::Stunned;
+    }
+    // The catch after a throw plays the guard, and a landing may be cut short by the next move.
+    if (CheckAction("") && !RigIn(at, {Anim::guard[0], Anim::landing[0]})) return Move::Busy;
+    return Move::None;
+}
+
+AreaBoss::Move Enemy103::Tick() {
+    Move m = Gate();
+    if (m != Move::None || !PlayerAlive()) return m;
+    return Decide();
+}
+
+AreaBoss::Move Enemy103::Decide() {
+    LookAtThePlayer(true);
+    const bool grounded = Grounded();
+    const float vy = rb ? rb->velocity().y : 0.0f;
+    const bool visible = isVisibleOnScreen.x > -2.0f;
+
+    if (PlayerAlive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
+        if (grounded && visible) {
+            if (Random::RangeInt(0, 3) == 0) {
+                motionCommander = 1;
+                Attack();
+                return Move::Attack;
+            }
+            if (!HoldsSpear()) return Move::None;
+            OtherJumpToTheTarget();
+            return Move::LeapOrHop;
+        }
+        if (!grounded && BodyY() > 4.0f && vy > 1.0f) {
+            if (HoldsSpear()) {
+                ShowMotionOfEnemy();
+                return Move::Special;
+            }
+            motionCommander = 1;
+            Attack();
+            return Move::Attack;
+        }
+    }
+
+    if (grounded) {
+        const float d = DistanceToPlayer();
+        const float reach = Reach(10.0f);
+        const bool close = d < reach && PlayerAbove(2.0f);
+        if (close || (d > reach && visible)) {
+            // Without the spear it has nothing to throw from the top of a jump.
+            if (Random::RangeInt(0, HoldsSpear() ? 3 : 15) == 0) {
+                Move jumped = JumpToThePlayer();
+                return jumped == Move::None ? Move::None : (close ? Move::CloseJump : Move::LongJump);
+            }
+        }
+        return CatchUpOrRun();
+    }
+
+    if (HoldsSpear() && vy > 1.0f && RigIn(at, {Anim::guard[0], Anim::jumping[0], Anim::jumpingLoop[0]})) {
+        ShowMotionOfEnemy();
+        return Move::Special;
+    }
+    return AirborneMove();
+}
+
+AreaBoss::Move Enemy103::JumpToThePlayer() {
+    if (!PlayerAlive() || !rb) return Move::None;
+    const Enemy* row = Row();
+    float x = row ? row->pos.x : tf->position().x;
+    float px = Player::instance->transform()->position().x;
+    rb->SetVelocity({(px - x) * Random::RangeFloat(0.4f, 0.8f), Random::RangeFloat(20.0f, 28.0f)});
+    return Move::LongJump;
+}
+
+void Enemy103::OtherJumpToTheTarget() {
+    if (!rb || !Player::instance) return;
+    float side = Player::instance->transform()->position().x < tf->position().x ? -1.0f : 1.0f;
+    rb->SetVelocity({side * static_cast<float>(Random::RangeInt(3, 8)), static_cast<float>(Random::RangeInt(25, 31))});
+}
+
+void Enemy103::ShowMotionOfEnemy() {
+    attackingNow = true;
+    motionCommander = 1;
+    Play(Anim::specialMotion[0], 0.0f);
+    LookAtThePlayer(true);
+    AttackZoneController("CircleCol", 0.0f, 0.0f, 0.0f, "Default");
+    SlowMotionControl(0.4f);
+}

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bosses/Enemy103.hpp"
+#include "characters/EnemySelecter.hpp"
+#include "characters/Cloak.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/Cam.hpp"
+#include "core/GM.hpp"
+#include "core/HiddenLevelController.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/Sprites.hpp"
+#include "core/VariousInfo.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldText.hpp"
+#include "engine/scene/Scene.hpp"
+#include "frontend/DamageText.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
+#include "frontend/TextBubble.hpp"
+#include "modes/Background.hpp"
+#include "tests/enemies/EnemyFixture.hpp"
+#include "weapons/AllEquipInfo.hpp"
+#include "weapons/ThrowingWeapon.hpp"
+#include "weapons/WeaponAbility.hpp"
+
+namespace {
+
+using Move = AreaBoss::Move;
+using File = Consts::File;
+using engine::Vec2;
+constexpr int kHelmBoss = 38;
+constexpr int kSpear = Consts::Obj::ThrowingWeapon;
+
+class HelmBossTest : public EnemyFixture {
+public:
+    HelmBossTest() {
+        RealTimeData::kindOfStage = Consts::Stage::Area;
+        AllAreasInfo::areaNumber = 3;
+        LevelController::instance->level = 0;
+    }
+    // A boss that decides only when the test asks.
+    Enemy103* Boss() {
+        auto* e = Spawn<Enemy103>(kHelmBoss, {0, 1});
+        if (e) e->StopCoroutine(e->CO_Motions);
+        return e;
+    }
+    static void EmptyHand(Enemy103& e) {
+        e.WeaponGetOrDrop("Enemy", false, 1, e.grabingWeaponID, -99);
+        e.ChangeCharacterAnimType(0);
+    }
+    struct Case {
+        const char* what;
+        bool spear;
+        Scene scene;
+        float vy;
+        std::set<Move> moves;
+    };
+    std::set<Move> Moves(Enemy103& e, const Case& c, int tries = 60) {
+        std::set<Move> seen;
+        for (int i = 0; i < tries; ++i) {
+            if (c.spear && !e.HoldsSpear()) e.GrabThrowingSpear();
+            if (!c.spear && e.HoldsSpear()) EmptyHand(e);
+            Put(e, c.scene);
+            e.motionCommander = 0;
+            e.rb->SetVelocity({0, c.vy});
+            seen.insert(e.Tick());
+            e.HideAttackZone();
+        }
+        return seen;
+    }
+    // The texts of the damage numbers in play.
+    std::vector<std::string> Numbers() {
+        std::vector<std::string> out;
+        for (int c = 0; c < h.BuildPool().Prefabs[Consts::Obj::DamageText].amount; ++c) {
+            engine::GameObject* go = h.Copy(Consts::Obj::DamageText, c);
+            if (go->activeSelf()) out.push_back(go->GetComponent<DamageText>()->tm->text);
+        }
+        return out;
+    }
+    ThrowingWeapon* FlyingSpear() {
+        for (int c = 0; c < h.BuildPool().Prefabs[kSpear].amount; ++c)
+            if (h.Copy(kSpear, c)->activeSelf()) return h.Copy(kSpear, c)->GetComponent<ThrowingWeapon>();
+        return nullptr;
+    }
+    // Until pred holds or seconds of real time pass.
+    template <typename F>
+    bool StepUntil(F pred, double seconds) {
+        for (int i = 0; i < int(seconds / 0.02); ++i) {
+            if (pred()) return true;
+            h.StepFrames(1);
+        }
+        return pred();
+    }
+};
+
+TEST_F(HelmBossTest, SetUpFollowsTheHelmsAndTheLevel) {
+    struct Case {
+        int storedHelms, level;
+        float spearSpeed;
+        int cape;
+    } cases[] = {{0, 0, 32, 1}, {1, 0, 34, 2}, {2, 3, 39, 1}, {3, 0, 38, 2}, {19, 2, 72, 10}, {25, 14, 84, 10}};
+    RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedHelms);
+        FileManager::SetInt(File::CurrentUnlockedHelmNumber, c.storedHelms);
+        HiddenLevelController::hiddenLevel = c.level;
+        Enemy103* e = Boss();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->difficultyLevel, c.level);
+        EXPECT_FLOAT_EQ(e->spearSpeed, c.spearSpeed);
+        EXPECT_EQ(Enemy103::CapeIndex(e->currentUnlockedHelmNumber), c.cape);
+        const int n = std::min(c.storedHelms, 19);
+        EXPECT_EQ(e->SR_Helm->sprite, Sprites::At(Sprites::instance->helmSpriteList, n + 1));
+        EXPECT_EQ(e->SCRT_WeaponAbility->weaponID, Enemy103::kSpearID);
+        EXPECT_EQ(e->defenseType, "justNoDamage");
+        EXPECT_FLOAT_EQ(e->LoopDelay(), VariousInfo::enemyLoopDelayList[static_cast<size_t>(c.level)]);
+        e->gameObject()->SetActive(false);
+        AllObjectsInfo::Reset();
+    }
+}
+
+TEST_F(HelmBossTest, Decisions) {
+    Enemy103* e = Boss();
+    ASSERT_NE(e, nullptr);
+    const float reach = e->attackRange.x * 0.5f;
+    const Case cases[] = {
+        {"stunned", true, {.playerX = 15, .stun = 0.3f}, 0, {Move::Stunned}},
+        {"mid swing", true, {.playerX = 15, .state = "Figgan_WeaponAttackFirst"}, 0, {Move::Busy}},
+        {"just caught its spear: free to act", true, {.playerX = 30, .state = "Figgan_Guard"}, 0, {Move::None, Move::LongJump}},
+        {"spear in reach: strike or hop", true, {.playerX = reach}, 0, {Move::Attack, Move::LeapOrHop}},
+        {"empty-handed in reach: strike or wait", false, {.playerX = reach}, 0, {Move::Attack, Move::None}},
+        {"rising high with the player in reach: throws", true,
+         {.playerX = reach, .playerY = 6, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"}, 5, {Move::Special}},
+        {"rising high empty-handed: stabs instead", false,
+         {.playerX = reach, .playerY = 6, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"}, 5, {Move::Attack}},
+        {"rising in a jump, player far: throws", true,
+         {.playerX = 20, .enemyY = 3, .grounded = false, .state = "Figgan_Jumping"}, 5, {Move::Special}},
+        {"falling: no throw", true,
+         {.playerX = 20, .enemyY = 3, .grounded = false, .state = "Figgan_Jumping"}, -5, {Move::None}},
+        {"left the floor idle", false, {.playerX = 20, .enemyY = 3, .grounded = false}, -5, {Move::Airborne}},
+        {"far and on screen: runs or jumps at him", true, {.playerX = 30}, 0, {Move::Run, Move::LongJump}},
+        {"far and off screen: runs", true, {.playerX = 30, .margins = {-5, 10}}, 0, {Move::Run}},
+        {"far beyond the edge: catch-up jump", true, {.playerX = 30, .margins = {-60, 10}}, 0, {Move::CatchUpJump}},
+        {"player above it", true, {.playerX = 4, .playerY = 9}, 0, {Move::CloseJump, Move::Run}},
+        {"player dead", true, {.playerX = 15, .playerHp = 0}, 0, {Move::None}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Moves(*e, c), c.moves);
+    }
+}
+
+TEST_F(HelmBossTest, EmptyHandedItJumpsFarLessOften) {
+    Enemy103* e = Boss();
+    ASSERT_NE(e, nullptr);
+    auto jumps = [&](bool spear) {
+        int n = 0;
+        Case c{"", spear, {.playerX = 30}, 0, {}};
+        for (int i = 0; i < 900; ++i) n += *Moves(*e, c, 1).begin() == Move::LongJump;
+        return n;
+    };
+    // 1 in 3 with the spear, 1 in 15 without.
+    EXPECT_NEAR(jumps(true), 300, 60);
+    EXPECT_NEAR(jumps(false), 60, 30);
+}
+
+// The whole throw through its clip: aim at the head, let go, and catch the spear back.
+TEST_F(HelmBossTest, TheThrowAimsAtTheHeadAndTheSpearComesBack) {
+    Enemy103* e = Boss();
+    ASSERT_NE(e, nullptr);
+    Put(*e, {.playerX = 14, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"});
+    e->rb->SetVelocity({0, 15});
+    e->ShowMotionOfEnemy();
+    EXPECT_TRUE(e->attackingNow);
+    ASSERT_TRUE(StepUntil([&] { return !e->HoldsSpear(); }, 2.0));
+    Vec2 head = Player::instance->TF_Head->position().xy();
+    EXPECT_NEAR((e->targetPos - head).magnitude(), 0.0f, 0.5f);
+    ThrowingWeapon* spear = FlyingSpear();
+    ASSERT_NE(spear, nullptr);
+    EXPECT_EQ(spear->SCRT_ParentCharacter, e);
+    Vec2 v = spear->rb->velocity();
+    EXPECT_NEAR(v.magnitude(), e->spearSpeed, 1.0f);
+    EXPECT_GT(v.x, 0.0f) << "toward the player";
+    EXPECT_FALSE(e->tf->localScale().x > 0.0f) << "faces its throw";
+    // The player steps aside; the spear returns to the boss's hand.
+    Player::instance->transform()->SetPosition({60, 0, 0});
+    ASSERT_TRUE(StepUntil([&] { return e->HoldsSpear(); }, 8.0));
+    EXPECT_EQ(e->grabingWeaponID, Enemy103::kSpearID);
+    EXPECT_FALSE(e->attackingNow);
+}
+
+TEST_F(HelmBossTest, HitsCostNothingDuringTheEntranceOrWhileThePlayerIsDown) {
+    RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
+    HiddenLevelController::hiddenLevel = 0;
+    Enemy103* e = Boss();
+    ASSERT_NE(e, nullptr);
+    const float full = e->hp;
+    e->Damaged(Hit(20));
+    EXPECT_FLOAT_EQ(e->hp, full) << "still making its entrance";
+    EXPECT_EQ(Numbers(), std::vector<std::string>{"-0"});
+    ClearDamageNumbers();
+
+    e->defenseType = "normal";
+    e->attackingNow = true;
+    e->Damaged(Hit(20));
+    // Level 0 on its own stage: the power once more, no doubling.
+    EXPECT_FLOAT_EQ(e->hp, full - 40.0f);
+    ASSERT_EQ(Numbers().size(), 1u);
+    EXPECT_NE(Numbers()[0], "-0");
+    ClearDamageNumbers();
+
+    Player::instance->hp = 0.0f;
+    e->Damaged(Hit(20));
+    EXPECT_FLOAT_EQ(e->hp, full - 40.0f);
+    EXPECT_EQ(Numbers(), std::vector<std::string>{"-0"}) << "shown, but 0";
+}
+
+TEST_F(HelmBossTest, TheDeathFitsTheStage) {
+    struct Case {
+        const char* what;
+        int stage;
+        bool crystalMountain;
+        bool flag;
+        int score;
+        int rewardGems;  // stored "currentGemCountForGemBoss" minus "playerGem"
+    } cases[] = {
+        {"its own stage", Consts::Stage::HiddenBoss, false, true, 0, -50},
+        {"standing in for a gem boss", Consts::Stage::HiddenBoss, true, true, 0, 5},
+        {"an area", Consts::Stage::Area, false, false, 3000, -50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealTimeData::kindOfStage = c.stage;
+        RealTimeData::score = 0;
+        HiddenLevelController::hiddenBossDie = false;
+        FileManager::SetInt(File::PlayerGem, 50);
+        FileManager::SetInt(File::CurrentGemCountForGemBoss, 0);
+        Background::instance->TF_CrystalMountain->SetActive(c.crystalMountain);
+        Enemy103* e = Boss();
+        ASSERT_NE(e, nullptr);
+        e->defenseType = "normal";
+        // A killing blow of the boss's own hp: its hit-stop stays short.
+        e->Damaged(Hit(static_cast<int>(e->hp)));
+        h.StepSeconds(0.5);
+        EXPECT_EQ(HiddenLevelController::hiddenBossDie, c.flag);
+        EXPECT_EQ(RealTimeData::score, c.score);
+        EXPECT_EQ(FileManager::GetInt(File::CurrentGemCountForGemBoss) - 50, c.rewardGems);
+        EXPECT_FALSE(e->HoldsSpear());
+        if (c.stage == Consts::Stage::HiddenBoss && !c.crystalMountain) {
+            // Its own death lets the spear fly up harmless.
+            ThrowingWeapon* spear = FlyingSpear();
+            ASSERT_NE(spear, nullptr);
+            EXPECT_GT(spear->rb->velocity().y, 0.0f);
+            EXPECT_FLOAT_EQ(spear->orgAttackPower, 0.0f);
+        }
+        h.StepSeconds(3.5);
+        EXPECT_FALSE(e->gameObject()->activeSelf()) << "back in the pool";
+        if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->GO_Container->SetActive(false);
+        h.pool()->DeActiveAllObject();
+        AllObjectsInfo::Reset();
+    }
+}
+
+// The stage as the runner plays it: the boss comes, speaks, fights, and its death pays.
+class HelmBossStageTest : public ::testing::Test {
+public:
+    HelmBossStageTest() {
+        EXPECT_TRUE(h.RunUntilStartupDone());
+        if (!AllEquipInfo::instance) h.scene().CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
+        auto piece = [](const char* name, int price) {
+            Equip e;
+            e.equipName = name;
+            e.price = price;
+            return e;
+        };
+        AllEquipInfo::instance->helmList = {piece("", 0), piece("Iron Helm", 10), piece("Gold Helm", 20)};
+        FileManager::SetInt(File::FirstPlay, 3);
+        FileManager::SetInt(File::PlayerGem, 50);
+    }
+    Enemy103* Boss() {
+        for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
+            if (s) return s->gameObject()->GetComponent<Enemy103>();
+        return nullptr;
+    }
+    void Kill(Enemy103& e) {
+        AttackInfo& a = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
+        a.power = static_cast<int>(e.hp);
+        a.kindOfAttack = "AttackZone";
+        a.force = {4, 6};
+        e.Damaged(a);
+    }
+    GameHarness h;
+};
+
+TEST_F(HelmBossStageTest, ItsOwnStageUnlocksTheNextHelm) {
+    FileManager::SetInt(File::CurrentUnlockedHelmNumber, 0);
+    FileManager::SetInt(File::CurrentClearedGemBoss, 3);
+    GM::instance->GoToTheHiddenBossStage(103);
+    Player::instance->hp = 100.0f;
+    h.StepSeconds(1.1);
+    Enemy103* e = Boss();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->defenseType, "justNoDamage");
+    h.StepSeconds(0.6);
+    // It rose beside the player and speaks.
+    EXPECT_NEAR(e->tf->position().x, Player::instance->transform()->position().x + 12.0f, 3.0f);
+    ASSERT_NE(TextBubble::instance->GO_TextBox, nullptr);
+    EXPECT_TRUE(TextBubble::instance->GO_TextBox->activeSelf());
+    bool oneOfItsLines = false;
+    for (const char* line : VariousInfo::helmBossSpeechList) oneOfItsLines |= TextBubble::instance->txt->text == line;
+    EXPECT_TRUE(oneOfItsLines) << TextBubble::instance->txt->text;
+    h.StepSeconds(2.0);
+    EXPECT_EQ(e->defenseType, "normal");
+    Kill(*e);
+    h.StepSeconds(4.0);
+    EXPECT_EQ(FileManager::GetInt(File::CurrentUnlockedHelmNumber), 1);
+    EXPECT_EQ(FileManager::GetInt(File::CurrentClearedGemBoss), 3);
+    EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 50);
+}
+
+TEST_F(HelmBossStageTest, WithEveryHelmOpenItServesAsTheGemBoss) {
+    FileManager::SetInt(File::CurrentUnlockedHelmNumber, 2);
+    FileManager::SetInt(File::CurrentClearedGemBoss, 4);
+    GM::instance->GoToTheHiddenBossStage(200);
+    Player::instance->hp = 100.0f;
+    EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, 103);
+    h.StepSeconds(4.0);
+    Enemy103* e = Boss();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->defenseType, "normal");
+    Kill(*e);
+    h.StepSeconds(7.0);
+    EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 55);
+    EXPECT_EQ(FileManager::GetInt(File::CurrentClearedGemBoss), 4) << "the gem-boss cycle waits";
+    EXPECT_EQ(FileManager::GetInt(File::CurrentUnlockedHelmNumber), 2);
+}
+
+}  // namespace
