@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "core/GM.hpp"
 #include "core/GameWorld.hpp"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     // The desktop game is not a replay: seed from the clock.
     game::GameWorld world({.seed = static_cast<uint64_t>(std::time(nullptr)), .headless = false});
     world.render().SetBackend(&backend);
+    // Sounds are made on their first play; make the rest meanwhile, so that no first play in a
+    // fight waits for a synthesis.
+    std::jthread warmUp([&sounds = world.sounds()] { sounds.MakeAll(); });
     std::optional<StageStarter> starter;
     if (stage) {
         starter.emplace(*stage);

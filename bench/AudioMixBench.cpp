@@ -20,7 +20,7 @@ void BM_Mix32VoicesOneSecond(benchmark::State& state) {
     r.wave = engine::Waveform::Saw;
     r.sustain = 0.8f;
     engine::AudioClip clip;
-    clip.samples = engine::SynthesizeSfx(r, kRate);
+    clip.SetSamples(engine::SynthesizeSfx(r, kRate));
     engine::VoiceMixer mixer(kRate);
     for (uint32_t v = 1; v <= 32; ++v) {
         engine::AudioCommand c;

@@ -1,6 +1,6 @@
 // The first start of a process, each in a fresh one: the runner is started with no time to
-// simulate, so its whole life (loading, content checks, synthesising the sounds, the start-up
-// frames to the first title-demo frame, and its exit) is timed. Within one process the content
+// simulate, so its whole life (loading, content checks, synthesising the sounds the start plays,
+// the start-up frames to the first title-demo frame, and its exit) is timed. Within one process the content
 // is loaded once, so only a fresh process shows what a player waits for.
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/None.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
@@ -10,8 +11,8 @@ public:
 
     int chargingGage = 0;
     bool isReady = false;
-    /// The owner's character number.
-    int arrayNum = -999;
+    /// The owner's character number; none before the first reset.
+    int arrayNum = engine::kNone;
     /// The owner's weapon kind at the last gain.
     int weaponNumber = 0;
     engine::Coroutine CO_Reset;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "enemies/AreaBoss.hpp"
+#include "engine/core/None.hpp"
 
 class MechSawTooth;
 
@@ -25,8 +26,8 @@ public:
 
     /// The boss's saw; the saw clears it when it is destroyed. Not owned.
     MechSawTooth* SCRT_MechSawTooth = nullptr;
-    /// Pool copy index of the saw; -999 when the spawn was refused.
-    int objNum = -999;
+    /// Pool copy index of the saw; none when the spawn was refused.
+    int objNum = engine::kNone;
     /// Saw throws since the last reset; a recall sets it to 2.
     int sameAttackCount = 0;
     /// Unit direction of the coming throw, and the aim point.

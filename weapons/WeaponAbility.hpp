@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Color.hpp"
+#include "engine/core/None.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -62,7 +63,7 @@ public:
     float chance = 0.0f;
     float time = 0.0f;
     /// Owner's character number (-1 the player).
-    int parentArrayNum = -999;
+    int parentArrayNum = engine::kNone;
     /// The weapon's trail; may be null. Not owned.
     engine::TrailRenderer* trail = nullptr;
     Player* SCRT_Player = nullptr;

@@ -62,6 +62,8 @@ bool AudioSystem::Step(V& v, float gain, float pitch, bool loop, float realDt) {
     const AudioClip& clip = *v.clip;
     if (v.fresh) {
         // A sound started this frame begins at its start position now and moves from the next frame.
+        // Its samples are made here, on the first play, never on the device's thread.
+        clip.samples();
         Queue({AudioCommand::Kind::Start, v.id, &clip, v.position, pitch, gain, loop});
         v.fresh = false;
         v.sentPitch = pitch;
@@ -70,7 +72,7 @@ bool AudioSystem::Step(V& v, float gain, float pitch, bool loop, float realDt) {
         return true;
     }
     v.position += static_cast<double>(realDt) * pitch * clip.sampleRate;
-    const double len = static_cast<double>(clip.samples.size());
+    const double len = static_cast<double>(clip.frames());
     if (v.position >= len) {
         if (!loop || len <= 0.0) {
             Queue({AudioCommand::Kind::Stop, v.id, nullptr, 0.0, 1.0f, 0.0f, false});

@@ -19,12 +19,37 @@ struct Noise {
         return static_cast<float>(s) / 2147483648.0f - 1.0f;
     }
 };
+// The pitch at sample i of a control step. One function for the synthesis and for the length,
+// which a downward glide past minFrequency cuts: the two must agree to the sample.
+double ControlPitch(const SfxRecipe& r, size_t i, double sr) {
+    const double t = static_cast<double>(i) / sr;
+    const double tp = r.repeat > 0.0f ? std::fmod(t, static_cast<double>(r.repeat)) : t;
+    double semis = r.slide * tp + 0.5 * r.slideAccel * tp * tp;
+    if (r.vibratoDepth != 0.0f) semis += r.vibratoDepth * std::sin(kTwoPi * r.vibratoRate * t);
+    double f = r.frequency * std::exp2(semis / 12.0);
+    if (r.arpeggioRatio > 0.0f && tp >= r.arpeggioTime) f *= r.arpeggioRatio;
+    return f;
+}
+
+size_t FullFrames(const SfxRecipe& r, double sr) { return static_cast<size_t>(std::max(0.0f, r.duration()) * sr); }
 }  // namespace
+
+size_t SfxFrames(const SfxRecipe& r, int sampleRate) {
+    const double sr = sampleRate;
+    const size_t n = FullFrames(r, sr);
+    if (!(r.minFrequency > 0.0f)) return n;
+    for (size_t i = 0; i < n; i += kControlSamples) {
+        if (ControlPitch(r, i, sr) < r.minFrequency) return i;
+    }
+    return n;
+}
 
 std::vector<float> SynthesizeSfx(const SfxRecipe& r, int sampleRate) {
     const double sr = sampleRate;
-    const size_t n = static_cast<size_t>(std::max(0.0f, r.duration()) * sr);
-    std::vector<float> out(n, 0.0f);
+    const size_t n = SfxFrames(r, sampleRate);
+    // Every sample is written below: no zero fill first.
+    std::vector<float> out;
+    out.reserve(n);
     Noise noise{r.seed ? r.seed : 1u};
     float noiseValue = noise.Next();
     double phase = 0.0;
@@ -36,17 +61,7 @@ std::vector<float> SynthesizeSfx(const SfxRecipe& r, int sampleRate) {
         const double t = static_cast<double>(i) / sr;
         // Pitch moves at a control rate of 1.5 kHz: far above any glide or vibrato, and the
         // exponentials are most of the cost per sample.
-        if (i % kControlSamples == 0) {
-            const double tp = r.repeat > 0.0f ? std::fmod(t, static_cast<double>(r.repeat)) : t;
-            double semis = r.slide * tp + 0.5 * r.slideAccel * tp * tp;
-            if (r.vibratoDepth != 0.0f) semis += r.vibratoDepth * std::sin(kTwoPi * r.vibratoRate * t);
-            f = r.frequency * std::exp2(semis / 12.0);
-            if (r.arpeggioRatio > 0.0f && tp >= r.arpeggioTime) f *= r.arpeggioRatio;
-            if (r.minFrequency > 0.0f && f < r.minFrequency) {
-                out.resize(i);
-                break;
-            }
-        }
+        if (i % kControlSamples == 0) f = ControlPitch(r, i, sr);
         phase += f / sr;
         if (phase >= 1.0) {
             phase -= std::floor(phase);
@@ -78,7 +93,7 @@ std::vector<float> SynthesizeSfx(const SfxRecipe& r, int sampleRate) {
             hpLow += hpA * (y - hpLow);
             y -= hpLow;
         }
-        out[i] = static_cast<float>(std::clamp(y * env * r.volume, -1.0, 1.0));
+        out.push_back(static_cast<float>(std::clamp(y * env * r.volume, -1.0, 1.0)));
     }
     return out;
 }

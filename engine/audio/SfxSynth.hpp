@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,5 +44,8 @@ struct SfxRecipe {
 
 /// Renders a recipe as mono samples at sampleRate; deterministic.
 std::vector<float> SynthesizeSfx(const SfxRecipe& recipe, int sampleRate);
+/// How many samples SynthesizeSfx gives, without synthesising (a glide past minFrequency ends
+/// the sound early).
+size_t SfxFrames(const SfxRecipe& recipe, int sampleRate);
 
 }  // namespace engine

@@ -152,7 +152,7 @@ void ReadMusic(JsonReader& r, const Json& j, const std::string& path, MusicRecip
         out.tracks.push_back(std::move(track));
     }
     if (steps == 0) r.Error(JsonReader::Child(path, "tracks"), "no steps to play");
-    // Synthesised whole at start-up: a slow tempo over a long step string would be hours of samples.
+    // Synthesised whole at its first play: a slow tempo over a long step string would be hours of samples.
     const double seconds = static_cast<double>(steps) * 60.0 / (static_cast<double>(out.bpm) * out.stepsPerBeat);
     if (seconds > kMaxMusicSeconds)
         r.Error(JsonReader::Child(path, "tracks"), "plays " + std::to_string(static_cast<long long>(seconds)) +
@@ -188,37 +188,47 @@ void ParallelFor(size_t n, unsigned threads, Run run) {
 }
 }  // namespace
 
-void SoundLibrary::SynthesizePending() {
-    std::vector<Job> jobs = std::move(pending_);
-    pending_.clear();
-    // Every synthesis on its own, longest first so that none starts last and keeps the rest
-    // waiting; then each clip is put together from its parts in the order one thread would.
-    struct Task {
-        size_t job, part;
-        float seconds;
-    };
-    std::vector<Task> tasks;
-    std::vector<std::vector<std::vector<float>>> rendered(jobs.size());
-    for (size_t j = 0; j < jobs.size(); ++j) {
-        rendered[j].resize(jobs[j].parts.size());
-        for (size_t p = 0; p < jobs[j].parts.size(); ++p) tasks.push_back({j, p, jobs[j].parts[p].duration()});
-    }
-    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.seconds > b.seconds; });
-    const unsigned threads = threads_ ? threads_ : std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-    ParallelFor(tasks.size(), threads, [&](size_t i) {
-        const Task& t = tasks[i];
-        rendered[t.job][t.part] = SynthesizeSfx(jobs[t.job].parts[t.part], sampleRate_);
-    });
-    ParallelFor(jobs.size(), threads, [&](size_t j) {
-        Job& job = jobs[j];
+unsigned SoundLibrary::threads() const { return threads_ ? threads_ : std::clamp(std::thread::hardware_concurrency(), 1u, 16u); }
+
+void SoundLibrary::DeferPending() {
+    const int rate = sampleRate_;
+    for (Job& job : pending_) {
+        std::vector<size_t> frames;
+        for (const SfxRecipe& part : job.parts) frames.push_back(SfxFrames(part, rate));
         if (job.music) {
-            job.clip->samples = MixMusic(*job.music, rendered[j], sampleRate_);
-            return;
+            const size_t total = MusicFrames(*job.music, frames, rate);
+            const unsigned threads = this->threads();
+            // A piece's voices are many and independent: its first play waits for the longest.
+            job.clip->Defer(total, [job = std::move(job), threads, rate] {
+                std::vector<std::vector<float>> voices(job.parts.size());
+                ParallelFor(voices.size(), threads, [&](size_t v) { voices[v] = SynthesizeSfx(job.parts[v], rate); });
+                return MixMusic(*job.music, voices, rate);
+            });
+            continue;
         }
-        job.clip->samples = std::move(rendered[j][0]);
-        for (size_t p = 1; p < job.parts.size(); ++p)
-            MixLayer(job.clip->samples, rendered[j][p], static_cast<size_t>(job.delays[p - 1] * sampleRate_));
-    });
+        size_t total = frames[0];
+        for (size_t p = 1; p < frames.size(); ++p)
+            total = std::max(total, static_cast<size_t>(job.delays[p - 1] * rate) + frames[p]);
+        job.clip->Defer(total, [job = std::move(job), rate] {
+            std::vector<float> out = SynthesizeSfx(job.parts[0], rate);
+            for (size_t p = 1; p < job.parts.size(); ++p)
+                MixLayer(out, SynthesizeSfx(job.parts[p], rate), static_cast<size_t>(job.delays[p - 1] * rate));
+            return out;
+        });
+    }
+    pending_.clear();
+}
+
+void SoundLibrary::MakeAll() const {
+    // Music spreads its own voices over the threads; the effects go side by side, longest first.
+    std::vector<const AudioClip*> effects;
+    for (const auto& clip : clips_) {
+        if (clip->made()) continue;
+        if (music_.contains(clip.get())) clip->samples();
+        else effects.push_back(clip.get());
+    }
+    std::stable_sort(effects.begin(), effects.end(), [](const AudioClip* a, const AudioClip* b) { return a->frames() > b->frames(); });
+    ParallelFor(effects.size(), threads(), [&](size_t i) { effects[i]->samples(); });
 }
 
 struct SoundLibrary::ParsedFile {
@@ -229,7 +239,7 @@ void SoundLibrary::LoadText(const std::string& text, const std::string& fileName
     JsonReader r(fileName, errors);
     Json j;
     if (r.ParseText(text, j)) LoadParsed(r, ParsedFile{j});
-    SynthesizePending();
+    DeferPending();
 }
 
 void SoundLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
@@ -287,15 +297,17 @@ void SoundLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
             ReadMusic(r, m, path, recipe);
             if (r.errorCount() != before) continue;
             clip->sampleRate = sampleRate_;
-            if (AudioClip* added = Add(std::move(clip), fileName, path, errors))
+            if (AudioClip* added = Add(std::move(clip), fileName, path, errors)) {
+                music_.insert(added);
                 pending_.push_back(Job{added, MusicVoices(recipe), {}, std::move(recipe)});
+            }
         }
     }
 }
 
 void SoundLibrary::LoadDirectory(const std::string& dir, ContentErrors& errors) {
     JsonReader::ForEachFile(dir, "sound", errors, [this](JsonReader& r, const Json& doc) { LoadParsed(r, ParsedFile{doc}); });
-    SynthesizePending();
+    DeferPending();
 }
 
 const AudioClip* SoundLibrary::Find(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
@@ -29,13 +30,14 @@ namespace engine {
 /// transient over its pitched body). Steps are
 /// note names ("C4", "F#3", "Bb2"), "." for a rest and "-" to hold the note before.
 ///
-/// The recipes of a load are synthesised together on worker threads once every file is read:
-/// each is independent and seeded, so the samples are the same as on one thread.
+/// A clip is synthesised on its first use (AudioClip::samples), its length known from its recipe
+/// at load; a piece of music spreads its voices over worker threads. Each recipe is independent
+/// and seeded, so the samples are the same whenever, and on whichever thread, they are made.
 class JsonReader;
 
 class SoundLibrary final {
 public:
-    /// threads 0: as many as the machine has cores (up to 16).
+    /// threads: for a piece's voices and MakeAll; 0 as many as the machine has cores (up to 16).
     explicit SoundLibrary(int sampleRate = 48000, unsigned threads = 0) : sampleRate_(sampleRate), threads_(threads) {}
 
     /// Every .json file below dir in path order; names in messages are relative to dir's parent.
@@ -43,6 +45,9 @@ public:
     void LoadText(const std::string& text, const std::string& fileName, ContentErrors& errors);
 
     const AudioClip* Find(std::string_view name) const;
+    /// Makes every clip not made yet, on worker threads, and returns when all are (warm-up, and
+    /// whoever reads every clip).
+    void MakeAll() const;
     const std::vector<std::unique_ptr<AudioClip>>& clips() const { return clips_; }
 
 private:
@@ -59,8 +64,10 @@ private:
         std::vector<float> delays;
         std::optional<MusicRecipe> music;
     };
-    void SynthesizePending();
+    void DeferPending();
+    unsigned threads() const;
     std::vector<Job> pending_;
+    std::unordered_set<const AudioClip*> music_;
 
     int sampleRate_;
     unsigned threads_;

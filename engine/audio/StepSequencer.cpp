@@ -67,15 +67,31 @@ std::vector<SfxRecipe> MusicVoices(const MusicRecipe& m) {
     return out;
 }
 
-std::vector<float> MixMusic(const MusicRecipe& m, const std::vector<std::vector<float>>& voices, int sampleRate) {
+namespace {
+size_t LoopFrames(const MusicRecipe& m, int sampleRate) {
     size_t steps = 0;
     for (const SequencerTrack& t : m.tracks) steps = std::max(steps, t.steps.size());
-    const double stepSec = m.stepSeconds();
-    const size_t loopLen = static_cast<size_t>(std::llround(static_cast<double>(steps) * stepSec * sampleRate));
-    std::vector<float> out(loopLen, 0.0f);
+    return static_cast<size_t>(std::llround(static_cast<double>(steps) * m.stepSeconds() * sampleRate));
+}
+size_t StepFrame(const MusicRecipe& m, size_t step, int sampleRate) {
+    return static_cast<size_t>(std::llround(static_cast<double>(step) * m.stepSeconds() * sampleRate));
+}
+}  // namespace
+
+size_t MusicFrames(const MusicRecipe& m, const std::vector<size_t>& voiceFrames, int sampleRate) {
+    size_t frames = LoopFrames(m, sampleRate);
+    if (m.loop) return frames;
+    ForEachNote(m, [&](const SequencerTrack&, size_t s, int, size_t, size_t index, bool) {
+        frames = std::max(frames, StepFrame(m, s, sampleRate) + voiceFrames[index]);
+    });
+    return frames;
+}
+
+std::vector<float> MixMusic(const MusicRecipe& m, const std::vector<std::vector<float>>& voices, int sampleRate) {
+    std::vector<float> out(LoopFrames(m, sampleRate), 0.0f);
     ForEachNote(m, [&](const SequencerTrack&, size_t s, int, size_t, size_t index, bool) {
         const std::vector<float>& voice = voices[index];
-        size_t at = static_cast<size_t>(std::llround(static_cast<double>(s) * stepSec * sampleRate));
+        size_t at = StepFrame(m, s, sampleRate);
         if (!m.loop && at + voice.size() > out.size()) out.resize(at + voice.size(), 0.0f);
         for (size_t i = 0; i < voice.size() && !out.empty(); ++i) {
             size_t k = at + i;

@@ -38,6 +38,8 @@ std::vector<float> RenderMusic(const MusicRecipe& recipe, int sampleRate);
 /// order the mix needs them; then the mix of their samples, given in that order.
 std::vector<SfxRecipe> MusicVoices(const MusicRecipe& recipe);
 std::vector<float> MixMusic(const MusicRecipe& recipe, const std::vector<std::vector<float>>& voices, int sampleRate);
+/// How many samples MixMusic gives for voices of these lengths, without mixing.
+size_t MusicFrames(const MusicRecipe& recipe, const std::vector<size_t>& voiceFrames, int sampleRate);
 
 /// "C4" -> 60, "A4" -> 69, "F#3", "Bb2"; kNone when not a note.
 int ParseNote(const std::string& name);

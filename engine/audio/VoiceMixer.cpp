@@ -21,9 +21,9 @@ double VoiceMixer::StepFor(const AudioClip* clip, float pitch) const {
 void VoiceMixer::Apply(const AudioCommand& c) {
     switch (c.kind) {
         case AudioCommand::Kind::Start: {
-            if (!c.clip || c.clip->samples.empty()) return;
+            if (!c.clip || c.clip->samples().empty()) return;
             double start = std::max(0.0, c.position);
-            const double len = static_cast<double>(c.clip->samples.size());
+            const double len = static_cast<double>(c.clip->samples().size());
             if (start >= len) {
                 if (!c.loop) return;
                 start = std::fmod(start, len);
@@ -64,8 +64,9 @@ void VoiceMixer::Render(float* stereo, int frames) {
     const float invFrames = 1.0f / static_cast<float>(frames);
     for (Voice& v : voices_) {
         if (!v.active) continue;
-        const float* data = v.clip->samples.data();
-        const size_t n = v.clip->samples.size();
+        const std::vector<float>& samples = v.clip->samples();
+        const float* data = samples.data();
+        const size_t n = samples.size();
         const double len = static_cast<double>(n);
         double pos = v.position;
         const double step = v.step;

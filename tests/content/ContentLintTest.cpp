@@ -149,10 +149,11 @@ TEST(ContentLint, EverySoundRecipeSynthesises) {
     lib.LoadDirectory(engine::Paths::ContentDir() + "/sounds", errors);
     EXPECT_TRUE(errors.empty()) << errors.Joined();
     EXPECT_FALSE(lib.clips().empty());
+    lib.MakeAll();
     for (const auto& clip : lib.clips()) {
         SCOPED_TRACE(clip->name);
         float peak = 0.0f;
-        for (float v : clip->samples) peak = std::max(peak, std::fabs(v));
+        for (float v : clip->samples()) peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.01f);  // a recipe that makes silence is a mistake
     }
 }

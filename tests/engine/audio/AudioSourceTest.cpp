@@ -25,14 +25,16 @@ engine::AudioClip Ramp() {
     engine::AudioClip c;
     c.name = "ramp";
     c.sampleRate = kRate;
-    for (int i = 0; i < kRate; ++i) c.samples.push_back(static_cast<float>(i) / kRate);
+    std::vector<float> samples;
+    for (int i = 0; i < kRate; ++i) samples.push_back(static_cast<float>(i) / kRate);
+    c.SetSamples(std::move(samples));
     return c;
 }
 
 engine::AudioClip Constant(float v, float seconds) {
     engine::AudioClip c;
     c.name = "dc";
-    c.samples.assign(static_cast<size_t>(seconds * kRate), v);
+    c.SetSamples(std::vector<float>(static_cast<size_t>(seconds * kRate), v));
     return c;
 }
 
@@ -76,6 +78,34 @@ protected:
     engine::MainLoop loop{scene};
     engine::AudioSource* source = nullptr;
 };
+
+// A library clip is made by its first play, on the main loop's thread, and plays for the length
+// it was given at load.
+TEST_F(AudioFixture, ADeferredClipIsMadeByItsFirstPlay) {
+    engine::AudioClip later("later", kRate, {});
+    int made = 0;
+    later.Defer(static_cast<size_t>(kRate) / 10, [&made] {
+        ++made;
+        return std::vector<float>(static_cast<size_t>(kRate) / 10, 0.25f);
+    });
+    source->clip = &later;
+    Frames(3);
+    EXPECT_EQ(made, 0) << "a clip nobody plays is never made";
+    EXPECT_FLOAT_EQ(later.length(), 0.1f);
+    source->Play();
+    Frames(1);
+    EXPECT_EQ(made, 1);
+    EXPECT_NEAR(Listen(100)[50], 0.25f, 1e-6f) << "the voice got the samples";
+    const int deferredFrames = FramesUntilStopped();
+    source->Play();
+    Frames(1);
+    EXPECT_EQ(made, 1) << "made once";
+    engine::AudioClip now = Constant(0.25f, 0.1f);
+    source->clip = &now;
+    source->Play();
+    Frames(1);
+    EXPECT_EQ(FramesUntilStopped(), deferredFrames) << "as long as the same clip made at once";
+}
 
 TEST_F(AudioFixture, PitchChangesHowLongTheClipPlays) {
     struct Case {

@@ -137,21 +137,23 @@ TEST(SoundLibrary, LayersAddUpOverTheBaseAndMayOutlastIt) {
     ASSERT_TRUE(errors.empty()) << errors.Joined();
     const engine::AudioClip* base = lib.Find("Base");
     const engine::AudioClip* both = lib.Find("Both");
-    ASSERT_EQ(base->samples.size(), 100u);
-    ASSERT_EQ(both->samples.size(), 150u) << "grows to hold the delayed layer";
-    for (size_t i = 0; i < 50; ++i) EXPECT_FLOAT_EQ(both->samples[i], base->samples[i]);
-    for (size_t i = 50; i < 100; ++i) EXPECT_FLOAT_EQ(both->samples[i], base->samples[i] + base->samples[i - 50]);
-    for (size_t i = 100; i < 150; ++i) EXPECT_FLOAT_EQ(both->samples[i], base->samples[i - 50]);
+    ASSERT_EQ(base->samples().size(), 100u);
+    ASSERT_EQ(both->samples().size(), 150u) << "grows to hold the delayed layer";
+    for (size_t i = 0; i < 50; ++i) EXPECT_FLOAT_EQ(both->samples()[i], base->samples()[i]);
+    for (size_t i = 50; i < 100; ++i) EXPECT_FLOAT_EQ(both->samples()[i], base->samples()[i] + base->samples()[i - 50]);
+    for (size_t i = 100; i < 150; ++i) EXPECT_FLOAT_EQ(both->samples()[i], base->samples()[i - 50]);
 }
 
 // The game's own sounds, synthesised on one thread and on many: every clip the same length and
-// the same bits, and the music the same as rendering it whole.
+// the same bits.
 TEST(SoundLibrary, WorkerThreadsChangeNoSample) {
     const std::string dir = engine::Paths::ContentDir() + "/sounds";
     engine::SoundLibrary one(48000, 1), many(48000, 8);
     engine::ContentErrors errorsOne, errorsMany;
     one.LoadDirectory(dir, errorsOne);
     many.LoadDirectory(dir, errorsMany);
+    // One made clip by clip on first use, the other all at once on worker threads.
+    many.MakeAll();
     ASSERT_TRUE(errorsOne.empty()) << errorsOne.Joined();
     ASSERT_TRUE(errorsMany.empty()) << errorsMany.Joined();
     ASSERT_EQ(one.clips().size(), many.clips().size());
@@ -161,9 +163,52 @@ TEST(SoundLibrary, WorkerThreadsChangeNoSample) {
         const engine::AudioClip& b = *many.clips()[i];
         SCOPED_TRACE(a.name);
         ASSERT_EQ(a.name, b.name);
-        ASSERT_EQ(a.samples.size(), b.samples.size());
-        ASSERT_FALSE(a.samples.empty());
-        EXPECT_EQ(std::memcmp(a.samples.data(), b.samples.data(), a.samples.size() * sizeof(float)), 0);
+        EXPECT_TRUE(b.made());
+        ASSERT_EQ(a.frames(), a.samples().size()) << "the length known at load";
+        ASSERT_EQ(a.samples().size(), b.samples().size());
+        ASSERT_FALSE(a.samples().empty());
+        EXPECT_EQ(std::memcmp(a.samples().data(), b.samples().data(), a.samples().size() * sizeof(float)), 0);
+    }
+}
+
+// Every timing comes from a clip's length before it is made: the length told at load must be
+// the one the synthesis gives, to the sample, for each way a recipe sets its length.
+TEST(SoundLibrary, TheLengthKnownAtLoadIsTheLengthMade) {
+    struct Case {
+        const char* what;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"attack, sustain and decay", R"({"effects":[{"name":"A","attack":0.013,"sustain":0.0371,"decay":0.11}]})"},
+        {"a glide cut by its floor", R"({"effects":[{"name":"A","frequency":1600,"slide":-60,"slideAccel":-40,
+            "minFrequency":90,"sustain":2}]})"},
+        {"a repeated glide cut by its floor", R"({"effects":[{"name":"A","frequency":800,"slide":-90,"repeat":0.07,
+            "minFrequency":500,"vibratoDepth":2,"vibratoRate":9,"sustain":1}]})"},
+        {"a floor never reached", R"({"effects":[{"name":"A","frequency":800,"slide":12,"minFrequency":100}]})"},
+        {"a layer outlasting its base", R"({"effects":[{"name":"A","sustain":0.05,"decay":0,
+            "layers":[{"wave":"noise","sustain":0.07,"delay":0.031},{"sustain":0.01,"delay":0.002}]}]})"},
+        {"a cut layer over its base", R"({"effects":[{"name":"A","sustain":0.05,
+            "layers":[{"frequency":900,"slide":-200,"minFrequency":300,"sustain":1,"delay":0.01}]}]})"},
+        {"a loop", R"({"music":[{"name":"A","bpm":137,"instruments":{"i":{"decay":0.4}},
+            "tracks":[{"instrument":"i","steps":"C4 - . E4 G4 . . C5"}]}]})"},
+        {"a piece whose last note rings past its steps", R"({"music":[{"name":"A","bpm":137,"loop":false,
+            "instruments":{"i":{"decay":0.9},"j":{"wave":"noise","decay":0.05}},
+            "tracks":[{"instrument":"i","steps":". . C4 - . E4 G4 -"},{"instrument":"j","steps":"C2 . . . . . . ."}]}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SoundLibrary lib(44100, 4);
+        engine::ContentErrors errors;
+        lib.LoadText(c.json, "s.json", errors);
+        ASSERT_TRUE(errors.empty()) << errors.Joined();
+        const engine::AudioClip* clip = lib.Find("A");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->made()) << "made on its first use, not at load";
+        const size_t told = clip->frames();
+        EXPECT_GT(told, 0u);
+        EXPECT_EQ(clip->samples().size(), told);
+        EXPECT_TRUE(clip->made());
+        EXPECT_EQ(clip->frames(), told);
     }
 }
 

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Measures how much CPU the desktop game takes while nobody touches it.
+
+Starts build/default/figgan under a virtual display (Xvfb, started here unless --display names
+one), waits for it to settle, then reads the whole process's CPU time (every thread: utime +
+stime of /proc/PID/stat) over a window of seconds and prints it as a share of one core.
+
+    python3 scripts/idle_cpu.py                 # the title demo, nothing touched
+    python3 scripts/idle_cpu.py --still         # area 1, paused: the pause menu over the game
+    python3 scripts/idle_cpu.py --threads       # also each thread's share
+
+--still starts a stage and presses Escape through the X test extension, so the screen is a
+menu over a paused game. Sound goes to SDL's dummy driver; the data folder is a fresh one.
+"""
+import argparse
+import ctypes
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_ticks(stat_path):
+    """utime + stime of a /proc stat file (the name in brackets may hold spaces)."""
+    text = pathlib.Path(stat_path).read_text()
+    fields = text[text.rindex(")") + 2:].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def thread_ticks(pid):
+    out = {}
+    for task in pathlib.Path(f"/proc/{pid}/task").iterdir():
+        try:
+            name = (task / "comm").read_text().strip()
+            out[(task.name, name)] = cpu_ticks(task / "stat")
+        except OSError:
+            pass  # the thread ended
+    return out
+
+
+def press_escape(display):
+    """Moves the pointer to the middle of the screen (focus follows it without a window
+    manager) and taps Escape."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    xtst = ctypes.CDLL("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    dpy = x11.XOpenDisplay(display.encode())
+    if not dpy:
+        sys.exit(f"idle_cpu: cannot open display {display}")
+    x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+    xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    w, h = x11.XDisplayWidth(dpy, 0), x11.XDisplayHeight(dpy, 0)
+    xtst.XTestFakeMotionEvent(dpy, 0, w // 2, h // 2, 0)
+    x11.XFlush(dpy)
+    time.sleep(0.3)
+    escape = x11.XKeysymToKeycode(dpy, 0xFF1B)
+    xtst.XTestFakeKeyEvent(dpy, escape, 1, 0)
+    xtst.XTestFakeKeyEvent(dpy, escape, 0, 0)
+    x11.XFlush(dpy)
+    x11.XCloseDisplay(dpy)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--binary", default=str(ROOT / "build/default/figgan"))
+    ap.add_argument("--display", help="an X display already running (default: start Xvfb)")
+    ap.add_argument("--seconds", type=float, default=10.0, help="measuring window")
+    ap.add_argument("--warmup", type=float, default=4.0, help="seconds before measuring")
+    ap.add_argument("--still", action="store_true", help="measure the pause menu over area 1")
+    ap.add_argument("--stage", default="area:1", help="the stage --still pauses")
+    ap.add_argument("--threads", action="store_true", help="print each thread's share too")
+    args = ap.parse_args()
+
+    xvfb = None
+    display = args.display
+    if not display:
+        if not shutil.which("Xvfb"):
+            sys.exit("idle_cpu: no Xvfb (scripts/deps installs it), or give --display")
+        display = f":{90 + os.getpid() % 500}"
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+    data = tempfile.mkdtemp(prefix="figgan-idle-")
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", FIGGAN_DATA_DIR=data)
+    env.pop("SDL_VIDEODRIVER", None)
+    cmd = [args.binary] + (["--stage", args.stage] if args.still else [])
+    game = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        time.sleep(args.warmup)
+        if game.poll() is not None:
+            sys.exit(f"idle_cpu: the game ended ({game.returncode}): {game.stderr.read().decode()}")
+        if args.still:
+            press_escape(display)
+            time.sleep(1.0)
+        before, threads_before = cpu_ticks(f"/proc/{game.pid}/stat"), thread_ticks(game.pid)
+        t0 = time.monotonic()
+        time.sleep(args.seconds)
+        after, threads_after = cpu_ticks(f"/proc/{game.pid}/stat"), thread_ticks(game.pid)
+        wall = time.monotonic() - t0
+        share = 100.0 * (after - before) / TICKS / wall
+        what = f"pause menu over {args.stage}" if args.still else "title demo"
+        print(f"{what}: {share:.1f} % of a core (all threads, {wall:.1f} s)")
+        if args.threads:
+            for key, ticks in sorted(threads_after.items(), key=lambda kv: -(kv[1] - threads_before.get(kv[0], 0))):
+                used = ticks - threads_before.get(key, 0)
+                if used:
+                    print(f"  {key[1]:<16} {100.0 * used / TICKS / wall:5.1f} %")
+        log = pathlib.Path(data) / "figgan.log"
+        if log.exists():
+            for line in log.read_text().splitlines():
+                if "renderer" in line or "vsync" in line or "paced" in line:
+                    print("  log:", line.split("] ", 1)[-1])
+    finally:
+        game.terminate()
+        try:
+            game.wait(5)
+        except subprocess.TimeoutExpired:
+            game.kill()
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
+        shutil.rmtree(data, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
