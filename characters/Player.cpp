@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "modes/Mod_BattleShipAttack.hpp"
 #include "weapons/AllEquipInfo.hpp"
 
 namespace {
@@ -173,6 +174,7 @@ void Player::SetArmor(const std::string& swt, int selectedHelmID, int selectedBr
         grabingWeaponID = 0;
         WeaponGetOrDrop("Player", false, 1, 0, -99);
         ChangeCharacterAnimType(0);
+        if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->AddSurvivorCount(1);
     }
     auto wear = [](ArmorStats& stats, const Equip* row, int id, engine::SpriteRenderer* a, engine::SpriteRenderer* b,
                    const SpriteList* sprites) {

@@ -37,6 +37,7 @@
 #include "frontend/Title.hpp"
 #include "frontend/Tutorial.hpp"
 #include "frontend/text/LanguageData.hpp"
+#include "modes/BattleShipArena.hpp"
 #include "modes/BattleShipController.hpp"
 #include "modes/DangerZone.hpp"
 #include "modes/MechSideWallController.hpp"
@@ -163,9 +164,8 @@ void BuildModes(Scene& scene, GM& gm) {
     GameObject* modes = scene.CreateGameObject("Modes");
     modes->AddComponent<Mod_BattleShipAttack>();
     modes->AddComponent<Mod_RaidBoss>();
-    modes->AddComponent<BattleShipController>();
-    modes->AddComponent<MechSideWallController>();
     modes->AddComponent<DangerZone>();
+    BattleShipArena::Build(scene, *modes);
 }
 
 // ---- weapons: the power-ball merger ----

@@ -1,13 +1,34 @@
 #pragma once
+#include <array>
 #include <vector>
 
-#include "core/PoolStandIn.hpp"
+#include "weapons/AttackObject.hpp"
 
-/// Pool kind 85. Until its own behaviour is built it keeps its start values, lives and returns
-/// to the pool.
-class Missile1 final : public PoolStandIn {
+namespace engine {
+class SpriteRenderer;
+}
+
+/// Pool kind 85: the battleship mode's air-strike missile. It rises straight out of the picture
+/// to y 60, warns and marks the danger map where it will come down, and after 0.5 s falls
+/// straight through everyone below it until it strikes the floor.
+class Missile1 final : public AttackObject {
 public:
-    void Init(std::vector<float> data) {
-        TakeInit(std::move(data), nullptr);
-    }
+    static constexpr float kTopY = 60.0f;
+
+    Missile1() : AttackObject(4) {}
+
+    /// 0 rising, 1 falling.
+    std::array<engine::SpriteRenderer*, 2> GO_MissleList{};
+    engine::SpriteRenderer* IMG_DangerLine = nullptr;
+    float speed = 0.0f;
+
+    void Awake() override;
+    /// data: [0] attack layer, [1] owner character number, [2] speed, [3] power.
+    void Init(std::vector<float> data);
+    void DeActive() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    engine::Routine IE_Show();
+    void Blast(float shakeTime, float shakeMag, int sound);
 };

@@ -60,12 +60,7 @@ TEST_F(PlayerTest, DropInByStageKind) {
         {"normal area", [] { GM::instance->AreaStart(); }, false, 0.0f},
         {"hidden stage", [] { GM::instance->GoToTheHiddenBossStage(100); }, false, 0.0f},
         {"tutorial", [] { GM::instance->TutorialStart(Consts::Popup::Combo, ""); }, false, 0.0f},
-        {"battleship",
-         [] {
-             Mod_BattleShipAttack::instance->playerStartPosX = 7.0f;
-             GM::instance->Mod_BattleShipAttackStart();
-         },
-         true, 7.0f},
+        {"battleship", [] { GM::instance->Mod_BattleShipAttackStart(); }, true, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,19 +73,24 @@ TEST_F(PlayerTest, DropInByStageKind) {
             EXPECT_FLOAT_EQ(Pos().x, 0.0f);
             EXPECT_FLOAT_EQ(Pos().y, ViewTop() - 3.0f);
             EXPECT_FLOAT_EQ(P().rb->velocity().y, Player::kDropInSpeed);
-        } else {
+        }
+        float startX = c.startX;
+        if (c.waitsForTheMode) {
             EXPECT_FLOAT_EQ(Pos().y, Player::kParkedPos.y);
-            // The mode's start is followed by 0.3 to 0.8 s of waiting, parked.
+            // Parked until the fighters' markers have shown; then 0.3 to 0.8 s more.
+            Mod_BattleShipAttack& mode = *Mod_BattleShipAttack::instance;
+            ASSERT_TRUE(StepUntil([&] { return mode.gameStart; }, 600));
             h().StepSeconds(0.28);
             EXPECT_GT(Pos().y, 900.0f);
             ASSERT_TRUE(StepUntil([&] { return Pos().y < 900.0f; }, 40));
-            EXPECT_FLOAT_EQ(Pos().x, c.startX);
+            startX = mode.playerStartPosX;
+            EXPECT_FLOAT_EQ(Pos().x, startX);
             EXPECT_GT(P().freezingTime, 0.4f);
         }
         EXPECT_EQ(P().hp, P().maxHP);
         EXPECT_TRUE(RealTimeData::playerIsActive);
         ASSERT_TRUE(StepUntil([&] { return Landed(); }, 100));
-        EXPECT_NEAR(Pos().x, c.startX, 1e-3f);
+        EXPECT_NEAR(Pos().x, startX, 1e-3f);
         EXPECT_TRUE(P().at->IsName("Figgan_Landing") || P().at->IsName("Figgan_Idle"));
     }
 }

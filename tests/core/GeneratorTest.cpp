@@ -169,16 +169,16 @@ TEST(Generator, TheFiftyFirstCharacterIsRefusedAndItsCopyStaysInThePool) {
 TEST(Generator, AnErrorInAnEntryIsLoggedAndTheCopyGoesBack) {
     GameHarness h;
     h.BuildPool();
-    StandInOf(h.Copy(85, 0))->onInit = [] { throw std::runtime_error("fuse jammed"); };
+    StandInOf(h.Copy(79, 0))->onInit = [] { throw std::runtime_error("fuse jammed"); };
     LogCapture log;
-    EXPECT_EQ(h.Spawn(85, {0, 0}, {0, 1, 2, 3}), -999);
-    EXPECT_FALSE(h.Copy(85, 0)->activeSelf());
+    EXPECT_EQ(h.Spawn(79, {0, 0}, {0, 1}), -999);
+    EXPECT_FALSE(h.Copy(79, 0)->activeSelf());
     ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back(), "SpawnObj error 85 (0) : fuse jammed");
+    EXPECT_EQ(log.lines.back(), "SpawnObj error 79 (0) : fuse jammed");
     // The next spawn takes the same copy again.
-    StandInOf(h.Copy(85, 0))->onInit = nullptr;
-    h.Spawn(85, {0, 0}, {0, 1, 2, 3});
-    EXPECT_TRUE(h.Copy(85, 0)->activeSelf());
+    StandInOf(h.Copy(79, 0))->onInit = nullptr;
+    h.Spawn(79, {0, 0}, {0, 1});
+    EXPECT_TRUE(h.Copy(79, 0)->activeSelf());
 }
 
 TEST(Generator, ShortDataIsRefusedBeforeTheCopyIsActivated) {

@@ -1,0 +1,63 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "characters/Player.hpp"
+#include "core/GM.hpp"
+#include "core/Pool.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "modes/Mod_BattleShipAttack.hpp"
+#include "tests/support/GameHarness.hpp"
+
+/// The battleship mode started from the title demo, through the real game manager.
+class BattleShipFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.RunUntilStartupDone());
+        ASSERT_NE(GM::instance, nullptr);
+        ASSERT_NE(Mod_BattleShipAttack::instance, nullptr);
+    }
+    Mod_BattleShipAttack& Mode() { return *Mod_BattleShipAttack::instance; }
+    Player& P() { return *Player::instance; }
+
+    void StartMode() { GM::instance->Mod_BattleShipAttackStart(); }
+    /// The mode started with its own routines stopped, and the player dropped in at x and landed.
+    void StartWithPlayerOnly(float x) {
+        StartMode();
+        Mode().StopCo();
+        Mode().playerStartPosX = x;
+        Mode().gameStart = true;
+        P().showAvoidHintForBegginner = 0;
+        ASSERT_TRUE(StepUntil([&] { return P().transform()->position().y < 0.5f && P().hp > 0.0f; }, 400));
+    }
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            h.StepFrames(1);
+        }
+        return pred();
+    }
+    /// Copies of kind switched on during the next `frames` frames, each counted once per activation.
+    int Activations(int kind, int frames) {
+        std::set<int> active = ActiveSet(kind);
+        int n = 0;
+        for (int f = 0; f < frames; ++f) {
+            h.StepFrames(1);
+            std::set<int> now = ActiveSet(kind);
+            for (int c : now) n += !active.count(c);
+            active = now;
+        }
+        return n;
+    }
+    std::set<int> ActiveSet(int kind) {
+        std::set<int> s;
+        const auto& copies = h.BuildPool().allPrefabs.at(static_cast<size_t>(kind));
+        for (size_t c = 0; c < copies.size(); ++c) {
+            if (copies[c] && copies[c]->activeSelf()) s.insert(static_cast<int>(c));
+        }
+        return s;
+    }
+    GameHarness h;
+};
