@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "weapons/WeaponTemplates.hpp"
+
 namespace {
 bool ParseDouble(const std::string& s, double& out) {
     try {
@@ -62,12 +64,14 @@ bool ParseSpawn(const std::string& s, SimSpawn& out) {
 }  // namespace
 
 const char* SimUsage() {
-    return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot]\n"
+    return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot] [--weapon ID]\n"
            "                  [--png FILE.png --at SECONDS] [--spawn KIND:DX:Y[:V,V,...]]...\n"
            "  --stage title | area:N[:hard] | hidden:N | battleship | tutorial | result | reward\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  --first-play  an area stage starts as on a fresh installation, with the how-to cards\n"
            "  --bot  a seeded test player taps and swipes through the engine's input\n"
+           "  --weapon ID  the player holds weapon ID (0 bare hands, 1 to 91, or 10000) in place of the\n"
+           "               stored choice\n"
            "  --spawn  puts pool kind KIND (0 to 122) into play DX from the player at height Y (the ground\n"
            "           is 0) when the stage starts, with the spawn values V (a developer's look at one object)\n"
            "  the stage starts when the start-up reaches the title demo; --seconds (default 10, at most\n"
@@ -129,6 +133,17 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             o.spawns.push_back(std::move(spawn));
+        } else if (a == "--weapon") {
+            if (!value(v)) return std::nullopt;
+            constexpr auto kLast = static_cast<uint64_t>(WeaponTemplates::kLastWeaponID);
+            constexpr auto kCustom = static_cast<uint64_t>(WeaponTemplates::kFirstCustomID);
+            uint64_t id = 0;
+            if (!ParseU64(v, id) || (id > kLast && id != kCustom)) {
+                error = "--weapon takes a weapon id from 0 to " + std::to_string(WeaponTemplates::kLastWeaponID) + " or " +
+                        std::to_string(WeaponTemplates::kFirstCustomID) + ", not '" + v + "'";
+                return std::nullopt;
+            }
+            o.weapon = static_cast<int>(id);
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--bot") {
@@ -162,6 +177,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     }
     o.stageSpec.level = o.level != 0 ? o.level : 1;
     o.stageSpec.firstPlay = o.firstPlay;
+    o.stageSpec.weapon = o.weapon;
     if (sawAt && o.png.empty()) {
         error = "--at says when to save a frame: give --png FILE.png with it";
         return std::nullopt;

@@ -30,6 +30,8 @@ struct SimOptions {
     int level = 0;
     /// --first-play: an area stage starts as on a fresh installation (how-to cards shown).
     bool firstPlay = false;
+    /// --weapon: the weapon id the player starts with (-1: the stored choice).
+    int weapon = -1;
     /// The test player plays the stage through the engine's input.
     bool bot = false;
     std::string png;

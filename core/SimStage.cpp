@@ -64,6 +64,7 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
 bool SimStage::Start() const {
     GM* gm = GM::instance;
     if (!gm || !gm->isStartupDone) return false;
+    if (weapon >= 0) RealTimeData::etc[Consts::Etc::SelectedWeaponID] = weapon;
     switch (kind) {
     case Kind::Title:
         break;

@@ -18,6 +18,8 @@ struct SimStage {
     int level = 1;
     /// Areas only: start as on a fresh installation, with the first-play how-to cards shown.
     bool firstPlay = false;
+    /// The weapon id the player starts with; -1 keeps the stored choice.
+    int weapon = -1;
 
     /// "title", "area:N", "area:N:hard", "hidden:N", "battleship", "tutorial", "result" or
     /// "reward"; on a bad name

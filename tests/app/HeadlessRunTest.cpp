@@ -10,12 +10,17 @@
 #include <string>
 
 #include "app/SimOptions.hpp"
+#include "characters/Player.hpp"
+#include "core/Calc.hpp"
+#include "core/Consts.hpp"
+#include "core/RealTimeData.hpp"
 #include "core/SimStage.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "weapons/WeaponAbility.hpp"
 
 namespace {
 
@@ -127,6 +132,16 @@ TEST(SimOptions, ParsesAndRejects) {
         {{"--spawn", "3:0:1:1,,2"}, "not '3:0:1:1,,2'"},
         {{"--spawn", "3:0:1:"}, "not '3:0:1:'"},
         {{"--spawn"}, "--spawn needs a value"},
+        {{"--stage", "area:1", "--weapon", "1"}, ""},
+        {{"--weapon", "0"}, ""},
+        {{"--weapon", "91"}, ""},
+        {{"--weapon", "10000"}, ""},
+        {{"--weapon", "92"}, "from 0 to 91 or 10000, not '92'"},
+        {{"--weapon", "10001"}, "not '10001'"},
+        {{"--weapon", "-1"}, "not '-1'"},
+        {{"--weapon", "sword"}, "not 'sword'"},
+        {{"--weapon", ""}, "not ''"},
+        {{"--weapon"}, "--weapon needs a value"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -157,6 +172,35 @@ TEST(SimOptions, ParsesAndRejects) {
     EXPECT_DOUBLE_EQ(o->spawns[0].dx, -1.0);
     EXPECT_DOUBLE_EQ(o->spawns[0].y, 1.5);
     EXPECT_EQ(o->spawns[0].data, (std::vector<float>{0, 4, 10, 2, 100}));
+}
+
+// --weapon puts the weapon in the player's hand at the stage start; without it the stored choice holds.
+TEST(SimOptions, TheWeaponOptionArmsThePlayer) {
+    struct Case {
+        std::vector<std::string> args;
+        int stored;
+        int held;  // weapon id in hand, 0 bare
+    };
+    const Case cases[] = {
+        {{"--stage", "area:1", "--weapon", "8"}, 0, 8},
+        {{"--stage", "area:1", "--weapon", "0"}, 4, 0},
+        {{"--stage", "area:2", "--weapon", "10000"}, 0, 10000},
+        {{"--stage", "area:1"}, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::string error;
+        auto o = ParseSimOptions(c.args, error);
+        ASSERT_TRUE(o) << error;
+        GameHarness h;
+        ASSERT_TRUE(h.RunUntilStartupDone());
+        RealTimeData::etc[Consts::Etc::SelectedWeaponID] = c.stored;
+        ASSERT_TRUE(o->stageSpec.Start());
+        h.StepSeconds(1.5);
+        Player& p = *Player::instance;
+        EXPECT_EQ(p.SCRT_WeaponAbility ? p.SCRT_WeaponAbility->weaponID : 0, c.held);
+        EXPECT_EQ(p.GetKindOfWeaponNumber(), Calc::KindOfWeapon(c.held));
+    }
 }
 
 TEST(HeadlessRun, SimPrintsOneSummaryLine) {
@@ -278,6 +322,7 @@ TEST(HeadlessRun, SimOptionErrorsExitWithOneClearLine) {
         {"--seconds 1 --png x.png --at 2", 2, "is after the end of the run", true},
         {"--png x.bmp --at 0", 2, "ending in .png", true},
         {"--seconds 1e12", 2, "at most 10000000", true},
+        {"--weapon 92", 2, "figgan-sim: --weapon takes a weapon id", true},
         {"--seconds 1 --png " + (dir / "no/such/x.png").string() + " --at 0", 1,
          "figgan-sim: cannot write " + (dir / "no/such/x.png").string() + ": no folder", false},
         {"--seconds 1 --png " + dir.string() + "/.png --at 0", 2, "ending in .png", true},

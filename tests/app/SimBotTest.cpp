@@ -4,15 +4,22 @@
 
 #include <functional>
 
+#include "characters/ChargingGageController.hpp"
+#include "characters/EnemySelecter.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
+#include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/LevelController.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Rect.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -22,6 +29,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "weapons/WeaponAbility.hpp"
 
 namespace {
 
@@ -47,13 +55,23 @@ public:
         e.hp = 50.0f;
     }
 
+    // The first character number that holds a live enemy, -1 none.
+    static int LiveSlot() {
+        for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
+            const size_t at = static_cast<size_t>(i);
+            if (AllObjectsInfo::enemy[at].hp > 0.0f && AllObjectsInfo::SCRT_EnemyList[at]) return i;
+        }
+        return -1;
+    }
+
     GameHarness h;
 };
 
-TEST_F(SimBotTest, TapsAtTheNearestEnemyAndEndsInFrontOfIt) {
+// An enemy in the air is out of a slam's reach: a tap teleports in front of it and strikes.
+TEST_F(SimBotTest, TapsAtTheNearestEnemyInTheAirAndEndsInFrontOfIt) {
     GM::instance->AreaStart();
-    PutEnemy(5, {14.0f, 2.0f});
-    PutEnemy(6, {-18.0f, 2.0f});
+    PutEnemy(5, {14.0f, 6.0f});
+    PutEnemy(6, {-18.0f, 6.0f});
     SimBot bot(h.input(), 1);
     Play(bot, 150, [&] { return std::abs(PlayerPos().x - 11.0f) < 0.6f; });
     EXPECT_NEAR(PlayerPos().x, 11.0f, 0.6f);
@@ -61,20 +79,107 @@ TEST_F(SimBotTest, TapsAtTheNearestEnemyAndEndsInFrontOfIt) {
     EXPECT_GT(bot.taps(), 0);
 }
 
-TEST_F(SimBotTest, SwipesAtAnEnemyInReach) {
+// Bare hands: a step up beside a grunt, a swipe down, the ground slam and the fist combo. Dropped
+// straight over it, the fighter would stand on its head and never land.
+TEST_F(SimBotTest, SlamsAGroundedEnemyFromBeside) {
     GM::instance->AreaStart();
+    LevelController::instance->StopCo();
+    h.StepSeconds(1.0);
+    Generator::instance->SpawnEnemy(0, PlayerPos().x + 7.0f);
+    h.StepSeconds(1.0);
+    int slot = LiveSlot();
+    ASSERT_GE(slot, 0);
+    float before = AllObjectsInfo::enemy[static_cast<size_t>(slot)].hp;
+    SimBot bot(h.input(), 5);
+    Play(bot, 150, [&] { return bot.slams() > 0; });
+    EXPECT_GT(bot.swipes(), 0);
+    ASSERT_GT(bot.slams(), 0);
+    // The combo's first hit alone is three punches.
+    EXPECT_LE(AllObjectsInfo::enemy[static_cast<size_t>(slot)].hp,
+              before - 3.0f * static_cast<float>(Player::instance->basicAtkPower));
+}
+
+// With the gauge full, a swipe from the fighter at the enemy: the Sword's charged spin.
+TEST_F(SimBotTest, SwipesTheChargedMoveWhenTheGaugeIsReady) {
+    RealTimeData::etc[Consts::Etc::SelectedWeaponID] = 1;
+    GM::instance->AreaStart();
+    LevelController::instance->StopCo();
     h.StepSeconds(1.0);  // landed
     Vec2 p = PlayerPos();
-    PutEnemy(2, {p.x + 3.0f, 2.0f});
+    PutEnemy(2, {p.x + 5.0f, 2.0f});
+    ChargingGageController::instance->isReady = true;
     SimBot bot(h.input(), 3);
     Play(bot, 100, [&] { return bot.swipes() > 0 && h.input().idle(); });
-    h.StepFrames(1);
-    ASSERT_GT(bot.swipes(), 0);
+    h.StepFrames(2);
+    ASSERT_EQ(bot.chargedSwipes(), 1);
     TouchEvent& t = *TouchEvent::instance;
-    // The engine's touch took it as a swipe from the player's body towards the enemy.
+    // The engine's touch took it as a swipe from the fighter's body towards the enemy.
     EXPECT_GT(Vec2::Distance(t.touchDownMousePos, t.releaseMousePos), t.minSwipeDistance);
     EXPECT_GT(t.releaseWorldPos.x, t.touchDownWorldPos.x);
     EXPECT_NEAR(t.touchDownWorldPos.x, p.x, 0.6f);
+    EXPECT_TRUE(Player::instance->at->IsName(Consts::Anim::specialMotion[0]));
+}
+
+// A floor weapon is worth the step when it hits far harder than the hand.
+TEST_F(SimBotTest, PicksUpOnlyAFloorWeaponWorthIt) {
+    struct Case {
+        int id;
+        bool taken;
+    };
+    const Case cases[] = {{25, true}, {1, false}};  // a third-tier Hammer; a plain Sword
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        GM::instance->AreaStart();
+        LevelController::instance->StopCo();
+        h.StepSeconds(1.0);
+        Player& p = *Player::instance;
+        p.WeaponGetOrDrop("Player", true, 1, c.id, -1);
+        ASSERT_TRUE(p.SCRT_WeaponAbility);
+        p.WeaponGetOrDrop("Player", false, 1, c.id, -98);  // tossed, free to take
+        ASSERT_FALSE(p.SCRT_WeaponAbility);
+        SimBot bot(h.input(), 6);
+        Play(bot, 250, [&] { return p.SCRT_WeaponAbility != nullptr; });
+        EXPECT_EQ(p.SCRT_WeaponAbility != nullptr, c.taken);
+        EXPECT_EQ(bot.weaponTaps() > 0, c.taken);
+        if (p.SCRT_WeaponAbility) {
+            EXPECT_EQ(p.SCRT_WeaponAbility->weaponID, c.id);
+        }
+    }
+}
+
+// A hurt fighter steps out of a warned attack; a healthy one fights on.
+TEST_F(SimBotTest, StepsOutOfAWarnedAttackOnceHurt) {
+    struct Case {
+        float health;  // share of the most
+        bool dodges;
+    };
+    const Case cases[] = {{0.4f, true}, {1.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        GM::instance->AreaStart();
+        LevelController::instance->StopCo();
+        h.StepSeconds(1.0);
+        Generator::instance->SpawnEnemy(0, PlayerPos().x + 2.0f);
+        h.StepSeconds(0.6);
+        int slot = LiveSlot();
+        ASSERT_GE(slot, 0);
+        TypeOfEnemy& grunt = *AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(slot)]->SCRT_TypeOfEnemy;
+        Player& p = *Player::instance;
+        p.transform()->SetPosition({grunt.transform()->position().x - 2.0f, 0.0f, 0.0f});
+        p.hp = c.health * p.maxHP;
+        // A wide warning around the grunt, over the fighter.
+        grunt.AttackZoneController("CircleCol", 4.0f, 0.0f, 0.0f, "Default");
+        h.StepFrames(5);
+        SimBot bot(h.input(), 8);
+        Play(bot, 12, [&] { return bot.dodges() > 0 && h.input().idle(); });
+        h.StepFrames(3);
+        EXPECT_EQ(bot.dodges() > 0, c.dodges);
+        if (c.dodges) {
+            engine::Rect zone = grunt.SR_AttackZone->bounds();
+            float x = PlayerPos().x;
+            EXPECT_TRUE(x < zone.xMin() || x > zone.xMax()) << x << " in " << zone.xMin() << ".." << zone.xMax();
+        }
+    }
 }
 
 TEST_F(SimBotTest, WithNothingToFightItWalksTowardsTheMiddle) {
