@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     }
     engine::PlayerPrefs::OpenDefault();
     engine::SdlBackend backend(driver.renderer());
+    driver.DrawWith(&backend);
     // UI text measures with the font it is drawn in, so that inline colour runs line up; set
     // before the scene lays out any text. Headless runs keep the estimate, which is deterministic.
     if (backend.glyphs().ok()) {

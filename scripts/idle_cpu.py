@@ -8,6 +8,7 @@ stime of /proc/PID/stat) over a window of seconds and prints it as a share of on
     python3 scripts/idle_cpu.py                 # the title demo, nothing touched
     python3 scripts/idle_cpu.py --still         # area 1, paused: the pause menu over the game
     python3 scripts/idle_cpu.py --threads       # also each thread's share
+    python3 scripts/idle_cpu.py --still --shot F.png   # and what the screen showed
 
 --still starts a stage and presses Escape through the X test extension, so the screen is a
 menu over a paused game. Sound goes to SDL's dummy driver; the data folder is a fresh one.
@@ -18,9 +19,11 @@ import os
 import pathlib
 import shutil
 import subprocess
+import struct
 import sys
 import tempfile
 import time
+import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TICKS = os.sysconf("SC_CLK_TCK")
@@ -70,6 +73,45 @@ def press_escape(display):
     x11.XCloseDisplay(dpy)
 
 
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+def save_screen(display, path):
+    """Writes what the virtual screen shows as a PNG (32-bit TrueColor screens only)."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XGetImage.restype = ctypes.POINTER(XImage)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x11.XOpenDisplay(display.encode())
+    w, h = x11.XDisplayWidth(dpy, 0), x11.XDisplayHeight(dpy, 0)
+    img = x11.XGetImage(dpy, x11.XDefaultRootWindow(dpy), 0, 0, w, h, 0xFFFFFFFF, 2).contents
+    if img.bits_per_pixel != 32:
+        sys.exit("idle_cpu: --shot reads 32-bit screens only")
+    raw = ctypes.string_at(img.data, img.bytes_per_line * h)
+    rows = b"".join(b"\0" + bytes(v for px in range(w) for v in (raw[y * img.bytes_per_line + 4 * px + 2],
+                                                                 raw[y * img.bytes_per_line + 4 * px + 1],
+                                                                 raw[y * img.bytes_per_line + 4 * px]))
+                    for y in range(h))
+    x11.XCloseDisplay(dpy)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b"")
+    pathlib.Path(path).write_bytes(png)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--binary", default=str(ROOT / "build/default/figgan"))
@@ -79,6 +121,7 @@ def main():
     ap.add_argument("--still", action="store_true", help="measure the pause menu over area 1")
     ap.add_argument("--stage", default="area:1", help="the stage --still pauses")
     ap.add_argument("--threads", action="store_true", help="print each thread's share too")
+    ap.add_argument("--shot", help="save what the screen shows after the window as a PNG")
     args = ap.parse_args()
 
     xvfb = None
@@ -107,6 +150,8 @@ def main():
         time.sleep(args.seconds)
         after, threads_after = cpu_ticks(f"/proc/{game.pid}/stat"), thread_ticks(game.pid)
         wall = time.monotonic() - t0
+        if args.shot:
+            save_screen(display, args.shot)
         share = 100.0 * (after - before) / TICKS / wall
         what = f"pause menu over {args.stage}" if args.still else "title demo"
         print(f"{what}: {share:.1f} % of a core (all threads, {wall:.1f} s)")

@@ -3,17 +3,48 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/QuietStderr.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/sdl/SdlBackend.hpp"
 
 namespace engine {
+
+namespace {
+// What the current GL context draws with; empty for a renderer that is not GL.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+constexpr SDL_Color kBackground{24, 26, 33, 255};
+}  // namespace
+
+bool DesktopDriver::IsSoftwareRasteriser(const char* glRenderer) {
+    if (!glRenderer) return false;
+    std::string name(glRenderer);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"}) {
+        if (name.find(cpu) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool DesktopDriver::PresentsOutrunTheDisplay(double averageSeconds, double period) {
+    return averageSeconds < 0.75 * period;
+}
 
 DesktopDriver::~DesktopDriver() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -78,8 +109,14 @@ bool DesktopDriver::Open(const std::string& title, int width, int height) {
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         // The software renderer reports no vsync, and where it claims one it does not wait.
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        // A GL rasteriser on the CPU claims vsync and has no display to wait for. It is still the
+        // one to draw with: under a virtual display it spent less CPU on a frame than SDL's software
+        // renderer (39 against 48 ms) and drew three times the frames a second.
+        const std::string gl = GlRendererName(renderer_);
+        if (IsSoftwareRasteriser(gl.c_str())) vsync_ = false;
         std::string pacing = vsync_ ? "vsync" : "frames paced to " + std::to_string(RefreshRate()) + " Hz";
-        Log::Info("window ", size.width, "x", size.height, " (", driver, "), renderer ", info.name, ", ", pacing);
+        Log::Info("window ", size.width, "x", size.height, " (", driver, "), renderer ", info.name,
+                  gl.empty() ? "" : " (" + gl + ")", ", ", pacing);
     }
     return true;
 }
@@ -163,7 +200,12 @@ void DesktopDriver::Pump(MainLoop& loop) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Push({InputEvent::Kind::FocusLost});
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::Push({InputEvent::Kind::FocusGained});
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    redraw_ = true;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
             default: break;
         }
     }
@@ -178,22 +220,32 @@ void DesktopDriver::RunFrames(MainLoop& loop, int frames, float dt) {
     }
 }
 
+bool DesktopDriver::Present() {
+    const bool draw = backend_ ? backend_->EndFrame(redraw_, kBackground) : true;
+    redraw_ = false;
+    if (draw) SDL_RenderPresent(renderer_);
+    return draw;
+}
+
 void DesktopDriver::Run(MainLoop& loop) {
     using Clock = std::chrono::steady_clock;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     auto nextFrame = Clock::now();
-    constexpr int kCheckFrames = 60;
-    int checkedFrames = 0;
-    auto checkStart = Clock::now();
+    // Presents in a row, timed from the first: where vsync is in force each waits for a refresh.
+    constexpr int kCheckFrames = 30;
+    int presentsInRow = 0;
+    auto rowStart = Clock::now();
+    if (backend_) backend_->HoldFrames(true);
     while (!loop.quitRequested()) {
         // Nothing is seen while hidden or minimised: sleep until something happens. A quarter
         // second bounds the wait should an event that ends it be missed.
         while (WindowIsHidden() && !loop.quitRequested()) {
             if (SDL_WaitEventTimeout(nullptr, 250)) Pump(loop);
             last = SDL_GetPerformanceCounter();
-            nextFrame = checkStart = Clock::now();
-            checkedFrames = 0;
+            nextFrame = Clock::now();
+            presentsInRow = 0;
+            redraw_ = true;
         }
         Pump(loop);
         if (loop.quitRequested()) break;
@@ -201,31 +253,43 @@ void DesktopDriver::Run(MainLoop& loop) {
         // A long stall (dragging the window) must not become a burst of game time.
         float dt = std::min(0.1f, static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)));
         last = now;
-        SDL_SetRenderDrawColor(renderer_, 24, 26, 33, 255);
-        SDL_RenderClear(renderer_);
+        if (!backend_) {
+            SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+            SDL_RenderClear(renderer_);
+        }
         loop.Frame(dt);
-        SDL_RenderPresent(renderer_);
-        if (vsync_ && ++checkedFrames == kCheckFrames) {
-            // Some drivers report vsync and do not wait (software GL, virtual displays): frames
-            // coming well faster than the display refreshes show it.
-            const double took = std::chrono::duration<double>(Clock::now() - checkStart).count();
-            if (took < 0.75 * kCheckFrames / RefreshRate()) {
-                vsync_ = false;
-                Log::Info("vsync is not in force; frames paced to ", RefreshRate(), " Hz");
+        const bool presented = Present();
+        const auto t = Clock::now();
+        const double period = 1.0 / RefreshRate();
+        if (vsync_ && presented) {
+            // Some drivers report vsync and do not wait (software GL, virtual displays): presents
+            // returning faster than the display refreshes show it.
+            if (presentsInRow++ == 0) {
+                rowStart = t;
+            } else if (presentsInRow > kCheckFrames) {
+                const double average = std::chrono::duration<double>(t - rowStart).count() / kCheckFrames;
+                if (PresentsOutrunTheDisplay(average, period)) {
+                    vsync_ = false;
+                    Log::Info("vsync is not in force (frames ", static_cast<int>(std::lround(1.0 / average)),
+                              " a second); frames paced to ", RefreshRate(), " Hz");
+                }
+                presentsInRow = 0;
             }
-            checkedFrames = 0;
-            checkStart = Clock::now();
-            nextFrame = checkStart;
+        } else if (vsync_) {
+            presentsInRow = 0;  // a frame not presented waited for nothing
         }
-        if (!vsync_) {
-            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / RefreshRate()));
-            nextFrame += period;
-            const auto t = Clock::now();
-            // Behind by more than a frame: start counting again rather than rush to catch up.
-            if (nextFrame < t - period) nextFrame = t;
-            std::this_thread::sleep_until(nextFrame);
+        if (vsync_ && presented) {
+            nextFrame = t;
+            continue;
         }
+        // No present waited for the display: sleep to its refresh instead.
+        const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+        nextFrame += step;
+        // Behind by more than a frame: start counting again rather than rush to catch up.
+        if (nextFrame < t - step) nextFrame = t;
+        std::this_thread::sleep_until(nextFrame);
     }
+    if (backend_) backend_->HoldFrames(false);
 }
 
 }  // namespace engine

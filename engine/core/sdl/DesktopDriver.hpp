@@ -8,10 +8,14 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class SdlBackend;
+
 /// The desktop window and its frame pump: an SDL window (1280 x 720 or what fits the screen,
 /// resizable), a renderer with vsync (hardware where present, software otherwise), events fed to
-/// engine::Input, and frames timed by the display: by vsync, or by sleeping to the display's
-/// refresh rate where there is none. A hidden or minimised window waits for events.
+/// engine::Input, and frames timed by the display: by vsync where presents wait for it (not on a
+/// GL rasteriser on the CPU), else by sleeping to the display's refresh rate. A frame
+/// whose draws are those on screen is not drawn again; a hidden or minimised window waits for
+/// events.
 class DesktopDriver final {
 public:
     struct Size {
@@ -25,6 +29,12 @@ public:
     /// Whether an SDL video driver is a real display; "offscreen" and "dummy" draw nowhere and
     /// count only when SDL_VIDEODRIVER names them (requested is its value, null when unset).
     static bool IsUsableVideoDriver(const char* driver, const char* requested);
+    /// Whether a GL_RENDERER string names a rasteriser that draws on the CPU (Mesa's llvmpipe,
+    /// softpipe, swrast): its presents wait for no display, whatever vsync it reports.
+    static bool IsSoftwareRasteriser(const char* glRenderer);
+    /// Whether frames ending this far apart on average (seconds) came faster than a display
+    /// refreshing every period seconds lets them: vsync is not holding the presents.
+    static bool PresentsOutrunTheDisplay(double averageSeconds, double period);
 
     DesktopDriver() = default;
     ~DesktopDriver();
@@ -35,6 +45,9 @@ public:
     bool Open(const std::string& title, int width = 1280, int height = 720);
     const std::string& error() const { return error_; }
 
+    /// The backend the loop draws with; Run holds its frames and presents only changed ones.
+    /// Not owned; null (the default) presents every frame.
+    void DrawWith(SdlBackend* backend) { backend_ = backend; }
     /// Runs frames until the window closes or the loop asks to quit.
     void Run(MainLoop& loop);
     /// Runs this many frames of dt seconds each, with the window's events, without waiting for
@@ -46,6 +59,8 @@ public:
 
 private:
     void Pump(MainLoop& loop);
+    /// Ends a frame: draws and presents it unless unchanged; whether it presented.
+    bool Present();
     bool WindowIsHidden() const;
     /// Frames per second to pace to when vsync is not in force.
     int RefreshRate() const;
@@ -54,6 +69,9 @@ private:
     bool vsync_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SdlBackend* backend_ = nullptr;
+    /// The window lost what it showed (exposed, resized, shown again): draw the next frame.
+    bool redraw_ = true;
     int lastWidth_ = 0, lastHeight_ = 0;
     long long finger_ = -1;
     bool sdlStarted_ = false;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <utility>
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/sdl/GlyphCache.hpp"
@@ -38,24 +40,86 @@ void SdlBackend::Switch(const State& s) {
     state_ = s;
 }
 
-void SdlBackend::Flush() {
-    if (indices_.empty()) return;
-    if (state_.clipped) {
-        SDL_RenderSetClipRect(renderer_, &state_.clip);
+void SdlBackend::Issue(const Step& step, const SDL_Vertex* vertices, const int* indices) {
+    if (step.clear) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, step.color.r, step.color.g, step.color.b, step.color.a);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    if (step.state.clipped) {
+        SDL_RenderSetClipRect(renderer_, &step.state.clip);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    SDL_BlendMode mode = state_.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (state_.texture) {
-        SDL_SetTextureBlendMode(state_.texture, mode);
+    SDL_BlendMode mode = step.state.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (step.state.texture) {
+        SDL_SetTextureBlendMode(step.state.texture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     }
-    SDL_RenderGeometry(renderer_, state_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, step.state.texture, vertices + step.firstVertex, static_cast<int>(step.vertexCount),
+                       indices + step.firstIndex, static_cast<int>(step.indexCount));
+}
+
+void SdlBackend::Flush() {
+    if (indices_.empty()) return;
+    Step step;
+    step.state = state_;
+    step.vertexCount = static_cast<uint32_t>(vertices_.size());
+    step.indexCount = static_cast<uint32_t>(indices_.size());
+    if (hold_) {
+        step.firstVertex = static_cast<uint32_t>(frame_.vertices.size());
+        step.firstIndex = static_cast<uint32_t>(frame_.indices.size());
+        frame_.vertices.insert(frame_.vertices.end(), vertices_.begin(), vertices_.end());
+        frame_.indices.insert(frame_.indices.end(), indices_.begin(), indices_.end());
+        frame_.steps.push_back(step);
+    } else {
+        Issue(step, vertices_.data(), indices_.data());
+    }
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
+}
+
+void SdlBackend::Clear(const Color& c) {
+    Step step;
+    step.clear = true;
+    step.color = {DrawList::ToByte(c.r), DrawList::ToByte(c.g), DrawList::ToByte(c.b), 255};
+    if (hold_) frame_.steps.push_back(step);
+    else Issue(step, nullptr, nullptr);
+}
+
+void SdlBackend::HoldFrames(bool hold) {
+    hold_ = hold;
+    frame_.Clear();
+    shown_.Clear();
+    drewOnce_ = false;
+}
+
+bool SdlBackend::HeldFrame::SameAs(const HeldFrame& o) const {
+    // Vertices hold positions, colours and texture coordinates: equal bytes draw equal pixels.
+    return steps == o.steps && vertices.size() == o.vertices.size() && indices == o.indices &&
+           (vertices.empty() ||
+            std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+bool SdlBackend::EndFrame(bool redraw, SDL_Color background) {
+    if (!hold_) return true;
+    if (!redraw && drewOnce_ && frame_.SameAs(shown_)) {
+        ++unchangedFrames_;
+        frame_.Clear();
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+    for (const Step& step : frame_.steps) Issue(step, frame_.vertices.data(), frame_.indices.data());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    std::swap(frame_, shown_);
+    frame_.Clear();
+    drewOnce_ = true;
+    return true;
 }
 
 void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
@@ -98,11 +162,7 @@ void SdlBackend::Draw(const DrawList& list, const Camera* camera) {
     int w = 0, h = 0;
     OutputSize(w, h);
     ppu_ = h > 0 ? h / view_.height : 1.0f;
-    if (camera->clearBackground) {
-        const Color& c = camera->backgroundColor;
-        SDL_SetRenderDrawColor(renderer_, DrawList::ToByte(c.r), DrawList::ToByte(c.g), DrawList::ToByte(c.b), 255);
-        SDL_RenderClear(renderer_);
-    }
+    if (camera->clearBackground) Clear(camera->backgroundColor);
 
     DrawItems(list);
 }

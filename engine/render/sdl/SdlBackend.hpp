@@ -14,6 +14,9 @@ class SpriteTextures;
 
 /// Draws a DrawList with an SDL_Renderer (hardware or software) through SDL_RenderGeometry,
 /// batching consecutive items of one texture, blend and clip into one call. Does not present.
+///
+/// Holding frames (the desktop window), the draws of a frame are kept until EndFrame, which
+/// draws them only when they differ from the frame on screen: a still screen costs no drawing.
 class SdlBackend final : public RenderBackend {
 public:
     /// renderer is not owned and must outlive this backend (its textures are freed with it).
@@ -25,6 +28,14 @@ public:
     void OutputSize(int& width, int& height) const override;
     void Draw(const DrawList& list, const Camera* camera) override;
     void DrawScreen(const DrawList& list) override;
+
+    /// Keeps each frame's draws until EndFrame (off: every call draws at once).
+    void HoldFrames(bool hold);
+    /// Ends a held frame: clears to background and draws it, returning true, unless its draws are
+    /// those of the last frame drawn and redraw is false (then nothing needs presenting).
+    bool EndFrame(bool redraw, SDL_Color background);
+    /// Frames EndFrame found unchanged since the last one drawn.
+    long long unchangedFrames() const { return unchangedFrames_; }
 
     /// SDL_RenderGeometry calls of the latest Draw or DrawScreen.
     int drawCalls() const { return drawCalls_; }
@@ -50,6 +61,37 @@ private:
     void AppendText(const DrawList& list, const DrawItem& item);
     void Switch(const State& s);
     void Flush();
+    void Clear(const Color& c);
+
+    // One step of a held frame: a clear to a colour, or a batch of geometry.
+    struct Step {
+        State state;
+        bool clear = false;
+        SDL_Color color{};
+        uint32_t firstVertex = 0, vertexCount = 0;
+        uint32_t firstIndex = 0, indexCount = 0;
+        bool operator==(const Step& o) const {
+            return state == o.state && clear == o.clear && color.r == o.color.r && color.g == o.color.g &&
+                   color.b == o.color.b && color.a == o.color.a && vertexCount == o.vertexCount &&
+                   indexCount == o.indexCount;
+        }
+    };
+    struct HeldFrame {
+        std::vector<Step> steps;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        void Clear() {
+            steps.clear();
+            vertices.clear();
+            indices.clear();
+        }
+        bool SameAs(const HeldFrame& o) const;
+    };
+    void Issue(const Step& step, const SDL_Vertex* vertices, const int* indices);
+    bool hold_ = false;
+    bool drewOnce_ = false;
+    HeldFrame frame_, shown_;
+    long long unchangedFrames_ = 0;
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SpriteTextures> textures_;

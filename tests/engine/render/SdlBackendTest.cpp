@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <SDL_image.h>
 
@@ -81,6 +82,51 @@ TEST_F(SdlBackendTest, ProbePixelsShowSortedTintedSprites) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(png);
     if (!std::getenv("FIGGAN_KEEP_PNG")) std::filesystem::remove(path);
+}
+
+// The desktop window holds each frame's draws and draws them only when they changed: a still
+// screen costs no drawing, and any change, or a window that lost its picture, draws again.
+TEST_F(SdlBackendTest, AHeldFrameIsDrawnOnlyWhenItChanged) {
+    const SDL_Color background{24, 26, 33, 255};
+    auto* sr = Square({0, 0, 0}, Color(1, 0, 0));
+    camera->clearBackground = true;
+    sdl->HoldFrames(true);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool redraw;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false, true},
+        {"the same frame", [] {}, false, false},
+        {"still the same", [] {}, false, false},
+        {"the square moved", [&] { sr->transform()->SetPosition({1, 0, 0}); }, false, true},
+        {"its colour changed", [&] { sr->color = Color(0, 1, 0); }, false, true},
+        {"the window lost its picture", [] {}, true, true},
+        {"the background changed", [&] { camera->backgroundColor = Color(1, 1, 1); }, false, true},
+        {"a new item", [&] { Square({-3, 2, 0}, Color(1, 1, 1)); }, false, true},
+        {"nothing since", [] {}, false, false},
+    };
+    long long unchanged = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Frame();
+        EXPECT_EQ(sdl->EndFrame(step.redraw, background), step.drawn);
+        if (!step.drawn) ++unchanged;
+        EXPECT_EQ(sdl->unchangedFrames(), unchanged);
+    }
+    SDL_RenderPresent(target.renderer());
+    ExpectColor(At(160 + 18, 90), Color(0, 1, 0), "the moved green square, drawn by EndFrame");
+    ExpectColor(At(160 - 54, 90 - 36), Color(1, 1, 1), "the new white square");
+    ExpectColor(At(5, 5), Color(1, 1, 1), "the new background");
+
+    sdl->HoldFrames(false);
+    camera->backgroundColor = Color(0, 0, 1);
+    Frame();
+    EXPECT_TRUE(sdl->EndFrame(false, background)) << "not holding: every frame draws at once";
+    ExpectColor(At(5, 5), Color(0, 0, 1), "drawn without EndFrame");
 }
 
 TEST_F(SdlBackendTest, MasksClipInsideAndOutside) {

@@ -3,12 +3,19 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "engine/core/MainLoop.hpp"
 #include "engine/core/sdl/DesktopDriver.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/sdl/SdlBackend.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 
 using engine::DesktopDriver;
 
@@ -53,6 +60,64 @@ TEST(DesktopDriver, DriversThatShowNothingCountOnlyWhenAskedForByName) {
         SCOPED_TRACE(std::string(c.driver ? c.driver : "(none)") + " / " + (c.requested ? c.requested : "(unset)"));
         EXPECT_EQ(DesktopDriver::IsUsableVideoDriver(c.driver, c.requested), c.usable);
     }
+}
+
+TEST(DesktopDriver, GlRasterisersOnTheCpuAreKnownByName) {
+    struct Case {
+        const char* renderer;
+        bool cpu;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true}, {"softpipe", true},  {"Software Rasterizer", true},
+        {"Mesa swrast", true},                      {"SwiftShader Device (Subzero)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false}, {"AMD Radeon RX 6600 (radeonsi, navi23)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false}, {"", false}, {nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.renderer ? c.renderer : "(none)");
+        EXPECT_EQ(DesktopDriver::IsSoftwareRasteriser(c.renderer), c.cpu);
+    }
+}
+
+namespace {
+// Ends the run with its frames-th frame.
+class QuitAfter final : public engine::FrameSystem {
+public:
+    QuitAfter(engine::MainLoop& loop, int frames) : loop_(loop), left_(frames) {}
+    void PollEvents() override {
+        if (--left_ <= 0) loop_.RequestQuit();
+    }
+
+private:
+    engine::MainLoop& loop_;
+    int left_;
+};
+}  // namespace
+
+// A still screen through the real frame pump: drawn once, then neither drawn nor presented again,
+// and its frames still paced to the display instead of spinning.
+TEST(DesktopDriver, AStillScreenIsDrawnOnceAndItsFramesArePaced) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "opens a window on the driver SDL_VIDEODRIVER names";
+    DesktopDriver driver;
+    ASSERT_TRUE(driver.Open("still", 320, 180)) << driver.error();
+    engine::SdlBackend backend(driver.renderer());
+    engine::Scene scene;
+    engine::MainLoop loop(scene);
+    engine::RenderSystem system(scene, &backend);
+    engine::GameObject* eye = scene.CreateGameObject("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0.2f, 0.3f, 0.4f);
+    constexpr int kFrames = 13;
+    QuitAfter quit(loop, kFrames);
+    loop.AddSystem(&quit);
+    loop.AddSystem(&system);
+    driver.DrawWith(&backend);
+    const auto start = std::chrono::steady_clock::now();
+    driver.Run(loop);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(backend.unchangedFrames(), kFrames - 1);
+    // A lower bound only: a loaded machine makes frames later, never sooner.
+    EXPECT_GE(took, 0.9 * (kFrames - 1) / 60.0) << "unchanged frames waited for the display's refresh";
 }
 
 TEST(DesktopDriver, TheGameWithoutADisplaySaysSoAndExits) {
