@@ -28,7 +28,6 @@
 #include "frontend/InPlayOverlays.hpp"
 #include "frontend/ComboText.hpp"
 #include "frontend/PopupNewItem.hpp"
-#include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SystemButtonController.hpp"
 #include "frontend/TimeCount.hpp"
@@ -218,7 +217,6 @@ void BuildPopupsAndDeathScreen(Scene& scene, GM& gm) {
     auto* popup = popupGo->AddComponent<PopupNewItem>();
     gm.GO_PopupNewItemContainer = popup->BuildContainer(scene, canvas->transform());
     gm.SCRT_PopupNewItem = popup;
-    popupGo->AddComponent<ShowGemCountForTheNextItem>();
     list->GO_AT_SpawningEffect = scene.CreateGameObject("AT_SpawningEffect", canvas->transform(), false);
     ShowGotRewardItems::Build(scene, canvas->transform());
     TimeCount::Build(scene, canvas->transform());

@@ -12,6 +12,7 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/ResultScreen.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
+#include "frontend/SnapScrollerForEquip.hpp"
 
 namespace game {
 
@@ -27,7 +28,7 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     SimStage s;
     auto fail = [&] {
         error = "--stage takes title, area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 103 or 200), "
-                "battleship, tutorial, result or reward, not '" + name + "'";
+                "battleship, tutorial, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
         return std::nullopt;
     };
     if (name == "title") return s;
@@ -41,6 +42,21 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     }
     if (name == "result" || name == "reward") {
         s.kind = name == "result" ? Kind::Result : Kind::Reward;
+        return s;
+    }
+    if (name == "equip" || name == "upgrade") {
+        s.kind = name == "equip" ? Kind::Equip : Kind::Upgrade;
+        return s;
+    }
+    if (name.starts_with("equip:")) {
+        std::string rest = name.substr(6);
+        const size_t colon = rest.find(':');
+        if (colon != std::string::npos) {
+            if (!ParseInt(rest.substr(colon + 1), s.pane) || s.pane < 0) return fail();
+            rest.resize(colon);
+        }
+        if (!ParseInt(rest, s.number) || s.number < 0 || s.number > 5) return fail();
+        s.kind = Kind::Equip;
         return s;
     }
     if (name.starts_with("area:")) {
@@ -100,6 +116,31 @@ bool SimStage::Start() const {
             CanvasList::instance->GO_ResultScreen->SetActive(true);
             if (ResultScreen::instance) ResultScreen::instance->Show();
         }
+        break;
+    case Kind::Equip:
+        // Some progress, so that locks, requirements and the video offer all show.
+        FileManager::SetInt(Consts::File::PlayerGem, 340);
+        FileManager::SetInt(Consts::File::CurrentUnlockedWeaponNumber, 4);
+        FileManager::SetInt(Consts::File::CurrentUnlockedHelmNumber, 2);
+        if (CanvasList* hub = CanvasList::instance) {
+            hub->Panel_Equip_Toggle(true);
+            if (SnapScrollerForEquip* list = SnapScrollerForEquip::instance) {
+                void (SnapScrollerForEquip::*tabs[6])(int) = {
+                    &SnapScrollerForEquip::InitWeapons, &SnapScrollerForEquip::InitHelm,
+                    &SnapScrollerForEquip::InitBracers, &SnapScrollerForEquip::InitBoots,
+                    &SnapScrollerForEquip::InitCloak,   &SnapScrollerForEquip::InitPlayerColor};
+                hub->ShowingKindOfEquipList.clear();
+                (list->*tabs[number])(pane);
+            }
+        }
+        break;
+    case Kind::Upgrade:
+        if (gm) {
+            gm->AddBeadItem("bead00", 7);
+            gm->AddBeadItem("advBead01", 2);
+        }
+        RealTimeData::PutInfoOfAllBeadItems();
+        if (CanvasList::instance) CanvasList::instance->Panel_Upgrade_Toggle(true);
         break;
     case Kind::Reward:
         if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(false);

@@ -8,7 +8,9 @@ namespace game {
 struct SimStage {
     /// Result and Reward open the result screen (a sample run's 12 gems and 3 power balls) or the
     /// five-gem reward reveal over the title, to look at them.
-    enum class Kind { Title, Area, Hidden, BattleShip, Tutorial, Result, Reward };
+    /// Equip and Upgrade open those panels from the title over some sample progress (number: the
+    /// equipment tab, 0 weapons to 5 colours; pane the pane it opens at).
+    enum class Kind { Title, Area, Hidden, BattleShip, Tutorial, Result, Reward, Equip, Upgrade };
     Kind kind = Kind::Title;
     /// Area number (1 to 11) or hidden stage kind (100 to 103, 200).
     int number = 0;
@@ -16,13 +18,15 @@ struct SimStage {
     bool hard = false;
     /// Areas only: the wave level the run starts at, 1 to 13.
     int level = 1;
+    /// Equip only: the pane the list opens at (-1: the stored choice).
+    int pane = -1;
     /// Areas only: start as on a fresh installation, with the first-play how-to cards shown.
     bool firstPlay = false;
     /// The weapon id the player starts with; -1 keeps the stored choice.
     int weapon = -1;
 
-    /// "title", "area:N", "area:N:hard", "hidden:N", "battleship", "tutorial", "result" or
-    /// "reward"; on a bad name
+    /// "title", "area:N", "area:N:hard", "hidden:N", "battleship", "tutorial", "result",
+    /// "reward", "equip", "equip:N", "equip:N:P" or "upgrade"; on a bad name
     /// returns nothing and sets error.
     static std::optional<SimStage> Parse(const std::string& name, std::string& error);
 

@@ -29,5 +29,8 @@ engine::GameObject* VideoOffer(engine::Scene& scene, engine::Transform* parent, 
 /// The mode and area carousels inside their selector panels' boxes.
 void BuildModList(engine::Scene& scene, CanvasList& list, engine::Transform* box);
 void BuildAreaList(engine::Scene& scene, CanvasList& list, engine::Transform* box);
+/// The equipment and upgrade panels' lists and lines inside their boxes.
+void BuildEquipPanel(engine::Scene& scene, CanvasList& list, engine::Transform* box);
+void BuildUpgradePanel(engine::Scene& scene, CanvasList& list, engine::Transform* box);
 
 }  // namespace CanvasBuilder

@@ -68,6 +68,21 @@ public:
     engine::GameObject* GO_PlayVideoRewardAdForUpgrade = nullptr;
     engine::GameObject* GO_PlayVideoRewardAdForResurrection = nullptr;
     engine::GameObject* GO_DeadScreenForHiddenBoss = nullptr;
+    /// The list the equipment panel shows ("weaponList" ... "playerColorList"), empty before one.
+    std::string ShowingKindOfEquipList;
+    /// The list the upgrade panel shows ("beadItemList"), empty before it is built.
+    std::string ShowingKindOfUpgradeItemList;
+    /// The equipment panel's six tabs, its select-or-lock button and the shown piece's lines.
+    std::vector<engine::ui::Image*> IMG_EquipSelectBtnList;
+    engine::ui::Image* IMG_BTN_SelectTheEquip = nullptr;
+    engine::ui::Text* TXT_EquipType = nullptr;
+    engine::ui::Text* TXT_EquipName = nullptr;
+    /// The upgrade panel's lines, gauge and video caption.
+    engine::ui::Text* TXT_UpgradeItemPower = nullptr;
+    engine::ui::Text* TXT_UpgradeItemName = nullptr;
+    engine::ui::Image* IMG_UpgradeItemFillAmount = nullptr;
+    engine::ui::Text* TXT_UpgradeItemFillAmount = nullptr;
+    engine::ui::Text* TXT_AmountOfVideoRewardAdForUpgrade = nullptr;
     DeadScreenForHiddenBoss* SCRT_DeadScreenForHiddenBoss = nullptr;
     /// Settings switches: 0 master, 1 music, 2 voice, 3 pickup, 4 slow motion, 5 damage numbers.
     std::vector<engine::ui::Image*> IMG_BTN_SwtichList = std::vector<engine::ui::Image*>(6, nullptr);

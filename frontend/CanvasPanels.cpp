@@ -1,5 +1,5 @@
 // The panels the title opens: equipment, power-ball upgrade, and the mode and area selectors (their
-// carousels are built in CanvasSelectors.cpp). Each panel opens, names itself and closes.
+// lists are built in CanvasEquipPanels.cpp and CanvasSelectors.cpp). Each panel opens, names itself and closes.
 #include <string>
 
 #include "engine/render/SpriteLibrary.hpp"
@@ -11,8 +11,6 @@
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
-#include "frontend/SnapScrollerForEquip.hpp"
-#include "frontend/SnapScrollerForUpgrade.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/UiKit.hpp"
 
@@ -63,18 +61,11 @@ void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root
     CanvasList* hub = &list;
     engine::Transform* equip =
         Panel(scene, root, "Panel_Equip", "SELECT", [hub] { hub->Panel_Equip_Toggle(true); }, list.GO_Panel_Equip);
-    equip->gameObject()->AddComponent<SnapScrollerForEquip>();
-    list.GO_PlayVideoRewardAdForEquip = VideoOffer(scene, equip, "BTN_PlayVideoRewardAdForEquip", "Get <sprite=3>5", 0);
-    auto* swipe = UiKit::Element(scene, "TXT_Swipe", equip, {0.5f, 0.0f}, {0, 60}, {900, 50});
-    UiKit::Label(scene, swipe->transform(), "Swipe to scroll", 30, TextAnchor::MiddleCenter, UiKit::kMuted);
+    BuildEquipPanel(scene, list, equip);
 
     engine::Transform* upgrade = Panel(scene, root, "Panel_Upgrade", "Power Ball Upgrade",
                                        [hub] { hub->Panel_Upgrade_Toggle(true); }, list.GO_Panel_Upgrade);
-    upgrade->gameObject()->AddComponent<SnapScrollerForUpgrade>();
-    list.GO_PlayVideoRewardAdForUpgrade = VideoOffer(scene, upgrade, "BTN_PlayVideoRewardAdForUpgrade", "Get reward", 3);
-    auto* info = UiKit::Element(scene, "TXT_Info", upgrade, {0.5f, 0.5f}, {0, 0}, {1200, 120});
-    UiKit::Label(scene, info->transform(), "You can acquire Power Balls and upgrade them.", 34, TextAnchor::MiddleCenter,
-                 UiKit::kMuted);
+    BuildUpgradePanel(scene, list, upgrade);
 
     // The mode selector leaves by its own buttons only; the back key does nothing there.
     engine::Transform* mods = Panel(scene, root, "Panel_ModSelector", "MOD",

@@ -5,6 +5,7 @@
 #include "core/Consts.hpp"
 #include "core/GM.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -14,6 +15,7 @@
 #include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ConcentrationCircleForUI.hpp"
+#include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/UiKit.hpp"
 #include "frontend/text/LanguageData.hpp"
@@ -145,14 +147,41 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     list.TXT_RankUpDown = UiKit::Label(scene, upDown->transform(), "", 28, TextAnchor::MiddleRight, UiKit::kMuted, false);
     Prop(list, P::PlayerRank, rank);
 
+    // The next-item widget: the piece's picture in its slot (where reward gems land), the gem total,
+    // the progress since the last price passed and the gems still missing; a tap opens the piece.
     auto* gems = UiKit::Element(scene, "ShowGemCountForTheNextItem", root, kTopRight, {-kMargin, -kMargin}, {380, 110},
                                 true, {1.0f, 1.0f});
-    UiKit::Picture(*gems->gameObject(), "panel", UiKit::kPanel);
-    UiKit::Icon(scene, gems->transform(), "gem", 62, {-136, 0});
-    auto* gemText = UiKit::Element(scene, "TXT_Gem", gems->transform(), {0.0f, 0.5f}, {100, 0}, {260, 70}, true,
+    auto* next = gems->gameObject()->AddComponent<ShowGemCountForTheNextItem>();
+    next->IMG_Button = UiKit::Picture(*gems->gameObject(), "panel", UiKit::kPanel);
+    next->IMG_Button->raycastTarget = false;
+    gems->gameObject()->AddComponent<ui::Button>()->onClick.AddListener([hub = &list, next] {
+        if (hub->BTN_ShowGemCountForTheNextItem) next->PushedButton();
+    });
+    auto* slot = UiKit::Element(scene, "IMG_NextItemBG", gems->transform(), {0.0f, 0.5f}, {58, 0}, {96, 96});
+    next->IMG_NextItemBG = UiKit::Picture(*slot->gameObject(), "equip_slot");
+    next->IMG_NextItemBG->raycastTarget = false;
+    next->IMG_NextItem = UiKit::Icon(scene, slot->transform(), "gem", 70);
+    next->IMG_NextItem->sprite = nullptr;
+    next->IMG_NextItem->color = {1, 1, 1, 0};
+    UiKit::Icon(scene, gems->transform(), "gem", 40, {-40, 24});
+    auto* gemText = UiKit::Element(scene, "TXT_Gem", gems->transform(), {0.0f, 0.5f}, {172, 24}, {200, 50}, true,
                                    {0.0f, 0.5f});
     list.TXT_PlayerGem =
-        UiKit::Label(scene, gemText->transform(), "0", 52, TextAnchor::MiddleLeft, UiKit::kGem, false, true);
+        UiKit::Label(scene, gemText->transform(), "0", 40, TextAnchor::MiddleLeft, UiKit::kGem, false, true);
+    auto* bar = UiKit::Element(scene, "IMG_TroughForTheNextItem", gems->transform(), {0.0f, 0.5f}, {120, -10}, {236, 10},
+                               true, {0.0f, 0.5f});
+    bar->gameObject()->AddComponent<ui::Image>()->color = {1.0f, 1.0f, 1.0f, 0.15f};
+    auto* nextFill = UiKit::Element(scene, "IMG_FillerForTheNextItem", gems->transform(), {0.0f, 0.5f}, {120, -10},
+                                  {236, 10}, true, {0.0f, 0.5f});
+    next->IMG_FillerForTheNextItem = nextFill->gameObject()->AddComponent<ui::Image>();
+    next->IMG_FillerForTheNextItem->color = UiKit::kGem;
+    next->IMG_FillerForTheNextItem->type = ui::ImageType::Filled;
+    next->IMG_FillerForTheNextItem->SetFillAmount(0.0f);
+    auto* left = UiKit::Element(scene, "TXT_GemCountForTheNextItem", gems->transform(), {0.0f, 0.5f}, {120, -34},
+                                {250, 32}, true, {0.0f, 0.5f});
+    next->TXT_GemCountForTheNextItem =
+        UiKit::Label(scene, left->transform(), "", 24, TextAnchor::MiddleLeft, UiKit::kMuted, false);
+    next->TXT_GemCountForTheNextItem->spriteSheet = {nullptr, nullptr, nullptr, engine::SpriteLibrary::Find("gem")};
     list.GO_ShowGemCountForTheNextItem = gems->gameObject();
     Prop(list, P::ShowGemCountForTheNextItem, gems);
 

@@ -1,11 +1,46 @@
 #pragma once
+#include <array>
+
 #include "engine/core/Vec2.hpp"
+#include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
-/// The title widget with the gems left until the next weapon or armour piece (singleton).
+namespace engine {
+struct Sprite;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+/// The title widget with the cheapest weapon or armour piece still beyond the gem total, the
+/// gems missing and the progress since the last price passed; a tap opens the equipment panel at
+/// that piece (singleton).
 class ShowGemCountForTheNextItem final : public engine::Behaviour {
 public:
     static inline ShowGemCountForTheNextItem* instance = nullptr;
+    /// No price out of reach.
+    static constexpr int kNone = 99999;
+
+    /// Scene references; null where the scene has none.
+    engine::ui::Image* IMG_NextItem = nullptr;
+    /// Also where flying gem icons land.
+    engine::ui::Image* IMG_NextItemBG = nullptr;
+    engine::ui::Image* IMG_FillerForTheNextItem = nullptr;
+    engine::ui::Text* TXT_GemCountForTheNextItem = nullptr;
+    engine::ui::Image* IMG_Button = nullptr;
+
+    int gem = 0;
+    /// Per row (0 weapons, 1 helms, 2 bracers, 3 boots): the last price within reach and the
+    /// first one out of reach.
+    std::array<std::array<int, 2>, 4> minMaxList{};
+    std::array<const engine::Sprite*, 4> spriteList{};
+    std::array<int, 4> itemNumberList{};
+    const engine::Sprite* SPR_Temp = nullptr;
+    /// {row, index} of the piece shown.
+    std::array<int, 2> itemNumber{};
+    int beforeItemGemAmount = 0, nextItemGemAmount = kNone;
+    float fillAmount = 0.0f;
 
     ~ShowGemCountForTheNextItem() override {
         if (instance == this) instance = nullptr;
@@ -13,14 +48,23 @@ public:
     void Awake() override {
         if (!instance) instance = this;
     }
+    void OnEnable() override;
 
-    /// Refreshes the widget from the stored gems and unlocks.
-    void Show() { ++refreshCount; }
-    int refreshCount = 0;
+    /// Recomputes and shows the next item from the stored gems.
+    void Show();
+    /// The widget's button: the equipment panel at the piece shown.
+    void PushedButton();
+    /// An item is shown, so the button takes taps.
+    bool touchable() const { return touchable_; }
 
-    /// Where reward gems fly to: the widget's gem picture, in canvas world space (the origin
+    /// Where reward gems fly to: the widget's item background, in canvas world space (the origin
     /// when the scene has no widget).
     static engine::Vec2 NextItemPosition();
 
     static void ResetStatics() { instance = nullptr; }
+
+private:
+    engine::Routine CO_Fill();
+    engine::Coroutine co;
+    bool touchable_ = false;
 };

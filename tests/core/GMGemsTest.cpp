@@ -139,11 +139,12 @@ TEST_F(GMGems, WeaponsUnlockOneAtATime) {
     EXPECT_EQ(popup->TextList[1], "Sword");
     EXPECT_EQ(popup->itemSprite, &pictures[1]);
     EXPECT_EQ(FileManager::GetInt(File::ShowConcentrationCircleForUI_Equip), 1);
-    EXPECT_EQ(ShowGemCountForTheNextItem::instance->refreshCount, 1);
+    EXPECT_EQ(ShowGemCountForTheNextItem::instance->gem, 500) << "the next-item widget was refreshed";
 
+    FileManager::SetInt(File::PlayerGem, 600);
     gm->CheckMoreUnlockingEquips();  // the popup is still open
     EXPECT_EQ(FileManager::GetInt(File::CurrentUnlockedWeaponNumber), 1);
-    EXPECT_EQ(ShowGemCountForTheNextItem::instance->refreshCount, 1);
+    EXPECT_EQ(ShowGemCountForTheNextItem::instance->gem, 500) << "no refresh while the popup is open";
 
     Tap();  // closing checks for the next one
     EXPECT_EQ(FileManager::GetInt(File::CurrentUnlockedWeaponNumber), 2);
