@@ -11,12 +11,12 @@
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/CarouselPanes.hpp"
 #include "frontend/TutorialIcon.hpp"
 
 namespace {
@@ -57,7 +57,8 @@ const char* SnapScrollerForEquip::SelectionKeyOf(const std::string& kind) {
 void SnapScrollerForEquip::StartUpdate() {
     snap.currentSelectedPanID = -1;
     StopCoroutine(co_);
-    co_ = StartCoroutine(CO_Step());
+    co_ = StartCoroutine(CarouselPanes::SnapRoutine(snap, scrollRect, [this] { return rectTransforms; },
+                                                    [this] { ShowEquipStat(); }));
 }
 
 void SnapScrollerForEquip::InitWeapons(int n) { Build(kWeapons, 0, n); }
@@ -159,13 +160,6 @@ void SnapScrollerForEquip::ShowGO_HelperForSwipeScroll(bool swt) {
 
 void SnapScrollerForEquip::Scrolling(bool scroll) {
     if (scrollRect) snap.Scrolling(*scrollRect, scroll);
-}
-
-engine::Routine SnapScrollerForEquip::CO_Step() {
-    for (;;) {
-        if (scrollRect) snap.Step(*scrollRect, rectTransforms, [this] { ShowEquipStat(); });
-        co_await engine::WaitForSecondsRealtime(SnapScroller::kStep);
-    }
 }
 
 engine::Routine SnapScrollerForEquip::CO_Helper() {

@@ -107,7 +107,6 @@ private:
     /// Sound and currentSelectedPanID; false when the pane is already shown.
     bool Select();
     void SetLines(const std::string& type, const std::string& name);
-    engine::Routine CO_Step();
     engine::Routine CO_Helper();
     engine::Coroutine co_, helper_;
     /// The select button shows the lock: nothing shown yet counts as locked.

@@ -8,13 +8,13 @@
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
-#include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/CarouselPanes.hpp"
 #include "frontend/CarouselSound.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/text/LanguageData.hpp"
@@ -22,7 +22,8 @@
 void SnapScrollerForUpgrade::StartUpdate() {
     snap.currentSelectedPanID = -1;
     StopCoroutine(co_);
-    co_ = StartCoroutine(CO_Step());
+    co_ = StartCoroutine(CarouselPanes::SnapRoutine(snap, scrollRect, [this] { return rectTransforms; },
+                                                    [this] { ShowItemStat(); }));
 }
 
 void SnapScrollerForUpgrade::CommonInitForUpgradeItem(const std::string& kind) {
@@ -108,12 +109,4 @@ void SnapScrollerForUpgrade::ShowSelectButtonOrLockButton(bool swt) {
 
 void SnapScrollerForUpgrade::Scrolling(bool scroll) {
     if (scrollRect) snap.Scrolling(*scrollRect, scroll);
-}
-
-engine::Routine SnapScrollerForUpgrade::CO_Step() {
-    for (;;) {
-        if (scrollRect) snap.Step(*scrollRect, rectTransforms, [this] { ShowItemStat(); });
-        selectedPanID = snap.selectedPanID;
-        co_await engine::WaitForSecondsRealtime(SnapScroller::kStep);
-    }
 }

@@ -57,6 +57,5 @@ public:
     static void ResetStatics() { instance = nullptr; }
 
 private:
-    engine::Routine CO_Step();
     engine::Coroutine co_;
 };
