@@ -53,6 +53,11 @@ constexpr float kLandingComboHitDone = 0.27f;
 constexpr float kSlamHeight = 1.5f;
 // An enemy's body higher than this is in the air: no slam reaches it.
 constexpr float kSlamTargetHeight = 4.0f;
+// Nearer grounded enemies win over one in the air by this much; one in the air is waited for
+// kAirWaits times kAirWaitFrames frames at the most.
+constexpr float kAirborneDetour = 1000.0f;
+constexpr int kAirWaits = 5;
+constexpr int kAirWaitFrames = 2;
 // The step up before a slam: feet 3 above the ground, beside the enemy by this much past its
 // body, so that the ground hit (3 past it) reaches it.
 constexpr float kSlamTapHeight = 5.0f;
@@ -255,11 +260,14 @@ bool SimBot::PickUpWeapon(const Player& p) {
 bool SimBot::Fight(const Player& p, Vec2 body) {
     int nearest = -1;
     float best = std::numeric_limits<float>::max();
+    const bool slams = p.GetKindOfWeaponNumber() <= kLastSlamKind;
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         const Enemy& e = AllObjectsInfo::enemy[static_cast<size_t>(i)];
         // One about to strike is left until its warning fades: a tap would stand in its way.
         if (!(e.hp > 0.0f) || !InView(e.pos) || SeenWarning(i)) continue;
         float d = Vec2::Distance(e.pos, body);
+        // One in the air is left for a grounded one, which a slam reaches.
+        if (slams && e.pos.y >= kSlamTargetHeight) d += kAirborneDetour;
         if (d < best) {
             best = d;
             nearest = i;
@@ -267,6 +275,13 @@ bool SimBot::Fight(const Player& p, Vec2 body) {
     }
     if (nearest < 0) return false;
     const Enemy& e = AllObjectsInfo::enemy[static_cast<size_t>(nearest)];
+    // Knocked up, it comes down in a moment: worth a short wait for the slam.
+    if (slams && e.pos.y >= kSlamTargetHeight && airWait_ < kAirWaits) {
+        ++airWait_;
+        wait_ = kAirWaitFrames;
+        return true;
+    }
+    airWait_ = 0;
     Vec2 aim = e.pos + Vec2{random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f)};
     const ChargingGageController* gauge = ChargingGageController::instance;
     // The charged move of the weapon in hand, along the swipe, when the gauge says it is ready;
@@ -287,6 +302,8 @@ bool SimBot::Fight(const Player& p, Vec2 body) {
             slam_ = Slam::Rising;
             slamFrames_ = 0;
             slamToward_ = -side;
+            // The flick follows the tap as one quick movement of the finger.
+            wait_ = random_.Range(0, 3);
             return true;
         }
     }

@@ -19,7 +19,8 @@ class WeaponAbility;
 /// floor weapon in view that hits much harder than its hand; swipes at an enemy when the
 /// charged move is ready (and with a Blade, which every swipe throws); otherwise, with bare
 /// hands or a Sword, Axe, Spear or Hammer, steps up beside a grounded enemy and swipes down for
-/// the ground slam and its landing combo, and taps at enemies in the air (or with a Bow or
+/// the ground slam and its landing combo, preferring grounded enemies and waiting a moment for
+/// one knocked into the air to come down, and taps at enemies in the air (or with a Bow or
 /// Staff); waits for a swing to end but cuts a combo short once its strong hit is in or when it
 /// strikes the air; steps towards an enemy out of view, or towards the middle of the field; and
 /// closes open how-to panels through their close control. Its choices come from its own seeded
@@ -72,6 +73,7 @@ private:
     enum class Slam { None, Rising, Diving };
     Slam slam_ = Slam::None;
     int slamFrames_ = 0;
+    int airWait_ = 0;
     // -1 or 1: the side of the enemy from where the fighter will land.
     float slamToward_ = 1.0f;
     bool wasAttacking_ = false;
