@@ -18,4 +18,11 @@ void Layers::ApplyCollisionMatrix() {
     MeetOnly(PlayerAttack, {EnemyHitBox, Floor});
     MeetOnly(AnyAttack, {PlayerHitBox, EnemyHitBox, Floor});
     MeetOnly(FloorOnly, {Floor});
+    // A hurt box takes hits only from zone-tagged attack records, which sit on the attack layers,
+    // and no fighter part reacts to a hurt box; yet in a crowd every hurt box overlaps its own and
+    // its neighbours' bodies, floor sensors and hurt boxes, and Box2D tested each of those pairs
+    // every step for events nobody acted on.
+    for (int hurt : {EnemyHitBox, PlayerHitBox}) {
+        for (int other : {Player, Enemy, EnemyHitBox, PlayerHitBox}) engine::Physics2D::IgnoreLayerCollision(hurt, other, true);
+    }
 }

@@ -21,6 +21,7 @@ struct Layers final {
     static constexpr int FloorOnly = 18;
 
     /// The game's layer collision matrix: each attack layer meets only the hurt boxes it may
-    /// strike and the floor its own triggers test; every other pair of layers meets.
+    /// strike and the floor its own triggers test; hurt boxes meet no fighter layer (bodies, floor
+    /// sensors, other hurt boxes); every other pair of layers meets.
     static void ApplyCollisionMatrix();
 };

@@ -282,8 +282,13 @@ bool Collider2D::ApplyInPlace(const Geometry& g) {
 }
 
 const std::vector<Behaviour*>& Collider2D::Receivers() {
-    RefreshReceivers(gameObject(), receivers_, receiverCount_);
+    RefreshReceivers(gameObject(), receivers_, receiverCount_, receiverWants_);
     return receivers_;
+}
+
+unsigned Collider2D::ReceiverWants() {
+    Receivers();
+    return receiverWants_;
 }
 
 }  // namespace engine

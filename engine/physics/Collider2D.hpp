@@ -78,6 +78,8 @@ private:
     void Forget();
     /// Behaviours on this collider's object that hear its contacts.
     const std::vector<Behaviour*>& Receivers();
+    /// The contact hooks those behaviours override.
+    unsigned ReceiverWants();
 
     bool isTrigger_ = false;
     Vec2 offset_{};
@@ -100,6 +102,7 @@ private:
     Geometry scratch_;
     std::vector<Behaviour*> receivers_;
     size_t receiverCount_ = static_cast<size_t>(-1);
+    unsigned receiverWants_ = 0;
 };
 
 }  // namespace engine

@@ -22,16 +22,26 @@ Vec2 VelocityOf(b2Fixture* f) {
 
 Vec2 VelocityOf(const Rigidbody2D* rb) { return rb ? rb->velocity() : Vec2{}; }
 
+unsigned HookBit(bool trigger, int kind) {
+    static constexpr unsigned kTrigger[] = {Behaviour::kWantsTriggerEnter, Behaviour::kWantsTriggerStay,
+                                            Behaviour::kWantsTriggerExit};
+    static constexpr unsigned kCollision[] = {Behaviour::kWantsCollisionEnter, Behaviour::kWantsCollisionStay,
+                                              Behaviour::kWantsCollisionExit};
+    return trigger ? kTrigger[kind] : kCollision[kind];
+}
+
 }  // namespace
 
-void RefreshReceivers(GameObject* go, std::vector<Behaviour*>& list, size_t& cachedCount) {
+void RefreshReceivers(GameObject* go, std::vector<Behaviour*>& list, size_t& cachedCount, unsigned& wants) {
     if (go->components().size() == cachedCount) return;
     cachedCount = go->components().size();
     list.clear();
+    wants = 0;
     for (auto& comp : go->components()) {
         auto* b = dynamic_cast<Behaviour*>(comp.get());
         if (!b || dynamic_cast<Collider2D*>(b) || dynamic_cast<Rigidbody2D*>(b) || dynamic_cast<Joint2D*>(b)) continue;
         list.push_back(b);
+        wants |= b->wants();
     }
 }
 
@@ -168,6 +178,9 @@ void ContactTracker::Dispatch() {
             if (p.endPending) Finalize(static_cast<int>(i));
             continue;
         }
+        // Stays go out every step for every touching pair: skip the ones no handler overrides
+        // (the contact points of a solid pair cost a manifold each).
+        if (p.reported && !HearsStay(p)) continue;
         events_.push_back(MakeEvent(p.reported ? Kind::Stay : Kind::Enter, p, static_cast<int>(i)));
     }
     // Handlers may end pairs; their exits are appended and go out in this same pass.
@@ -184,6 +197,13 @@ void ContactTracker::Dispatch() {
     events_.clear();
     dispatching_ = false;
     if (needsCompact_) Compact();
+}
+
+bool ContactTracker::HearsStay(const Pair& p) const {
+    unsigned w = p.a->ReceiverWants() | p.b->ReceiverWants();
+    if (p.rbA) w |= p.rbA->ReceiverWants();
+    if (p.rbB) w |= p.rbB->ReceiverWants();
+    return (w & HookBit(p.trigger, static_cast<int>(Kind::Stay))) != 0;
 }
 
 void ContactTracker::Deliver(const Event& e) {
@@ -209,10 +229,12 @@ void ContactTracker::DeliverSide(const Event& e, bool sideA) {
         col.contactCount = e.pointCount;
         for (int k = 0; k < e.pointCount; ++k) col.contacts[k] = {e.points[k], col.normal, e.separations[k]};
     }
+    const unsigned hook = HookBit(e.trigger, static_cast<int>(e.kind));
     auto send = [&](GameObject* go, const std::vector<Behaviour*>& receivers) {
         for (size_t k = 0; k < receivers.size(); ++k) {
             if (!go->activeInHierarchy()) return;  // a handler switched it off
             Behaviour* r = receivers[k];
+            if (!(r->wants() & hook)) continue;  // the base hook does nothing
             if (e.trigger) {
                 switch (e.kind) {
                     case Kind::Enter: r->OnTriggerEnter2D(*other); break;

@@ -17,9 +17,9 @@ class Rigidbody2D;
 class Behaviour;
 class GameObject;
 
-/// The behaviours on an object that hear contacts (physics components excluded), cached until
-/// the object gains a component.
-void RefreshReceivers(GameObject* go, std::vector<Behaviour*>& list, size_t& cachedCount);
+/// The behaviours on an object that hear contacts (physics components excluded) and the union of
+/// the contact hooks they override, cached until the object gains a component.
+void RefreshReceivers(GameObject* go, std::vector<Behaviour*>& list, size_t& cachedCount, unsigned& wants);
 
 class ContactTracker final : public b2ContactListener, public b2ContactFilter {
 public:
@@ -79,6 +79,8 @@ private:
     void FillContact(Event& e, Pair& p);
     void Deliver(const Event& e);
     void DeliverSide(const Event& e, bool sideA);
+    /// Some behaviour on either side overrides the stay hook of this pair's kind.
+    bool HearsStay(const Pair& p) const;
     void Compact();
 
     std::vector<Pair> pairs_;  // in order of beginning

@@ -224,8 +224,13 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 const std::vector<Behaviour*>& Rigidbody2D::Receivers() {
-    RefreshReceivers(gameObject(), receivers_, receiverCount_);
+    RefreshReceivers(gameObject(), receivers_, receiverCount_, receiverWants_);
     return receivers_;
+}
+
+unsigned Rigidbody2D::ReceiverWants() {
+    Receivers();
+    return receiverWants_;
 }
 
 }  // namespace engine

@@ -80,6 +80,8 @@ private:
     void ApplyMass();
     void CaptureState();
     const std::vector<Behaviour*>& Receivers();
+    /// The contact hooks those behaviours override.
+    unsigned ReceiverWants();
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;
@@ -106,6 +108,7 @@ private:
     std::vector<Joint2D*> joints_;
     std::vector<Behaviour*> receivers_;
     size_t receiverCount_ = static_cast<size_t>(-1);
+    unsigned receiverWants_ = 0;
 };
 
 }  // namespace engine

@@ -50,8 +50,21 @@ public:
     void AdoptRoutine(const std::shared_ptr<RoutineState>& s);
     void ReleaseRoutine(RoutineState* s);
 
-    /// Which updates the concrete class overrides (set by GameObject::AddComponent).
-    enum Wants : unsigned { kWantsFixed = 1, kWantsUpdate = 2, kWantsLate = 4, kWantsStart = 8 };
+    /// Which updates and contact hooks the concrete class overrides (set by
+    /// GameObject::AddComponent).
+    enum Wants : unsigned {
+        kWantsFixed = 1,
+        kWantsUpdate = 2,
+        kWantsLate = 4,
+        kWantsStart = 8,
+        kWantsTriggerEnter = 16,
+        kWantsTriggerStay = 32,
+        kWantsTriggerExit = 64,
+        kWantsCollisionEnter = 128,
+        kWantsCollisionStay = 256,
+        kWantsCollisionExit = 512,
+    };
+    unsigned wants() const { return wants_; }
 
 private:
     friend class GameObject;

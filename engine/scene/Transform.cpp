@@ -29,14 +29,21 @@ Transform::Affine Transform::Affine::Inverse() const {
 }
 
 void Transform::MarkDirty() {
-    // No early out on a dirty node: its descendants' stamps must rise at every move.
-    changeStamp_ = ++gStamp;
+    ownStamp_ = ++gStamp;
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+    // Below a dirty node everything is dirty already, and the stamps read there still rise: a
+    // dirty node takes the newest stamp up its chain when it is next read.
+    if (dirty_) return;
     dirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_) c->MarkSubtreeDirty();
 }
 
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
+    changeStamp_ = parent_ ? std::max(ownStamp_, parent_->changeStamp()) : ownStamp_;
     float rad = localRotation_ * Mathf::Deg2Rad;
     float cs = std::cos(rad), sn = std::sin(rad);
     Affine local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,

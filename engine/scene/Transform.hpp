@@ -57,7 +57,10 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
     /// Raised whenever this pose or an ancestor's changes; lets physics notice teleports.
-    unsigned long long changeStamp() const { return changeStamp_; }
+    unsigned long long changeStamp() const {
+        UpdateWorld();
+        return changeStamp_;
+    }
 
     /// The world matrix: columns (a, b), (c, d) and translation (tx, ty).
     struct Affine {
@@ -71,6 +74,7 @@ public:
 
 private:
     void MarkDirty();
+    void MarkSubtreeDirty();
     void UpdateWorld() const;
 
     GameObject* owner_;
@@ -79,9 +83,12 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
-    unsigned long long changeStamp_ = 0;
+    unsigned long long ownStamp_ = 0;  // the last change of this node's own values or parent
 
+    // A dirty node's subtree is all dirty: only UpdateWorld cleans, and it cleans the ancestors
+    // first.
     mutable bool dirty_ = true;
+    mutable unsigned long long changeStamp_ = 0;  // the latest ownStamp_ up the chain
     mutable Affine world_{};
     mutable float worldRotation_ = 0.0f;
     mutable float worldZ_ = 0.0f;

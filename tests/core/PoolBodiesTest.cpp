@@ -148,6 +148,28 @@ TEST(PoolBodies, LayerMatrixLetsEachAttackLayerMeetOnlyItsHurtBoxesAndTheFloor) 
     }
 }
 
+TEST(PoolBodies, HurtBoxesMeetNoFighterLayerButStillMeetAttacksPickupsAndTheFloor) {
+    GameHarness h;
+    struct Case {
+        int other;
+        bool meets;
+    };
+    const Case cases[] = {
+        {Layers::Player, false},  {Layers::Enemy, false},       {Layers::EnemyHitBox, false},
+        {Layers::PlayerHitBox, false}, {Layers::Item, true},    {Layers::Floor, true},
+        {Layers::Default, true},  {Layers::Weapon, true},
+    };
+    for (int hurt : {Layers::EnemyHitBox, Layers::PlayerHitBox}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(hurt) + " x " + std::to_string(c.other));
+            EXPECT_EQ(!Physics2D::GetIgnoreLayerCollision(hurt, c.other), c.meets);
+            EXPECT_EQ(!Physics2D::GetIgnoreLayerCollision(c.other, hurt), c.meets);
+        }
+    }
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(Layers::AnyAttack, Layers::EnemyHitBox));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(Layers::Player, Layers::Enemy)) << "bodies still push each other";
+}
+
 TEST(PoolBodies, APlayerAttackOverlappingAnEnemyHurtBoxRaisesTheTriggerAHostileOneDoesNot) {
     GameHarness h;
     h.BuildPool();

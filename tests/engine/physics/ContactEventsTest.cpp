@@ -388,3 +388,60 @@ TEST_F(ContactEvents, LayerMaterialTriggerOrParentChangeRebuildsWithAFreshEnter)
         EXPECT_EQ(Count("TriggerStay:Hurt<-Zone"), 2 - fresh);
     }
 }
+
+namespace {
+
+// Stays go only to classes that override them: one inherited from a base, one added later.
+class StayCounter : public Behaviour {
+public:
+    int triggerStays = 0;
+    int collisionStays = 0;
+    int pointsSeen = 0;
+    void OnTriggerStay2D(Collider2D&) override { ++triggerStays; }
+    void OnCollisionStay2D(const Collision2D& c) override {
+        ++collisionStays;
+        pointsSeen += c.contactCount;
+    }
+};
+class InheritedStayCounter final : public StayCounter {};
+class EnterCounter final : public Behaviour {
+public:
+    int enters = 0;
+    void OnTriggerEnter2D(Collider2D&) override { ++enters; }
+    void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+};
+
+}  // namespace
+
+TEST_F(ContactEvents, StaysReachEveryHandlerThatOverridesThemAndNoOtherHandlerChanges) {
+    // A trigger on a child of a body; only the body's object hears stays, through a base class.
+    GameObject* fighter = Make("Fighter", {0, 0});
+    Body(fighter);
+    GameObject* hurt = Make("Hurt", {0, 0}, fighter->transform());
+    Box(hurt, {1, 1}, true);
+    auto* bodyStays = fighter->AddComponent<InheritedStayCounter>();
+    auto* hurtEnters = hurt->AddComponent<EnterCounter>();
+    GameObject* zone = Make("Zone", {0.2f, 0});
+    Box(zone, {1, 1}, true);
+    // A solid box resting on a static floor; the floor hears enters only, for now.
+    GameObject* crate = Make("Crate", {10, 0.49f});
+    Body(crate, 1.0f);
+    Box(crate, {1, 1}, false);
+    GameObject* floor = Make("Floor", {10, -0.5f});
+    Box(floor, {4, 1}, false);
+    auto* floorEnters = floor->AddComponent<EnterCounter>();
+    Frames(10);
+    EXPECT_EQ(hurtEnters->enters, 1);
+    EXPECT_EQ(floorEnters->enters, 1);
+    EXPECT_GE(bodyStays->triggerStays, 8);
+
+    // A stay handler added while the pairs go on hears the very next step, contact points and all.
+    auto* floorStays = floor->AddComponent<StayCounter>();
+    int before = bodyStays->triggerStays;
+    Frames(5);
+    EXPECT_EQ(bodyStays->triggerStays, before + 5);
+    EXPECT_EQ(floorStays->collisionStays, 5);
+    EXPECT_GE(floorStays->pointsSeen, 5);
+    EXPECT_EQ(floorEnters->enters, 1);
+    EXPECT_EQ(hurtEnters->enters, 1);
+}

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine/core/Mathf.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -165,6 +168,50 @@ TEST_F(TransformTest, MovingAnAncestorRaisesTheStampOfDescendants) {
         EXPECT_EQ(sibling->changeStamp(), siblingBefore);
     }
     EXPECT_VEC2_NEAR(leaf->position(), 6, 0);
+}
+
+TEST_F(TransformTest, StampsRiseAfterEveryMoveUpTheChainAndOnlyThen) {
+    // Moves and reads in a long fixed pseudo-random order, so that moves land on nodes that are
+    // already dirty (nothing read since the last move) as well as on clean ones.
+    Transform* root = Make("Root", nullptr, {});
+    Transform* mid = Make("Mid", root, {});
+    Transform* leaf = Make("Leaf", mid, {});
+    Transform* other = Make("Other", root, {});
+    Transform* nodes[] = {root, mid, leaf, other};
+    auto chain = [&](int i) {  // the nodes whose pose depends on node i
+        switch (i) {
+            case 0: return std::vector<int>{0, 1, 2, 3};
+            case 1: return std::vector<int>{1, 2};
+            case 2: return std::vector<int>{2};
+            default: return std::vector<int>{3};
+        }
+    };
+    unsigned long long seen[4];
+    bool moved[4] = {};
+    for (int i = 0; i < 4; ++i) seen[i] = nodes[i]->changeStamp();
+    std::mt19937 rng(7);
+    for (int step = 0; step < 400; ++step) {
+        unsigned r = static_cast<unsigned>(rng());
+        int node = static_cast<int>(r % 4);
+        bool move = (r & 4u) != 0;
+        SCOPED_TRACE("step " + std::to_string(step) + (move ? " move " : " read ") + std::to_string(node));
+        if (move) {
+            Vec3 p = nodes[node]->localPosition();
+            nodes[node]->SetLocalPosition({p.x + 1.0f, p.y, 0.0f});
+            for (int d : chain(node)) moved[d] = true;
+            continue;
+        }
+        unsigned long long s = nodes[node]->changeStamp();
+        if (moved[node]) EXPECT_GT(s, seen[node]);
+        else EXPECT_EQ(s, seen[node]);
+        seen[node] = s;
+        moved[node] = false;
+        // Physics reads a stamp and only then, if it changed, the pose.
+        if ((r & 8u) == 0) continue;
+        float x = 0.0f;
+        for (const Transform* t = nodes[node]; t; t = t->parent()) x += t->localPosition().x;
+        EXPECT_FLOAT_EQ(nodes[node]->position().x, x);
+    }
 }
 
 TEST_F(TransformTest, ReparentingRaisesTheStamp) {
