@@ -16,6 +16,8 @@
 #include "app/SimBot.hpp"
 #include "app/SimOptions.hpp"
 #include "characters/Player.hpp"
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/GameWorld.hpp"
@@ -178,6 +180,13 @@ int main(int argc, char** argv) {
         for (const std::string& name : bot->stuckPanels()) {
             std::fprintf(stderr, "figgan-sim: the how-to panel '%s' was open without a close control\n", name.c_str());
         }
+    }
+    if (options->stageSpec.kind == game::SimStage::Kind::Hidden) {
+        // A hidden stage scores nothing: what its win pays is the next piece of equipment.
+        using File = Consts::File;
+        std::printf("unlocked: capes %d, bracers %d, boots %d, helms %d\n",
+                    FileManager::GetInt(File::CurrentUnlockedCloakNumber), FileManager::GetInt(File::CurrentUnlockedBracersNumber),
+                    FileManager::GetInt(File::CurrentUnlockedBootsNumber), FileManager::GetInt(File::CurrentUnlockedHelmNumber));
     }
     return 0;
 }

@@ -13,7 +13,10 @@
 #include "bosses/BlastTrap.hpp"
 #include "bosses/CustomAttackZone.hpp"
 #include "bosses/ElectricPet.hpp"
+#include "bosses/Enemy100.hpp"
+#include "bosses/Enemy102.hpp"
 #include "bosses/Enemy103.hpp"
+#include "bosses/FadingPuff.hpp"
 #include "bosses/ElectricShockBall1.hpp"
 #include "bosses/ElectricShockCircleBullet.hpp"
 #include "bosses/FlyingLightningBallRobot.hpp"
@@ -297,6 +300,8 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 64: FighterRig::BuildOnto<Enemy64>(root, o); break;
         case 65: FighterRig::BuildOnto<Enemy65>(root, o); break;
         case 66: FighterRig::BuildOnto<Enemy66>(root, o); break;
+        case 100: FighterRig::BuildOnto<Enemy100>(root, o); break;
+        case 102: FighterRig::BuildOnto<Enemy102>(root, o); break;
         case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }
@@ -320,9 +325,9 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.playerSide = false;
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
-        if ((classNumber >= 50 && classNumber <= 66) || classNumber == 103) {
-            // Area bosses and the helm boss: a long fight, a quicker step and a longer reach than
-            // the grunts, and a darker body that sets off their helm and cape.
+        if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 103)) {
+            // Area bosses and the equipment bosses: a long fight, a quicker step and a longer reach
+            // than the grunts, and a darker body that sets off their helm and cape.
             o.color = kBossColor;
             o.maxHP = 450.0f;
             o.runningSpeed = 10;
@@ -392,7 +397,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Bound<HommingMagic1>(28, "HommingMagic1", 30, 5, &AOI::SCRT_HommingMagic1, kChild, ChildShot(L::HostileAttack, Circle(0.5f)),
         [](HommingMagic1& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }));
     k.push_back(Plain(29, "ExplosionEffect4", 20, Visual()));
-    k.push_back(Plain(30, "Energy1", 10, Visual()));
+    k.push_back(Dressed<Energy1>(30, "Energy1", 10, Visual()));
     k.push_back(Character(31, 101, 2, Fighter({2.0f, 4.5f})));
     k.push_back(Bound<EnergyBlast1>(32, "EnergyBlast1", 10, 4, &AOI::SCRT_EnergyBlast1, kChild, Zone(L::HostileAttack, Box({30.0f, 2.0f}, {15.0f, 0.0f})),
         [](EnergyBlast1& s, const SpawnCall& a) { s.Init(a.Data(4)); }));
@@ -400,7 +405,7 @@ std::vector<PoolKind> BuildKinds() {
         [](EnergyBlastGenerator& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
     k.push_back(Character(34, 102, 2, Fighter({1.4f, 4.2f})));
     k.push_back(Unused(35));
-    k.push_back(Plain(36, "DustEffect3", 20, Visual()));
+    k.push_back(Dressed<DustEffect3>(36, "DustEffect3", 20, Visual()));
     k.push_back(Bound<ThrowingWeapon>(37, "ThrowingWeapon", 10, 6, &AOI::SCRT_ThrowingWeapon, kCopy,
         // Untagged: the spear hits the player itself, so no hurt box may take its hit too.
         Spec(L::HostileAttack, "Untagged", Body::Dynamic, 2.0f, {Circle(0.9f)}),

@@ -1,0 +1,75 @@
+// The equipment bosses' hit handling and death.
+#include "bosses/EquipmentBoss.hpp"
+
+#include "characters/AttackInfo.hpp"
+#include "characters/HPcontrollerForEnemy.hpp"
+#include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/GM.hpp"
+#include "core/Generator.hpp"
+#include "core/QuestManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/Transform.hpp"
+#include "frontend/ComboText.hpp"
+
+bool EquipmentBoss::TakesHealth(const AttackInfo& /*attackInfo*/) const { return defenseType == "normal"; }
+
+engine::Vec2 EquipmentBoss::SparkPoint() const {
+    return TF_CenterBone ? TF_CenterBone->position().xy() : tf->position().xy();
+}
+
+void EquipmentBoss::GravityAtDeath() {
+    if (rb) rb->SetGravityScale(characterGravity);
+}
+
+engine::Routine EquipmentBoss::HiddenStageDeath(engine::Vec2 force) { return IE_Die_100(force, -100); }
+
+void EquipmentBoss::HitStop(const AttackInfo& attackInfo, int power) {
+    if (!GM::instance) return;
+    GM::instance->SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * 0.0002f,
+                             IsVisibleForSlowMotion());
+}
+
+void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
+    if (hp <= 0.0f) return;
+    // A hit landing after the player died must not win the stage for him. The record itself is
+    // left alone: it belongs to the attacker.
+    int power = PlayerAlive() ? attackInfo.power : 0;
+    if (Stuns()) SetFreezing(attackInfo);
+    if (defenseType == "lightningShield") {
+        defenseType = "brokenShield";
+        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        HitStop(attackInfo, power);
+        return;
+    }
+    if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, SparkPoint());
+
+    lastHP = hp;
+    if (TakesHealth(attackInfo)) hp = GetDamage(hp, static_cast<float>(power), true, true);
+    Enemy* row = Row();
+    if (row) row->hp = hp;
+    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
+    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (ComboText::instance) ComboText::instance->AddCombo();
+    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
+    HitStop(attackInfo, power);
+
+    if (hp <= 0.0f) BossDeath(attackInfo);
+    else AfterHit(attackInfo, false);
+}
+
+void EquipmentBoss::BossDeath(AttackInfo& attackInfo) {
+    GravityAtDeath();
+    // Read before the death routine drops the weapon.
+    int weaponKind = GetKindOfWeaponNumber();
+    StopCoroutine(CO_Die);
+    if (RealTimeData::kindOfStage == Consts::Stage::Area) CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, -100));
+    else CO_Die = StartCoroutine(HiddenStageDeath(attackInfo.force));
+    const Enemy* row = Row();
+    if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+}
