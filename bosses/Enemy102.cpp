@@ -5,6 +5,7 @@
 
 #include "characters/AttackInfo.hpp"
 #include "characters/Cloak.hpp"
+#include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
@@ -66,6 +67,15 @@ void Enemy102::SetUp(int /*value*/) {
         if (sr) sr->sprite = Sprites::At(boots, n + 1);
     int d = n <= 1 ? 1 : 2;
     if (SCRT_Cloak) SCRT_Cloak->ChangeColor(VariousInfo::cloakInfo[static_cast<size_t>((n + 1) / d)].C);
+}
+
+void Enemy102::EntranceOutsideHiddenStage() {
+    // The appearance put it on the floor (at y -0.5), before the sensor has felt it: the jump is a
+    // take-off from there. Else the first tick reads "in the air" and the floor's first touch a
+    // landing, which stops the jump dead.
+    currentOnTheFloorFlag = true;
+    if (SCRT_OnTheFloorSensor) SCRT_OnTheFloorSensor->onTheFloorFlag = true;
+    AppearJump();
 }
 
 void Enemy102::StopCo() {

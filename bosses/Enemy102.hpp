@@ -44,7 +44,7 @@ protected:
     const char* UnlockKey() const override;
     void SetUp(int value) override;
     std::string SpeechLine() const override;
-    void EntranceOutsideHiddenStage() override { AppearJump(); }
+    void EntranceOutsideHiddenStage() override;
     float LoopDelay() const override;
     bool TakesHealth(const AttackInfo& attackInfo) const override;
     void GravityAtDeath() override {}

@@ -257,6 +257,25 @@ TEST_F(Enemy102Test, AFarPointIsFarEnoughAndOnScreenHeight) {
     EXPECT_LE(std::abs(p.x - Cam::instance->transform()->position().x), Cam::instance->screenSize.x + 1e-3f);
 }
 
+// In a wave it comes without a speech, leaps into the field and dies as an area boss: score, no
+// stage end.
+TEST_F(Enemy102Test, InAnAreaItJumpsInAndDiesAsAnAreaBoss) {
+    OnStage(Consts::Stage::Area, 0, 11);
+    Enemy102* e = Spawn<Enemy102>(kBootsBoss, {20, 1}, {0});
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->difficultyLevel, 11);
+    h.StepPhysics(4);
+    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_GT(e->rb->velocity().y, 15.0f);
+    EXPECT_GT(e->tf->position().y, 0.2f);
+    int score = RealTimeData::score;
+    e->hp = 1.0f;
+    e->Damaged(Hit(10));
+    h.StepSeconds(1.0);
+    EXPECT_EQ(RealTimeData::score, score + 5 * 1000);
+    EXPECT_FALSE(HiddenLevelController::hiddenBossDie);
+}
+
 TEST(Enemy102Stage, BeatingItOnItsStageOpensTheNextBoots) {
     GameHarness h;
     ASSERT_TRUE(h.RunUntilStartupDone());
