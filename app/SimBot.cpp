@@ -15,6 +15,7 @@
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
+#include "core/RealTimeData.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -25,6 +26,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "modes/DangerZone.hpp"
+#include "modes/MechSideWallController.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -128,6 +131,12 @@ SimBot::SimBot(engine::ScriptedInput& input, uint64_t seed) : input_(input), ran
 
 void SimBot::BeforeFrame() {
     if (!input_.idle()) return;
+    // The battleship mode's marked cells are answered at once, without the finger's pause.
+    if (Player* p = Player::instance; p && p->hp > 0.0f && engine::Camera::main() && DodgeDanger(p->transform()->position().xy())) {
+        slam_ = Slam::None;
+        wait_ = random_.Range(4, 10);
+        return;
+    }
     if (wait_ > 0) {
         --wait_;
         return;
@@ -226,6 +235,32 @@ bool SimBot::Dodge(Vec2 body) {
             if (!InView(to, 1.0f) || Calc::FindEnemiesForMeleeAttack(to) != -1) continue;
             Tap(ToPixel(to));
             ++dodges_;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SimBot::DodgeDanger(Vec2 feet) {
+    DangerZone* zone = DangerZone::instance;
+    if (!zone || RealTimeData::kindOfStage != Consts::Stage::BattleShipAttack) return false;
+    auto danger = [&](Vec2 at) {
+        return std::max(zone->CheckDangerThePos(at), zone->CheckDangerThePos(at + Vec2{0.0f, 3.0f}));
+    };
+    if (danger(feet) <= 0.0f) return false;
+    const MechSideWallController* walls = MechSideWallController::instance;
+    const float left = walls && walls->isActive ? walls->leftX + 3.0f : -1e9f;
+    const float right = walls && walls->isActive ? walls->rightX - 3.0f : 1e9f;
+    // The nearest safe ground, either way first by a coin.
+    const float first = random_.Range(0, 2) == 0 ? -1.0f : 1.0f;
+    for (float d = 4.0f; d <= 30.0f; d += 3.0f) {
+        for (float side : {first, -first}) {
+            Vec2 to{feet.x + side * d, 0.5f};
+            if (to.x < left || to.x > right || danger(to) > 0.0f) continue;
+            // A tap that lands on an enemy would teleport in front of it instead.
+            if (Calc::FindEnemiesForMeleeAttack({to.x, 2.0f}) != -1) continue;
+            Tap(ToPixel({to.x, 2.0f}));
+            ++dangerDodges_;
             return true;
         }
     }

@@ -23,7 +23,8 @@ class WeaponAbility;
 /// one knocked into the air to come down, and taps at enemies in the air (or with a Bow or
 /// Staff); waits for a swing to end but cuts a combo short once its strong hit is in or when it
 /// strikes the air; steps towards an enemy out of view, or towards the middle of the field; and
-/// closes open how-to panels through their close control. Its choices come from its own seeded
+/// closes open how-to panels through their close control. In the battleship mode it first
+/// teleports off any cell the danger map marks. Its choices come from its own seeded
 /// generator, so a run is the same for a seed and the game's own randomness is left alone.
 class SimBot final {
 public:
@@ -47,6 +48,8 @@ public:
     int slams() const { return slams_; }
     /// Steps out of a warned attack zone.
     int dodges() const { return dodges_; }
+    /// Teleports off a cell the battleship mode's danger map marks.
+    int dangerDodges() const { return dangerDodges_; }
     /// Taps at a floor weapon.
     int weaponTaps() const { return weaponTaps_; }
     int panelsClosed() const { return panelsClosed_; }
@@ -55,6 +58,7 @@ public:
 
 private:
     bool CloseHowToPanel();
+    bool DodgeDanger(engine::Vec2 feet);
     bool Dodge(engine::Vec2 body);
     bool PickUpWeapon(const Player& p);
     bool Fight(const Player& p, engine::Vec2 body);
@@ -77,6 +81,6 @@ private:
     // -1 or 1: the side of the enemy from where the fighter will land.
     float slamToward_ = 1.0f;
     bool wasAttacking_ = false;
-    int taps_ = 0, swipes_ = 0, slams_ = 0, chargedSwipes_ = 0, dodges_ = 0, weaponTaps_ = 0, panelsClosed_ = 0;
+    int taps_ = 0, swipes_ = 0, slams_ = 0, chargedSwipes_ = 0, dodges_ = 0, weaponTaps_ = 0, panelsClosed_ = 0, dangerDodges_ = 0;
     std::set<std::string> stuckPanels_;
 };

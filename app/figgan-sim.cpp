@@ -174,9 +174,10 @@ int main(int argc, char** argv) {
                 simulated, wall, wall > 0 ? simulated / wall : 0.0, frames, PeakMegabytes(), stats.score,
                 stats.kills, stats.level, static_cast<unsigned long long>(stats.hash), Outcome(stats).c_str());
     if (bot) {
-        std::printf("bot: taps %d, swipes %d (charged %d), slams %d, dodges %d, weapon taps %d, how-to panels closed %d\n",
-                    bot->taps(), bot->swipes(), bot->chargedSwipes(), bot->slams(), bot->dodges(), bot->weaponTaps(),
-                    bot->panelsClosed());
+        std::printf("bot: taps %d, swipes %d (charged %d), slams %d, dodges %d (danger map %d), weapon taps %d, "
+                    "how-to panels closed %d\n",
+                    bot->taps(), bot->swipes(), bot->chargedSwipes(), bot->slams(), bot->dodges(), bot->dangerDodges(),
+                    bot->weaponTaps(), bot->panelsClosed());
         for (const std::string& name : bot->stuckPanels()) {
             std::fprintf(stderr, "figgan-sim: the how-to panel '%s' was open without a close control\n", name.c_str());
         }

@@ -6,6 +6,7 @@
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "modes/UnknownBox.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/None.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -46,6 +47,7 @@ bool EnemySelecter::InitTakesValue(int kind) {
 void EnemySelecter::Awake() {
     kindOfCharacter = KindOfName(gameObject()->name());
     SCRT_TypeOfEnemy = IsEnemyKind(kindOfCharacter) ? gameObject()->GetComponent<TypeOfEnemy>() : nullptr;
+    SCRT_UnknownBox = kindOfCharacter == 1000 ? gameObject()->GetComponent<UnknownBox>() : nullptr;
 }
 
 void EnemySelecter::Init(int objNum, int kindOfWeapon) {
@@ -54,8 +56,13 @@ void EnemySelecter::Init(int objNum, int kindOfWeapon) {
         SCRT_TypeOfEnemy->Init(objNum, InitTakesValue(kindOfCharacter) ? kindOfWeapon : 0);
         return;
     }
+    if (SCRT_UnknownBox) {
+        specialArrayNum = objNum;
+        SCRT_UnknownBox->Init(objNum, static_cast<float>(kindOfWeapon));
+        return;
+    }
     if (kindOfCharacter != 1000 && kindOfCharacter != 1010 && kindOfCharacter != 1020) return;
-    // The box, the heal generator and the orb come with their own classes; until then each
+    // The heal generator and the orb come with their own classes; until then each
     // holds its number as a live row for its lifetime.
     specialArrayNum = objNum;
     Enemy& row = AllObjectsInfo::enemy[static_cast<size_t>(objNum)];

@@ -15,6 +15,7 @@ class Transform;
 class AttackInfo;
 class ChargingGageControllerForEnemy;
 class TypeOfEnemy;
+class UnknownBox;
 class WeaponAbility;
 
 /// The component on every enemy object that forwards each operation and animation event to the
@@ -28,6 +29,8 @@ public:
     int kindOfCharacter = 0;
     /// The concrete enemy class for the 36 enemy kinds; null for every other object.
     TypeOfEnemy* SCRT_TypeOfEnemy = nullptr;
+    /// The mystery box's own class (kind 1000); null for every other object.
+    UnknownBox* SCRT_UnknownBox = nullptr;
     /// Starts received; each life of the copy has its own count.
     int initCount = 0;
     /// Scaled seconds the three special objects live until their classes exist.

@@ -5,9 +5,10 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/None.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "modes/UnknownBox.hpp"
 
 // Every operation of this file reaches the enemy base of the 36 enemy kinds and nothing else;
-// only Damaged also reaches the three special objects.
+// only Damaged also reaches the mystery box.
 
 int EnemySelecter::GetArrayNumForAllObjectsInfo() const {
     return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->arrayNumForAllObjectsInfo : engine::kNone;
@@ -118,8 +119,9 @@ void EnemySelecter::Throwing(int kind) {
 }
 
 void EnemySelecter::Damaged(AttackInfo& attackInfo) {
-    // The special objects' own hit handling comes with their classes.
+    // The heal generator's and the orb's own hit handling comes with their classes.
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->Damaged(attackInfo);
+    else if (SCRT_UnknownBox) SCRT_UnknownBox->Damaged(attackInfo);
 }
 
 void EnemySelecter::ShockBackFlying(AttackInfo& attackInfo) {

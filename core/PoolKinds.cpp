@@ -64,6 +64,7 @@
 #include "modes/EnergyBlastGenerator.hpp"
 #include "modes/GeneralShootingMachine.hpp"
 #include "modes/GrenadeMachine.hpp"
+#include "modes/UnknownBox.hpp"
 #include "weapons/AdvBeadItem.hpp"
 #include "weapons/Arrow1.hpp"
 #include "weapons/Arrow2.hpp"
@@ -311,7 +312,10 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
     if (classNumber >= 1000) {
         PoolKind k = Row(kind, name, amount, std::move(look));
         k.classNumber = classNumber;
-        k.addBehaviour = [](GameObject& root) { root.AddComponent<EnemySelecter>(); };
+        k.addBehaviour = [classNumber](GameObject& root) {
+            if (classNumber == 1000) root.AddComponent<UnknownBox>();
+            root.AddComponent<EnemySelecter>();
+        };
         return k;
     }
     // Enemies are fighters on the rig, which brings its own body and hurt box; the look only

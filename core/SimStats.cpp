@@ -1,9 +1,11 @@
 #include "core/SimStats.hpp"
 
 #include "characters/Player.hpp"
+#include "core/Consts.hpp"
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/WorldHash.hpp"
+#include "modes/Mod_BattleShipAttack.hpp"
 
 namespace game {
 
@@ -12,6 +14,9 @@ SimStats CollectSimStats(const engine::Scene& scene, double runStart) {
     s.score = RealTimeData::score;
     s.kills = RealTimeData::enemiesKilledCountInThisGame;
     if (LevelController::instance) s.level = LevelController::instance->level;
+    // The battleship mode counts its own trap levels.
+    if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack && Mod_BattleShipAttack::instance)
+        s.level = Mod_BattleShipAttack::instance->level;
     if (Player::instance && Player::instance->diedAtRealtime >= runStart)
         s.diedAt = Player::instance->diedAtRealtime - runStart;
     s.hash = WorldHash(scene);

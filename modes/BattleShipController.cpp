@@ -129,13 +129,18 @@ engine::Routine BattleShipController::IE_ShowDangerCircle(int size) {
     if (!sr) co_return;
     sr->SetEnabled(true);
     sr->transform()->SetLocalScale({static_cast<float>(size), static_cast<float>(size), 1.0f});
-    sr->color.a = 0.0f;
-    while (sr->color.a < 0.8f) {
-        sr->color.a = std::min(0.8f, sr->color.a + 8.0f * engine::Time::fixedDeltaTime);
+    // Each routine keeps its own alpha: an overlapping one writes over it, and the first to end
+    // hides the circle for both.
+    float a = 0.0f;
+    sr->color.a = a;
+    while (a < 0.8f) {
+        a = std::min(0.8f, a + 8.0f * engine::Time::fixedDeltaTime);
+        sr->color.a = a;
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
-    while (sr->color.a > 0.0f) {
-        sr->color.a -= 2.0f * engine::Time::fixedDeltaTime;
+    while (a > 0.0f) {
+        a -= 2.0f * engine::Time::fixedDeltaTime;
+        sr->color.a = a;
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
     sr->SetEnabled(false);

@@ -7,6 +7,7 @@
 #include "characters/Player.hpp"
 #include "core/GM.hpp"
 #include "core/Pool.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -39,10 +40,17 @@ protected:
         }
         return pred();
     }
-    /// Copies of kind switched on during the next `frames` frames, each counted once per activation.
-    int Activations(int kind, int frames) {
+    /// Copies of kind switched on by start (if given) and during the next `frames` frames, each
+    /// counted once per activation.
+    int Activations(int kind, int frames, const std::function<void()>& start = {}) {
         std::set<int> active = ActiveSet(kind);
         int n = 0;
+        if (start) {
+            start();
+            std::set<int> now = ActiveSet(kind);
+            for (int c : now) n += !active.count(c);
+            active = now;
+        }
         for (int f = 0; f < frames; ++f) {
             h.StepFrames(1);
             std::set<int> now = ActiveSet(kind);
@@ -50,6 +58,11 @@ protected:
             active = now;
         }
         return n;
+    }
+    /// Frames until the game clock (scaled seconds) has moved by `seconds`: hits slow time down.
+    void StepScaled(double seconds) {
+        const double end = engine::Time::time + seconds;
+        for (int i = 0; i < 100000 && engine::Time::time < end - 1e-6; ++i) h.StepFrames(1);
     }
     std::set<int> ActiveSet(int kind) {
         std::set<int> s;

@@ -1,0 +1,194 @@
+#include "modes/UnknownBox.hpp"
+
+#include <string>
+
+#include "characters/AttackInfo.hpp"
+#include "characters/EnemySelecter.hpp"
+#include "characters/HitBoxForce.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Calc.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/GM.hpp"
+#include "core/Generator.hpp"
+#include "core/RealTimeData.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Transform.hpp"
+#include "modes/MechSideWallController.hpp"
+
+namespace {
+int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine::Transform* target = nullptr) {
+    return Generator::instance ? Generator::instance->SpawnObj(kind, pos, data, target) : Generator::kNone;
+}
+void Sfx(int n, float low, float high) {
+    if (Audio::instance) Audio::instance->PlaySFX(n, low, high, 0.0f);
+}
+Enemy* Row(int n) {
+    if (n < 0 || n >= AllObjectsInfo::ArrayLength) return nullptr;
+    return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
+}
+}  // namespace
+
+void UnknownBox::Awake() {
+    go = gameObject();
+    tf = go->transform();
+    rb = go->GetComponent<engine::Rigidbody2D>();
+    // A crate: it lands and settles where a hit pushes it.
+    if (rb) rb->SetGravityScale(3.0f);
+    if (engine::Transform* hit = tf->Find("HitBox")) COL_HitCol = hit->gameObject()->GetComponent<engine::Collider2D>();
+    if (!sr) {
+        engine::GameObject* look = go->scene()->CreateGameObject("IMG_Box", tf);
+        sr = look->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = engine::SpriteLibrary::Find("mystery_box");
+        sr->SetSortingLayerName("Enemy");
+        sr->sortingOrder = 2;
+    }
+}
+
+void UnknownBox::Init(int arrayNum, float kind) {
+    deactiveTimer = static_cast<int>(kLifeSeconds);
+    kindOfSpawnItemNumber = 0;
+    spawnItemAmount = 1;
+    if (kind == 1.0f) {
+        kindOfSpawnItemNumber = 1;
+        spawnItemAmount = engine::Random::RangeInt(0, 10) == 0 ? 2 : 1;
+    }
+    arrayNumForAllObjectsInfo = arrayNum;
+    if (COL_HitCol) COL_HitCol->gameObject()->SetName(std::to_string(arrayNum));
+    defenseType = "normal";
+    ending_ = false;
+    SetBoxStats();
+    if (rb) rb->SetVelocity({0.0f, -30.0f});
+    StopCo();
+    co[0] = StartCoroutine(IE_RefreshPosition());
+    co[1] = StartCoroutine(IE_DeactiveTimer(static_cast<float>(deactiveTimer)));
+    if (MechSideWallController::instance && MechSideWallController::instance->isActive)
+        co[2] = StartCoroutine(IE_CheckSideWall());
+}
+
+void UnknownBox::SetBoxStats() {
+    Enemy* row = Row(arrayNumForAllObjectsInfo);
+    if (!row) return;
+    *row = Enemy{};
+    row->objName = go->name();
+    row->pos = tf->position().xy();
+    row->hp = hp;
+    row->hitSize = hitSize;
+    tf->SetPosition({row->pos.x, row->pos.y, tf->position().z});
+}
+
+void UnknownBox::StopCo() {
+    for (engine::Coroutine& c : co) {
+        StopCoroutine(c);
+        c = {};
+    }
+}
+
+engine::Routine UnknownBox::IE_RefreshPosition() {
+    while (true) {
+        // The box's own point, not y + 2 as for fighters.
+        if (Enemy* row = Row(arrayNumForAllObjectsInfo)) row->pos = tf->position().xy();
+        co_await YieldInstructionCache::WaitForFixedUpdate;
+    }
+}
+
+engine::Routine UnknownBox::IE_DeactiveTimer(float timer) {
+    co_await YieldInstructionCache::WaitForSeconds(timer);
+    StartCoroutine(IE_DeActive(false));
+}
+
+engine::Routine UnknownBox::IE_CheckSideWall() {
+    while (true) {
+        const MechSideWallController* w = MechSideWallController::instance;
+        engine::Vec3 p = tf->position();
+        const float left = w ? w->leftX : -1e9f, right = w ? w->rightX : 1e9f;
+        int side = p.x < left ? -1 : p.x > right ? 1 : 0;
+        if (side != 0) {
+            p.x = side < 0 ? left + 2.0f : right - 2.0f;
+            tf->SetPosition(p);
+            if (rb) {
+                engine::Vec2 v = rb->velocity();
+                if ((side < 0 && v.x < 0.0f) || (side > 0 && v.x > 0.0f)) rb->SetVelocity({-v.x, v.y});
+            }
+            Spawn(Consts::Obj::ExplosionEffect3, {p.x, p.y}, {});
+            Sfx(Consts::Sfx::MetalHit3, 0.9f, 1.0f);
+        }
+        co_await YieldInstructionCache::WaitForFixedUpdate;
+    }
+}
+
+void UnknownBox::CalcForce(const engine::Collider2D& other) {
+    forceAngle = ResolveAngleCodedForce(*attackInfo, other.transform()->position().xy(), tf->position().xy());
+}
+
+void UnknownBox::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject* from = other.gameObject();
+    const std::string& tag = from->tag();
+    if (tag.find("Zone") == std::string::npos) return;
+    attackInfo = from->GetComponent<AttackInfo>();
+    if (!attackInfo) return;
+    if (attackInfo->force.x >= AttackInfo::kAngleCode) CalcForce(other);
+    Sfx(Consts::Sfx::MetalHit3, 0.9f, 1.0f);
+    if (tag == "AttackZone" || tag == "ShockStunZone") {
+        Damaged(*attackInfo);
+    } else if (tag == "LightingStunZone") {
+        Spawn(Consts::Obj::LightningStunEffect, tf->position().xy(), {1.0f}, tf);
+        Damaged(*attackInfo);
+    }
+}
+
+void UnknownBox::Damaged(AttackInfo& attack) {
+    Enemy* row = Row(arrayNumForAllObjectsInfo);
+    if (!row || row->hp <= 0.0f || ending_) return;
+    const engine::Vec2 at = tf->position().xy();
+    Spawn(Consts::Obj::ExplosionEffect3, at, {});
+    if (defenseType == "normal") row->hp -= static_cast<float>(attack.power);
+    if (rb) rb->SetVelocity(attack.force);
+    // The traps and fighters of the mode knock it without the hit-stop the player's blows get.
+    if (!(RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack && attack.type == 1)) {
+        if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+        const engine::Vec2 m = Calc::IsVisibleCharacterOnScreen(at);
+        if (GM::instance)
+            GM::instance->SlowMotion(0.02f, attack.basicHitSlowMotionTime + static_cast<float>(attack.power) * 0.00002f,
+                                     m.x > -2.0f && m.y > -2.0f);
+    }
+    if (Audio::instance) Audio::instance->HitSound(attack.kindOfWeapon);
+    if (GM::instance) GM::instance->SpawnDamageText(at, static_cast<float>(attack.power), 1, -1);
+    if (row->hp <= 0.0f) StartCoroutine(IE_DeActive(true));
+}
+
+engine::Routine UnknownBox::IE_DeActive(bool spawnItem) {
+    ending_ = true;
+    if (Enemy* row = Row(arrayNumForAllObjectsInfo)) {
+        row->hp = 0.0f;
+        auto& slot = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(arrayNumForAllObjectsInfo)];
+        if (slot && slot->gameObject() == go) slot = nullptr;
+    }
+    const engine::Vec2 at = tf->position().xy();
+    Spawn(Consts::Obj::BrokenPieceParticle1, at, {});
+    Sfx(Consts::Sfx::MechClose, 1.0f, 1.0f);
+    if (spawnItem) {
+        if (kindOfSpawnItemNumber == 1 && spawnItemAmount == 2) {
+            Spawn(Consts::Obj::Gem, at, {-7.0f, -12.0f, 18.0f, 25.0f});
+            Spawn(Consts::Obj::Gem, at, {7.0f, 12.0f, 18.0f, 25.0f});
+        } else if (kindOfSpawnItemNumber == 1) {
+            Spawn(Consts::Obj::Gem, at, {-7.0f, 7.0f, 18.0f, 25.0f});
+        } else {
+            const float piece = static_cast<float>(engine::Random::RangeInt(1, 4));
+            const float id = static_cast<float>(engine::Random::RangeInt(1, 14));
+            Spawn(Consts::Obj::BeadItem, at, {piece, id, 30.0f});
+            Sfx(Consts::Sfx::ArmorDrop, 1.1f, 1.2f);
+        }
+    }
+    StopCo();
+    co_await YieldInstructionCache::WaitForFixedUpdate;
+    go->SetActive(false);
+}
