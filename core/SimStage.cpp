@@ -11,8 +11,10 @@
 #include "engine/scene/GameObject.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ResultScreen.hpp"
+#include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
+#include "weapons/WeaponTemplates.hpp"
 
 namespace game {
 
@@ -27,11 +29,15 @@ bool IsHiddenKind(int kind) { return (kind >= 100 && kind <= 103) || kind == 200
 std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& error) {
     SimStage s;
     auto fail = [&] {
-        error = "--stage takes title, area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 103 or 200), "
+        error = "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 103 or 200), "
                 "battleship, tutorial, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
         return std::nullopt;
     };
     if (name == "title") return s;
+    if (name.starts_with("title:")) {
+        if (!ParseInt(name.substr(6), s.number) || s.number < 0) return fail();
+        return s;
+    }
     if (name == "battleship") {
         s.kind = Kind::BattleShip;
         return s;
@@ -83,6 +89,16 @@ bool SimStage::Start() const {
     if (weapon >= 0) RealTimeData::etc[Consts::Etc::SelectedWeaponID] = weapon;
     switch (kind) {
     case Kind::Title:
+        if (number > 0) {
+            // The gems given, with every weapon they reach already unlocked (no new-item popups).
+            FileManager::SetInt(Consts::File::PlayerGem, number);
+            int reached = 0;
+            while (reached + 1 <= WeaponTemplates::kLastWeaponID && WeaponTemplates::PriceOf(reached + 1) <= number)
+                ++reached;
+            FileManager::SetInt(Consts::File::CurrentUnlockedWeaponNumber, reached);
+            if (ShowGemCountForTheNextItem::instance) ShowGemCountForTheNextItem::instance->Show();
+            if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(true);
+        }
         break;
     case Kind::Area:
         // As the area list leaves it; the runner plays as a returning player who has seen the

@@ -12,7 +12,7 @@ struct SimStage {
     /// equipment tab, 0 weapons to 5 colours; pane the pane it opens at).
     enum class Kind { Title, Area, Hidden, BattleShip, Tutorial, Result, Reward, Equip, Upgrade };
     Kind kind = Kind::Title;
-    /// Area number (1 to 11) or hidden stage kind (100 to 103, 200).
+    /// Area number (1 to 11), hidden stage kind (100 to 103, 200), equipment tab or the title's gems.
     int number = 0;
     /// Areas only: the hard form.
     bool hard = false;
@@ -25,7 +25,7 @@ struct SimStage {
     /// The weapon id the player starts with; -1 keeps the stored choice.
     int weapon = -1;
 
-    /// "title", "area:N", "area:N:hard", "hidden:N", "battleship", "tutorial", "result",
+    /// "title", "title:G" (the title with G gems stored), "area:N", "area:N:hard", "hidden:N", "battleship", "tutorial", "result",
     /// "reward", "equip", "equip:N", "equip:N:P" or "upgrade"; on a bad name
     /// returns nothing and sets error.
     static std::optional<SimStage> Parse(const std::string& name, std::string& error);

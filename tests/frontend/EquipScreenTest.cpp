@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/GM.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -47,8 +49,12 @@ protected:
     }
     engine::GameObject* Tab(int i) const { return hub->IMG_EquipSelectBtnList[static_cast<size_t>(i)]->gameObject(); }
     engine::GameObject* SelectButton() const { return hub->IMG_BTN_SelectTheEquip->gameObject(); }
-    // A finger drags the list by n panes (positive: on to the later panes, which sit above).
+    // A finger drags the list by n panes (positive: on to the later panes, which sit above), one
+    // pane per drag.
     void Drag(int panes) {
+        for (int i = 0; i < std::abs(panes); ++i) DragOne(panes > 0 ? 1 : -1);
+    }
+    void DragOne(int panes) {
         auto* rt = E()->scrollRect->gameObject()->GetComponent<engine::ui::RectTransform>();
         const engine::Vec2 c = rt->worldCenter();
         const float step = E()->snap.variant.paneSize.y + E()->snap.panOffset + E()->snap.variant.extraStep;
@@ -129,6 +135,24 @@ TEST_F(EquipScreenTest, ALockedHelmRefusesTheChoiceAndSaysWhatIsMissing) {
     Drag(-1);
     ASSERT_EQ(E()->snap.selectedPanID, 4);
     EXPECT_FALSE(OfferShown());
+}
+
+TEST_F(EquipScreenTest, TheFiveGemVideoPaysAndTheShownRequirementFollows) {
+    StartWithVideo({{"playerGem", 600}, {"currentUnlockedWeaponNumber", 6}, {"currentUnlockedHelmNumber", 2}});
+    TapOn(hub->GO_PropsForTitle[P::BTN_Equip]);
+    TapOn(Tab(1));
+    Drag(4);
+    ASSERT_EQ(Need(), "<sprite=3>X150");
+    TapOn(hub->GO_PlayVideoRewardAdForEquip, 0.0);
+    ASSERT_TRUE(h.world().platform().ads().panel().open);
+    h.StepSeconds(h.world().platform().settings().rewardedVideoSeconds + 0.2);
+    h.StepSeconds(3.0);  // the reveal pays and closes
+    EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 605);
+    ASSERT_EQ(hub->GetCurrentScreenName(), "title") << "the reward is revealed on the title";
+    TapOn(hub->GO_PropsForTitle[P::BTN_Equip]);
+    ASSERT_EQ(E()->snap.selectedPanID, 4) << "the list stays where it was";
+    EXPECT_EQ(Need(), "<sprite=3>X145");
+    EXPECT_FALSE(OfferShown()) << "the next offer waits out its cooldown";
 }
 
 TEST_F(EquipScreenTest, EachListLocksItsPanesByItsOwnRule) {

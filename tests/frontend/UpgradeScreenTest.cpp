@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/Consts.hpp"
 #include "core/Crt.hpp"
 #include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -41,6 +43,9 @@ protected:
     }
     SnapScrollerForUpgrade* U() const { return SnapScrollerForUpgrade::instance; }
     void Drag(int panes) {
+        for (int i = 0; i < std::abs(panes); ++i) DragOne(panes > 0 ? 1 : -1);
+    }
+    void DragOne(int panes) {
         auto* rt = U()->scrollRect->gameObject()->GetComponent<engine::ui::RectTransform>();
         const engine::Vec2 c = rt->worldCenter();
         const float step = 150 + U()->snap.panOffset + 100;
@@ -92,6 +97,29 @@ TEST_F(UpgradeScreenTest, ShowsEachKindsFiguresFromItsStoredCount) {
         EXPECT_EQ(hub->TXT_AmountOfVideoRewardAdForUpgrade->text, c.offer);
         EXPECT_EQ(OfferShown(), c.offered);
     }
+}
+
+TEST_F(UpgradeScreenTest, AWatchedVideoPaysTheKindAtTheCentreAndItsGaugeFollows) {
+    Open();
+    Drag(5);
+    ASSERT_EQ(U()->selectedPanID, 5);
+    ASSERT_EQ(hub->TXT_UpgradeItemFillAmount->text, "0 / 3");
+    engine::GameObject* offer = hub->GO_PlayVideoRewardAdForUpgrade;
+    ASSERT_TRUE(offer->activeInHierarchy());
+    h.input().Tap(offer->GetComponent<engine::ui::RectTransform>()->worldCenter());
+    h.StepFrames(3);
+    ASSERT_TRUE(h.world().platform().ads().panel().open);
+    h.StepSeconds(h.world().platform().settings().rewardedVideoSeconds + 0.2);
+    h.StepSeconds(3.0);  // the reveal pays and closes
+    EXPECT_EQ(Crt::Get("advBead01"), 3) << "three balls of an advanced kind";
+    EXPECT_EQ(Crt::Get("bead00"), 0);
+    ASSERT_EQ(hub->GetCurrentScreenName(), "title") << "the reward is revealed on the title";
+    hub->Panel_Upgrade_Toggle(true);
+    h.StepSeconds(0.3);
+    ASSERT_EQ(U()->selectedPanID, 5);
+    EXPECT_EQ(hub->TXT_UpgradeItemFillAmount->text, "0 / 5") << "the next level's gauge";
+    EXPECT_EQ(hub->TXT_UpgradeItemPower->text, "<color=#adadad>Normal<color=white><br>POW<sprite=0>2%");
+    EXPECT_FALSE(OfferShown()) << "the next offer waits out its cooldown";
 }
 
 TEST_F(UpgradeScreenTest, EveryOpeningStartsAtTheFirstKindOnceAndKeepsTheList) {

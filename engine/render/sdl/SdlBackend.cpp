@@ -1,5 +1,6 @@
 #include "engine/render/sdl/SdlBackend.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -14,6 +15,26 @@ namespace engine {
 static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// A rectangle on the screen's axes whose picture is turned a quarter: along an edge the picture's
+// u runs up the screen, or its v across it.
+bool QuarterTurnedQuad(const SDL_Vertex* v) {
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& a = v[i];
+        const SDL_Vertex& b = v[(i + 1) % 4];
+        const bool upright = Near(a.position.x, b.position.x), level = Near(a.position.y, b.position.y);
+        if (!upright && !level) return false;
+        if ((upright && !Near(a.tex_coord.x, b.tex_coord.x)) || (level && !Near(a.tex_coord.y, b.tex_coord.y)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer)
     : renderer_(renderer),
@@ -134,6 +155,27 @@ void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
         dst[i].tex_coord = {src[i].u, src[i].v};
     }
     const int* idx = list.indices().data() + item.firstIndex;
+    // SDL's software renderer draws two triangles that make a rectangle on the screen's axes as a
+    // blit, which knows flips but not turns: a picture turned a quarter came out unturned and
+    // squeezed. Four triangles around the centre are drawn as triangles.
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (item.vertexCount == 4 && item.indexCount == 6 && std::equal(idx, idx + 6, kQuad) && QuarterTurnedQuad(dst)) {
+        SDL_Vertex c{};
+        int rgba[4] = {0, 0, 0, 0};
+        for (int i = 0; i < 4; ++i) {
+            c.position.x += dst[i].position.x * 0.25f;
+            c.position.y += dst[i].position.y * 0.25f;
+            c.tex_coord.x += dst[i].tex_coord.x * 0.25f;
+            c.tex_coord.y += dst[i].tex_coord.y * 0.25f;
+            rgba[0] += dst[i].color.r, rgba[1] += dst[i].color.g, rgba[2] += dst[i].color.b, rgba[3] += dst[i].color.a;
+        }
+        c.color = {static_cast<Uint8>(rgba[0] / 4), static_cast<Uint8>(rgba[1] / 4), static_cast<Uint8>(rgba[2] / 4),
+                   static_cast<Uint8>(rgba[3] / 4)};
+        vertices_.push_back(c);
+        const int centre = base + 4;
+        for (int i = 0; i < 4; ++i) indices_.insert(indices_.end(), {base + i, base + (i + 1) % 4, centre});
+        return;
+    }
     for (uint32_t i = 0; i < item.indexCount; ++i) indices_.push_back(base + idx[i]);
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/DrawList.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -51,6 +52,38 @@ protected:
     engine::OffscreenTarget target;
     std::unique_ptr<engine::SdlBackend> sdl;
 };
+
+// A picture turned a quarter on the screen is drawn turned (the software renderer drew such a
+// rectangle unturned and squeezed): the fighter lies with its head to the left.
+TEST_F(SdlBackendTest, APictureTurnedAQuarterIsDrawnTurned) {
+    const engine::Sprite* fighter = Sprite("fighter_idle");
+    engine::DrawList list;
+    engine::DrawItem item;
+    item.sprite = fighter;
+    item.texture = engine::DrawTexture::Sprite;
+    item.texturePixels = 100;
+    list.BeginItem(item);
+    // A 40 x 100 picture about (160, 90), its up turned to the screen's left.
+    const float fx[4] = {0, 1, 1, 0}, fy[4] = {0, 0, 1, 1};
+    engine::DrawVertex* v = list.AddVertices(4);
+    for (int i = 0; i < 4; ++i) {
+        const float x = -20 + 40 * fx[i], y = -50 + 100 * fy[i];
+        v[i].x = 160 - y;
+        v[i].y = 90 + x;
+        v[i].u = fighter->uv.x + fx[i] * fighter->uv.width;
+        v[i].v = fighter->uv.y + (1 - fy[i]) * fighter->uv.height;
+        v[i].r = v[i].g = v[i].b = v[i].a = 255;
+    }
+    list.AddQuad(0);
+    list.EndItem();
+    list.Sort();
+    SDL_SetRenderDrawColor(target.renderer(), 0, 0, 255, 255);
+    SDL_RenderClear(target.renderer());
+    sdl->DrawScreen(list);
+    // The head's centre is 164 of 200 SVG pixels up the picture: 32 pixels left of the middle.
+    ExpectColor(At(160 - 32, 90), Color(0.95f, 0.96f, 0.97f), "head to the left");
+    ExpectColor(At(160, 90 - 45), Color(0, 0, 1), "nothing above the middle");
+}
 
 TEST_F(SdlBackendTest, ProbePixelsShowSortedTintedSprites) {
     Square({0, 0, 0}, Color(1, 0, 0), "Foreground");   // red covers green where they overlap
