@@ -13,6 +13,7 @@
 #include "characters/Player.hpp"
 #include "characters/RagdollLimbs.hpp"
 #include "characters/TriggerForAnim.hpp"
+#include "core/Layers.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/RigBuilder.hpp"
@@ -79,6 +80,7 @@ void FighterRig::Dress(engine::GameObject& rootObject, const engine::RigDescript
         zone->AddComponent<AttackInfo>();
     }
     if (engine::GameObject* sensor = RigBuilder::Part(*rig, *root, "floorSensor")) {
+        sensor->SetLayer(Layers::FloorSensor);
         sensor->AddComponent<OnTheFloorSensor>();
     }
     if (engine::GameObject* cape = RigBuilder::Part(*rig, *root, "cloak")) {

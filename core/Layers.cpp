@@ -18,6 +18,8 @@ void Layers::ApplyCollisionMatrix() {
     MeetOnly(PlayerAttack, {EnemyHitBox, Floor});
     MeetOnly(AnyAttack, {PlayerHitBox, EnemyHitBox, Floor});
     MeetOnly(FloorOnly, {Floor});
+    // Out of the fighter layers, so that a crowd's sensors stop testing each other's bodies.
+    MeetOnly(FloorSensor, {Floor});
     // A hurt box takes hits only from zone-tagged attack records, which sit on the attack layers,
     // and no fighter part reacts to a hurt box; yet in a crowd every hurt box overlaps its own and
     // its neighbours' bodies, floor sensors and hurt boxes, and Box2D tested each of those pairs

@@ -19,6 +19,8 @@ struct Layers final {
     static constexpr int AnyAttack = 17;
     /// Loose bodies (pickups' solid shapes, debris) that land on the floor and meet nothing else.
     static constexpr int FloorOnly = 18;
+    /// The fighters' floor sensors: they listen for the floor alone.
+    static constexpr int FloorSensor = 19;
 
     /// The game's layer collision matrix: each attack layer meets only the hurt boxes it may
     /// strike and the floor its own triggers test; hurt boxes meet no fighter layer (bodies, floor

@@ -170,6 +170,14 @@ TEST(PoolBodies, HurtBoxesMeetNoFighterLayerButStillMeetAttacksPickupsAndTheFloo
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(Layers::Player, Layers::Enemy)) << "bodies still push each other";
 }
 
+TEST(PoolBodies, FloorSensorsMeetTheFloorAlone) {
+    GameHarness h;
+    for (int l = 0; l < Physics2D::kLayerCount; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(!Physics2D::GetIgnoreLayerCollision(Layers::FloorSensor, l), l == Layers::Floor);
+    }
+}
+
 TEST(PoolBodies, APlayerAttackOverlappingAnEnemyHurtBoxRaisesTheTriggerAHostileOneDoesNot) {
     GameHarness h;
     h.BuildPool();
