@@ -274,6 +274,47 @@ TEST_F(Enemy100Test, AHitReelsItOnlyOutOfAnAttack) {
     EXPECT_EQ(reeledAttacking, 0);
 }
 
+// The frame's loop: while the player is down the boss decides nothing (and falls); once he is
+// back it comes to within 5 of the screen's side edges, waits 1 s and decides again.
+TEST_F(Enemy100Test, ItWaitsOutThePlayersDeathAndComesBackNearTheScreen) {
+    Enemy100* e = Boss();
+    ASSERT_NE(e, nullptr);
+    h.StepSeconds(3.0);
+    ASSERT_TRUE(e->entranceDone);
+    Player::instance->hp = 0.0f;
+    h.StepSeconds(0.3);
+    float camX = Cam::instance->transform()->position().x;
+    e->tf->SetPosition({camX + 200.0f, 6.0f, 0.0f});
+    e->lastMove = Move::None;
+    h.StepSeconds(1.0);
+    EXPECT_EQ(e->lastMove, Move::None);
+    EXPECT_FLOAT_EQ(e->rb->gravityScale(), e->characterGravity);
+    EXPECT_GT(e->tf->position().x, camX + 100.0f);
+    Player::instance->hp = 100.0f;
+    h.StepFrames(2);
+    EXPECT_LE(e->tf->position().x, camX + Cam::instance->screenSize.x + 5.0f + 1e-3f);
+    h.StepSeconds(0.8);
+    EXPECT_EQ(e->lastMove, Move::None);
+    h.StepSeconds(0.5);
+    EXPECT_NE(e->lastMove, Move::None);
+}
+
+TEST_F(Enemy100Test, ALightningShieldBreaksInsteadOfTheHealth) {
+    Enemy100* e = StillBoss();
+    ASSERT_NE(e, nullptr);
+    e->defenseType = "lightningShield";
+    int sparks = Generator::instance->spawnedCount[Consts::Obj::ExplosionEffect3];
+    float before = e->hp;
+    e->Damaged(Hit(50));
+    EXPECT_EQ(e->defenseType, "brokenShield");
+    EXPECT_FLOAT_EQ(e->hp, before);
+    EXPECT_EQ(Generator::instance->spawnedCount[Consts::Obj::ExplosionEffect3], sparks);
+    // A broken shield shows the hit but keeps the health.
+    e->Damaged(Hit(50));
+    EXPECT_FLOAT_EQ(e->hp, before);
+    EXPECT_EQ(Generator::instance->spawnedCount[Consts::Obj::ExplosionEffect3], sparks + 1);
+}
+
 // On its stage, through the real controller: the boss comes, is beaten, the stage ends and the
 // next cape opens.
 TEST(Enemy100Stage, BeatingItOnItsStageOpensTheNextCape) {
