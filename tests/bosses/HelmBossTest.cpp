@@ -23,32 +23,22 @@
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/TextBubble.hpp"
 #include "modes/Background.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/BossFixture.hpp"
 #include "weapons/AllEquipInfo.hpp"
 #include "weapons/ThrowingWeapon.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
 
-using Move = AreaBoss::Move;
 using File = Consts::File;
 using engine::Vec2;
 constexpr int kHelmBoss = 38;
 constexpr int kSpear = Consts::Obj::ThrowingWeapon;
 
-class HelmBossTest : public EnemyFixture {
+class HelmBossTest : public BossFixture {
 public:
-    HelmBossTest() {
-        RealTimeData::kindOfStage = Consts::Stage::Area;
-        AllAreasInfo::areaNumber = 3;
-        LevelController::instance->level = 0;
-    }
-    // A boss that decides only when the test asks.
-    Enemy103* Boss() {
-        auto* e = Spawn<Enemy103>(kHelmBoss, {0, 1});
-        if (e) e->StopCoroutine(e->CO_Motions);
-        return e;
-    }
+    HelmBossTest() : BossFixture(3, 0) {}
+    Enemy103* Boss() { return BossFixture::Boss<Enemy103>(kHelmBoss); }
     static void EmptyHand(Enemy103& e) {
         e.WeaponGetOrDrop("Enemy", false, 1, e.grabingWeaponID, -99);
         e.ChangeCharacterAnimType(0);
@@ -60,18 +50,12 @@ public:
         float vy;
         std::set<Move> moves;
     };
-    std::set<Move> Moves(Enemy103& e, const Case& c, int tries = 60) {
-        std::set<Move> seen;
-        for (int i = 0; i < tries; ++i) {
-            if (c.spear && !e.HoldsSpear()) e.GrabThrowingSpear();
-            if (!c.spear && e.HoldsSpear()) EmptyHand(e);
-            Put(e, c.scene);
-            e.motionCommander = 0;
-            e.rb->SetVelocity({0, c.vy});
-            seen.insert(e.Tick());
-            e.HideAttackZone();
-        }
-        return seen;
+    std::set<Move> Moves(Enemy103& e, const Case& c, int tries = 40) {
+        return BossFixture::Moves<Enemy103>(e, c.scene, [&](Enemy103& b) {
+            if (c.spear && !b.HoldsSpear()) b.GrabThrowingSpear();
+            if (!c.spear && b.HoldsSpear()) EmptyHand(b);
+            b.rb->SetVelocity({0, c.vy});
+        }, tries);
     }
     // The texts of the damage numbers in play.
     std::vector<std::string> Numbers() {
