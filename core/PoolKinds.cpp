@@ -14,6 +14,7 @@
 #include "bosses/CustomAttackZone.hpp"
 #include "bosses/ElectricPet.hpp"
 #include "bosses/Enemy100.hpp"
+#include "bosses/Enemy101.hpp"
 #include "bosses/Enemy102.hpp"
 #include "bosses/Enemy103.hpp"
 #include "bosses/FadingPuff.hpp"
@@ -302,6 +303,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 65: FighterRig::BuildOnto<Enemy65>(root, o); break;
         case 66: FighterRig::BuildOnto<Enemy66>(root, o); break;
         case 100: FighterRig::BuildOnto<Enemy100>(root, o); break;
+        case 101: FighterRig::BuildOnto<Enemy101>(root, o); break;
         case 102: FighterRig::BuildOnto<Enemy102>(root, o); break;
         case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;

@@ -26,6 +26,8 @@ public:
         // The brawlers and the blade bosses.
         DashPunch, DashThrough, JumpSlam, LeapSlam, Slide,
         GroundThrow, AirThrow, KickStance, PassBy, EmptyHandedMove,
+        // The gorilla.
+        GroundSlam,
     };
     static constexpr float kTick = 0.1f;
     /// The highest appearance count a boss uses.

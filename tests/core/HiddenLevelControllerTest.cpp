@@ -106,8 +106,8 @@ TEST(HiddenLevelController, ARequestBecomesItsStageAndSpawnsItsBossOnce) {
         EnemySelecter* boss = s.Boss();
         ASSERT_TRUE(boss);
         EXPECT_EQ(boss->gameObject()->name(), c.boss);
-        // The helm boss's entrance has already put it beside the player.
-        const float x = c.stage == 103 ? Player::instance->transform()->position().x + 12.0f
+        // The helm boss's and the gorilla's entrances have already put them beside the player.
+        const float x = c.stage == 103 || c.stage == 101 ? Player::instance->transform()->position().x + 12.0f
                                        : Cam::instance->tf->position().x + 35.0f;
         EXPECT_NEAR(boss->transform()->position().x, x, 0.5f);
         // A revive restarts the watch without a second boss.
