@@ -5,14 +5,12 @@
 #include "characters/AnimClips.hpp"
 #include "characters/AttackInfo.hpp"
 #include "characters/Cloak.hpp"
-#include "characters/HPcontrollerForEnemy.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
-#include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/QuestManager.hpp"
@@ -27,7 +25,6 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "frontend/ComboText.hpp"
 #include "modes/Background.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -37,6 +34,8 @@ namespace {
 
 constexpr int kRemoveImmediately = -99;
 constexpr int kNoPickup = -97;
+// The Spear row of the animation types.
+constexpr int kSpearAnimType = 3;
 
 const SpriteList& HelmSprites() {
     if (Sprites::instance) return Sprites::instance->helmSpriteList;
@@ -50,10 +49,12 @@ bool CrystalMountainShown() {
 
 }  // namespace
 
-// It has one spear and one life per stage: no per-weapon appearance count.
-std::string Enemy103::AppearanceKey(int /*value*/) const { return gameObject()->name(); }
+const char* Enemy103::UnlockKey() const { return Consts::File::CurrentUnlockedHelmNumber; }
 
-int Enemy103::WeaponIdFor(int /*value*/) const { return kSpearID; }
+std::string Enemy103::SpeechLine() const {
+    const auto& lines = VariousInfo::helmBossSpeechList;
+    return lines[static_cast<size_t>(engine::Random::RangeInt(0, static_cast<int>(lines.size())))];
+}
 
 int Enemy103::CapeIndex(int helms) { return (helms + 1) / (helms < 2 ? 1 : 2); }
 
@@ -70,47 +71,23 @@ void Enemy103::ChangeMotionOfEnemy(int num) {
     ApplySlots();
 }
 
-void Enemy103::AfterSetUp() {
+void Enemy103::SetUp(int /*value*/) {
     ChangeMotionOfEnemy(kThrowClip);
-    int n = std::min(FileManager::GetInt(Consts::File::CurrentUnlockedHelmNumber), kMaxHelms);
-    // A damaged store must not index before the lists.
-    n = std::max(n, 0);
+    // Its own count runs past the frame's cap; a damaged store must not index before the lists.
+    int n = std::clamp(FileManager::GetInt(UnlockKey()), 0, kMaxHelms);
     currentUnlockedHelmNumber = n;
     spearSpeed = static_cast<float>(difficultyLevel + 2 * n + 32);
+    grabingWeaponID = kSpearID;
+    WeaponGetOrDrop("Enemy", true, 1, kSpearID, arrayNumForAllObjectsInfo);
+    ChangeCharacterAnimType(kSpearAnimType);
     if (SR_Helm) {
         const SpriteList& helms = HelmSprites();
         SR_Helm->sprite = static_cast<size_t>(n + 1) < helms.size() ? Sprites::At(helms, n + 1) : nullptr;
     }
     if (SCRT_Cloak) SCRT_Cloak->ChangeColor(VariousInfo::cloakInfo[static_cast<size_t>(CapeIndex(n))].C);
-    defenseType = "justNoDamage";
 }
 
-void Enemy103::Damaged(AttackInfo& attackInfo) {
-    if (hp <= 0.0f) return;
-    // A dead player's last swings shake and count, but cost the boss nothing.
-    if (!PlayerAlive()) attackInfo.power = 0;
-    SetFreezing(attackInfo);
-    if (defenseType == "lightningShield") {
-        defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-        HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
-        return;
-    }
-    Spark(Consts::Obj::ExplosionEffect3);
-    lastHP = hp;
-    if (defenseType == "normal") hp = GetDamage(hp, static_cast<float>(attackInfo.power), true, true);
-    if (Enemy* row = Row()) row->hp = hp;
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-    if (attackInfo.power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
-    if (ComboText::instance) ComboText::instance->AddCombo();
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
-    HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
-
-    if (hp <= 0.0f) {
-        BossDeath(attackInfo);
-        return;
-    }
+void Enemy103::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
     if (attackingNow) return;
     if (!CounterMove()) ShowDamagedMotion(3, 0.3f);
 }
@@ -134,13 +111,22 @@ bool Enemy103::CounterMove() {
 }
 
 void Enemy103::BossDeath(AttackInfo& attackInfo) {
+    // Its spear never lies on the floor for the player to take.
+    if (RealTimeData::kindOfStage != Consts::Stage::Area) {
+        EquipmentBoss::BossDeath(attackInfo);
+        return;
+    }
     int weaponKind = GetKindOfWeaponNumber();
     StopCoroutine(CO_Die);
-    if (RealTimeData::kindOfStage == Consts::Stage::Area) CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, kNoPickup));
-    else if (CrystalMountainShown()) CO_Die = StartCoroutine(IE_Die_104(attackInfo.force, kNoPickup));
-    else CO_Die = StartCoroutine(IE_Die(attackInfo.force));
+    CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, kNoPickup));
     const Enemy* row = Row();
     if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+}
+
+engine::Routine Enemy103::HiddenStageDeath(engine::Vec2 force) {
+    // On the crystal mountain it stands in for the gem boss and pays as one.
+    if (CrystalMountainShown()) return IE_Die_104(force, kNoPickup);
+    return IE_Die(force);
 }
 
 engine::Routine Enemy103::IE_Die(engine::Vec2 forceVel) {
@@ -193,7 +179,7 @@ void Enemy103::GrabThrowingSpear() {
     if (SCRT_WeaponAbility) WeaponGetOrDrop("Enemy", false, 1, grabingWeaponID, kRemoveImmediately);
     grabingWeaponID = kSpearID;
     WeaponGetOrDrop("Enemy", true, 1, kSpearID, arrayNumForAllObjectsInfo);
-    ChangeCharacterAnimType(AnimType());
+    ChangeCharacterAnimType(kSpearAnimType);
     if (at) at->Play(Anim::guard[0], -1, 0.05f);
     attackingNow = false;
 }

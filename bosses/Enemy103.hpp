@@ -1,13 +1,13 @@
 #pragma once
-#include "enemies/AreaBoss.hpp"
+#include "bosses/EquipmentBoss.hpp"
 
 /// The helm boss: a spearman who rises in jumps and throws his spear at the player's head; the
 /// spear (pool kind 37) flies, sticks or turns, and homes back into his hand. He decides every
-/// loop delay of his level, not every 0.1 s, and grows with the unlocked helms. On his own stage
-/// his death raises the runner's flag; on the crystal mountain he pays as a gem boss; in an area
-/// he dies as an area boss. Set-up, hits, death: Enemy103.cpp; loop, moves, throw:
-/// Enemy103Motion.cpp.
-class Enemy103 final : public AreaBoss {
+/// loop delay of his level and grows with the unlocked helms (up to 19, past the frame's 14). On
+/// his own stage his death raises the runner's flag; on the crystal mountain he pays as a gem
+/// boss; in an area he dies as an area boss. Set-up, hits, death: Enemy103.cpp; decisions,
+/// moves, throw: Enemy103Motion.cpp.
+class Enemy103 final : public EquipmentBoss {
 public:
     /// The custom weapon id of its spear.
     static constexpr int kSpearID = 10000;
@@ -23,8 +23,9 @@ public:
     /// Unlocked helms read at set-up, at most kMaxHelms.
     int currentUnlockedHelmNumber = 0;
 
-    void Damaged(AttackInfo& attackInfo) override;
     Move Tick() override;
+    /// Rises from touchedPos - (0, 2), or stands before targetPos when it is given.
+    void MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos) override;
     void ChangeMotionOfEnemy(int num) override;
     /// The throw: the special clip, whose events aim and shoot.
     void ShowMotionOfEnemy() override;
@@ -40,20 +41,18 @@ public:
 
     bool HoldsSpear() const;
     /// The decision delay of its level.
-    float LoopDelay() const;
+    float LoopDelay() const override;
     /// Cape colour entry for a helm count.
     static int CapeIndex(int helms);
 
 protected:
-    float HpMultiply() const override { return 1.15f; }
-    std::string AppearanceKey(int value) const override;
-    int WeaponIdFor(int value) const override;
-    int AnimType() const override { return 3; }
-    int HelmIndex() const override { return -1; }
-    bool VariesBodySize() const override { return false; }
-    void AfterSetUp() override;
-    engine::Routine Motions() override;
+    const char* UnlockKey() const override;
+    void SetUp(int value) override;
+    std::string SpeechLine() const override;
+    void EntranceOutsideHiddenStage() override { AppearJump(); }
+    void AfterHit(AttackInfo& attackInfo, bool blocked) override;
     void BossDeath(AttackInfo& attackInfo) override;
+    engine::Routine HiddenStageDeath(engine::Vec2 force) override;
 
 private:
     /// The stun count-down and the busy test; None when it may decide.
@@ -61,8 +60,6 @@ private:
     /// The decision itself, with the player alive.
     Move Decide();
     Move JumpToThePlayer();
-    /// Rises beside the player at the start of his own stage.
-    void MoveToThePosition(engine::Vec2 touchedPos);
     /// The counter-moves of a surviving hit; true when it made one.
     bool CounterMove();
     engine::Routine IE_Die(engine::Vec2 forceVel);

@@ -4,14 +4,9 @@
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
-#include "core/RealTimeData.hpp"
-#include "core/VariousInfo.hpp"
-#include "core/YieldInstructionCache.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/routine/Waits.hpp"
-#include "frontend/TextBubble.hpp"
 
 using Anim = Consts::Anim;
 using engine::Random;
@@ -27,56 +22,13 @@ bool RigIn(const engine::Animator* at, std::initializer_list<const char*> states
 
 }  // namespace
 
-void Enemy103::MoveToThePosition(engine::Vec2 touchedPos) {
+void Enemy103::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos) {
     if (rb) rb->SetVelocity({0.0f, 10.0f});
     if (GetKindOfWeaponNumber() != 6) Play(Anim::dash[0], 0.0f);
     BodyTrailSwtich(2.0f);
-    FaceLeft(touchedPos.x < tf->position().x);
-    tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
-}
-
-engine::Routine Enemy103::Motions() {
-    co_await YieldInstructionCache::WaitForFixedUpdate;
-    BodyTrailSwtich(2.0f);
-    co_await YieldInstructionCache::WaitForFixedUpdate;
-    currentOnTheFloorFlag = false;
-    LookAtThePlayer(true);
-    if (RealTimeData::kindOfStage == Consts::Stage::HiddenBoss) {
-        float px = Player::instance ? Player::instance->transform()->position().x : 0.0f;
-        MoveToThePosition({px + 12.0f, 1.5f});
-        co_await YieldInstructionCache::WaitForSeconds(0.5f);
-        if (TextBubble::instance && RB_IKList[0]) {
-            const auto& lines = VariousInfo::helmBossSpeechList;
-            engine::Vec2 body = RB_IKList[0]->transform()->position().xy();
-            TextBubble::instance->Show(body + engine::Vec2{-2.0f, 7.0f},
-                                       lines[static_cast<size_t>(Random::RangeInt(0, static_cast<int>(lines.size())))], 1.5f);
-        }
-        co_await YieldInstructionCache::WaitForSeconds(1.8f);
-        defenseType = "normal";
-    } else {
-        AppearJump();
-        defenseType = "normal";
-    }
-    co_await YieldInstructionCache::WaitForSeconds(LoopDelay());
-
-    for (;;) {
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        Move m = Gate();
-        if (m == Move::None) {
-            if (!PlayerAlive()) {
-                // It waits out the player's death and comes back from the screen's edge after a revive.
-                while (!PlayerAlive()) co_await engine::NextFrame{};
-                MoveToNearScreenBorderLine();
-                co_await YieldInstructionCache::WaitForSeconds(1.0f);
-                row = Row();
-                if (!row || row->hp <= 0.0f) co_return;
-            }
-            m = Decide();
-        }
-        lastMove = m;
-        co_await YieldInstructionCache::WaitForSeconds(LoopDelay());
-    }
+    LookAtTheTarget(touchedPos, targetPos);
+    if (targetPos.x == kNoTarget) tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
+    else StandUpTheEnemyFront(targetPos);
 }
 
 AreaBoss::Move Enemy103::Gate() {
