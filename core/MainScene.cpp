@@ -122,6 +122,8 @@ Pool* BuildPool(Scene& scene) {
     auto* pool = poolGo->AddComponent<Pool>();
     auto* generator = poolGo->AddComponent<Generator>();
     generator->pool = pool;
+    // Loose equipment lies here, so the revive's clean-up can find it.
+    pool->TF_EquipContainerOnFloor = scene.CreateGameObject("EquipContainerOnFloor", poolGo->transform())->transform();
     for (const PoolKind& k : PoolKinds()) {
         Prefab row;
         row.amount = k.amount;

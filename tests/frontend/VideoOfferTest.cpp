@@ -4,6 +4,8 @@
 
 #include "core/Crt.hpp"
 #include "core/DeadScreenForHiddenBoss.hpp"
+#include "core/Generator.hpp"
+#include "core/Pool.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/platform/Platform.hpp"
@@ -142,6 +144,9 @@ TEST_F(VideoOfferTest, TheReviveOfferBringsThePlayerBackOrReturnsToTheDeadScreen
         engine::GameObject* offer = Hub().GO_PlayVideoRewardAdForResurrection;
         ASSERT_TRUE(StepUntil([&] { return dead->activeSelf(); }, 600)) << "no dead screen";
         ASSERT_TRUE(offer->activeInHierarchy()) << "a video is ready: the revive is offered";
+        Pool* pool = Generator::instance->pool;
+        ASSERT_NE(pool->TF_EquipContainerOnFloor, nullptr);
+        engine::GameObject* loose = h().scene().CreateGameObject("LooseShield", pool->TF_EquipContainerOnFloor);
         // The video was gone by the time of the tap.
         if (v == Video::FailedToLoad) Prepare(v);
         Tap(offer);
@@ -159,6 +164,7 @@ TEST_F(VideoOfferTest, TheReviveOfferBringsThePlayerBackOrReturnsToTheDeadScreen
             EXPECT_TRUE(GM::instance->GO_BTN_Pause->activeSelf());
             EXPECT_FALSE(dead->activeSelf());
             EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
+            EXPECT_FALSE(loose->activeSelf()) << "the revive clears the equipment lying on the floor";
             continue;
         }
         // Not revived: back on the dead screen, whose wait ends the run as before.
