@@ -48,10 +48,12 @@ public:
         setenv("FIGGAN_DATA_DIR", dir_.c_str(), 1);
         return true;
     }
-    ~TemporaryDataDir() {
+    ~TemporaryDataDir() { Remove(); }
+    void Remove() {
         if (dir_.empty()) return;
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
+        dir_.clear();
     }
 
 private:
@@ -189,5 +191,10 @@ int main(int argc, char** argv) {
                     FileManager::GetInt(File::CurrentUnlockedCloakNumber), FileManager::GetInt(File::CurrentUnlockedBracersNumber),
                     FileManager::GetInt(File::CurrentUnlockedBootsNumber), FileManager::GetInt(File::CurrentUnlockedHelmNumber));
     }
-    return 0;
+    // Everything the run keeps is written: the world's files as they go, the summary here. Taking
+    // the world and the content apart object by object was a tenth of a short run's time, and the
+    // system takes the memory back at once.
+    std::fflush(stdout);
+    dataDir.Remove();
+    std::_Exit(0);
 }

@@ -12,13 +12,16 @@
 namespace engine {
 
 namespace {
+// One transaction: each statement on its own would be a commit, and each commit a wait for the disk.
 constexpr const char* kSchema =
+    "BEGIN;"
     "CREATE TABLE IF NOT EXISTS saved_games(player TEXT NOT NULL, name TEXT NOT NULL, data BLOB NOT NULL,"
     " description TEXT NOT NULL, played_ms INTEGER NOT NULL, modified INTEGER NOT NULL,"
     " PRIMARY KEY(player, name));"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, player TEXT NOT NULL, player_name TEXT NOT NULL,"
     " score INTEGER NOT NULL, PRIMARY KEY(board, player));"
-    "CREATE TABLE IF NOT EXISTS players(player TEXT PRIMARY KEY, last_played INTEGER NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS players(player TEXT PRIMARY KEY, last_played INTEGER NOT NULL);"
+    "COMMIT;";
 
 // A prepared statement that finalises itself; values are only ever bound, never spliced in.
 class Statement {
@@ -76,14 +79,21 @@ sqlite3* LocalSavedGameStore::Db() {
 }
 
 bool LocalSavedGameStore::OpenFresh() {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path_, ec);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
-    bool good = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    // A new file holds nothing to lose while it is set up, and its set-up waited for the disk
+    // eight times at every first start; from the first saved game on, every commit is synced.
+    const char* setUp = existed ? "PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL;"
+                                : "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;";
+    bool good = sqlite3_exec(db, setUp, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (good) {
         Statement check(db, "PRAGMA quick_check");
         good = check && check.Step() == SQLITE_ROW && ColumnText(check.get(), 0) == "ok";

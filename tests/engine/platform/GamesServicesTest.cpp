@@ -1,6 +1,8 @@
 #include "engine/platform/GamesServices.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
 
 #include <memory>
 
@@ -336,4 +338,35 @@ TEST_F(GamesServicesTest, IdentifiersAndNamesNeverReachTheLog) {
     for (const std::string& secret : {std::string("acct-7781"), std::string("Secret Name"), board(),
                                       platform->device().uniqueIdentifier(), std::string("example.com")})
         EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
+}
+
+// A new file is set up without syncing (it holds nothing yet) but ends like any other: in WAL
+// mode, with what was saved there when it is opened again, and an old file opens as before.
+TEST(LocalSavedGameStore, ANewFileIsSetUpForDurableWrites) {
+    char tmpl[] = "/tmp/figgan-store-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string path = std::string(tmpl) + "/" + LocalSavedGameStore::kFileName;
+    {
+        LocalSavedGameStore store(path);
+        ASSERT_TRUE(store.ok());
+        EXPECT_TRUE(store.Save("p1", "slot", {Bytes("level 4"), "area 4", 1200, 1700000000}));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* mode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+    sqlite3_finalize(mode);
+    sqlite3_close(db);
+    for (int open = 0; open < 2; ++open) {
+        LocalSavedGameStore again(path);
+        std::optional<StoredGame> game = again.Load("p1", "slot");
+        ASSERT_TRUE(game.has_value());
+        EXPECT_EQ(game->data, Bytes("level 4"));
+        EXPECT_TRUE(again.Save("p1", "slot", {Bytes("level 5"), "area 5", 1300, 1700000100}));
+        EXPECT_EQ(again.Load("p1", "slot")->data, Bytes("level 5"));
+        again.Save("p1", "slot", {Bytes("level 4"), "area 4", 1200, 1700000000});
+    }
+    std::filesystem::remove_all(tmpl);
 }
