@@ -108,6 +108,7 @@ int Generator::SpawnCharacter(int kind, int c, engine::Vec2 spawnPos, std::span<
     try {
         selecter->Init(number, data.empty() ? 0 : static_cast<int>(data[0]));
         lastSpawned = true;
+        ++spawnedCount[kind];
     } catch (const std::exception& e) {
         LogSpawnError(kind, c, e.what());
         copy->SetActive(false);

@@ -405,9 +405,10 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Plain(29, "ExplosionEffect4", 20, Visual()));
     k.push_back(Dressed<Energy1>(30, "Energy1", 10, Visual()));
     k.push_back(Character(31, 101, 2, Fighter({2.0f, 4.5f})));
-    k.push_back(Bound<EnergyBlast1>(32, "EnergyBlast1", 10, 4, &AOI::SCRT_EnergyBlast1, kChild, Zone(L::HostileAttack, Box({30.0f, 2.0f}, {15.0f, 0.0f})),
+    // A column standing on its base; its burst clip switches the zone.
+    k.push_back(Bound<EnergyBlast1>(32, "EnergyBlast1", 10, 4, &AOI::SCRT_EnergyBlast1, kCopy, Zone(L::HostileAttack, Box({2.0f, 30.0f}, {0.0f, 15.0f})),
         [](EnergyBlast1& s, const SpawnCall& a) { s.Init(a.Data(4)); }));
-    k.push_back(Bound<EnergyBlastGenerator>(33, "EnergyBlastGenerator", 5, 6, &AOI::SCRT_EnergyBlastGenerator, kChild, Visual(),
+    k.push_back(Bound<EnergyBlastGenerator>(33, "EnergyBlastGenerator", 5, 6, &AOI::SCRT_EnergyBlastGenerator, kCopy, Visual(),
         [](EnergyBlastGenerator& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
     k.push_back(Character(34, 102, 2, Fighter({1.4f, 4.2f})));
     k.push_back(Unused(35));

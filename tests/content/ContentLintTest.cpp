@@ -11,6 +11,7 @@
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/TimeCount.hpp"
 #include "frontend/DamageText.hpp"
+#include "modes/EnergyBlast1.hpp"
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/audio/SoundLibrary.hpp"
@@ -44,7 +45,8 @@ std::vector<const engine::AnimEventTable*> EventReceivers() {
     static SampleEvents sample;
     static ShowGotRewardItemsEvents reveal;
     return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table(), &reveal.animEventTable(),
-            &TimeCount::Table(), &WeaponDropingMagicCircle::Table(), &DamageText::Table()};
+            &TimeCount::Table(), &WeaponDropingMagicCircle::Table(), &DamageText::Table(),
+            &EnergyBlast1::Table()};
 }
 
 TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {

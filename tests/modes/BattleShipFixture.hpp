@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "characters/Player.hpp"
 #include "core/GM.hpp"
+#include "core/Generator.hpp"
 #include "core/Pool.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -40,24 +42,13 @@ protected:
         }
         return pred();
     }
-    /// Copies of kind switched on by start (if given) and during the next `frames` frames, each
-    /// counted once per activation.
+    /// Copies of kind put into play by start (if given) and during the next `frames` frames.
     int Activations(int kind, int frames, const std::function<void()>& start = {}) {
-        std::set<int> active = ActiveSet(kind);
-        int n = 0;
-        if (start) {
-            start();
-            std::set<int> now = ActiveSet(kind);
-            for (int c : now) n += !active.count(c);
-            active = now;
-        }
-        for (int f = 0; f < frames; ++f) {
-            h.StepFrames(1);
-            std::set<int> now = ActiveSet(kind);
-            for (int c : now) n += !active.count(c);
-            active = now;
-        }
-        return n;
+        std::map<int, int>& spawned = h.generator()->spawnedCount;
+        const int before = spawned[kind];
+        if (start) start();
+        h.StepFrames(frames);
+        return spawned[kind] - before;
     }
     /// Frames until the game clock (scaled seconds) has moved by `seconds`: hits slow time down.
     void StepScaled(double seconds) {
