@@ -11,6 +11,7 @@
 #include "core/VariousInfo.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/CarouselSound.hpp"
@@ -25,6 +26,8 @@ namespace {
 using File = Consts::File;
 
 std::string T(const std::string& s) { return LanguageData::Txt(s); }
+
+constexpr float kNameSize = 50.0f;
 
 // One piece of a priced list: a weapon template or an armour row.
 struct Piece {
@@ -77,7 +80,14 @@ void SnapScrollerForEquip::SetLines(const std::string& type, const std::string& 
     CanvasList* hub = CanvasList::instance;
     if (!hub) return;
     if (hub->TXT_EquipType) hub->TXT_EquipType->text = type;
-    if (hub->TXT_EquipName) hub->TXT_EquipName->text = name;
+    if (engine::ui::Text* t = hub->TXT_EquipName) {
+        // Long names shrink to stay on one line, clear of the stat lines under them.
+        t->text = name;
+        t->fontSize = kNameSize;
+        const auto* rt = t->gameObject()->GetComponent<engine::ui::RectTransform>();
+        const float room = rt ? rt->rect().width : 0.0f, need = t->preferredWidth();
+        if (room > 0 && need > room * 0.92f) t->fontSize = kNameSize * room * 0.92f / need;
+    }
 }
 
 void SnapScrollerForEquip::ShowEquipStat() {
