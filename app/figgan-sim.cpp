@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -143,14 +144,29 @@ int main(int argc, char** argv) {
     }
     std::optional<SimBot> bot;
     if (options->bot) bot.emplace(world.script(), options->seed);
+    auto unlocks = [] {
+        using File = Consts::File;
+        return std::array<int, 4>{FileManager::GetInt(File::CurrentUnlockedCloakNumber),
+                                  FileManager::GetInt(File::CurrentUnlockedBracersNumber),
+                                  FileManager::GetInt(File::CurrentUnlockedBootsNumber),
+                                  FileManager::GetInt(File::CurrentUnlockedHelmNumber)};
+    };
+    const std::array<int, 4> unlocksAtStart = unlocks();
+    std::optional<std::array<int, 4>> won;
+    double wonAt = 0.0;
+    const bool watchUnlocks = options->stageSpec.kind == game::SimStage::Kind::Hidden;
     auto run = [&](long long n) {
-        if (!bot) {
+        if (!bot && !watchUnlocks) {
             driver.RunFrames(n);
             return;
         }
         for (long long f = 0; f < n; ++f) {
-            bot->BeforeFrame();
+            if (bot) bot->BeforeFrame();
             driver.RunFrames(1);
+            if (watchUnlocks && !won && unlocks() != unlocksAtStart) {
+                won = unlocks();
+                wonAt = engine::Time::unscaledTime - runStart;
+            }
         }
     };
     long long frames = std::llround(options->seconds / engine::HeadlessDriver::kFrameSeconds);
@@ -185,11 +201,14 @@ int main(int argc, char** argv) {
         }
     }
     if (options->stageSpec.kind == game::SimStage::Kind::Hidden) {
-        // A hidden stage scores nothing: what its win pays is the next piece of equipment.
-        using File = Consts::File;
-        std::printf("unlocked: capes %d, bracers %d, boots %d, helms %d\n",
-                    FileManager::GetInt(File::CurrentUnlockedCloakNumber), FileManager::GetInt(File::CurrentUnlockedBracersNumber),
-                    FileManager::GetInt(File::CurrentUnlockedBootsNumber), FileManager::GetInt(File::CurrentUnlockedHelmNumber));
+        // A hidden stage scores nothing: what its win pays is the next piece of equipment. Shown as
+        // paid, since back on the title a fresh store may take a cape back (the area list's rematch).
+        if (won) {
+            std::printf("unlocked at %.2f s: capes %d, bracers %d, boots %d, helms %d\n", wonAt, (*won)[0], (*won)[1],
+                        (*won)[2], (*won)[3]);
+        } else {
+            std::printf("unlocked: nothing\n");
+        }
     }
     // Everything the run keeps is written: the world's files as they go, the summary here. Taking
     // the world and the content apart object by object was a tenth of a short run's time, and the
