@@ -11,13 +11,11 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/Generator.hpp"
-#include "core/HiddenLevelController.hpp"
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -113,19 +111,13 @@ void Enemy101::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
 }
 
 engine::Routine Enemy101::HiddenStageDeath(engine::Vec2 forceVel) {
-    if (Cam::instance && RB_IKList[0]) Cam::instance->ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
-    if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
-    HiddenLevelController::hiddenBossDie = true;
-    if (COL_HitBox) COL_HitBox->SetEnabled(false);
-    attackingNow = false;
+    HiddenDeathBegins();
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     Play(Anim::idle[0], 1.0f);
     AttackZoneColOn(false, "BoxCol");
     if (Audio::instance) Audio::instance->PlayVoiceSFX("MonsterDie");
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
-    if (at) at->SetEnabled(false);
-    IKDynamicOn(true, forceVel);
-    CO_DeActive = StartCoroutine(IE_DeActive(3));
+    HiddenDeathEnds(forceVel);
 }
 
 void Enemy101::EnergyBlastGenerator() {

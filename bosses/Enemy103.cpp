@@ -8,11 +8,9 @@
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
-#include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/Generator.hpp"
-#include "core/HiddenLevelController.hpp"
 #include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
@@ -20,7 +18,6 @@
 #include "core/YieldInstructionCache.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -130,11 +127,7 @@ engine::Routine Enemy103::HiddenStageDeath(engine::Vec2 force) {
 }
 
 engine::Routine Enemy103::IE_Die(engine::Vec2 forceVel) {
-    if (Cam::instance && RB_IKList[0]) Cam::instance->ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
-    if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
-    HiddenLevelController::hiddenBossDie = true;
-    if (COL_HitBox) COL_HitBox->SetEnabled(false);
-    attackingNow = false;
+    HiddenDeathBegins();
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
 
     Play(Anim::damaged[0], 1.0f);
@@ -148,9 +141,7 @@ engine::Routine Enemy103::IE_Die(engine::Vec2 forceVel) {
     if (Audio::instance) Audio::instance->PlaySFX(engine::Random::RangeInt(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f);
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
 
-    if (at) at->SetEnabled(false);
-    IKDynamicOn(true, forceVel);
-    CO_DeActive = StartCoroutine(IE_DeActive(3));
+    HiddenDeathEnds(forceVel);
 }
 
 bool Enemy103::Throw(engine::Vec2 d, float power) {

@@ -64,6 +64,11 @@ protected:
     virtual void GravityAtDeath();
     /// The death on a hidden stage; IE_Die_100 by default.
     virtual engine::Routine HiddenStageDeath(engine::Vec2 force);
+    /// The opening step of a class's own hidden-stage death: the zoom, the zone and the hit box
+    /// off, no attack, and the stage's flag raised.
+    void HiddenDeathBegins();
+    /// Its last step: the animator off, the ragdoll pushed by forceVel, parked after 3 s.
+    void HiddenDeathEnds(engine::Vec2 forceVel);
     void BossDeath(AttackInfo& attackInfo) override;
     /// The class's reaction to a hit it survives (frame step 9).
     void AfterHit(AttackInfo& attackInfo, bool blocked) override = 0;

@@ -9,9 +9,12 @@
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/GM.hpp"
+#include "core/HiddenLevelController.hpp"
 #include "core/Generator.hpp"
 #include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Transform.hpp"
 #include "frontend/ComboText.hpp"
@@ -27,6 +30,20 @@ void EquipmentBoss::GravityAtDeath() {
 }
 
 engine::Routine EquipmentBoss::HiddenStageDeath(engine::Vec2 force) { return IE_Die_100(force, -100); }
+
+void EquipmentBoss::HiddenDeathBegins() {
+    if (Cam::instance && RB_IKList[0]) Cam::instance->ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
+    if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
+    HiddenLevelController::hiddenBossDie = true;
+    if (COL_HitBox) COL_HitBox->SetEnabled(false);
+    attackingNow = false;
+}
+
+void EquipmentBoss::HiddenDeathEnds(engine::Vec2 forceVel) {
+    if (at) at->SetEnabled(false);
+    IKDynamicOn(true, forceVel);
+    CO_DeActive = StartCoroutine(IE_DeActive(3));
+}
 
 void EquipmentBoss::HitStop(const AttackInfo& attackInfo, int power) {
     if (!GM::instance) return;

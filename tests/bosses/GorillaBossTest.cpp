@@ -45,14 +45,6 @@ public:
             if (h.Copy(Consts::Obj::EnergyBlastGenerator, c)->activeSelf()) return h.Copy(Consts::Obj::EnergyBlastGenerator, c);
         return nullptr;
     }
-    template <typename F>
-    bool StepUntil(F pred, double seconds) {
-        for (int i = 0; i < int(seconds / 0.02); ++i) {
-            if (pred()) return true;
-            h.StepFrames(1);
-        }
-        return pred();
-    }
 };
 
 TEST_F(GorillaBossTest, SizeSpinSpeedAndBlastPairsGrowWithProgress) {

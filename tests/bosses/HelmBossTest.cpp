@@ -71,15 +71,6 @@ public:
             if (h.Copy(kSpear, c)->activeSelf()) return h.Copy(kSpear, c)->GetComponent<ThrowingWeapon>();
         return nullptr;
     }
-    // Until pred holds or seconds of real time pass.
-    template <typename F>
-    bool StepUntil(F pred, double seconds) {
-        for (int i = 0; i < int(seconds / 0.02); ++i) {
-            if (pred()) return true;
-            h.StepFrames(1);
-        }
-        return pred();
-    }
 };
 
 TEST_F(HelmBossTest, SetUpFollowsTheHelmsAndTheLevel) {
