@@ -51,6 +51,7 @@
 #include "enemies/Enemy5.hpp"
 #include "enemies/Enemy9.hpp"
 #include "enemies/StandInEnemy.hpp"
+#include "enemies/Enemy500.hpp"
 #include "enemies/JustShowTheAttackZone.hpp"
 #include "enemies/WeaponDropingMagicCircle.hpp"
 #include "frontend/DamageText.hpp"
@@ -306,6 +307,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 101: FighterRig::BuildOnto<Enemy101>(root, o); break;
         case 102: FighterRig::BuildOnto<Enemy102>(root, o); break;
         case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
+        case 500: FighterRig::BuildOnto<Enemy500>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }
 }

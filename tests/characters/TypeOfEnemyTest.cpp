@@ -116,13 +116,16 @@ TEST_F(TypeOfEnemyTest, SetUpScalesHitPointsAndSpeedByLevelAreaAndDifficulty) {
         EXPECT_EQ(e->hp, e->maxHP);
         EXPECT_EQ(e->lastHP, e->maxHP);
         EXPECT_EQ(e->runningSpeed, c.speed);
-        EXPECT_EQ(e->defenseType, "normal");
+        // The battleship's fighter waits out of sight, unhurtable, until it drops in.
+        const bool fighter = e->kindOfCharacter == 500;
+        EXPECT_EQ(e->defenseType, fighter ? "justNoDamage" : "normal");
         Enemy& row = Row(e);
         EXPECT_EQ(row.hp, e->hp);
         EXPECT_EQ(row.objName, e->gameObject()->name());
         // A grunt whose entry roll starts it on the ground is put down at once.
         bool onGround = e->kindOfCharacter == 0 && e->temp == 1;
-        EXPECT_FLOAT_EQ(e->transform()->position().y, onGround ? 0.0f : 3.0f) << "the body is lifted 2 above the spawn point";
+        EXPECT_FLOAT_EQ(e->transform()->position().y, fighter ? 999.0f : onGround ? 0.0f : 3.0f)
+            << "the body is lifted 2 above the spawn point";
         EXPECT_EQ(e->SCRT_AttackInfo->type, 1);
         EXPECT_EQ(e->SCRT_AttackInfo->kindOfCharacter, e->kindOfCharacter);
         EXPECT_EQ(e->SCRT_AttackInfo->arrayNumber, e->arrayNumForAllObjectsInfo);

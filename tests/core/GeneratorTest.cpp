@@ -12,6 +12,7 @@
 #include "enemies/Enemy9.hpp"
 #include "enemies/AreaBoss.hpp"
 #include "enemies/BrawlerBoss.hpp"
+#include "enemies/Enemy500.hpp"
 #include "enemies/StandInEnemy.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -212,8 +213,8 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         h.generator()->SpawnEnemy(r.num, 12.0f);
         ASSERT_EQ(h.ActiveCopies(r.kind), 1);
         engine::GameObject* copy = h.Copy(r.kind, 0);
-        // The mages teleport as they enter.
-        if (copy->GetComponent<MageBoss>()) continue;
+        // The mages teleport as they enter; the battleship's fighter is parked until it drops in.
+        if (copy->GetComponent<MageBoss>() || copy->GetComponent<Enemy500>()) continue;
         EXPECT_FLOAT_EQ(copy->transform()->position().x, 12.0f);
         // Spawned between 1 and 5; the set-up lifts the body 2 above that.
         float y = copy->transform()->position().y;
