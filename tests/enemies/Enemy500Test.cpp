@@ -9,6 +9,7 @@
 #include "core/Consts.hpp"
 #include "core/DangerZoneInfo.hpp"
 #include "enemies/Enemy500.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "modes/DangerZone.hpp"
@@ -241,4 +242,31 @@ TEST_F(Enemy500Test, ADeathLowersTheSurvivorCount) {
     h.StepSeconds(2.0);
     EXPECT_EQ(Mode().survivorCount, before - 1) << "a hit on the dead changes nothing";
     EXPECT_EQ(e->decisions, decisions);
+}
+
+TEST_F(Enemy500Test, AWallThrowsTheFighterBackInside) {
+    struct Case {
+        float x, inside, vx;
+    };
+    for (Case c : {Case{40.01f, 38.0f, -30.0f}, Case{-40.01f, -38.0f, 30.0f}}) {
+        SCOPED_TRACE(c.x);
+        Enemy500* e = Still(c.x > 0 ? 30.0f : -25.0f);
+        ASSERT_NE(e, nullptr);
+        e->tf->SetPosition({c.x, 0.0f, 0.0f});
+        h.StepPhysics(1);
+        EXPECT_NEAR(e->tf->position().x, c.inside, 0.7f) << "2 inside, at most one step of its speed on";
+        EXPECT_FLOAT_EQ(e->rb->velocity().x, c.vx);
+    }
+}
+
+TEST_F(Enemy500Test, AStunnedFighterMakesNoMoveAndWaitsItOut) {
+    Enemy500* e = Drop(0.0f);
+    ASSERT_NE(e, nullptr);
+    e->freezingTime = 1.0f;
+    const int decisions = e->decisions;
+    StepScaled(0.5);
+    EXPECT_EQ(e->decisions, decisions);
+    EXPECT_LT(e->freezingTime, 0.9f) << "each waited delay comes off the stun";
+    StepScaled(3.0);
+    EXPECT_GT(e->decisions, decisions) << "it decides again once the stun is over";
 }
