@@ -6,12 +6,12 @@ one), waits for it to settle, then reads the whole process's CPU time (every thr
 stime of /proc/PID/stat) over a window of seconds and prints it as a share of one core.
 
     python3 scripts/idle_cpu.py                 # the title demo, nothing touched
-    python3 scripts/idle_cpu.py --still         # area 1, paused: the pause menu over the game
+    python3 scripts/idle_cpu.py --still         # area 1 paused by Escape: a still screen
     python3 scripts/idle_cpu.py --threads       # also each thread's share
     python3 scripts/idle_cpu.py --still --shot F.png   # and what the screen showed
 
---still starts a stage and presses Escape through the X test extension, so the screen is a
-menu over a paused game. Sound goes to SDL's dummy driver; the data folder is a fresh one.
+--still starts a stage and presses Escape through the X test extension, so the screen is the
+paused game. Sound goes to SDL's dummy driver; the data folder is a fresh one.
 """
 import argparse
 import ctypes
@@ -118,7 +118,7 @@ def main():
     ap.add_argument("--display", help="an X display already running (default: start Xvfb)")
     ap.add_argument("--seconds", type=float, default=10.0, help="measuring window")
     ap.add_argument("--warmup", type=float, default=4.0, help="seconds before measuring")
-    ap.add_argument("--still", action="store_true", help="measure the pause menu over area 1")
+    ap.add_argument("--still", action="store_true", help="measure a stage paused by Escape")
     ap.add_argument("--stage", default="area:1", help="the stage --still pauses")
     ap.add_argument("--threads", action="store_true", help="print each thread's share too")
     ap.add_argument("--shot", help="save what the screen shows after the window as a PNG")
@@ -153,7 +153,7 @@ def main():
         if args.shot:
             save_screen(display, args.shot)
         share = 100.0 * (after - before) / TICKS / wall
-        what = f"pause menu over {args.stage}" if args.still else "title demo"
+        what = f"{args.stage} paused by Escape" if args.still else "title demo"
         print(f"{what}: {share:.1f} % of a core (all threads, {wall:.1f} s)")
         if args.threads:
             for key, ticks in sorted(threads_after.items(), key=lambda kv: -(kv[1] - threads_before.get(kv[0], 0))):
