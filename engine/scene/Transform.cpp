@@ -1,6 +1,8 @@
 #include "engine/scene/Transform.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/core/Mathf.hpp"
@@ -44,8 +46,14 @@ void Transform::MarkSubtreeDirty() {
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
     changeStamp_ = parent_ ? std::max(ownStamp_, parent_->changeStamp()) : ownStamp_;
-    float rad = localRotation_ * Mathf::Deg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most updates come from a moved ancestor; the node's own turn is then the same as last time.
+    if (std::bit_cast<uint32_t>(localRotation_) != std::bit_cast<uint32_t>(cosSinOf_)) {
+        float rad = localRotation_ * Mathf::Deg2Rad;
+        cos_ = std::cos(rad);
+        sin_ = std::sin(rad);
+        cosSinOf_ = localRotation_;
+    }
+    const float cs = cos_, sn = sin_;
     Affine local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
                  localPosition_.x, localPosition_.y};
     if (parent_) {

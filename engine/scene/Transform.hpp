@@ -93,6 +93,9 @@ private:
     mutable float worldRotation_ = 0.0f;
     mutable float worldZ_ = 0.0f;
     mutable Vec3 lossyScale_{1.0f, 1.0f, 1.0f};
+    mutable float cosSinOf_ = 0.0f;  // the local rotation cos_ and sin_ belong to
+    mutable float cos_ = 1.0f;
+    mutable float sin_ = 0.0f;
 };
 
 }  // namespace engine
