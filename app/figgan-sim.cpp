@@ -16,19 +16,24 @@
 
 #include "app/SimBot.hpp"
 #include "app/SimOptions.hpp"
+#include "characters/EnemySelecter.hpp"
 #include "characters/Player.hpp"
+#include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/GameWorld.hpp"
 #include "core/SimStats.hpp"
+#include "enemies/Enemy500.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/sdl/FrameCapture.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "modes/Mod_BattleShipAttack.hpp"
 
 namespace {
 double PeakMegabytes() {
@@ -199,6 +204,15 @@ int main(int argc, char** argv) {
         for (const std::string& name : bot->stuckPanels()) {
             std::fprintf(stderr, "figgan-sim: the how-to panel '%s' was open without a close control\n", name.c_str());
         }
+    }
+    if (options->stageSpec.kind == game::SimStage::Kind::BattleShip && Mod_BattleShipAttack::instance) {
+        int fighters = 0;
+        for (const EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList) {
+            const Enemy500* f = s ? s->gameObject()->GetComponent<Enemy500>() : nullptr;
+            fighters += f && f->hp > 0.0f;
+        }
+        std::printf("battleship: survivors %d, AI fighters alive %d of %d\n", Mod_BattleShipAttack::instance->survivorCount,
+                    fighters, Mod_BattleShipAttack::instance->rnd);
     }
     if (options->stageSpec.kind == game::SimStage::Kind::Hidden) {
         // A hidden stage scores nothing: what its win pays is the next piece of equipment. Shown as
