@@ -25,6 +25,7 @@
 #include "frontend/Goal.hpp"
 #include "frontend/HowToControl.hpp"
 #include "frontend/HowToPanels.hpp"
+#include "frontend/PauseButtons.hpp"
 #include "frontend/InPlayOverlays.hpp"
 #include "frontend/ComboText.hpp"
 #include "frontend/PopupNewItem.hpp"
@@ -183,9 +184,7 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     if (!Sprites::instance) scene.CreateGameObject("Sprites")->AddComponent<Sprites>();
     GameObject* canvas = CanvasBuilder::BuildCanvas(scene, gm)->gameObject();
     auto panel = [&](const char* name) { return scene.CreateGameObject(name, canvas->transform(), false); };
-    gm.GO_BTN_Pause = panel("BTN_Pause");
-    gm.GO_BTN_Resume = panel("BTN_Resume");
-    gm.GO_BTN_ReturnToTheTitle = panel("BTN_ReturnToTheTitle");
+    PauseButtons::Build(scene, canvas->transform(), gm);
     for (int i = 0; i < 6; ++i) {
         std::string name = "ShowHowTo" + std::to_string(i);
         if (i > 3) {

@@ -8,6 +8,9 @@
 #include "core/RealTimeData.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ResultScreen.hpp"
 #include "frontend/SystemButtonController.hpp"
@@ -96,6 +99,36 @@ TEST_F(SystemButtonControllerTest, PlayingPausesAndPausedDoesNothing) {
     h.StepFrames(2);
     EXPECT_TRUE(GM::instance->IsPausedByMenu());
     EXPECT_FALSE(Quit());
+}
+
+// A paused stage must be left by a tap: the pause menu's buttons are real, visible buttons.
+TEST_F(SystemButtonControllerTest, APausedStageResumesOrGoesHomeByItsButtons) {
+    auto tap = [&](engine::GameObject* go) {
+        ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "null");
+        auto* rt = go->GetComponent<engine::ui::RectTransform>();
+        ASSERT_TRUE(rt && go->GetComponent<engine::ui::Image>() && go->GetComponent<engine::ui::Image>()->sprite)
+            << go->name() << " is drawn";
+        h.input().Tap(rt->worldCenter());
+        h.StepFrames(3);
+    };
+    GM& gm = *GM::instance;
+    gm.AreaStart();
+    h.StepFrames(2);
+    tap(gm.GO_BTN_Pause);
+    ASSERT_TRUE(gm.IsPausedByMenu());
+    tap(gm.GO_BTN_Resume);
+    EXPECT_FALSE(gm.IsPausedByMenu());
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_TRUE(gm.GO_BTN_Pause->activeSelf());
+    EXPECT_FALSE(gm.GO_BTN_ReturnToTheTitle->activeSelf());
+    PressBack();
+    h.StepFrames(2);
+    ASSERT_TRUE(gm.IsPausedByMenu());
+    tap(gm.GO_BTN_ReturnToTheTitle);
+    EXPECT_FALSE(gm.IsPausedByMenu());
+    h.StepSeconds(1.0);
+    EXPECT_EQ(hub->GetCurrentScreenName(), "title");
+    EXPECT_FALSE(gm.GO_BTN_Pause->activeSelf());
 }
 
 TEST_F(SystemButtonControllerTest, TheBattleshipModeIgnoresTheBackKey) {
