@@ -1,11 +1,24 @@
 #pragma once
-#include "core/PoolStandIn.hpp"
+#include "weapons/AttackObject.hpp"
 
-/// Pool kind 112. Until its own behaviour is built it keeps its start values, lives and returns
-/// to the pool.
-class CustomAttackZone final : public PoolStandIn {
+namespace engine {
+class SpriteRenderer;
+}
+
+/// Pool kind 112: the shot marker that flashes where a shock ball is about to land. It carries
+/// no attack record and hurts nobody; it shows for 1 s and ends.
+class CustomAttackZone final : public AttackObject {
 public:
-    void Init(float size) {
-        TakeInit({size}, nullptr);
-    }
+    CustomAttackZone() : AttackObject(1) {}
+
+    engine::SpriteRenderer* sr = nullptr;
+    float size = 1.0f;
+
+    void Awake() override;
+    /// size: the marker's diameter in world units.
+    void Init(float size);
+    void DeActive() override;
+
+private:
+    engine::Routine IE_Show();
 };

@@ -48,6 +48,7 @@
 #include "enemies/Enemy66.hpp"
 #include "enemies/Enemy1.hpp"
 #include "enemies/Enemy2.hpp"
+#include "enemies/Enemy20.hpp"
 #include "enemies/Enemy5.hpp"
 #include "enemies/Enemy9.hpp"
 #include "enemies/StandInEnemy.hpp"
@@ -287,6 +288,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 1: FighterRig::BuildOnto<Enemy1>(root, o); break;
         case 2: FighterRig::BuildOnto<Enemy2>(root, o); break;
         case 5: FighterRig::BuildOnto<Enemy5>(root, o); break;
+        case 20: FighterRig::BuildOnto<Enemy20>(root, o); break;
         case 9: FighterRig::BuildOnto<Enemy9>(root, o); break;
         case 50: FighterRig::BuildOnto<Enemy50>(root, o); break;
         case 51: FighterRig::BuildOnto<Enemy51>(root, o); break;
@@ -549,12 +551,12 @@ std::vector<PoolKind> BuildKinds() {
             s.Init(a.target, std::move(d));
         }));
     k.push_back(Character(108, 66, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Character(109, 20, 10, Fighter({2.0f, 1.6f})));
+    k.push_back(Character(109, 20, 10, Fighter({2.4f, 2.6f})));
     k.push_back(Bound<BrokenObjectsContainer>(110, "BrokenObjectsContainer", 20, 5, &AOI::SCRT_BrokenObjectsContainer, kCopy, Visual(),
         [](BrokenObjectsContainer& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
-    k.push_back(Bound<ElectricShockBall1>(111, "ElectricShockBall1", 20, 7, &AOI::SCRT_ElectricShockBall1, kCopy, Shot(L::HostileAttack, Circle(0.5f)),
+    k.push_back(Bound<ElectricShockBall1>(111, "ElectricShockBall1", 20, 7, &AOI::SCRT_ElectricShockBall1, kCopy, Shot(L::HostileAttack, Circle(1.5f)),
         [](ElectricShockBall1& s, const SpawnCall& a) { s.Init(a.Data(7)); }, 10.0f));
-    k.push_back(Bound<CustomAttackZone>(112, "CustomAttackZone", 10, 1, &AOI::SCRT_CustomAttackZone, kCopy, Zone(L::HostileAttack, Circle(1.0f)),
+    k.push_back(Bound<CustomAttackZone>(112, "CustomAttackZone", 10, 1, &AOI::SCRT_CustomAttackZone, kCopy, Visual(),
         [](CustomAttackZone& s, const SpawnCall& a) { s.Init(a.f(0)); }, 1.0f));
     k.push_back(Character(113, 1020, 2, Machine({1.0f, 1.0f}), "MechOrb_Enemy_Obj"));
     k.push_back(Character(114, 110, 2, Fighter({1.6f, 4.4f})));

@@ -1,0 +1,281 @@
+#include "enemies/Enemy20.hpp"
+
+#include <cmath>
+
+#include "characters/AnimClips.hpp"
+#include "characters/AnimationClipOverrides.hpp"
+#include "characters/AttackInfo.hpp"
+#include "characters/EnemySelecter.hpp"
+#include "characters/OnTheFloorSensor.hpp"
+#include "characters/Player.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/GM.hpp"
+#include "core/Generator.hpp"
+#include "core/QuestManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "frontend/ComboText.hpp"
+
+using Anim = Consts::Anim;
+using engine::Random;
+
+namespace {
+
+engine::SpriteRenderer* RendererAt(engine::Transform* root, const char* path) {
+    engine::Transform* t = root ? root->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+void Show(engine::Transform* root, const char* path, const char* sprite) {
+    if (engine::SpriteRenderer* sr = RendererAt(root, path)) sr->sprite = sprite ? engine::SpriteLibrary::Find(sprite) : nullptr;
+}
+
+}  // namespace
+
+void Enemy20::BuildLook() {
+    if (TF_Eye) return;
+    engine::Transform* chest = tf->Find("Rig/Body/Chest");
+    if (!chest) return;
+    // The rig's fighter parts become the mech: a hull on the torso, legs on the limbs.
+    for (const char* p : {"Neck/Head/HeadImg", "Neck/NeckImg", "ArmF/ForeArm/FistImg", "ArmB/ForeArm/FistImg"}) {
+        Show(chest, p, nullptr);
+    }
+    if (engine::Transform* cloak = chest->Find("Neck/Cloak")) cloak->gameObject()->SetActive(false);
+    Show(chest, "TorsoImg", "mech_spider_body");
+    for (const char* p : {"LegF/ThighImg", "LegB/ThighImg", "ArmF/UpperArmImg", "ArmB/UpperArmImg"}) {
+        Show(chest, p, "mech_spider_leg_upper");
+    }
+    Show(chest, "LegF/Shin/ShinImg", "mech_spider_leg_lower");
+    Show(chest, "LegB/Shin/ShinImg", "mech_spider_leg_lower");
+    Show(chest, "ArmF/ForeArm/ForeArmImg", "mech_spider_claw");
+    Show(chest, "ArmB/ForeArm/ForeArmImg", "mech_spider_claw");
+    engine::SpriteRenderer* torso = RendererAt(chest, "TorsoImg");
+    engine::Scene& scene = *gameObject()->scene();
+    auto picture = [&](const char* name, engine::Transform* parent, engine::Vec3 at, const char* sprite, int order) {
+        engine::GameObject* g = scene.CreateGameObject(name, parent);
+        g->transform()->SetLocalPosition(at);
+        auto* sr = g->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = sprite ? engine::SpriteLibrary::Find(sprite) : nullptr;
+        if (torso) sr->sortingLayerID = torso->sortingLayerID;
+        sr->sortingOrder = order;
+        return sr;
+    };
+    TF_EyeRotator = scene.CreateGameObject("EyeRotator", chest)->transform();
+    TF_EyeRotator->SetLocalPosition({-0.55f, 1.0f, 0.0f});
+    TF_Eye = picture("Eye", TF_EyeRotator, {0.0f, 0.0f, 0.0f}, "mech_spider_eye", 16)->transform();
+    SR_LED = picture("LED", chest, {0.45f, 1.35f, 0.0f}, "mech_spider_led", 16);
+    TF_ShootingPoint = scene.CreateGameObject("ShootingPoint", chest)->transform();
+    TF_ShootingPoint->SetLocalPosition({0.0f, 1.6f, 0.0f});
+}
+
+void Enemy20::Init(int arrayNum, int /*value*/) {
+    BuildLook();
+    arrayNumForAllObjectsInfo = arrayNum;
+    SetEnemy(1.2f);
+    StopAllCoroutines();
+    lastMove = Move::None;
+    CO_Motions = StartCoroutine(SpiderMotions());
+    StartBaseRoutines();
+    StartCoroutine(IE_LED());
+    StartCoroutine(IE_EyeFlash());
+    if (orgRunningSpeedThisObj == 0) orgRunningSpeedThisObj = runningSpeed;
+    runningSpeed = orgRunningSpeedThisObj;
+    connecting = 0;
+    shootingMotion = 0;
+    grabingWeaponID = 0;
+    walkingToThePlayer = true;
+    foundCharacterArrayNumber = kNone;
+    TF_Target = TF_Parent = nullptr;
+    damagedMotion = 0;
+    WeaponGetOrDrop("Enemy", true, 0, 0, arrayNum);
+    electricShockBallPower = static_cast<float>(AttackPower(1.0f, 1.5f)) * 0.5f;
+    ChangeCharacterAnimType(34);
+    InitSpecialMotions();
+    if (SR_LED) SR_LED->color = ledColor;
+    if (TF_Eye) TF_Eye->SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (AllAreasInfo::areaNumber > 7) FindOtherMechSpider();
+}
+
+void Enemy20::InitSpecialMotions() {
+    if (!animClipOverrides || !AnimClips::instance || !at) return;
+    const AnimClips& c = *AnimClips::instance;
+    auto put = [&](const char* slot, const AnimClips::ClipList& list, size_t i) {
+        if (list.empty()) return;
+        animClipOverrides->Set(slot, list[i < list.size() ? i : 0]);
+    };
+    put("Figgan_Landing0", c.landing, 4);
+    put("Figgan_Jumping0", c.jumping, 2);
+    put("Figgan_JumpingLoop0", c.jumpingLoop, 2);
+    put("Figgan_Idle0", c.idle, 8);
+    // The fighter's run would stand the hull up on its legs; the mech walks its own gait.
+    put("Figgan_Run0", c.mechSpiderMotions, 5);
+    put("Figgan_FrontPunchR0", c.mechSpiderMotions, 0);
+    put("Figgan_FrontPunchL0", c.mechSpiderMotions, 4);
+    put("Figgan_Damaged0", c.mechSpiderMotions, 1);
+    put("Figgan_SpecialMotion0", c.mechSpiderMotions, 2);
+    put("Figgan_Throwing0", c.mechSpiderMotions, 3);
+    animClipOverrides->ApplyTo(*at);
+}
+
+void Enemy20::ChangeIdleAnimation(int swt) {
+    if (!animClipOverrides || !AnimClips::instance || !at) return;
+    const AnimClips& c = *AnimClips::instance;
+    const AnimClips::ClipList& list = swt == 1 ? c.mechSpiderMotions : c.idle;
+    size_t i = swt == 1 ? 2 : 8;
+    if (list.empty()) return;
+    animClipOverrides->Set("Figgan_Idle0", list[i < list.size() ? i : 0]);
+    animClipOverrides->ApplyTo(*at);
+}
+
+int Enemy20::Send(int to, const std::string& kind, int value, const std::string& text, engine::Vec2 v) const {
+    if (to < 0 || to >= AllObjectsInfo::ArrayLength) return kNone;
+    EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(to)];
+    return s ? s->ForMechSpider(kind, value, text, v) : kNone;
+}
+
+void Enemy20::FindOtherMechSpider() {
+    connecting = 0;
+    shootingMotion = 0;
+    foundCharacterArrayNumber = kNone;
+    StopFindOtherMechSpider();
+    if (hp > 0.0f) CO_FindOtherMechSpider = StartCoroutine(IE_FindOtherMechSpider());
+}
+
+void Enemy20::StopFindOtherMechSpider() {
+    StopCoroutine(CO_FindOtherMechSpider);
+    CO_FindOtherMechSpider = {};
+}
+
+void Enemy20::SetConnecting(int setValue, const std::string& kind, int upperCharacterArrayNum) {
+    connecting = setValue;
+    if (setValue == 1 && kind == "Set") foundCharacterArrayNumber = upperCharacterArrayNum;
+    if (setValue == 0) {
+        walkingToThePlayer = true;
+        runningSpeed = orgRunningSpeedThisObj;
+        ChangeIdleAnimation(0);
+    }
+}
+
+int Enemy20::CheckToPossibleToTakingOtherMechSpider() const {
+    engine::Vec3 me = tf->position();
+    for (int j = 0; j < AllObjectsInfo::ArrayLength; ++j) {
+        if (j == arrayNumForAllObjectsInfo) continue;
+        const Enemy& row = AllObjectsInfo::enemy[static_cast<size_t>(j)];
+        if (row.hp <= 0.0f) continue;
+        EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(j)];
+        if (!s || s->kindOfCharacter != 20) continue;
+        if (s->ForMechSpider("GetConnecting", 0, "", {}) != 0) continue;
+        if ((row.pos - me.xy()).magnitude() > 1.0f) continue;
+        if (me.y > row.pos.y) return j;
+    }
+    return kNone;
+}
+
+void Enemy20::Mount(int carrier) {
+    connecting = 2;
+    foundCharacterArrayNumber = carrier;
+    Send(carrier, "SetConnecting", 1, "Set", {static_cast<float>(arrayNumForAllObjectsInfo), 0.0f});
+    Send(carrier, "StopFindOtherMechSpider", 0);
+    Send(carrier, "SetShootingMotion", 0);
+    shootingMotion = 0;
+    EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(carrier)];
+    TF_Target = s ? s->GetTF_CenterBone() : nullptr;
+    TF_Parent = TF_Target && TF_Target->parent() ? TF_Target->parent()->parent() : nullptr;
+    Send(carrier, "SetRunningSpeed", 18);
+    ChangeIdleAnimation(1);
+    Play(Anim::idle[0], 0.0f);
+    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::MechClose2, 1.0f, 1.0f, 0.0f);
+    if (s && s->GetOnTheFloor()) s->PlayAnimation(Anim::landing[0]);
+    shootDelay = Random::RangeFloat(1.0f, 2.0f);
+}
+
+void Enemy20::Damaged(AttackInfo& attackInfo) {
+    if (hp <= 0.0f) return;
+    TypeOfEnemy::SetFreezing(attackInfo);
+    if (rb) rb->SetVelocity(attackInfo.force * 0.5f);
+    damagedMotion = 0;
+    shootingMotion = 0;
+    walkingToThePlayer = true;
+    runningSpeed = orgRunningSpeedThisObj;
+    if (connecting > 0) {
+        if (connecting == 2) {
+            damagedMotion = 1;
+            ChangeIdleAnimation(0);
+            if (rb) rb->SetVelocity({attackInfo.force.x, static_cast<float>(attackInfo.power) * 0.1f});
+        }
+        int partner = foundCharacterArrayNumber;
+        if (partner != kNone && Send(partner, "GetConnecting", 0) > 0) {
+            Send(partner, "SetConnecting", 0, "Set", {static_cast<float>(kNone), 0.0f});
+        }
+        FindOtherMechSpider();
+    }
+    if (attackInfo.kindOfWeapon == 1000 && rb) {
+        float fx = attackInfo.force.x;
+        rb->SetVelocity({std::fabs(fx) > 20.0f ? fx * 0.5f : fx, attackInfo.force.y});
+    }
+    float slowMotion = attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f;
+    if (defenseType == "lightningShield") {
+        defenseType = "brokenShield";
+        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+        return;
+    }
+    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    if (Generator::instance && TF_CenterBone) {
+        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
+    }
+    lastHP = hp;
+    hp -= static_cast<float>(attackInfo.power);
+    if (damagedMotion == 1) Play(Anim::jumping[0], 0.9f);
+    else Play(Anim::damaged[0], 0.0f);
+    HideAttackZone();
+    if (Enemy* row = Row()) row->hp = hp;
+    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    if (Audio::instance) {
+        Audio::instance->HitSound(attackInfo.kindOfWeapon);
+        Audio::instance->PlaySFX(Consts::Sfx::MechBroken4, 1.0f, 1.1f, 0.0f);
+    }
+    if (ComboText::instance) ComboText::instance->AddCombo();
+    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
+    if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+    if (hp <= 0.0f) Die(attackInfo);
+}
+
+void Enemy20::Die(const AttackInfo& attackInfo) {
+    if (RealTimeData::kindOfStage == Consts::Stage::Area && ComboText::instance) {
+        ComboText::instance->AddScore(AllAreasInfo::areaNumber * 100);
+    }
+    if (QuestManager::instance) {
+        if (const Enemy* row = Row()) QuestManager::instance->FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
+    }
+    if (Generator::instance && TF_CenterBone) {
+        engine::Vec2 c = TF_CenterBone->position().xy();
+        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect4, c);
+        Generator::instance->SpawnObj(Consts::Obj::BrokenObjectsContainer, c,
+                                      {0.0f, 0.0f, tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
+    }
+    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
+    StopFindOtherMechSpider();
+    CO_DeActive = StartCoroutine(IE_DeActive(0));
+}
+
+void Enemy20::Attack() {
+    attackingNow = true;
+    if (rb && SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag) {
+        engine::Vec2 v = rb->velocity();
+        rb->SetVelocity({v.x * 0.7f, v.y});
+    }
+    AttackZoneController("BoxCol", 0.0f, 0.0f, 0.0f, "Default");
+    Play(Anim::attack[0], 0.0f);
+    SlowMotionControl(0.5f);
+}
