@@ -11,6 +11,7 @@
 #include "enemies/MageBoss.hpp"
 #include "enemies/Enemy9.hpp"
 #include "enemies/AreaBoss.hpp"
+#include "enemies/Enemy20.hpp"
 #include "enemies/BrawlerBoss.hpp"
 #include "enemies/Enemy500.hpp"
 #include "enemies/StandInEnemy.hpp"
@@ -215,6 +216,21 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         engine::GameObject* copy = h.Copy(r.kind, 0);
         // The mages teleport as they enter; the battleship's fighter is parked until it drops in.
         if (copy->GetComponent<MageBoss>() || copy->GetComponent<Enemy500>()) continue;
+        // The mech spider's entry: 1 drops it from the sky, 0 jumps it in, 2 to 4 stand it down.
+        if (auto* spider = copy->GetComponent<Enemy20>()) {
+            float sy = copy->transform()->position().y;
+            if (spider->temp >= 2) {
+                EXPECT_FLOAT_EQ(sy, 0.0f);
+            } else if (spider->temp == 1) {
+                EXPECT_FLOAT_EQ(sy, 30.0f);
+            } else {
+                EXPECT_GE(sy, 3.0f);
+            }
+            if (spider->temp != 1) {
+                EXPECT_FLOAT_EQ(copy->transform()->position().x, 12.0f);
+            }
+            continue;
+        }
         EXPECT_FLOAT_EQ(copy->transform()->position().x, 12.0f);
         // Spawned between 1 and 5; the set-up lifts the body 2 above that.
         float y = copy->transform()->position().y;
