@@ -185,8 +185,14 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     GameObject* canvas = CanvasBuilder::BuildCanvas(scene, gm)->gameObject();
     auto panel = [&](const char* name) { return scene.CreateGameObject(name, canvas->transform(), false); };
     PauseButtons::Build(scene, canvas->transform(), gm);
+    auto* tutorial = canvas->AddComponent<Tutorial>();
     for (int i = 0; i < 6; ++i) {
         std::string name = "ShowHowTo" + std::to_string(i);
+        // The tutorial stage's panel is the demonstration's overlay, with its exit button.
+        if (i == 4) {
+            gm.GO_ShowHowTo.push_back(Tutorial::BuildOverlay(scene, canvas->transform(), *tutorial));
+            continue;
+        }
         if (i > 3) {
             gm.GO_ShowHowTo.push_back(panel(name.c_str()));
             continue;
@@ -202,7 +208,6 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
     }
     gm.AT_OpenerBlackScreen = scene.CreateGameObject("OpenerBlackScreen", canvas->transform());
     canvas->AddComponent<TimeReward>();
-    canvas->AddComponent<Tutorial>();
     canvas->AddComponent<ComboText>();
     gm.SCRT_SystemButtonController = canvas->AddComponent<SystemButtonController>();
     gm.SCRT_SystemButtonController->SetEnabled(false);

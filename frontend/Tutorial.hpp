@@ -4,6 +4,15 @@
 
 #include "engine/scene/Behaviour.hpp"
 
+namespace engine {
+class GameObject;
+class Scene;
+class Transform;
+namespace ui {
+class Text;
+}  // namespace ui
+}  // namespace engine
+
 /// The tutorial fight's front (singleton: the first to wake).
 class Tutorial final : public engine::Behaviour {
 public:
@@ -26,11 +35,17 @@ public:
     int demonstrationWeapon = 0;
     bool shown = false;
 
-    void Hide() {
-        StopAllCoroutines();
-        shown = false;
-        demonstration.clear();
-    }
+    /// The demonstration's overlay (the game manager's how-to panel 4) and its texts.
+    engine::GameObject* GO_Container = nullptr;
+    engine::ui::Text* TXT_Title = nullptr;
+    engine::ui::Text* TXT_Description = nullptr;
+
+    void Hide();
+    void SetText(const std::string& title, const std::string& description);
+    /// The exit button: the selected weapon comes back and the screen the tutorial came from reopens.
+    void ExitTutorial();
+    /// The overlay: title, description and the exit button, hidden.
+    static engine::GameObject* BuildOverlay(engine::Scene& scene, engine::Transform* canvas, Tutorial& tutorial);
     /// Stop the touch loop and start a demonstration; the demonstrations come with the tutorial.
     void ShowChargedAttack(int startWeaponId, const std::string& option);
     void ShowCombo(int weaponID);

@@ -27,6 +27,8 @@
 #include "services/GPGS.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "services/TimeServer.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -211,6 +213,42 @@ TEST(GM, TheTutorialRemembersTheScreenToReturnTo) {
     EXPECT_TRUE(GM::instance->GO_ShowHowTo[4]->activeSelf());
     GM::instance->TutorialStart("Combo", "");
     EXPECT_EQ(Tutorial::instance->returningScreenName, "toTitleScreen");
+}
+
+// The tutorial stage is left by its exit button: the selected weapon comes back and the screen
+// it was started from reopens.
+TEST(GM, TheTutorialIsLeftByItsExitButton) {
+    struct Case {
+        const char* name;
+        bool fromEquip;
+        const char* screenAfter;
+    };
+    const Case cases[] = {{"from the equipment screen", true, "equip"}, {"from the title", false, "title"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        ASSERT_TRUE(h.RunUntilStartupDone());
+        if (c.fromEquip) CanvasList::instance->Panel_Equip_Toggle(false);
+        Tutorial& t = *Tutorial::instance;
+        t.weaponIdForTutorial = {-1, 7};
+        RealTimeData::popupScreen[2] = Consts::Popup::Tutorial;
+        GM::instance->TutorialStart("Charged Attack", "");
+        h.StepFrames(3);
+        engine::GameObject* overlay = GM::instance->GO_ShowHowTo[4];
+        ASSERT_TRUE(overlay->activeInHierarchy());
+        EXPECT_EQ(overlay, t.GO_Container);
+        EXPECT_EQ(t.TXT_Title->text, "Charged Attack : Sword") << "the demonstration says what it shows";
+        auto* exit = overlay->GetComponentInChildren<engine::ui::Button>();
+        ASSERT_NE(exit, nullptr);
+        h.input().Tap(exit->gameObject()->GetComponent<engine::ui::RectTransform>()->worldCenter());
+        h.StepFrames(3);
+        EXPECT_FALSE(overlay->activeSelf());
+        EXPECT_NE(RealTimeData::kindOfStage, 1000);
+        EXPECT_TRUE(TouchEvent::IsAutopilot()) << "back to the title demo";
+        EXPECT_EQ(RealTimeData::etc[Consts::Etc::SelectedWeaponID], 7);
+        EXPECT_FALSE(RealTimeData::popupScreen[2].has_value());
+        EXPECT_EQ(CanvasList::instance->GetCurrentScreenName(), c.screenAfter);
+    }
 }
 
 TEST(GM, ReturnToTheTitleRestoresTimeAndResets) {
