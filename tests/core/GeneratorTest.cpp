@@ -171,16 +171,16 @@ TEST(Generator, TheFiftyFirstCharacterIsRefusedAndItsCopyStaysInThePool) {
 TEST(Generator, AnErrorInAnEntryIsLoggedAndTheCopyGoesBack) {
     GameHarness h;
     h.BuildPool();
-    StandInOf(h.Copy(79, 0))->onInit = [] { throw std::runtime_error("fuse jammed"); };
+    StandInOf(h.Copy(50, 0))->onInit = [] { throw std::runtime_error("fuse jammed"); };
     LogCapture log;
-    EXPECT_EQ(h.Spawn(79, {0, 0}, {0, 1}), -999);
-    EXPECT_FALSE(h.Copy(79, 0)->activeSelf());
+    EXPECT_EQ(h.Spawn(50, {0, 0}, {0, 1, 2, 3, 4, 5, 6}), -999);
+    EXPECT_FALSE(h.Copy(50, 0)->activeSelf());
     ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back(), "SpawnObj error 79 (0) : fuse jammed");
+    EXPECT_EQ(log.lines.back(), "SpawnObj error 50 (0) : fuse jammed");
     // The next spawn takes the same copy again.
-    StandInOf(h.Copy(79, 0))->onInit = nullptr;
-    h.Spawn(79, {0, 0}, {0, 1});
-    EXPECT_TRUE(h.Copy(79, 0)->activeSelf());
+    StandInOf(h.Copy(50, 0))->onInit = nullptr;
+    h.Spawn(50, {0, 0}, {0, 1, 2, 3, 4, 5, 6});
+    EXPECT_TRUE(h.Copy(50, 0)->activeSelf());
 }
 
 TEST(Generator, ShortDataIsRefusedBeforeTheCopyIsActivated) {
@@ -307,11 +307,11 @@ TEST(Generator, StandInsReturnToThePoolAndFreeTheirCharacterNumber) {
     GameHarness h;
     h.BuildPool();
     h.Spawn(4, {0, 0});
-    h.Spawn(120, {0, 0});
+    h.Spawn(115, {0, 0});
     h.StepSeconds(3.5);
     EXPECT_FALSE(h.Copy(4, 0)->activeSelf());
-    EXPECT_TRUE(h.Copy(120, 0)->activeSelf());
+    EXPECT_TRUE(h.Copy(115, 0)->activeSelf());
     h.StepSeconds(30);
-    EXPECT_FALSE(h.Copy(120, 0)->activeSelf());
+    EXPECT_FALSE(h.Copy(115, 0)->activeSelf());
     EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
 }
