@@ -49,6 +49,7 @@
 #include "enemies/Enemy1.hpp"
 #include "enemies/Enemy2.hpp"
 #include "enemies/Enemy20.hpp"
+#include "enemies/Enemy22.hpp"
 #include "enemies/Enemy5.hpp"
 #include "enemies/Enemy9.hpp"
 #include "enemies/StandInEnemy.hpp"
@@ -289,6 +290,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 2: FighterRig::BuildOnto<Enemy2>(root, o); break;
         case 5: FighterRig::BuildOnto<Enemy5>(root, o); break;
         case 20: FighterRig::BuildOnto<Enemy20>(root, o); break;
+        case 22: FighterRig::BuildOnto<Enemy22>(root, o); break;
         case 9: FighterRig::BuildOnto<Enemy9>(root, o); break;
         case 50: FighterRig::BuildOnto<Enemy50>(root, o); break;
         case 51: FighterRig::BuildOnto<Enemy51>(root, o); break;

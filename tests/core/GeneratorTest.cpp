@@ -12,6 +12,7 @@
 #include "enemies/Enemy9.hpp"
 #include "enemies/AreaBoss.hpp"
 #include "enemies/Enemy20.hpp"
+#include "enemies/Enemy22.hpp"
 #include "enemies/BrawlerBoss.hpp"
 #include "enemies/Enemy500.hpp"
 #include "enemies/StandInEnemy.hpp"
@@ -216,6 +217,8 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         engine::GameObject* copy = h.Copy(r.kind, 0);
         // The mages teleport as they enter; the battleship's fighter is parked until it drops in.
         if (copy->GetComponent<MageBoss>() || copy->GetComponent<Enemy500>()) continue;
+        // The mech snake moves itself under ground beside the player at once.
+        if (copy->GetComponent<Enemy22>()) continue;
         // The mech spider's entry: 1 drops it from the sky, 0 jumps it in, 2 to 4 stand it down.
         if (auto* spider = copy->GetComponent<Enemy20>()) {
             float sy = copy->transform()->position().y;
