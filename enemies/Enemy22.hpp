@@ -5,7 +5,7 @@
 #include "characters/TypeOfEnemy.hpp"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
