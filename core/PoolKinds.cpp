@@ -17,6 +17,7 @@
 #include "bosses/Enemy101.hpp"
 #include "bosses/Enemy102.hpp"
 #include "bosses/Enemy103.hpp"
+#include "bosses/Enemy108.hpp"
 #include "bosses/FadingPuff.hpp"
 #include "bosses/ElectricShockBall1.hpp"
 #include "bosses/ElectricShockCircleBullet.hpp"
@@ -311,6 +312,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 101: FighterRig::BuildOnto<Enemy101>(root, o); break;
         case 102: FighterRig::BuildOnto<Enemy102>(root, o); break;
         case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
+        case 108: FighterRig::BuildOnto<Enemy108>(root, o); break;
         case 500: FighterRig::BuildOnto<Enemy500>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }
@@ -484,7 +486,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Character(74, 108, 2, Fighter({1.6f, 4.4f})));
     k.push_back(Bound<MechBomb>(75, "MechBomb", 20, 4, &AOI::SCRT_MechBomb, kCopy, Shot(L::HostileAttack, Circle(0.5f, false), 1.0f),
         [](MechBomb& s, const SpawnCall& a) { s.Init(a.v(0), a.f(2), a.f(3)); }));
-    k.push_back(Bound<MechShieldPiece>(76, "MechShieldPiece", 20, 4, &AOI::SCRT_MechShieldPiece, kCopy, Loose(L::Default, "Untagged", Box({0.8f, 0.8f}, {}, false), 1.0f),
+    k.push_back(Bound<MechShieldPiece>(76, "MechShieldPiece", 20, 4, &AOI::SCRT_MechShieldPiece, kCopy, Shot(L::HostileAttack, Circle(0.45f)),
         [](MechShieldPiece& s, const SpawnCall& a) { s.Init(a.Data(4)); }));
     k.push_back(Character(77, 109, 2, Fighter({1.6f, 4.4f})));
     k.push_back(Character(78, 63, 3, Fighter({1.4f, 4.0f})));
@@ -506,8 +508,9 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Bound<MechBrokenPieces>(88, "MechBrokenPieces", 10, 1, &AOI::SCRT_MechBrokenPieces, kCopy, Visual(),
         [](MechBrokenPieces& s, const SpawnCall& a) { s.Init(a.f(0)); }));
     k.push_back(Character(89, 64, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Bound<MechFootBall>(90, "MechFootBall", 5, 8, &AOI::SCRT_MechFootBall, kCopy, Shot(L::HostileAttack, Circle(0.8f, false), 1.0f),
-        [](MechFootBall& s, const SpawnCall& a) { s.Init(a.target, a.Data(8)); }, 10.0f));
+    // A trigger only: a solid ball sank into the floor before its watcher saw the ground line.
+    k.push_back(Bound<MechFootBall>(90, "MechFootBall", 5, 8, &AOI::SCRT_MechFootBall, kCopy, Shot(L::HostileAttack, Circle(0.8f), 1.0f),
+        [](MechFootBall& s, const SpawnCall& a) { s.Init(a.target, a.Data(8)); }));
     k.push_back(Dressed<JustShowTheAttackZone>(91, "JustShowTheAttackZone", 10, Visual(), &AOI::SCRT_JustShowTheAttackZone, 6,
         [](JustShowTheAttackZone& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
     k.push_back(Bound<MechStunBall_HitGround>(92, "MechStunBall_HitGround", 10, 3, &AOI::SCRT_MechStunBall_HitGround, kCopy, Zone(L::HostileAttack, Circle(2.0f)),
@@ -540,7 +543,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Bound<MechSawTooth>(102, "MechSawTooth", 5, 5, &AOI::SCRT_MechSawTooth, kCopy, Shot(L::HostileAttack, Circle(1.0f)),
         [](MechSawTooth& s, const SpawnCall& a) { s.Init(a.Data(5)); }));
     k.push_back(Bound<MechShield>(103, "MechShield", 5, 1, &AOI::SCRT_MechShield, kCopy, Visual(),
-        [](MechShield& s, const SpawnCall& a) { s.Init(a.f(0)); }, 30.0f));
+        [](MechShield& s, const SpawnCall& a) { s.Init(a.f(0)); }));
     k.push_back(Dressed<SmokeEffectForAdding>(104, "SmokeEffectForAdding", 20, Visual(), &AOI::SCRT_SmokeEffectForAdding, 3,
         [](SmokeEffectForAdding& s, const SpawnCall& a) { s.Init(a.target, a.Data(3)); }));
     k.push_back(Dressed<Armor1>(105, "Armor1", 20, Shield(), &AOI::SCRT_Armor1, 2,

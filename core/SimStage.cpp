@@ -23,13 +23,13 @@ bool ParseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
-bool IsHiddenKind(int kind) { return (kind >= 100 && kind <= 103) || kind == 200; }
+bool IsHiddenKind(int kind) { return (kind >= 100 && kind <= 110) || kind == 200; }
 }  // namespace
 
 std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& error) {
     SimStage s;
     auto fail = [&] {
-        error = "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 103 or 200), "
+        error = "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 110 or 200), "
                 "battleship, tutorial, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
         return std::nullopt;
     };

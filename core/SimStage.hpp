@@ -12,7 +12,7 @@ struct SimStage {
     /// equipment tab, 0 weapons to 5 colours; pane the pane it opens at).
     enum class Kind { Title, Area, Hidden, BattleShip, Tutorial, Result, Reward, Equip, Upgrade };
     Kind kind = Kind::Title;
-    /// Area number (1 to 11), hidden stage kind (100 to 103, 200), equipment tab or the title's gems.
+    /// Area number (1 to 11), hidden stage kind (100 to 110, 200), equipment tab or the title's gems.
     int number = 0;
     /// Areas only: the hard form.
     bool hard = false;

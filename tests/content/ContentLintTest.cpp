@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "bosses/MechShield.hpp"
 #include "characters/Humanoid.hpp"
 #include "characters/Player.hpp"
 #include "characters/TriggerForAnim.hpp"
@@ -46,7 +47,7 @@ std::vector<const engine::AnimEventTable*> EventReceivers() {
     static ShowGotRewardItemsEvents reveal;
     return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table(), &reveal.animEventTable(),
             &TimeCount::Table(), &WeaponDropingMagicCircle::Table(), &DamageText::Table(),
-            &EnergyBlast1::Table()};
+            &EnergyBlast1::Table(), &MechShield::Table()};
 }
 
 TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {
