@@ -191,6 +191,13 @@ TemplateSpec Machine(engine::Vec2 size) {
     return s;
 }
 
+// A flying machine that hurts by what it fires: a solid body that meets only the floor.
+TemplateSpec Drone() {
+    TemplateSpec s = Spec(Layers::FloorOnly, "Untagged", Body::Dynamic, 0.0f, {Circle(0.7f, false)});
+    s.freezeRotation = true;
+    return s;
+}
+
 // A shield: a solid box that lands on the floor once dropped, and the electric circle some
 // shields burst into.
 TemplateSpec Shield() {
@@ -438,7 +445,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Bound<LightningStunEffect>(45, "LightningStunEffect", 20, 1, &AOI::SCRT_LightningStunEffect, kCopy, Visual(),
         [](LightningStunEffect& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }));
     k.push_back(Character(46, 106, 2, Fighter({1.4f, 4.2f})));
-    k.push_back(Bound<FlyingLightningBallRobot>(47, "FlyingLightningBallRobot", 6, 5, &AOI::SCRT_FlyingLightningBallRobot, kCopy, Shot(L::HostileAttack, Circle(0.7f)),
+    k.push_back(Bound<FlyingLightningBallRobot>(47, "FlyingLightningBallRobot", 6, 5, &AOI::SCRT_FlyingLightningBallRobot, kCopy, Drone(),
         [](FlyingLightningBallRobot& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }, 10.0f));
     k.push_back(Bound<LightningBall>(48, "LightningBall", 30, 11, &AOI::SCRT_LightningBall, kCopy, Shot(L::HostileAttack, Circle(0.6f)),
         [](LightningBall& s, const SpawnCall& a) { s.Init(a.Data(11)); }, 10.0f));

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "characters/Player.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
@@ -14,6 +15,7 @@
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
+#include "weapons/MachineShowcase.hpp"
 #include "weapons/WeaponTemplates.hpp"
 
 namespace game {
@@ -30,12 +32,16 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     SimStage s;
     auto fail = [&] {
         error = "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 110 or 200), "
-                "battleship, tutorial, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
+                "battleship, machines, tutorial, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
         return std::nullopt;
     };
     if (name == "title") return s;
     if (name.starts_with("title:")) {
         if (!ParseInt(name.substr(6), s.number) || s.number < 0) return fail();
+        return s;
+    }
+    if (name == "machines") {
+        s.kind = Kind::Machines;
         return s;
     }
     if (name == "battleship") {
@@ -119,6 +125,15 @@ bool SimStage::Start() const {
         break;
     case Kind::BattleShip:
         gm->Mod_BattleShipAttackStart();
+        break;
+    case Kind::Machines:
+        // An area with its waves stopped: the field holds only the machines.
+        AllAreasInfo::areaNumber = 1;
+        FileManager::SetInt(Consts::File::FirstPlay, 3);
+        gm->AreaStart();
+        if (LevelController::instance) LevelController::instance->StopCo();
+        MachineShowcase::Place(*gm->gameObject()->scene(),
+                               Player::instance ? Player::instance->transform()->position().xy() : engine::Vec2{});
         break;
     case Kind::Tutorial:
         gm->TutorialStart(Consts::Popup::Combo, "");

@@ -262,6 +262,23 @@ bool AttackObject::EndOnGroundOrOffScreen(bool firstCheck, float groundY, engine
     return false;
 }
 
+bool AttackObject::ShockThePlayer(AttackInfo& record, engine::Vec2 from, float reach, engine::Vec2 whenCentred) {
+    Player* player = Player::instance;
+    if (!player || player->hp <= 0.0f) return false;
+    engine::Transform* centre = player->TF_CenterBone ? player->TF_CenterBone : player->transform();
+    const engine::Vec2 c = centre->position().xy();
+    if ((c - from).magnitude() >= player->hitSize + reach) return false;
+    const engine::Vec2 d = c - engine::Vec2{from.x, from.y - 1.0f};
+    const float len = d.magnitude();
+    record.force = len > 1e-5f ? d * (50.0f / len) : whenCentred;
+    // Read before the hit: a hit that hurts leaves him "brokenArmor" for a moment, and a test
+    // after it would never show the marker.
+    const bool unshielded = player->defenseType == "normal";
+    player->Damaged(record);
+    if (unshielded) Spawn(Consts::Obj::LightningStunEffect, c, {3.0f}, centre);
+    return true;
+}
+
 void AttackObject::GroundImpactBurst(float x) {
     Spawn(Consts::Obj::GroundCrack, {x, 0.0f});
     Spawn(Consts::Obj::DustEffect1, {x, 0.2f});

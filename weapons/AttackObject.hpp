@@ -134,6 +134,11 @@ protected:
     /// Collider off, wait `seconds` (0: one physics step), copy off.
     engine::Routine IE_ReturnToPool(float seconds);
 
+    /// An electric area's shock on the live player whose body centre lies within his hit size +
+    /// reach of from: the record's force becomes 50 away from the point 1 below from (centred:
+    /// whenCentred), the player takes the record, and a player the shock found unshielded gets
+    /// the lightning stun marker for 3 s. False when he is missing, dead or out of reach.
+    static bool ShockThePlayer(AttackInfo& record, engine::Vec2 from, float reach, engine::Vec2 whenCentred);
     /// Where something strikes the ground at x: the crack, the dust and the particles.
     static void GroundImpactBurst(float x);
     /// The flying balls' per-step end check: below groundY while moving down (not on the first

@@ -45,17 +45,7 @@ void ElectricCircle::DeActive() {
 }
 
 void ElectricCircle::ShockOnce() {
-    Player* player = Player::instance;
-    if (!player || player->hp <= 0.0f || !SCRT_AttackInfo) return;
-    engine::Transform* centre = player->TF_CenterBone ? player->TF_CenterBone : player->transform();
-    const engine::Vec2 c = centre->position().xy();
-    const engine::Vec2 me = Position2D();
-    if ((c - me).magnitude() >= player->hitSize + attackRange) return;
-    engine::Vec2 d = c - engine::Vec2{me.x, me.y - 1.0f};
-    float len = d.magnitude();
-    SCRT_AttackInfo->force = len > 1e-5f ? d * (50.0f / len) : engine::Vec2{0.0f, 50.0f};
-    player->Damaged(*SCRT_AttackInfo);
-    if (player->defenseType == "normal") Spawn(Consts::Obj::LightningStunEffect, c, {3.0f}, centre);
+    if (SCRT_AttackInfo) ShockThePlayer(*SCRT_AttackInfo, Position2D(), attackRange, {0.0f, 50.0f});
 }
 
 engine::Routine ElectricCircle::IE_Attack() {

@@ -105,6 +105,7 @@ TEST(SimOptions, ParsesAndRejects) {
         {{"--stage", "hidden:100"}, ""},
         {{"--stage", "hidden:200"}, ""},
         {{"--stage", "battleship"}, ""},
+        {{"--stage", "machines"}, ""},
         {{"--stage", "tutorial"}, ""},
         {{"--stage"}, "needs a value"},
         {{"--stage", "area:0"}, "'area:0'"},

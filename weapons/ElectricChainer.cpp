@@ -1,0 +1,73 @@
+#include "weapons/ElectricChainer.hpp"
+
+#include <cmath>
+
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/Generator.hpp"
+#include "core/YieldInstructionCache.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+
+namespace {
+void Effect(int kind, engine::Vec2 at) {
+    if (Generator::instance) Generator::instance->SpawnObj(kind, at, {});
+}
+void Sound(int n) {
+    if (Audio::instance) Audio::instance->PlaySFX(n, 1.0f, 1.0f, 0.0f);
+}
+void Shake(float d, float m) {
+    if (Cam::instance) Cam::instance->Shake(d, m);
+}
+}  // namespace
+
+void ElectricChainer::Awake() {
+    tf = transform();
+    if (!rb) rb = gameObject()->GetComponent<engine::Rigidbody2D>();
+}
+
+void ElectricChainer::Init(ElectricChainMech* parent, int idNumber, engine::Vec2 vel) {
+    SCRT_Parent = parent;
+    id = idNumber;
+    characterScale = 0.5f;
+    if (rb) rb->SetVelocity(vel);
+    if (!co_) co_ = StartCoroutine(IE_CheckBounce());
+}
+
+engine::Routine ElectricChainer::IE_CheckBounce() {
+    while (SCRT_Parent) {
+        CheckBounce();
+        co_await YieldInstructionCache::WaitForFixedUpdate;
+    }
+}
+
+void ElectricChainer::CheckBounce() {
+    if (!rb || !Cam::instance || !Cam::instance->tf) return;
+    const engine::Vec2 cam = Cam::instance->tf->position().xy();
+    const engine::Vec2 screen = Cam::instance->screenSize;
+    engine::Vec3 p = tf->position();
+    engine::Vec2 v = rb->velocity();
+    const bool nearLeft = p.x < cam.x - screen.x + characterScale, nearRight = p.x > cam.x + screen.x - characterScale;
+    if ((nearLeft && v.x < 0.0f) || (nearRight && v.x > 0.0f)) {
+        rb->SetVelocity({-v.x, v.y});
+        Effect(Consts::Obj::ExplosionEffect3, p.xy());
+        Sound(Consts::Sfx::HitTheWall);
+        Shake(0.1f, 0.15f);
+        v = rb->velocity();
+    }
+    if (p.y > screen.y - 1.0f && v.y > 0.0f) {
+        rb->SetVelocity({v.x, -v.y});
+        Effect(Consts::Obj::ExplosionEffect3, {p.x, screen.y});
+        Sound(Consts::Sfx::HitTheWall);
+        Shake(0.1f, 0.15f);
+    } else if (p.y < 0.0f && v.y < 0.0f) {
+        tf->SetPosition({p.x, 0.0f, p.z});
+        rb->SetVelocity({v.x, -v.y});
+        Effect(Consts::Obj::ExplosionEffect3, {p.x, 0.0f});
+        Sound(Consts::Sfx::Explosion1);
+        Effect(Consts::Obj::DustEffect1, {p.x, 0.0f});
+        Shake(0.1f, 0.3f);
+    }
+}
