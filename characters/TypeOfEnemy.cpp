@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/AnimationClipOverrides.hpp"
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/OnTheFloorSensor.hpp"
@@ -253,4 +254,14 @@ void TypeOfEnemy::Attack() {
         rb->SetVelocity({v.x * 0.7f, v.y});
     }
     SlowMotionControl(0.5f);
+}
+
+void TypeOfEnemy::PutClip(const char* slot, const std::vector<const engine::AnimationClip*>& list, int index) {
+    if (!animClipOverrides || list.empty()) return;
+    size_t i = index >= 0 && static_cast<size_t>(index) < list.size() ? static_cast<size_t>(index) : 0;
+    animClipOverrides->Set(slot, list[i]);
+}
+
+void TypeOfEnemy::ApplyClipOverrides() {
+    if (animClipOverrides && at) animClipOverrides->ApplyTo(*at);
 }

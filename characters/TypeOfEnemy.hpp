@@ -1,11 +1,15 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "characters/EnemyMoves.hpp"
 #include "characters/Humanoid.hpp"
 #include "engine/core/None.hpp"
 #include "engine/routine/Routine.hpp"
 
+namespace engine {
+class AnimationClip;
+}
 class AttackInfo;
 struct Enemy;
 
@@ -109,6 +113,11 @@ protected:
     bool PlayerAlive() const;
     /// Plays a state on all layers.
     void Play(const char* state, float normalizedTime);
+    /// Overrides a clip slot with list[index], or with the list's first clip when the index is
+    /// beyond it (content may ship fewer variants than a class asks for); an empty list leaves
+    /// the slot as it is. Call ApplyClipOverrides() after the last one.
+    void PutClip(const char* slot, const std::vector<const engine::AnimationClip*>& list, int index);
+    void ApplyClipOverrides();
 
 private:
     // The three steps every death routine shares around its own parts.

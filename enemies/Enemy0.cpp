@@ -1,7 +1,6 @@
 #include "enemies/Enemy0.hpp"
 
 #include "characters/AnimClips.hpp"
-#include "characters/AnimationClipOverrides.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllAreasInfo.hpp"
@@ -71,15 +70,10 @@ void Enemy0::RollItem() {
 void Enemy0::InitSpecialMotions() {
     if (!animClipOverrides || !AnimClips::instance || !at) return;
     const AnimClips& clips = *AnimClips::instance;
-    auto put = [&](const char* slot, const AnimClips::ClipList& list, int index) {
-        if (list.empty()) return;
-        size_t i = index >= 0 && static_cast<size_t>(index) < list.size() ? static_cast<size_t>(index) : 0;
-        animClipOverrides->Set(slot, list[i]);
-    };
-    put("Figgan_Landing0", clips.landing, Random::RangeInt(0, 3) == 0 ? 2 : 0);
+    PutClip("Figgan_Landing0", clips.landing, Random::RangeInt(0, 3) == 0 ? 2 : 0);
     int jump = Random::RangeInt(0, 5) == 0 ? 1 : 0;
-    put("Figgan_Jumping0", clips.jumping, jump);
-    put("Figgan_JumpingLoop0", clips.jumpingLoop, jump);
+    PutClip("Figgan_Jumping0", clips.jumping, jump);
+    PutClip("Figgan_JumpingLoop0", clips.jumpingLoop, jump);
     int throwing = 0;
     if (kindOfGrenade == 2) {
         throwing = 4;
@@ -87,8 +81,8 @@ void Enemy0::InitSpecialMotions() {
                Random::RangeInt(0, 3) == 0) {
         throwing = 3;
     }
-    put("Figgan_Throwing0", clips.throwing, throwing);
-    animClipOverrides->ApplyTo(*at);
+    PutClip("Figgan_Throwing0", clips.throwing, throwing);
+    ApplyClipOverrides();
 }
 
 bool Enemy0::AfterEntryRoll(bool rolledJump) {

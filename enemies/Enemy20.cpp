@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "characters/AnimClips.hpp"
-#include "characters/AnimationClipOverrides.hpp"
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/OnTheFloorSensor.hpp"
@@ -109,32 +108,26 @@ void Enemy20::Init(int arrayNum, int /*value*/) {
 void Enemy20::InitSpecialMotions() {
     if (!animClipOverrides || !AnimClips::instance || !at) return;
     const AnimClips& c = *AnimClips::instance;
-    auto put = [&](const char* slot, const AnimClips::ClipList& list, size_t i) {
-        if (list.empty()) return;
-        animClipOverrides->Set(slot, list[i < list.size() ? i : 0]);
-    };
-    put("Figgan_Landing0", c.landing, 4);
-    put("Figgan_Jumping0", c.jumping, 2);
-    put("Figgan_JumpingLoop0", c.jumpingLoop, 2);
-    put("Figgan_Idle0", c.idle, 8);
+    PutClip("Figgan_Landing0", c.landing, 4);
+    PutClip("Figgan_Jumping0", c.jumping, 2);
+    PutClip("Figgan_JumpingLoop0", c.jumpingLoop, 2);
+    PutClip("Figgan_Idle0", c.idle, 8);
     // The fighter's run would stand the hull up on its legs; the mech walks its own gait.
-    put("Figgan_Run0", c.mechSpiderMotions, 5);
-    put("Figgan_FrontPunchR0", c.mechSpiderMotions, 0);
-    put("Figgan_FrontPunchL0", c.mechSpiderMotions, 4);
-    put("Figgan_Damaged0", c.mechSpiderMotions, 1);
-    put("Figgan_SpecialMotion0", c.mechSpiderMotions, 2);
-    put("Figgan_Throwing0", c.mechSpiderMotions, 3);
-    animClipOverrides->ApplyTo(*at);
+    PutClip("Figgan_Run0", c.mechSpiderMotions, 5);
+    PutClip("Figgan_FrontPunchR0", c.mechSpiderMotions, 0);
+    PutClip("Figgan_FrontPunchL0", c.mechSpiderMotions, 4);
+    PutClip("Figgan_Damaged0", c.mechSpiderMotions, 1);
+    PutClip("Figgan_SpecialMotion0", c.mechSpiderMotions, 2);
+    PutClip("Figgan_Throwing0", c.mechSpiderMotions, 3);
+    ApplyClipOverrides();
 }
 
 void Enemy20::ChangeIdleAnimation(int swt) {
     if (!animClipOverrides || !AnimClips::instance || !at) return;
     const AnimClips& c = *AnimClips::instance;
-    const AnimClips::ClipList& list = swt == 1 ? c.mechSpiderMotions : c.idle;
-    size_t i = swt == 1 ? 2 : 8;
-    if (list.empty()) return;
-    animClipOverrides->Set("Figgan_Idle0", list[i < list.size() ? i : 0]);
-    animClipOverrides->ApplyTo(*at);
+    if (swt == 1) PutClip("Figgan_Idle0", c.mechSpiderMotions, 2);
+    else PutClip("Figgan_Idle0", c.idle, 8);
+    ApplyClipOverrides();
 }
 
 int Enemy20::Send(int to, const std::string& kind, int value, const std::string& text, engine::Vec2 v) const {

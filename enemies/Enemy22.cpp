@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "characters/AnimClips.hpp"
-#include "characters/AnimationClipOverrides.hpp"
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/Player.hpp"
@@ -106,16 +105,12 @@ void Enemy22::Init(int arrayNum, int /*value*/) {
 void Enemy22::InitSpecialMotions() {
     if (!animClipOverrides || !AnimClips::instance || !at) return;
     const AnimClips& c = *AnimClips::instance;
-    auto put = [&](const char* slot, const AnimClips::ClipList& list, size_t i) {
-        if (list.empty()) return;
-        animClipOverrides->Set(slot, list[i < list.size() ? i : 0]);
-    };
-    put("Figgan_Landing0", c.mechSnakeMotions, 0);
-    put("Figgan_Idle0", c.idle, 10);
-    put("Figgan_FrontPunchR0", c.mechSnakeMotions, 2);
-    put("Figgan_Damaged0", c.mechSnakeMotions, 1);
-    put("Figgan_SpecialMotion0", c.mechSnakeMotions, 3);
-    animClipOverrides->ApplyTo(*at);
+    PutClip("Figgan_Landing0", c.mechSnakeMotions, 0);
+    PutClip("Figgan_Idle0", c.idle, 10);
+    PutClip("Figgan_FrontPunchR0", c.mechSnakeMotions, 2);
+    PutClip("Figgan_Damaged0", c.mechSnakeMotions, 1);
+    PutClip("Figgan_SpecialMotion0", c.mechSnakeMotions, 3);
+    ApplyClipOverrides();
 }
 
 void Enemy22::SetCharacterSize() {
