@@ -1,5 +1,7 @@
 #include "core/GameWorld.hpp"
 
+#include <thread>
+
 #include "characters/FighterContent.hpp"
 #include "core/MainScene.hpp"
 #include "engine/core/Log.hpp"
@@ -24,9 +26,11 @@ struct Content {
 const Content& LoadedContent() {
     static const Content content = [] {
         Content c;
-        c.animations = &FighterContent::Library();
+        // Sounds first: they need nothing else, so CheckContent can load them beside the
+        // sprites and animations.
         c.sounds.LoadDirectory(engine::Paths::ContentDir() + "/sounds", c.soundErrors);
         for (const std::string& e : c.soundErrors.messages()) engine::Log::Error(e);
+        c.animations = &FighterContent::Library();
         return c;
     }();
     return content;
@@ -40,9 +44,11 @@ engine::ContentErrors CheckContent() {
     auto add = [&all](const engine::ContentErrors& errors) {
         for (const std::string& m : errors.messages()) all.Add(m);
     };
+    std::thread sounds([] { LoadedContent(); });
     add(engine::SpriteLibrary::loadErrors());
     add(engine::SortingLayers::loadErrors());
     add(FighterContent::LoadErrors());
+    sounds.join();
     add(LoadedContent().soundErrors);
     const engine::PlatformSettings settings = engine::PlatformSettings::LoadFromContent();
     if (!settings.loadError.empty()) all.Add(settings.loadError);

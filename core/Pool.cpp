@@ -37,6 +37,9 @@ void Pool::Init() {
             row.amount = 0;
         }
         engine::Transform* parent = row.group ? row.group->transform() : transform();
+        // Copies of one template are alike: when the first holds no part that needs its pooled
+        // root, the walk over the others (whole fighter rigs) finds none either.
+        bool needsRoot = true;
         for (int c = 0; c < row.amount; ++c) {
             engine::GameObject* copy = engine::Instantiate(scene, row.prefab, parent, false);
             if (!copy) {
@@ -44,13 +47,25 @@ void Pool::Init() {
                 break;
             }
             allPrefabs[k][static_cast<size_t>(c)] = copy;
-            for (PoolStandIn* s : copy->GetComponentsInChildren<PoolStandIn>(true)) s->go = copy;
-            for (AttackObject* s : copy->GetComponentsInChildren<AttackObject>(true)) s->go = copy;
+            if (needsRoot) needsRoot = PointPartsAtRoot(*copy);
             if (info && info->bind) info->bind(*copy, c);
             ++copyCount_;
         }
     }
     CacheWeapons();
+}
+
+bool Pool::PointPartsAtRoot(engine::GameObject& copy) {
+    bool any = false;
+    for (PoolStandIn* s : copy.GetComponentsInChildren<PoolStandIn>(true)) {
+        s->go = &copy;
+        any = true;
+    }
+    for (AttackObject* s : copy.GetComponentsInChildren<AttackObject>(true)) {
+        s->go = &copy;
+        any = true;
+    }
+    return any;
 }
 
 void Pool::CacheWeapons() {

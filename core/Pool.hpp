@@ -76,6 +76,8 @@ public:
 private:
     void DeActiveKind(int kind);
     void CacheWeapons();
+    /// Points the copy's stand-ins and attack objects at it; false when it holds none.
+    static bool PointPartsAtRoot(engine::GameObject& copy);
 
     bool built_ = false;
     int copyCount_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/JsonReader.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 
@@ -42,30 +44,62 @@ const char* TypeName(const nlohmann::json& j) {
 }  // namespace
 
 bool JsonReader::ParseFile(const std::string& path, Json& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Error("", "cannot be read");
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ParseText(ss.str(), out);
+    std::string text;
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        Error("", "cannot be read");
+        return false;
+    }
+    return ParseText(text, out);
 }
 
 namespace {
 struct TooDeep {};
+
+// Whether any array or object in the text nests deeper than limit. Exact on every prefix the
+// parser would accept (brackets inside strings are skipped), so a text it passes can never
+// trip the parser's depth check.
+bool NestsDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    for (size_t i = 0, n = text.size(); i < n; ++i) {
+        const char ch = text[i];
+        if (ch == '"') {
+            for (++i; i < n && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+        } else if (ch == '[' || ch == '{') {
+            if (++depth > limit) return true;
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 bool JsonReader::ParseText(const std::string& text, Json& out) {
     // The parser itself does not recurse; the callback stops it before a value nests deeper
-    // than anything that later walks the value can bear.
+    // than anything that later walks the value can bear. It costs a call per value, so it is
+    // only used on a text that does nest that deep (where it also decides, as before, whether
+    // a syntax error earlier in the text is what gets reported).
     const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
         if (depth >= kMaxDepth && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
             throw TooDeep{};
         return true;
     };
     try {
-        out = Json::parse(text, limitDepth);
+        out = NestsDeeperThan(text, kMaxDepth) ? Json::parse(text, limitDepth) : Json::parse(text);
         return true;
     } catch (const TooDeep&) {
         out = Json();
@@ -102,10 +136,36 @@ void JsonReader::ForEachFile(const std::string& dir, const char* what, ContentEr
     fs::path norm = fs::path(dir).lexically_normal();
     if (norm.filename().empty()) norm = norm.parent_path();
     const fs::path base = norm.parent_path();
-    for (const fs::path& f : files) {
-        JsonReader r(f.lexically_normal().lexically_relative(base).generic_string(), errors);
+    // Parsing is most of a load and each file stands alone: parse them side by side, then
+    // hand them over one by one in path order, each file's parse problems before its own.
+    struct Parsed {
+        std::string name;
+        ContentErrors errors;
         Json doc;
-        if (r.ParseFile(f.string(), doc)) load(r, doc);
+        bool ok = false;
+    };
+    std::vector<Parsed> parsed(files.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < files.size();) {
+            Parsed& p = parsed[i];
+            p.name = files[i].lexically_normal().lexically_relative(base).generic_string();
+            JsonReader r(p.name, p.errors);
+            p.ok = r.ParseFile(files[i].string(), p.doc);
+        }
+    };
+    const size_t helpers = std::min<size_t>(files.size() > 0 ? files.size() - 1 : 0,
+                                            std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t t = 0; t < std::min<size_t>(helpers, 7); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (Parsed& p : parsed) {
+        for (const std::string& m : p.errors.messages()) errors.Add(m);
+        JsonReader r(p.name, errors);
+        if (p.ok) load(r, p.doc);
+        p.doc = Json();
     }
 }
 

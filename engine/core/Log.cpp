@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ struct LogState {
     std::optional<RollingFile> file;
     std::vector<std::pair<int, Log::Sink>> sinks;
     int nextSink = 1;
+    // Content loads on worker threads; a sink may log again.
+    std::recursive_mutex mutex;
 };
 LogState& State() {
     static LogState s;
@@ -50,6 +53,7 @@ bool Log::Enabled(LogLevel level) { return level >= State().level; }
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     if (level < s.level) return;
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
     if (s.toStderr) std::fprintf(stderr, "[%s] %.*s\n", Name(level), static_cast<int>(message.size()), message.data());
     if (s.file) {
         std::string line = UtcStamp(std::chrono::system_clock::now());

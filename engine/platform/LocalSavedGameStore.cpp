@@ -193,10 +193,17 @@ std::optional<int64_t> LocalSavedGameStore::TouchPlayer(const std::string& playe
         q.Text(1, player);
         if (q.Step() == SQLITE_ROW) previous = sqlite3_column_int64(q.get(), 0);
     }
-    Statement u(Db(),
-                "INSERT INTO players(player, last_played) VALUES(?1,?2)"
-                " ON CONFLICT(player) DO UPDATE SET last_played=excluded.last_played");
-    if (u) u.Text(1, player).Int(2, nowUnix).Step();
+    // The sign-in stamp is written at every start, on the way to the first frame. Losing it to a
+    // power cut only loses the stamp (the log keeps the file whole either way), so it does not
+    // wait for the disk as a saved game does.
+    sqlite3_exec(Db(), "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    {
+        Statement u(Db(),
+                    "INSERT INTO players(player, last_played) VALUES(?1,?2)"
+                    " ON CONFLICT(player) DO UPDATE SET last_played=excluded.last_played");
+        if (u) u.Text(1, player).Int(2, nowUnix).Step();
+    }
+    sqlite3_exec(Db(), "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     return previous;
 }
 

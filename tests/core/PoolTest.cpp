@@ -10,6 +10,7 @@
 #include "core/PoolStandIn.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "weapons/AttackObject.hpp"
 #include "weapons/Grenade.hpp"
 #include "weapons/HommingMagic3.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -59,6 +60,9 @@ TEST(Pool, InitBuildsEveryCopyInactiveUnderItsGroupAndBindsTheRegistry) {
             EXPECT_EQ(go->name(), k.name + "(Clone)");
             EXPECT_FALSE(go->activeSelf());
             EXPECT_EQ(go->transform()->parent(), row.group->transform());
+            // Every copy's parts know their own copy, not the first one's.
+            for (PoolStandIn* part : go->GetComponentsInChildren<PoolStandIn>(true)) EXPECT_EQ(part->go, go);
+            for (AttackObject* part : go->GetComponentsInChildren<AttackObject>(true)) EXPECT_EQ(part->go, go);
         }
     }
     EXPECT_EQ(pool.copyCount(), copies);
