@@ -6,7 +6,9 @@
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "bosses/MechHealGenerator.hpp"
 #include "modes/UnknownBox.hpp"
+#include "weapons/MechOrb.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/None.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -48,6 +50,8 @@ void EnemySelecter::Awake() {
     kindOfCharacter = KindOfName(gameObject()->name());
     SCRT_TypeOfEnemy = IsEnemyKind(kindOfCharacter) ? gameObject()->GetComponent<TypeOfEnemy>() : nullptr;
     SCRT_UnknownBox = kindOfCharacter == 1000 ? gameObject()->GetComponent<UnknownBox>() : nullptr;
+    SCRT_MechHealGenerator = kindOfCharacter == 1010 ? gameObject()->GetComponent<MechHealGenerator>() : nullptr;
+    SCRT_MechOrb = kindOfCharacter == 1020 ? gameObject()->GetComponent<MechOrb>() : nullptr;
 }
 
 void EnemySelecter::Init(int objNum, int kindOfWeapon) {
@@ -59,6 +63,16 @@ void EnemySelecter::Init(int objNum, int kindOfWeapon) {
     if (SCRT_UnknownBox) {
         specialArrayNum = objNum;
         SCRT_UnknownBox->Init(objNum, static_cast<float>(kindOfWeapon));
+        return;
+    }
+    if (SCRT_MechHealGenerator) {
+        specialArrayNum = objNum;
+        SCRT_MechHealGenerator->Init(objNum, static_cast<float>(kindOfWeapon));
+        return;
+    }
+    if (SCRT_MechOrb) {
+        specialArrayNum = objNum;
+        SCRT_MechOrb->Init(objNum, static_cast<float>(kindOfWeapon));
         return;
     }
     if (kindOfCharacter != 1000 && kindOfCharacter != 1010 && kindOfCharacter != 1020) return;

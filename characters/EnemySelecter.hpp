@@ -14,6 +14,8 @@ class Transform;
 
 class AttackInfo;
 class ChargingGageControllerForEnemy;
+class MechHealGenerator;
+class MechOrb;
 class TypeOfEnemy;
 class UnknownBox;
 class WeaponAbility;
@@ -31,6 +33,9 @@ public:
     TypeOfEnemy* SCRT_TypeOfEnemy = nullptr;
     /// The mystery box's own class (kind 1000); null for every other object.
     UnknownBox* SCRT_UnknownBox = nullptr;
+    /// The heal drone's (1010) and the mech orb's (1020) own classes; null for every other object.
+    MechHealGenerator* SCRT_MechHealGenerator = nullptr;
+    MechOrb* SCRT_MechOrb = nullptr;
     /// Starts received; each life of the copy has its own count.
     int initCount = 0;
     /// Scaled seconds the three special objects live until their classes exist.

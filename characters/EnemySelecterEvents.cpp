@@ -5,7 +5,9 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/None.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "bosses/MechHealGenerator.hpp"
 #include "modes/UnknownBox.hpp"
+#include "weapons/MechOrb.hpp"
 
 // Every operation of this file reaches the enemy base of the 36 enemy kinds and nothing else;
 // only Damaged also reaches the mystery box.
@@ -119,9 +121,10 @@ void EnemySelecter::Throwing(int kind) {
 }
 
 void EnemySelecter::Damaged(AttackInfo& attackInfo) {
-    // The heal generator's and the orb's own hit handling comes with their classes.
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->Damaged(attackInfo);
     else if (SCRT_UnknownBox) SCRT_UnknownBox->Damaged(attackInfo);
+    else if (SCRT_MechHealGenerator) SCRT_MechHealGenerator->Damaged(attackInfo);
+    else if (SCRT_MechOrb) SCRT_MechOrb->Damaged(attackInfo);
 }
 
 void EnemySelecter::ShockBackFlying(AttackInfo& attackInfo) {

@@ -25,6 +25,7 @@
 #include "bosses/LightningChainMechSticker.hpp"
 #include "bosses/LightningLineMovingMech.hpp"
 #include "bosses/MechBomb.hpp"
+#include "bosses/MechHealGenerator.hpp"
 #include "bosses/MechFootBall.hpp"
 #include "bosses/MechSawTooth.hpp"
 #include "bosses/MechShield.hpp"
@@ -97,6 +98,7 @@
 #include "weapons/LightningShield.hpp"
 #include "weapons/LightningStunEffect.hpp"
 #include "weapons/MechBrokenPieces.hpp"
+#include "weapons/MechOrb.hpp"
 #include "weapons/MechScythe.hpp"
 #include "weapons/MechStunBall_HitGround.hpp"
 #include "weapons/Missile1.hpp"
@@ -172,6 +174,19 @@ TemplateSpec Landing(int layer, const char* tag, ShapeSpec trigger, ShapeSpec so
     solid.childLayer = Layers::FloorOnly;
     return Spec(layer, tag, Body::Dynamic, gravity, {trigger, solid});
 }
+// The stun ball: its stun trigger on the child that carries its class, and a solid circle that
+// lands it on the floor only.
+TemplateSpec StunBall() {
+    ShapeSpec stun = Circle(0.6f);
+    stun.child = "Body";
+    ShapeSpec wall = Circle(0.4f, false);
+    wall.child = "Wall";
+    wall.childLayer = Layers::FloorOnly;
+    return Spec(Layers::PlayerAttack, "ShockStunZone", Body::Dynamic, 1.5f, {stun, wall});
+}
+// The shield-giving and healing balls: untagged on a layer that meets no hurt box, since they
+// help by distance.
+TemplateSpec HelpingBall() { return Spec(Layers::FloorOnly, "Untagged", Body::Dynamic, 0.0f, {Circle(0.4f)}); }
 TemplateSpec Visual(int layer = Layers::Default) { return Spec(layer, "Untagged"); }
 TemplateSpec Marker() { return Visual(Layers::UI); }
 // A fighter: a solid body box and a trigger hurt box on a child.
@@ -331,6 +346,8 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         k.classNumber = classNumber;
         k.addBehaviour = [classNumber](GameObject& root) {
             if (classNumber == 1000) root.AddComponent<UnknownBox>();
+            if (classNumber == 1010) root.AddComponent<MechHealGenerator>();
+            if (classNumber == 1020) root.AddComponent<MechOrb>();
             root.AddComponent<EnemySelecter>();
         };
         return k;
@@ -402,7 +419,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Character(21, 54, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Character(22, 55, 3, Fighter({1.4f, 4.0f})));
     // Two copies: the shared trap record has two slots.
-    k.push_back(Bound<ShockStunTrap>(23, "ShockStunTrap", 2, 5, &AOI::SCRT_ShockStunTrapList, kChild, Shot(L::HostileAttack, Circle(0.5f), 1.0f),
+    k.push_back(Bound<ShockStunTrap>(23, "ShockStunTrap", 2, 5, &AOI::SCRT_ShockStunTrapList, kChild, StunBall(),
         [](ShockStunTrap& s, const SpawnCall& a) {
             std::vector<float> d = a.Data(5);
             d.push_back(static_cast<float>(a.copyIndex));
@@ -491,7 +508,8 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Bound<ThrowingWeapon3>(73, "ThrowingWeapon3", 10, 10, &AOI::SCRT_ThrowingWeapon3, kCopy, Shot(L::AnyAttack, Circle(0.9f), 3.0f),
         [](ThrowingWeapon3& s, const SpawnCall& a) { s.Init(a.target, a.Data(10)); }));
     k.push_back(Character(74, 108, 2, Fighter({1.6f, 4.4f})));
-    k.push_back(Bound<MechBomb>(75, "MechBomb", 20, 4, &AOI::SCRT_MechBomb, kCopy, Shot(L::HostileAttack, Circle(0.5f, false), 1.0f),
+    // The blast is measured, not touched: the body only lands on the floor.
+    k.push_back(Bound<MechBomb>(75, "MechBomb", 20, 4, &AOI::SCRT_MechBomb, kCopy, Loose(L::FloorOnly, "Untagged", Circle(0.4f, false), 1.0f),
         [](MechBomb& s, const SpawnCall& a) { s.Init(a.v(0), a.f(2), a.f(3)); }));
     k.push_back(Bound<MechShieldPiece>(76, "MechShieldPiece", 20, 4, &AOI::SCRT_MechShieldPiece, kCopy, Shot(L::HostileAttack, Circle(0.45f)),
         [](MechShieldPiece& s, const SpawnCall& a) { s.Init(a.Data(4)); }));
@@ -526,13 +544,13 @@ std::vector<PoolKind> BuildKinds() {
     // The body only bounces on the floor; the stun circle is a trigger of its own (its class).
     k.push_back(Bound<Grenade_ElectricShock>(94, "Grenade_ElectricShock", 20, 4, &AOI::SCRT_Grenade_ElectricShockList, kCopy, Loose(L::FloorOnly, "Untagged", Circle(0.35f, false), 1.0f),
         [](Grenade_ElectricShock& s, const SpawnCall& a) { s.Init(a.v(0), a.f(2), a.f(3)); }));
-    k.push_back(Bound<HommingMagic4>(95, "HommingMagic4", 20, 3, &AOI::SCRT_HommingMagic4, kChild, Shot(L::PlayerAttack, Circle(0.4f)),
+    k.push_back(Bound<HommingMagic4>(95, "HommingMagic4", 20, 3, &AOI::SCRT_HommingMagic4, kChild, HelpingBall(),
         [](HommingMagic4& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
     // The circle strikes by distance from its attack clip, not by a contact.
     k.push_back(Dressed<WeaponDropingMagicCircle>(96, "WeaponDropingMagicCircle", 5, Visual(L::HostileAttack), &AOI::SCRT_WeaponDropingMagicCircle, 3,
         [](WeaponDropingMagicCircle& s, const SpawnCall& a) { s.Init(a.Data(3)); }));
     k.push_back(Character(97, 1010, 5, Machine({1.2f, 1.2f}), "MechHealGenerator_Enemy_Obj"));
-    k.push_back(Bound<HommingMagic5>(98, "HommingMagic5", 20, 3, &AOI::SCRT_HommingMagic5, kChild, Shot(L::PlayerAttack, Circle(0.4f)),
+    k.push_back(Bound<HommingMagic5>(98, "HommingMagic5", 20, 3, &AOI::SCRT_HommingMagic5, kChild, HelpingBall(),
         [](HommingMagic5& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
     k.push_back(Plain(99, "HealingEffect1", 10, Visual()));
     k.push_back(Bound<ThrowingWeapon4>(100, "ThrowingWeapon4", 10, 12, &AOI::SCRT_ThrowingWeapon4, kCopy, Shot(L::PlayerAttack, Circle(0.25f)),

@@ -19,6 +19,7 @@
 #include "engine/core/Paths.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "weapons/LightningStrike.hpp"
+#include "weapons/ShockStunTrap.hpp"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::vector<const engine::AnimEventTable*> EventReceivers() {
     static SampleEvents sample;
     static ShowGotRewardItemsEvents reveal;
     return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table(), &reveal.animEventTable(),
-            &TimeCount::Table(), &WeaponDropingMagicCircle::Table(), &DamageText::Table(),
+            &TimeCount::Table(), &WeaponDropingMagicCircle::Table(), &DamageText::Table(), &ShockStunTrap::Table(),
             &EnergyBlast1::Table(), &MechShield::Table()};
 }
 

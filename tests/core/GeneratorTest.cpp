@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "weapons/ShockStunTrap.hpp"
+
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -135,7 +137,8 @@ TEST(Generator, TheCopyIndexComesBackForTheThreeKindsAndReachesTheBladeAndTheTra
     EXPECT_EQ(h.Spawn(102, {0, 0}, {3, 1, 50, 0, 0}), 0);
     h.Spawn(23, {0, 0}, {1, 2, 3, 4, 5});
     h.Spawn(23, {0, 0}, {1, 2, 3, 4, 5});
-    EXPECT_EQ(StandInOf(h.Copy(23, 1))->initValues, (std::vector<float>{1, 2, 3, 4, 5, 1}));
+    EXPECT_EQ(AllObjectsInfo::SCRT_ShockStunTrapList[1]->objNumber, 1) << "the trap is told its copy index as its slot";
+    EXPECT_EQ(AllObjectsInfo::SCRT_ShockStunTrapList[1]->chainLightningPower, 4);
 }
 
 TEST(Generator, AFullKindReturnsMinus999AndChangesNothing) {

@@ -217,13 +217,16 @@ TEST(PoolBodies, SpawningAndDeactivatingAHundredCopiesLeavesNoContacts) {
     int before = h.world().physics().touchingPairCount();
 
     // 80 hostile shots meet the player's box, 20 of the player's the enemy's hurt box.
-    // (kind 98 in place of the sidearm blade and kinds 50 and 83 in place of the small lightning
-    // ball: those end at their first contact)
-    const int kinds[][2] = {{12, 40}, {50, 20}, {83, 20}, {98, 10}, {100, 10}};
+    // (the energy ball in place of the sidearm blade and kinds 50 and 83 in place of the small
+    // lightning ball: those end at their first contact)
+    const int kinds[][2] = {{12, 40}, {50, 20}, {83, 20}, {8, 10}, {100, 10}};
     std::vector<engine::GameObject*> spawned;
     for (const auto& [kind, count] : kinds) {
-        for (int i = 0; i < count; ++i) spawned.push_back(kind == 12 ? SpawnAt(h, kind, at, {Layers::HostileAttack, -999})
-                                                                     : SpawnAt(h, kind, at));
+        for (int i = 0; i < count; ++i) {
+            spawned.push_back(kind == 12  ? SpawnAt(h, kind, at, {Layers::HostileAttack, -999})
+                              : kind == 8 ? SpawnAt(h, kind, at, {-1, 0, 0, 0, 5})
+                                          : SpawnAt(h, kind, at));
+        }
     }
     ASSERT_EQ(spawned.size(), 100u);
     for (engine::GameObject* go : spawned) ASSERT_NE(go, nullptr);
