@@ -70,6 +70,7 @@ const char* SimUsage() {
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  --first-play  an area stage starts as on a fresh installation, with the how-to cards\n"
            "  --bot  a seeded test player taps and swipes through the engine's input\n"
+           "  --capes N  the save owns N capes (0 to 14) when the stage starts\n"
            "  --weapon ID  the player holds weapon ID (0 bare hands, 1 to 91, or 10000) in place of the\n"
            "               stored choice\n"
            "  --spawn  puts pool kind KIND (0 to 122) into play DX from the player at height Y (the ground\n"
@@ -144,6 +145,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             o.weapon = static_cast<int>(id);
+        } else if (a == "--capes") {
+            if (!value(v)) return std::nullopt;
+            uint64_t n = 0;
+            if (!ParseU64(v, n) || n > 14) {
+                error = "--capes takes an unlocked-cape count from 0 to 14, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.capes = static_cast<int>(n);
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--bot") {

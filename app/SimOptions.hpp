@@ -32,6 +32,8 @@ struct SimOptions {
     bool firstPlay = false;
     /// --weapon: the weapon id the player starts with (-1: the stored choice).
     int weapon = -1;
+    /// --capes: the unlocked-cape count stored before the stage starts (-1: left as it is).
+    int capes = -1;
     /// The test player plays the stage through the engine's input.
     bool bot = false;
     std::string png;

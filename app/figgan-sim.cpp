@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
         driver.RunFrames(1);
     }
     const double runStart = engine::Time::unscaledTime;
+    if (options->capes >= 0) FileManager::SetInt(Consts::File::CurrentUnlockedCloakNumber, options->capes);
     if (!options->stageSpec.Start()) {
         std::fprintf(stderr, "figgan-sim: could not start the stage '%s'\n", options->stage.c_str());
         return 1;

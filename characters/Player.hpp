@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.hpp"
 
 class AttackInfo;
+class MechOrb_Blaster;
 
 /// The player's fighter (singleton: the first to wake). It never walks: taps and swipes write a
 /// motion command, which the per-step loop executes at the next physics step.
@@ -69,6 +70,8 @@ public:
 
     /// Worn helm, bracers, boots and cape ids.
     std::array<int, 4> usingEquipIDList{};
+    /// The scene's one blaster orb, inactive until an advanced power ball calls it up. Not owned.
+    MechOrb_Blaster* SCRT_MechOrb_Blaster = nullptr;
     /// 1: show the first-area avoid hint.
     int showAvoidHintForBegginner = 0;
     /// [0] broken-armour timer, [1] end of run, [2] how-to-avoid hint.

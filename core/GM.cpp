@@ -41,6 +41,7 @@
 #include "services/Commander.hpp"
 #include "services/TimeServer.hpp"
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
+#include "weapons/MechOrb_Blaster.hpp"
 
 GM::~GM() {
     if (engine::Platform* p = engine::Platform::Current(); p && focusListener_) p->os().RemoveFocusListener(focusListener_);
@@ -122,6 +123,8 @@ void GM::Init() {
     engine::Wired(engine::Wired(Generator::instance, "Generator").pool, "Generator.pool").DeActiveAllObject();
     RealTimeData::Init();
     if (SCRT_FindTwoBeadItemsForMerging) SCRT_FindTwoBeadItemsForMerging->Stop();
+    if (Player* p = Player::instance; p && p->SCRT_MechOrb_Blaster && p->SCRT_MechOrb_Blaster->gameObject()->activeSelf())
+        p->SCRT_MechOrb_Blaster->JustDeActive();
     AllObjectsInfo::Reset();
 
     SetPauseButton(false);

@@ -54,6 +54,7 @@
 #include "services/Popup_RequestAccept.hpp"
 #include "weapons/AllEquipInfo.hpp"
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
+#include "weapons/MechOrb_Blaster.hpp"
 #include "weapons/WeaponTemplates.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -149,14 +150,15 @@ GM* BuildManagers(Scene& scene) {
 
 // ---- characters: the player and touch control ----
 
-void BuildCharacters(Scene& scene) {
+Player* BuildCharacters(Scene& scene) {
     StageFloor::Build(scene);
     // The clip lists every fighter's animation types and special motions choose from.
     scene.CreateGameObject("AnimClips")->AddComponent<AnimClips>();
     FighterRig::Options player;
     player.maxHP = 1000.0f;
-    FighterRig::Build<Player>(scene, player);
+    Player* p = FighterRig::Build<Player>(scene, player);
     scene.CreateGameObject("TouchEvent")->AddComponent<TouchEvent>();
+    return p;
 }
 
 // ---- modes and scenery ----
@@ -172,9 +174,9 @@ void BuildModes(Scene& scene, GM& gm) {
 
 // ---- weapons: the power-ball merger ----
 
-void BuildWeapons(Scene& scene, GM& gm) {
-    gm.SCRT_FindTwoBeadItemsForMerging =
-        scene.CreateGameObject("FindTwoBeadItemsForMerging")->AddComponent<FindTwoBeadItemsForMerging>();
+void BuildWeapons(Scene& scene, GM& gm, Player& player) {
+    gm.SCRT_FindTwoBeadItemsForMerging = FindTwoBeadItemsForMerging::Build(scene);
+    player.SCRT_MechOrb_Blaster = MechOrb_Blaster::Build(scene);
     scene.CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
 }
 
@@ -286,9 +288,9 @@ void BuildMainScene(Scene& scene) {
     GM* gm = BuildManagers(scene);
     Pool* pool = BuildPool(scene);
     WeaponTemplates::Build(scene, *pool);
-    BuildCharacters(scene);
+    Player* player = BuildCharacters(scene);
     BuildCameraAndSound(scene);
-    BuildWeapons(scene, *gm);
+    BuildWeapons(scene, *gm, *player);
     BuildModes(scene, *gm);
     BuildFrontEnd(scene, *gm);
     InPlayOverlays::Build(scene, *gm);

@@ -526,9 +526,9 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Plain(84, "BrokenPieceParticle1", 10, Visual()));
     k.push_back(Bound<Missile1>(85, "Missile1", 20, 4, &AOI::SCRT_Missile1, kCopy, Shot(L::AnyAttack, Box({0.5f, 1.2f})),
         [](Missile1& s, const SpawnCall& a) { s.Init(a.Data(4)); }, 10.0f));
-    k.push_back(Bound<AdvBeadItem>(86, "AdvBeadItem", 20, 2, &AOI::SCRT_AdvBeadItem, kCopy, Loose(L::Item, "Item", Circle(0.4f), 2.0f),
-        [](AdvBeadItem& s, const SpawnCall& a) { s.Init(a.Data(2)); }, 120.0f));
-    k.push_back(Bound<MechScythe>(87, "WindCutter", 20, 3, &AOI::SCRT_MechScythe, kCopy, Shot(L::HostileAttack, Box({1.5f, 0.5f})),
+    k.push_back(Bound<AdvBeadItem>(86, "AdvBeadItem", 20, 2, &AOI::SCRT_AdvBeadItem, kCopy, Loose(L::Item, "Item", Circle(0.6f), 0.0f),
+        [](AdvBeadItem& s, const SpawnCall& a) { s.Init(a.Data(2)); }));
+    k.push_back(Bound<MechScythe>(87, "WindCutter", 20, 3, &AOI::SCRT_MechScythe, kCopy, Shot(L::PlayerAttack, Circle(7.0f)),
         [](MechScythe& s, const SpawnCall& a) { s.Init(a.Data(3)); }));
     k.push_back(Bound<MechBrokenPieces>(88, "MechBrokenPieces", 10, 1, &AOI::SCRT_MechBrokenPieces, kCopy, Visual(),
         [](MechBrokenPieces& s, const SpawnCall& a) { s.Init(a.f(0)); }));
@@ -538,7 +538,7 @@ std::vector<PoolKind> BuildKinds() {
         [](MechFootBall& s, const SpawnCall& a) { s.Init(a.target, a.Data(8)); }));
     k.push_back(Dressed<JustShowTheAttackZone>(91, "JustShowTheAttackZone", 10, Visual(), &AOI::SCRT_JustShowTheAttackZone, 6,
         [](JustShowTheAttackZone& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
-    k.push_back(Bound<MechStunBall_HitGround>(92, "MechStunBall_HitGround", 10, 3, &AOI::SCRT_MechStunBall_HitGround, kCopy, Zone(L::HostileAttack, Circle(2.0f)),
+    k.push_back(Bound<MechStunBall_HitGround>(92, "MechStunBall_HitGround", 10, 3, &AOI::SCRT_MechStunBall_HitGround, kCopy, Spec(L::Default, "Untagged", Body::Dynamic, 0.0f),
         [](MechStunBall_HitGround& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }));
     k.push_back(Character(93, 501, 20));
     // The body only bounces on the floor; the stun circle is a trigger of its own (its class).

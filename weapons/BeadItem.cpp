@@ -28,19 +28,31 @@ void BeadItem::Awake() {
         SR_Icon->sortingOrder = 40;
         defaultColor = SR_Icon->color;
 
-        auto* p = icon->AddComponent<engine::ParticleSystem>();
-        p->main.loop = true;
-        p->main.startLifetime = {0.2f, 0.4f};
-        p->main.startSpeed = {0.5f, 1.5f};
-        p->main.startSize = {0.3f, 0.6f};
-        p->main.playOnAwake = true;
-        p->emission.rateOverTime = 8.0f;
-        p->shape.radius = 0.5f;
-        p->noise.enabled = true;
-        p->sprite = engine::SpriteLibrary::Find("stun_crackle");
-        p->SetSortingLayerName("Effect");
-        PS_LightningEffect = p;
+        PS_LightningEffect = AddLightningEffect(*icon, 0.5f, 8.0f);
     }
+}
+
+engine::ParticleSystem* BeadItem::AddLightningEffect(engine::GameObject& icon, float radius, float rate) {
+    auto* p = icon.AddComponent<engine::ParticleSystem>();
+    p->main.loop = true;
+    p->main.startLifetime = {0.2f, 0.4f};
+    p->main.startSpeed = {0.5f, 1.5f};
+    p->main.startSize = {0.3f, 0.6f};
+    p->main.playOnAwake = true;
+    p->emission.rateOverTime = rate;
+    p->shape.radius = radius;
+    p->noise.enabled = true;
+    p->sprite = engine::SpriteLibrary::Find("stun_crackle");
+    p->SetSortingLayerName("Effect");
+    return p;
+}
+
+void BeadItem::ShowSpecialSkill(engine::SpriteRenderer& icon, engine::ParticleSystem& sparks, bool special,
+                                engine::Color defaultColor) {
+    icon.color = special ? engine::Color{0.9f, 1.0f, 1.0f, 1.0f} : defaultColor;
+    sparks.noise.strength = special ? 20.0f : 10.0f;
+    sparks.noise.frequency = special ? 2.0f : 1.0f;
+    sparks.Play();
 }
 
 void BeadItem::OnDisable() {
@@ -58,17 +70,14 @@ void BeadItem::Init(float kind, float num, float deactiveTimer) {
         rb->SetVelocity({engine::Random::RangeFloat(-10.0f, 10.0f), 26.0f});
     }
     if (col) col->SetEnabled(false);
-    SR_Icon->color = specialSkillON ? engine::Color{0.9f, 1.0f, 1.0f, 1.0f} : defaultColor;
-    PS_LightningEffect->noise.strength = specialSkillON ? 20.0f : 10.0f;
-    PS_LightningEffect->noise.frequency = specialSkillON ? 2.0f : 1.0f;
-    PS_LightningEffect->Play();
+    ShowSpecialSkill(*SR_Icon, *PS_LightningEffect, specialSkillON, defaultColor);
 
     StopCo();
     co[0] = StartCoroutine(IE_Show());
     co[2] = StartCoroutine(IE_DeactiveTimer(deactiveTimer));
     if (SideWallsStand()) co[3] = StartCoroutine(IE_CheckSideWall());
     else co[1] = StartCoroutine(IE_CheckDistanceWithCamera());
-    co[4] = StartCoroutine(IE_IconAnimation());
+    co[4] = StartCoroutine(IconPulse(*SR_Icon->transform()));
 }
 
 void BeadItem::SetItem(int kind, int num) {
@@ -103,7 +112,7 @@ engine::Routine BeadItem::IE_Show() {
     if (col) col->SetEnabled(true);
 }
 
-engine::Routine BeadItem::IE_IconAnimation() {
+engine::Routine BeadItem::IconPulse(engine::Transform& icon) {
     float s = 0.6f;
     bool growing = true;
     while (true) {
@@ -121,7 +130,7 @@ engine::Routine BeadItem::IE_IconAnimation() {
                 growing = true;
             }
         }
-        SR_Icon->transform()->SetLocalScale({s, s, 1.0f});
+        icon.SetLocalScale({s, s, 1.0f});
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
 }

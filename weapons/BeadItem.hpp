@@ -6,8 +6,10 @@
 #include "weapons/AttackObject.hpp"
 
 namespace engine {
+class GameObject;
 class ParticleSystem;
 class SpriteRenderer;
+class Transform;
 }  // namespace engine
 class EnemySelecter;
 
@@ -61,13 +63,20 @@ public:
     void DeActive() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
+    /// The electric particles around a ball's icon.
+    static engine::ParticleSystem* AddLightningEffect(engine::GameObject& icon, float radius, float rate);
+    /// The special skill shows as a paler icon and livelier sparks.
+    static void ShowSpecialSkill(engine::SpriteRenderer& icon, engine::ParticleSystem& sparks, bool special,
+                                 engine::Color defaultColor);
+    /// The icon's pulse, each physics step: 0.1 s up from 0.6 to 0.9, 1 s back down.
+    static engine::Routine IconPulse(engine::Transform& icon);
+
 private:
     void FirePower();
     engine::Routine IE_Show();
     engine::Routine IE_CheckDistanceWithCamera();
     engine::Routine IE_DeactiveTimer(float timer);
     engine::Routine IE_CheckSideWall();
-    engine::Routine IE_IconAnimation();
     engine::Routine IE_DeActive();
 
     /// Set by the first touch: a body and its hurt box may both touch in one step.

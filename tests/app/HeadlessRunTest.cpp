@@ -125,6 +125,8 @@ TEST(SimOptions, ParsesAndRejects) {
         {{"--stage", "area:1", "--level", "3x"}, "'3x'"},
         {{"--stage", "area:1", "--level"}, "--level needs a value"},
         {{"--level", "3"}, "needs an area stage"},
+        {{"--stage", "area:2", "--capes", "2"}, ""},
+        {{"--capes", "15"}, "from 0 to 14, not '15'"},
         {{"--stage", "battleship", "--level", "2"}, "needs an area stage"},
         {{"--spawn", "3:0:1.5:0,4,10,2,100", "--spawn", "5:-2:0"}, ""},
         {{"--spawn", "123:0:0"}, "not '123:0:0'"},
