@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "bosses/MechBombGenerator.hpp"
 #include "characters/Player.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/Consts.hpp"
@@ -32,7 +33,7 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     SimStage s;
     auto fail = [&] {
         error = "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 110 or 200), "
-                "battleship, machines, tutorial, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
+                "battleship, machines, bombdrone, tutorial, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
         return std::nullopt;
     };
     if (name == "title") return s;
@@ -40,8 +41,8 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
         if (!ParseInt(name.substr(6), s.number) || s.number < 0) return fail();
         return s;
     }
-    if (name == "machines") {
-        s.kind = Kind::Machines;
+    if (name == "machines" || name == "bombdrone") {
+        s.kind = name == "machines" ? Kind::Machines : Kind::BombDrone;
         return s;
     }
     if (name == "battleship") {
@@ -134,6 +135,14 @@ bool SimStage::Start() const {
         if (LevelController::instance) LevelController::instance->StopCo();
         MachineShowcase::Place(*gm->gameObject()->scene(),
                                Player::instance ? Player::instance->transform()->position().xy() : engine::Vec2{});
+        break;
+    case Kind::BombDrone:
+        // The bomb drone has no spawner in the game: an area without waves under one.
+        AllAreasInfo::areaNumber = 10;
+        FileManager::SetInt(Consts::File::FirstPlay, 3);
+        gm->AreaStart();
+        if (LevelController::instance) LevelController::instance->StopCo();
+        MechBombGenerator::Create(*gm->gameObject()->scene());
         break;
     case Kind::Tutorial:
         gm->TutorialStart(Consts::Popup::Combo, "");

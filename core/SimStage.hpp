@@ -12,7 +12,7 @@ struct SimStage {
     /// equipment tab, 0 weapons to 5 colours; pane the pane it opens at).
     /// Machines is area 1 without waves, with the machines that no spawner creates placed around
     /// the player.
-    enum class Kind { Title, Area, Hidden, BattleShip, Machines, Tutorial, Result, Reward, Equip, Upgrade };
+    enum class Kind { Title, Area, Hidden, BattleShip, Machines, BombDrone, Tutorial, Result, Reward, Equip, Upgrade };
     Kind kind = Kind::Title;
     /// Area number (1 to 11), hidden stage kind (100 to 110, 200), equipment tab or the title's gems.
     int number = 0;
@@ -27,7 +27,7 @@ struct SimStage {
     /// The weapon id the player starts with; -1 keeps the stored choice.
     int weapon = -1;
 
-    /// "title", "title:G" (the title with G gems stored), "area:N", "area:N:hard", "hidden:N", "battleship", "machines", "tutorial", "result",
+    /// "title", "title:G" (the title with G gems stored), "area:N", "area:N:hard", "hidden:N", "battleship", "machines", "bombdrone", "tutorial", "result",
     /// "reward", "equip", "equip:N", "equip:N:P" or "upgrade"; on a bad name
     /// returns nothing and sets error.
     static std::optional<SimStage> Parse(const std::string& name, std::string& error);
