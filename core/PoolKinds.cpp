@@ -17,6 +17,7 @@
 #include "bosses/Enemy101.hpp"
 #include "bosses/Enemy102.hpp"
 #include "bosses/Enemy103.hpp"
+#include "bosses/Enemy107.hpp"
 #include "bosses/Enemy108.hpp"
 #include "bosses/FadingPuff.hpp"
 #include "bosses/ElectricShockBall1.hpp"
@@ -334,6 +335,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 101: FighterRig::BuildOnto<Enemy101>(root, o); break;
         case 102: FighterRig::BuildOnto<Enemy102>(root, o); break;
         case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
+        case 107: FighterRig::BuildOnto<Enemy107>(root, o); break;
         case 108: FighterRig::BuildOnto<Enemy108>(root, o); break;
         case 500: FighterRig::BuildOnto<Enemy500>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
@@ -363,7 +365,7 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.playerSide = false;
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
-        if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 103)) {
+        if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 103) || classNumber == 107) {
             // Area bosses and the equipment bosses: a long fight, a quicker step and a longer reach
             // than the grunts, and a darker body that sets off their helm and cape.
             o.color = kBossColor;
@@ -467,7 +469,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Bound<LightningBall>(48, "LightningBall", 30, 11, &AOI::SCRT_LightningBall, kCopy, Shot(L::HostileAttack, Circle(0.6f)),
         [](LightningBall& s, const SpawnCall& a) { s.Init(a.Data(11)); }, 10.0f));
     k.push_back(Character(49, 107, 2, Fighter({1.4f, 4.2f})));
-    k.push_back(Bound<PlasmaPulse>(50, "PlasmaPulse", 20, 7, &AOI::SCRT_PlasmaPulse, kCopy, Shot(L::HostileAttack, Circle(0.5f)),
+    k.push_back(Bound<PlasmaPulse>(50, "PlasmaPulse", 20, 7, &AOI::SCRT_PlasmaPulse, kCopy, Shot(L::HostileAttack, Circle(0.9f)),
         [](PlasmaPulse& s, const SpawnCall& a) { s.Init(a.Data(7)); }));
     k.push_back(Bound<LightningShield>(51, "LightningShield", 20, 2, &AOI::SCRT_LightningShield, kCopy, Visual(),
         [](LightningShield& s, const SpawnCall& a) { s.Init(a.target, a.Data(2)); }, 10.0f));

@@ -32,6 +32,19 @@ constexpr std::array<KindStats, kKinds> kKindStats = {{
     {"Magic Staff", "staff", 11, 8, 3, 3, 0, 0.68f, 2.8f, 0.5f, 0.2f},
     {"Blade", "blade", 12, 9, 3, 3, 0, 1.1f, 1.1f, 0.5f, 0.5f},
 }};
+// The bosses' own weapons from id 10000: the helm boss's spear, the plasma rifle, the missile
+// launcher. The kind is what the hit and the animation rules read (Spear, Bow, Staff).
+struct CustomStats {
+    const char* name;
+    const char* sprite;
+    int kind, power, powerForEnemy, rangeWidth, rangeHeight;
+    KindStats shape;
+};
+constexpr std::array<CustomStats, WeaponTemplates::kCustomCount> kCustomStats = {{
+    {"Spear", "helm_boss_spear", 3, 20, 16, 4, 1, kKindStats[2]},
+    {"Plasma Rifle", "plasma_rifle", 5, 18, 14, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.0f, 2.6f, 0.5f, 0.3f}},
+    {"Missile Launcher", "missile_launcher", 6, 18, 14, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.1f, 2.8f, 0.5f, 0.3f}},
+}};
 constexpr std::array<const char*, 7> kTierWords = {"", "Abandoned", "Deformed", "Groomed", "Decorated", "Glossy",
                                                    "Shining"};
 
@@ -62,15 +75,16 @@ void AddTemplate(engine::Scene& scene, engine::Transform* group, Pool& pool, int
     w->equipType = "Weapon";
     w->sr = t->AddComponent<engine::SpriteRenderer>();
     if (custom) {
-        w->kindOfWeapon = 3;
+        const CustomStats& c = kCustomStats[static_cast<size_t>(id - WeaponTemplates::kFirstCustomID)];
+        w->kindOfWeapon = c.kind;
         w->kindOfEquip = 1;
-        w->equipName = "Spear";
-        w->sr->sprite = engine::SpriteLibrary::Find("helm_boss_spear");
-        w->attackPower = 20;
-        w->attackPowerForEnemy = 16;
-        w->attackRangeWidth = 4;
-        w->attackRangeHeight = 1;
-        AddShapes(scene, *w, kKindStats[2]);
+        w->equipName = c.name;
+        w->sr->sprite = engine::SpriteLibrary::Find(c.sprite);
+        w->attackPower = c.power;
+        w->attackPowerForEnemy = c.powerForEnemy;
+        w->attackRangeWidth = c.rangeWidth;
+        w->attackRangeHeight = c.rangeHeight;
+        AddShapes(scene, *w, c.shape);
     } else {
         w->equipName = WeaponTemplates::NameOf(id);
         w->price = WeaponTemplates::PriceOf(id);
@@ -133,5 +147,5 @@ int WeaponTemplates::PriceOf(int id) {
 void WeaponTemplates::Build(engine::Scene& scene, Pool& pool) {
     engine::GameObject* group = scene.CreateGameObject("WeaponTemplates", nullptr, false);
     for (int id = 0; id <= kLastWeaponID; ++id) AddTemplate(scene, group->transform(), pool, id, false);
-    AddTemplate(scene, group->transform(), pool, kFirstCustomID, true);
+    for (int i = 0; i < kCustomCount; ++i) AddTemplate(scene, group->transform(), pool, kFirstCustomID + i, true);
 }

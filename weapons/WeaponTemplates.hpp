@@ -8,11 +8,13 @@ class Pool;
 
 /// The weapon templates of the pool, one per weapon id: id 0 the empty hand, ids 1 to 91 the
 /// weapons (id = kind + 7 x tier; tiers 0 to 6 plain, 7 to 12 their lightning forms), and the
-/// custom weapons from id 10000 (10000: the helm boss's spear).
+/// custom weapons from id 10000 (10000: the helm boss's spear, 10001 the plasma rifle, 10002 the
+/// missile launcher).
 namespace WeaponTemplates {
 
 constexpr int kLastWeaponID = 91;
 constexpr int kFirstCustomID = 10000;
+constexpr int kCustomCount = 3;
 
 /// The weapon's name, also the key of its translation; empty past the last id.
 std::string NameOf(int weaponID);

@@ -175,16 +175,16 @@ TEST(Generator, TheFiftyFirstCharacterIsRefusedAndItsCopyStaysInThePool) {
 TEST(Generator, AnErrorInAnEntryIsLoggedAndTheCopyGoesBack) {
     GameHarness h;
     h.BuildPool();
-    StandInOf(h.Copy(50, 0))->onInit = [] { throw std::runtime_error("fuse jammed"); };
+    StandInOf(h.Copy(118, 0))->onInit = [] { throw std::runtime_error("fuse jammed"); };
     LogCapture log;
-    EXPECT_EQ(h.Spawn(50, {0, 0}, {0, 1, 2, 3, 4, 5, 6}), -999);
-    EXPECT_FALSE(h.Copy(50, 0)->activeSelf());
+    EXPECT_EQ(h.Spawn(118, {0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), -999);
+    EXPECT_FALSE(h.Copy(118, 0)->activeSelf());
     ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back(), "SpawnObj error 50 (0) : fuse jammed");
+    EXPECT_EQ(log.lines.back(), "SpawnObj error 118 (0) : fuse jammed");
     // The next spawn takes the same copy again.
-    StandInOf(h.Copy(50, 0))->onInit = nullptr;
-    h.Spawn(50, {0, 0}, {0, 1, 2, 3, 4, 5, 6});
-    EXPECT_TRUE(h.Copy(50, 0)->activeSelf());
+    StandInOf(h.Copy(118, 0))->onInit = nullptr;
+    h.Spawn(118, {0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_TRUE(h.Copy(118, 0)->activeSelf());
 }
 
 TEST(Generator, ShortDataIsRefusedBeforeTheCopyIsActivated) {

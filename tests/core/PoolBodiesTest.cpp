@@ -217,9 +217,9 @@ TEST(PoolBodies, SpawningAndDeactivatingAHundredCopiesLeavesNoContacts) {
     int before = h.world().physics().touchingPairCount();
 
     // 80 hostile shots meet the player's box, 20 of the player's the enemy's hurt box.
-    // (the energy ball in place of the sidearm blade and kinds 50 and 83 in place of the small
-    // lightning ball: those end at their first contact)
-    const int kinds[][2] = {{12, 40}, {50, 20}, {83, 20}, {8, 10}, {100, 10}};
+    // (the energy ball in place of the sidearm blade and kinds 118, 116 and 117 in place of the
+    // small lightning ball: that one ends at its first contact)
+    const int kinds[][2] = {{12, 40}, {118, 20}, {116, 10}, {117, 10}, {8, 10}, {100, 10}};
     std::vector<engine::GameObject*> spawned;
     for (const auto& [kind, count] : kinds) {
         for (int i = 0; i < count; ++i) {

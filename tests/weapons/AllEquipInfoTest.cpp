@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/AllEquipInfo.hpp"
 #include "weapons/WeaponTemplates.hpp"
@@ -138,7 +140,7 @@ TEST(AllEquipInfo, UnlocksWalkTheTableAndStopAtItsLastRow) {
     EXPECT_EQ(gm.UnlockTheBoots(1), 14);
 }
 
-TEST(WeaponTemplates, ThePoolCarriesTheNamedWeaponsByIdAndTheCustomSpear) {
+TEST(WeaponTemplates, ThePoolCarriesTheNamedWeaponsByIdAndTheBossesOwn) {
     GameHarness h;
     Pool& pool = h.BuildPool();
     ASSERT_EQ(pool.SCRT_WeaponAbilityList.size(), static_cast<size_t>(WeaponTemplates::kLastWeaponID + 1));
@@ -175,7 +177,15 @@ TEST(WeaponTemplates, ThePoolCarriesTheNamedWeaponsByIdAndTheCustomSpear) {
                   pool.SCRT_WeaponAbilityList[static_cast<size_t>(id - 1)]->price)
             << "unlocks walk the ids in order, each dearer";
     }
-    ASSERT_EQ(pool.SCRT_CustomWeaponAbilityList.size(), 1u);
-    EXPECT_EQ(pool.SCRT_CustomWeaponAbilityList[0]->weaponID, 10000);
-    EXPECT_EQ(pool.SCRT_CustomWeaponAbilityList[0]->kindOfWeapon, 3);
+    // The bosses' own: the spear, the plasma rifle (a Bow kind), the missile launcher (a Staff kind).
+    const int customKinds[] = {3, 5, 6};
+    ASSERT_EQ(pool.SCRT_CustomWeaponAbilityList.size(), std::size(customKinds));
+    for (size_t i = 0; i < std::size(customKinds); ++i) {
+        SCOPED_TRACE(i);
+        const WeaponAbility* w = pool.SCRT_CustomWeaponAbilityList[i];
+        EXPECT_EQ(w->weaponID, 10000 + static_cast<int>(i));
+        EXPECT_EQ(w->kindOfWeapon, customKinds[i]);
+        EXPECT_GT(w->attackPower, 0);
+        EXPECT_NE(w->sr->sprite, nullptr);
+    }
 }
