@@ -64,8 +64,8 @@ MechOrb_Blaster* MechOrb_Blaster::Build(engine::Scene& scene) {
     orb->at = look->gameObject()->AddComponent<engine::Animator>();
     orb->at->SetController(FighterContent::Library().FindController("MechOrbBlaster"));
     Picture(scene, "Body", look, "orb_blaster_body", 41);
-    Picture(scene, "JawTop", look, "orb_blaster_jaw", 42, {-0.55f, 0.05f, 0.0f});
-    engine::SpriteRenderer* bottom = Picture(scene, "JawBottom", look, "orb_blaster_jaw", 42, {-0.55f, -0.05f, 0.0f});
+    Picture(scene, "JawTop", look, "orb_blaster_jaw", 42, {-0.5f, 0.05f, 0.0f});
+    engine::SpriteRenderer* bottom = Picture(scene, "JawBottom", look, "orb_blaster_jaw", 42, {-0.5f, -0.05f, 0.0f});
     bottom->transform()->SetLocalScale({1.0f, -1.0f, 1.0f});
     Picture(scene, "Eye", look, "orb_blaster_flash", 43, {0.0f, 0.0f, 0.0f}, true)->color.a = 0.2f;
     orb->SR_AttackZone = Picture(scene, "IMG_AttackZone", root->transform(), "blast_zone", 30);
