@@ -89,6 +89,22 @@ TEST_F(MechOrbBlasterTest, ExplodesAfterTwentySecondsUnlessRenewedAndAtOnceWhenT
     EXPECT_EQ(h.ActiveCopies(Consts::Obj::MechBrokenPieces), 1);
 }
 
+TEST_F(MechOrbBlasterTest, WhenItsTimeEndsDuringAShotItExplodesRightAfterTheShot) {
+    MechOrb_Blaster& orb = CallUp(0);
+    StepGameSeconds(19.3);
+    RecordingEnemy::Make(h.scene(), CamPos() + engine::Vec2{10, -CamPos().y}, 0);
+    const double start = engine::Time::time;
+    while (!orb.shootingON && engine::Time::time < start + 0.7) h.StepPhysics(1);
+    ASSERT_TRUE(orb.shootingON) << "a shot begins just before the 20 s end";
+    StepGameSeconds(0.25);
+    EXPECT_TRUE(orb.gameObject()->activeSelf()) << "past 20 s, still shooting";
+    while (orb.shootingON) h.StepPhysics(1);
+    h.StepPhysics(1);
+    EXPECT_FALSE(orb.gameObject()->activeSelf());
+    EXPECT_EQ(orb.shotsFired, 1);
+    EXPECT_EQ(h.ActiveCopies(Consts::Obj::MechBrokenPieces), 1);
+}
+
 TEST_F(MechOrbBlasterTest, AResetOfTheRunSwitchesItOffWithoutEffects) {
     MechOrb_Blaster& orb = CallUp(0);
     StepGameSeconds(1.5);
