@@ -102,6 +102,11 @@ void MechOrb::Awake() {
     TF_Shadow = shadow->transform();
 }
 
+void MechOrb::OnDisable() {
+    // The skill's picture lies in the world: it must not outlive an orb switched off mid-skill.
+    for (engine::GameObject* g : GO_SkillContainerList) g->SetActive(false);
+}
+
 engine::Vec2 MechOrb::Pos() const { return tf->position().xy(); }
 
 void MechOrb::Init(int arrayNum, float /*kind*/) {

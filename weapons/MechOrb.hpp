@@ -53,6 +53,7 @@ public:
     engine::Transform* TF_Body = nullptr;
 
     void Awake() override;
+    void OnDisable() override;
     void Init(int arrayNum, float kind);
     void SetBoxStats();
     /// The launch by a hit.

@@ -4,6 +4,8 @@
 #include "core/AllAreasInfo.hpp"
 #include "core/Sprites.hpp"
 #include "enemies/Enemy0.hpp"
+#include "core/Layers.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
@@ -118,6 +120,34 @@ TEST_F(MechHealGeneratorTest, AGruntWithTheDroneInHandThrowsIt) {
     ASSERT_NE(d, nullptr);
     EXPECT_GT(Row(*d).hp, 0.0f);
     EXPECT_GT(d->rb->velocity().y, 15.0f) << "thrown up and out";
+}
+
+TEST_F(MechHealGeneratorTest, ItsZoneContactTakesOwnedHitsAndIgnoresAnOwnerlessRecord) {
+    MechHealGenerator* d = Drone({0.0f, 6.0f}, 999.0f);
+    ASSERT_NE(d, nullptr);
+    h.StepPhysics(1);
+    d->rb->SetVelocity({});
+    d->rb->SetDrag(100.0f);
+    engine::GameObject* zone = h.scene().CreateGameObject("Zone");
+    zone->SetLayer(Layers::AnyAttack);
+    zone->SetTag("AttackZone");
+    auto* body = zone->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    auto* c = zone->AddComponent<engine::CircleCollider2D>();
+    c->SetRadius(1.5f);
+    c->SetIsTrigger(true);
+    AttackInfo& a = *zone->AddComponent<AttackInfo>();
+    a.power = 30;
+    a.type = 0;
+    a.arrayNumber = -999;
+    zone->transform()->SetPosition({d->transform()->position().x, d->transform()->position().y + 0.6f, 0.0f});
+    h.StepPhysics(2);
+    EXPECT_FLOAT_EQ(Row(*d).hp, 90.0f) << "a record of nobody is its own";
+    a.arrayNumber = 3;
+    c->SetEnabled(false);
+    c->SetEnabled(true);
+    h.StepPhysics(2);
+    EXPECT_FLOAT_EQ(Row(*d).hp, 60.0f);
 }
 
 }  // namespace
