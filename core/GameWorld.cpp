@@ -15,41 +15,38 @@
 namespace game {
 
 namespace {
-struct Content {
-    const engine::AnimationLibrary* animations = nullptr;
-    engine::SoundLibrary sounds;
-    engine::ContentErrors soundErrors;
+struct Sounds {
+    engine::SoundLibrary library;
+    engine::ContentErrors errors;
 };
 
-// Loaded (and the sounds synthesised) once a process: tests make many worlds. The animation
-// content is the fighters' library, so rigs, clips and controllers exist once.
-const Content& LoadedContent() {
-    static const Content content = [] {
-        Content c;
-        // Sounds first: they need nothing else, so CheckContent can load them beside the
-        // sprites and animations.
-        c.sounds.LoadDirectory(engine::Paths::ContentDir() + "/sounds", c.soundErrors);
-        for (const std::string& e : c.soundErrors.messages()) engine::Log::Error(e);
-        c.animations = &FighterContent::Library();
-        return c;
+// Loaded (and the sounds synthesised) once a process: tests make many worlds. The sounds need
+// no other content, so CheckContent loads them on a thread of their own; the animations are
+// the fighters' library (rigs, clips and controllers exist once), which reads the sprites.
+const Sounds& LoadedSounds() {
+    static const Sounds sounds = [] {
+        Sounds s;
+        s.library.LoadDirectory(engine::Paths::ContentDir() + "/sounds", s.errors);
+        for (const std::string& e : s.errors.messages()) engine::Log::Error(e);
+        return s;
     }();
-    return content;
+    return sounds;
 }
 }  // namespace
 
-const engine::SoundLibrary& SharedSounds() { return LoadedContent().sounds; }
+const engine::SoundLibrary& SharedSounds() { return LoadedSounds().library; }
 
 engine::ContentErrors CheckContent() {
     engine::ContentErrors all;
     auto add = [&all](const engine::ContentErrors& errors) {
         for (const std::string& m : errors.messages()) all.Add(m);
     };
-    std::thread sounds([] { LoadedContent(); });
+    std::thread sounds([] { LoadedSounds(); });
     add(engine::SpriteLibrary::loadErrors());
     add(engine::SortingLayers::loadErrors());
     add(FighterContent::LoadErrors());
     sounds.join();
-    add(LoadedContent().soundErrors);
+    add(LoadedSounds().errors);
     const engine::PlatformSettings settings = engine::PlatformSettings::LoadFromContent();
     if (!settings.loadError.empty()) all.Add(settings.loadError);
     return all;
@@ -66,9 +63,8 @@ engine::ContentErrors CheckContentQuietly() {
 GameWorld::GameWorld(const Options& options) {
     engine::Time::Reset();
     engine::Random::Instance().Seed(options.seed);
-    const Content& content = LoadedContent();
-    animations_ = content.animations;
-    sounds_ = &content.sounds;
+    animations_ = &FighterContent::Library();
+    sounds_ = &LoadedSounds().library;
     animators_ = std::make_unique<engine::AnimatorSystem>();
     audio_ = std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioSystem::Output::Headless
                                                                     : engine::AudioSystem::Output::Device);
