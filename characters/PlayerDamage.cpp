@@ -16,6 +16,7 @@
 #include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "frontend/HowToControl.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -181,6 +182,7 @@ engine::Routine Player::IE_HowToAvoidTutorial() {
     engine::GameObject* panel = gm && gm->GO_ShowHowTo.size() > kAvoidPanel ? gm->GO_ShowHowTo[kAvoidPanel] : nullptr;
     if (!panel) co_return;
     panel->SetActive(true);
+    if (gm->SCRT_HowToControl) gm->SCRT_HowToControl->ShowHowToAvoid();
     GM::HoldTime(GM::TimeHold::HowToPanel);
     while (panel->activeSelf()) co_await engine::WaitForSecondsRealtime(0.1f);
     GM::ReleaseTime(GM::TimeHold::HowToPanel);

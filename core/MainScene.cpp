@@ -48,6 +48,7 @@
 #include "services/AdMobCtrl.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/Commander.hpp"
+#include "services/DebugScreen.hpp"
 #include "services/GDPRpopup.hpp"
 #include "services/GPGS.hpp"
 #include "services/OnlineServices.hpp"
@@ -252,8 +253,10 @@ void BuildServices(Scene& scene) {
     services->AddComponent<GDPRpopup>();
     services->AddComponent<OnlineServices>();
     services->AddComponent<GPGS>();
-    services->AddComponent<Popup_RequestAccept>();
-    services->AddComponent<Commander>();
+    GameObject* canvas = scene.Find("Canvas");
+    Popup_RequestAccept::Build(scene, *services, canvas ? canvas->transform() : nullptr);
+    Commander::Build(scene, *services, canvas ? canvas->transform() : nullptr);
+    DebugScreen::Build(scene, *services, canvas ? canvas->transform() : nullptr);
     services->AddComponent<AdMobCtrl>();
 }
 

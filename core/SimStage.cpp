@@ -16,6 +16,7 @@
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
+#include "services/Popup_RequestAccept.hpp"
 #include "weapons/MachineShowcase.hpp"
 #include "weapons/WeaponTemplates.hpp"
 
@@ -94,6 +95,8 @@ bool SimStage::Start() const {
     GM* gm = GM::instance;
     if (!gm || !gm->isStartupDone) return false;
     if (weapon >= 0) RealTimeData::etc[Consts::Etc::SelectedWeaponID] = weapon;
+    // A stage is reached only past the first start's terms popup.
+    if (kind != Kind::Title && Popup_RequestAccept::instance) Popup_RequestAccept::instance->HidePopup();
     switch (kind) {
     case Kind::Title:
         if (number > 0) {

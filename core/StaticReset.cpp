@@ -32,6 +32,7 @@
 #include "services/TimeServer.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "services/Commander.hpp"
+#include "services/DebugScreen.hpp"
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
 #include "services/OnlineServices.hpp"
 #include "characters/ChargingGageController.hpp"
@@ -128,6 +129,7 @@ void ResetAllStatics() {
     TimeServer::ResetStatics();
     Popup_RequestAccept::ResetStatics();
     Commander::ResetStatics();
+    DebugScreen::ResetStatics();
     FindTwoBeadItemsForMerging::ResetStatics();
     OnlineServices::ResetStatics();
 }

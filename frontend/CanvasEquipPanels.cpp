@@ -95,7 +95,7 @@ void BuildEquipPanel(engine::Scene& scene, CanvasList& list, engine::Transform* 
     equip->rectTransforms = panes.rects;
     equip->images = panes.images;
     equip->amountOfPrefab = static_cast<int>(panes.panes.size());
-    equip->SCRT_TutorialIcon = box->gameObject()->AddComponent<TutorialIcon>();
+    equip->SCRT_TutorialIcon = TutorialIcon::Build(scene, box);
 
     const char* icons[6] = {"icon_equip", "icon_helm", "icon_bracers", "icon_boots", "icon_cape", "player_colour_icon"};
     list.IMG_EquipSelectBtnList.clear();

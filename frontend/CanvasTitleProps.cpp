@@ -18,6 +18,8 @@
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/UiKit.hpp"
+#include "services/Popup_RequestAccept.hpp"
+#include "services/SharingGame.hpp"
 #include "frontend/text/LanguageData.hpp"
 
 namespace CanvasBuilder {
@@ -238,9 +240,7 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
                                             nullptr, [hub] { hub->Panel_Menu_Toggle(); })));
     Prop(list, P::BTN_SharingGame,
          place(RowButton(scene, root, "BTN_SharingGame", kBottomRight, {-kMargin - 190, kMargin}, false, "icon_share", nullptr, [] {
-             engine::Platform* p = engine::Platform::Current();
-             if (p) p->os().Share(LanguageData::Txt("Share this game"), LanguageData::Txt("Figgan Quendril"),
-                                  p->settings().webPageUrl);
+             if (Popup_RequestAccept* p = Popup_RequestAccept::instance; p && p->SCRT_SharingGame) p->SCRT_SharingGame->Share();
          })));
     Prop(list, P::BTN_LeaderBoard,
          place(RowButton(scene, root, "BTN_LeaderBoard", kBottomRight, {-kMargin - 380, kMargin}, false, "icon_rank",

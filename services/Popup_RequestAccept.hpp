@@ -1,11 +1,23 @@
 #pragma once
+#include <array>
+#include <string>
 
 #include "engine/scene/Behaviour.hpp"
 
-/// The request popups of the platform services (singleton).
+namespace engine {
+class Animator;
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+class SharingGame;
+
+/// The two one-time popups of the title (singleton: the first to wake): 0 asks for a rating
+/// once the first cape is unlocked, 1 the terms and privacy acceptance on the very first start.
 class Popup_RequestAccept final : public engine::Behaviour {
 public:
     static inline Popup_RequestAccept* instance = nullptr;
+    static constexpr int kPopupCount = 2;
 
     ~Popup_RequestAccept() override {
         if (instance == this) instance = nullptr;
@@ -14,9 +26,23 @@ public:
         if (!instance) instance = this;
     }
 
-    /// The popup last opened; -1 when none.
-    int shown = -1;
-    void Show(int num) { shown = num; }
+    /// By popup number; built by Build, not owned, may be null.
+    std::array<engine::GameObject*, kPopupCount> GO_Popup_List{};
+    std::array<engine::Animator*, kPopupCount> ATList{};
+    std::array<std::string, kPopupCount> animList{"popup_RequestAcceptShow", "popup_RequestAcceptShow"};
+    /// The popup shown last; -1 before any.
+    int popupNumber = -1;
+    /// The rating button's store opener; "RateIt" acts only while its object is active.
+    SharingGame* SCRT_SharingGame = nullptr;
+
+    /// The behaviour and its share helper on host, the popups under canvas (hidden).
+    static Popup_RequestAccept* Build(engine::Scene& scene, engine::GameObject& host, engine::Transform* canvas);
+
+    /// A number outside the popups does nothing.
+    void Show(int num);
+    /// The popups' buttons: "RateIt", "NoThanks", "AcceptPol", "URL_Privacy", "URL_Terms".
+    void PushedButton(const std::string& str);
+    void HidePopup();
 
     static void ResetStatics() { instance = nullptr; }
 };

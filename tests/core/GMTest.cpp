@@ -82,10 +82,11 @@ TEST(GM, StartUpWaitsForTheMainSceneThenBuildsThePoolAndResetsToTheTitleDemo) {
 
 TEST(GM, FirstStartOnAnEmptyStore) {
     GameHarness h;
+    FileManager::DeleteKey(Consts::File::PolShowed);
     ASSERT_TRUE(h.RunUntilStartupDone());
     EXPECT_EQ(AllAreasInfo::areaNumber, 0);
     EXPECT_EQ(RealTimeData::etc[Consts::Etc::SelectedWeaponID], 0);
-    EXPECT_EQ(Popup_RequestAccept::instance->shown, 1);
+    EXPECT_EQ(Popup_RequestAccept::instance->popupNumber, 1);
 }
 
 TEST(GM, TheResetUnlocksTheNextWeaponTheStoredGemsPay) {
@@ -113,7 +114,7 @@ TEST(GM, ThePolicyPopupIsNotShownOnceAccepted) {
     GameHarness h;
     FileManager::SetInt(Consts::File::PolShowed, 1);
     ASSERT_TRUE(h.RunUntilStartupDone());
-    EXPECT_EQ(Popup_RequestAccept::instance->shown, -1);
+    EXPECT_EQ(Popup_RequestAccept::instance->popupNumber, -1);
 }
 
 TEST(GM, StageStartTable) {
@@ -318,14 +319,14 @@ TEST(GM, ShowCommanderOpensThePromptOnlyOnTheTenthTapOfATestDevice) {
     GameHarness h;
     ASSERT_TRUE(h.RunUntilStartupDone());
     for (int i = 0; i < 12; ++i) GM::instance->ShowCommander();
-    EXPECT_FALSE(Commander::instance->promptOpen);
+    EXPECT_FALSE(Commander::instance->promptOpen());
     EXPECT_EQ(RealTimeData::etc[Consts::Etc::TouchedLogo], 0);
 
     RealTimeData::etc[Consts::Etc::TestingDevice] = 1;
     for (int i = 0; i < 9; ++i) GM::instance->ShowCommander();
-    EXPECT_FALSE(Commander::instance->promptOpen);
+    EXPECT_FALSE(Commander::instance->promptOpen());
     GM::instance->ShowCommander();
-    EXPECT_TRUE(Commander::instance->promptOpen);
+    EXPECT_TRUE(Commander::instance->promptOpen());
 }
 
 TEST(GM, AnalyticsReachTheKitExceptFromATestDevice) {

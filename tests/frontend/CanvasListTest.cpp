@@ -146,20 +146,20 @@ TEST_F(CanvasListTest, ScreenNamesFollowWhatIsOpen) {
 TEST_F(CanvasListTest, ClosingTheEquipmentPanelAsksForARatingOnceACapeIsWon) {
     Start({{"currentUnlockedCloakNumber", 1}});
     for (int round = 0; round < 2; ++round) {
-        Popup_RequestAccept::instance->shown = -1;
+        Popup_RequestAccept::instance->popupNumber = -1;
         hub->Panel_Equip_Toggle(true);
         EXPECT_FALSE(Shown(P::BTN_Menu));
         if (round == 0) SnapScrollerForEquip::instance->InitHelm(-1);
         hub->Panel_Equip_Toggle(true);
         EXPECT_TRUE(Shown(P::BTN_Menu));
-        EXPECT_EQ(Popup_RequestAccept::instance->shown, 0) << "every closing";
+        EXPECT_EQ(Popup_RequestAccept::instance->popupNumber, 0) << "every closing";
     }
     EXPECT_EQ(hub->ShowingKindOfEquipList, "helmList") << "the weapons are built on the first opening only";
     FileManager::SetInt("requestRatingShowed", 1);
-    Popup_RequestAccept::instance->shown = -1;
+    Popup_RequestAccept::instance->popupNumber = -1;
     hub->Panel_Equip_Toggle(true);
     hub->Panel_Equip_Toggle(true);
-    EXPECT_EQ(Popup_RequestAccept::instance->shown, -1);
+    EXPECT_EQ(Popup_RequestAccept::instance->popupNumber, -1);
 }
 
 TEST_F(CanvasListTest, RingsPlayOncePerLevelAndNeverDuringAStage) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/Consts.hpp"
+#include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
@@ -32,6 +34,8 @@ GameHarness::GameHarness(uint64_t seed, SceneKind kind) {
     world_ = std::make_unique<game::GameWorld>(
         game::GameWorld::Options{.seed = seed, .headless = true, .mainScene = kind == SceneKind::Main});
     driver_ = std::make_unique<engine::HeadlessDriver>(world_->loop());
+    // The terms popup of a first start would cover every screen a test taps on.
+    FileManager::SetInt(Consts::File::PolShowed, 1);
 }
 
 GameHarness::~GameHarness() {

@@ -15,7 +15,8 @@ class GameObject;
 }
 
 /// The real main scene, headless and seeded, with an in-memory store. Every static of the engine
-/// and the game is reset when a harness is made, so tests never see each other's state.
+/// and the game is reset when a harness is made, so tests never see each other's state. The
+/// store holds only "polShowed" (the terms accepted); a test of the first start deletes it.
 class GameHarness {
 public:
     /// Tests of one class on objects of their own ask for an empty scene.
