@@ -42,12 +42,13 @@ float GemBoss::LoopDelay() const {
 int GemBoss::RunningSpeedFor() const { return difficultyLevel < 2 ? 20 : 25; }
 
 void GemBoss::SetUp(int /*value*/) {
-    SetClips();
     grabingWeaponID = WeaponID();
     runningSpeed = RunningSpeedFor();
     WeaponGetOrDrop("Enemy", true, 1, WeaponID(), arrayNumForAllObjectsInfo);
     SetUpBoss();
+    // The animation type first: it rewrites the weapon strike slots that a boss's clips replace.
     ChangeCharacterAnimType(AnimType());
+    SetClips();
     if (BlinkList()) CO_ShowRifle = StartCoroutine(IE_ShowRifle());
 }
 

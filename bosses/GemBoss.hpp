@@ -37,7 +37,7 @@ public:
 
 protected:
     const char* UnlockKey() const override;
-    /// Frame set-up: clips, weapon, the boss's own values, animation type, blink.
+    /// Frame set-up: weapon, the boss's own values, animation type, clips, blink.
     void SetUp(int value) final;
     void EntranceOutsideHiddenStage() override { AppearJump(); }
     /// Frame step 9: a flinch unless it is attacking.

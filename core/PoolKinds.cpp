@@ -365,7 +365,8 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.playerSide = false;
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
-        if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 103) || classNumber == 107) {
+        if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 103) || classNumber == 107 ||
+            classNumber == 108) {
             // Area bosses and the equipment bosses: a long fight, a quicker step and a longer reach
             // than the grunts, and a darker body that sets off their helm and cape.
             o.color = kBossColor;

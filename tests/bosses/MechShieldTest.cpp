@@ -8,7 +8,6 @@
 #include "core/Cam.hpp"
 #include "core/Pool.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -33,8 +32,6 @@ public:
         }
         return out;
     }
-    /// Out of the pieces' way: the camera follows him, so no hurt box in the field.
-    void PlayerAway() { Player::instance->COL_HitBox->SetEnabled(false); }
 
     Enemy108* boss = nullptr;
     MechShield* orb = nullptr;
@@ -73,7 +70,6 @@ TEST_F(MechShieldTest, TheSpinEasesToItsIdleTurnButHoldsFastThroughAWholeDive) {
 
 TEST_F(MechShieldTest, ShootFiresAHalfFanOfFivePiecesFromTheGroundUnderTheOrb) {
     ASSERT_NE(orb, nullptr);
-    PlayerAway();
     ASSERT_NE(boss->SCRT_WeaponAbility, nullptr);
     orb->Shoot();
     std::vector<MechShieldPiece*> pieces = LivePieces();
@@ -97,7 +93,6 @@ TEST_F(MechShieldTest, ShootFiresAHalfFanOfFivePiecesFromTheGroundUnderTheOrb) {
 
 TEST_F(MechShieldTest, APieceEndsAtTheSideOfTheViewItMovesTowardAtTheTopOrAfterThreeSeconds) {
     ASSERT_NE(orb, nullptr);
-    PlayerAway();
     struct Case {
         const char* what;
         float angle, speed;
@@ -111,7 +106,7 @@ TEST_F(MechShieldTest, APieceEndsAtTheSideOfTheViewItMovesTowardAtTheTopOrAfterT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const engine::Vec2 start = Cam::instance->transform()->position().xy();
-        ASSERT_GE(h.Spawn(Consts::Obj::MechShieldPiece, {start.x + 5.0f, 1.0f}, {0, c.angle, c.speed, 5}), -999);
+        ASSERT_GE(h.Spawn(Consts::Obj::MechShieldPiece, {start.x + 5.0f, 8.0f}, {0, c.angle, c.speed, 5}), -999);
         std::vector<MechShieldPiece*> live = LivePieces();
         ASSERT_EQ(live.size(), 1u);
         MechShieldPiece* p = live[0];
