@@ -171,6 +171,31 @@ TEST_F(ShockStunTrapTest, ANewerBallDismissesTheOlderWithinASecond) {
     EXPECT_TRUE(RealTimeData::shockStunTrap.ON[static_cast<size_t>(second->objNumber)]);
 }
 
+TEST_F(ShockStunTrapTest, AChargedBallIsNoLongerKickedAndADismissedOneFiresWhatIsLeftAtOnce) {
+    Gauge(true);
+    std::vector<RecordingEnemy*> e;
+    for (int i = 0; i < 3; ++i) e.push_back(RecordingEnemy::Make(h.scene(), {-3.0f + 3.0f * i, 0.0f}, i));
+    ShockStunTrap* b = Throw({0.0f, 0.6f}, {0.0f, 0.0f});
+    ASSERT_NE(b, nullptr);
+    h.StepSeconds(1.6);
+    ASSERT_TRUE(RealTimeData::shockStunTrap.AllowChainLightning[static_cast<size_t>(b->objNumber)]);
+    Player& p = *Player::instance;
+    p.transform()->SetPosition({b->transform()->position().x, b->transform()->position().y - 2.0f, 0.0f});
+    p.velocityForSwipeAttack = {5.0f, 0.0f};
+    p.at->Play("Figgan_SwipeAttack", -1, 0.0f);
+    h.StepPhysics(1);
+    EXPECT_FALSE(p.at->IsName("Figgan_FrontKickL")) << "a charged ball is not kicked";
+    EXPECT_LT(b->rb->velocity().x, 50.0f);
+    h.StepSeconds(0.9);
+    ASSERT_EQ(Hits(*e[0], 25), 1) << "the first chain lightning of the volley";
+    ShockStunTrap* newer = Throw({8.0f, 0.6f}, {0.0f, 0.0f});
+    ASSERT_NE(newer, nullptr);
+    h.StepSeconds(1.1);
+    for (RecordingEnemy* r : e) EXPECT_EQ(Hits(*r, 25), 3) << "the other two followed at once";
+    EXPECT_FALSE(b->go->activeSelf());
+    EXPECT_TRUE(newer->go->activeSelf());
+}
+
 TEST_F(ShockStunTrapTest, TheBowsThrowPutsABallOutAlongTheSwipe) {
     Player& p = *Player::instance;
     p.transform()->SetPosition({0.0f, 0.0f, 0.0f});
