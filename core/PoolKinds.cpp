@@ -19,6 +19,7 @@
 #include "bosses/Enemy103.hpp"
 #include "bosses/Enemy107.hpp"
 #include "bosses/Enemy108.hpp"
+#include "bosses/Enemy109.hpp"
 #include "bosses/FadingPuff.hpp"
 #include "bosses/ElectricShockBall1.hpp"
 #include "bosses/ElectricShockCircleBullet.hpp"
@@ -337,6 +338,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
         case 107: FighterRig::BuildOnto<Enemy107>(root, o); break;
         case 108: FighterRig::BuildOnto<Enemy108>(root, o); break;
+        case 109: FighterRig::BuildOnto<Enemy109>(root, o); break;
         case 500: FighterRig::BuildOnto<Enemy500>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }
@@ -366,7 +368,7 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
         if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 103) || classNumber == 107 ||
-            classNumber == 108) {
+            classNumber == 108 || classNumber == 109) {
             // Area bosses and the equipment bosses: a long fight, a quicker step and a longer reach
             // than the grunts, and a darker body that sets off their helm and cape.
             o.color = kBossColor;

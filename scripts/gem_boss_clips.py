@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the clips of the plasma-rifle and missile gem bosses into content/anim/gem_boss_weapons.json
-(curves and events); the clip lists that pick them are in content/anim/figgan.json. Run after a
-change and commit the result:
+(curves, events and the missile boss's own clip list); the shared clip lists that pick the others
+are in content/anim/figgan.json. Run after a change and commit the result:
 
     python3 scripts/gem_boss_clips.py
 """
@@ -42,6 +42,22 @@ TUCK = {"chest": -20, "armF": -14, "foreF": 0, "armB": -10, "foreB": -40, "legF"
 TUCK_KICK = dict(TUCK, armF=-30, chest=-10)
 
 
+
+
+def aim_at(degrees, **extra):
+    """The weapon pointed forward and `degrees` above level, the other hand under it."""
+    pose = {"chest": -4, "armF": -(90 + degrees), "foreF": 0, "armB": -(70 + degrees), "foreB": -30}
+    pose.update(extra)
+    return pose
+
+
+SHOULDER = dict(aim_at(25), chest=4)
+BRACE = dict(aim_at(35), chest=-10, legF=-60, shinF=90, legB=10, shinB=60, y=1.2)
+BRACE_KICK = dict(BRACE, chest=6, armF=-140, armB=-118)
+SKY = dict(aim_at(70), chest=10, legB=18, shinB=14)
+SKY_KICK = dict(aim_at(80), chest=16, legB=22, shinB=18, y=1.6)
+
+
 def curves(keys):
     out = []
     for bone, (path, prop, rest) in BONES.items():
@@ -55,10 +71,10 @@ def clip(name, length, keys, events):
             "events": [dict(time=t, function=f, **arg) for t, f, arg in events]}
 
 
-def strike_events(on, off, shot_events):
-    return ([(0.0, "AttackingNowON", {}), (0.0, "ChangeAttackZone", {"string": "CircleCol,0,0,0"}),
-             (0.0, "ShowAttackZone", {"string": "CircleCol,0,0,0"}), (on - 0.04, "PlaySound", {"int": 2}),
-             (on, "AttackZoneColOn", {"string": "CircleCol,25,15,1"}), (off, "AttackZoneColOn", {"string": "CircleCol"}),
+def strike_events(on, off, shot_events, zone="CircleCol"):
+    return ([(0.0, "AttackingNowON", {}), (0.0, "ChangeAttackZone", {"string": zone + ",0,0,0"}),
+             (0.0, "ShowAttackZone", {"string": zone + ",0,0,0"}), (on - 0.04, "PlaySound", {"int": 2}),
+             (on, "AttackZoneColOn", {"string": zone + ",25,15,1"}), (off, "AttackZoneColOn", {"string": zone}),
              (off, "HideAttackZone", {})] + shot_events)
 
 
@@ -82,7 +98,37 @@ CLIPS = [
     clip("Figgan_PlasmaRifleBackJump", 0.7,
          [(0, REST), (0.14, TUCK), (0.3, TUCK), (0.36, TUCK_KICK), (0.55, TUCK), (0.7, REST)],
          [(0.0, "AttackingNowON", {}), (0.3, "ShootArrow1", {"int": -90}), (0.66, "AttackingNowOFF", {})]),
+    # The launcher: clubbed down from over the head, and swung up from low.
+    clip("Figgan_MissileLauncherSwing", 0.6,
+         [(0, REST), (0.1, RAISED), (0.2, SMASH), (0.34, SMASH), (0.6, REST)],
+         strike_events(0.18, 0.3, [(0.58, "AttackingNowOFF", {})], "BoxCol")),
+    clip("Figgan_MissileLauncherSwing2", 0.6,
+         [(0, REST), (0.1, LOW), (0.2, UPSWING), (0.34, UPSWING), (0.6, REST)],
+         strike_events(0.18, 0.3, [(0.58, "AttackingNowOFF", {})], "BoxCol")),
+    # Special 0: one missile off the shoulder.
+    clip("Figgan_MissileBossShot", 0.7,
+         [(0, REST), (0.15, SHOULDER), (0.3, SHOULDER), (0.36, aim_at(40, chest=10)), (0.5, SHOULDER), (0.7, REST)],
+         [(0.0, "AttackingNowON", {}), (0.3, "ShootArrow1", {"int": 25}), (0.32, "HideAttackZone", {}),
+          (0.66, "AttackingNowOFF", {})]),
+    # Special 1: one missile low, one high.
+    clip("Figgan_MissileBossDoubleShot", 0.9,
+         [(0, REST), (0.15, aim_at(10)), (0.28, aim_at(10)), (0.34, aim_at(22, chest=8)), (0.45, aim_at(45)),
+          (0.55, aim_at(45)), (0.61, aim_at(58, chest=10)), (0.9, REST)],
+         [(0.0, "AttackingNowON", {}), (0.28, "ShootArrow1", {"int": 10}), (0.55, "ShootArrow2", {"int": 45}),
+          (0.58, "HideAttackZone", {}), (0.86, "AttackingNowOFF", {})]),
+    # Special 2: down on one knee, the butt struck on the ground, the fan.
+    clip("Figgan_MissileBossFan", 1.0,
+         [(0, REST), (0.2, BRACE), (0.45, BRACE), (0.52, BRACE_KICK), (0.7, BRACE), (1.0, REST)],
+         [(0.0, "AttackingNowON", {}), (0.2, "GroundHittedCrackEffect", {}), (0.45, "ShootArrow1", {"int": 35}),
+          (0.5, "HideAttackZone", {}), (0.96, "AttackingNowOFF", {})]),
+    # Special 3: a sky shot; a series replays it from 0.4 of the clip, before the shot.
+    clip("Figgan_MissileBossSkyShot", 0.8,
+         [(0, REST), (0.2, SKY), (0.5, SKY), (0.56, SKY_KICK), (0.66, SKY), (0.8, REST)],
+         [(0.0, "AttackingNowON", {}), (0.5, "ShootArrow1", {"int": 70}), (0.52, "HideAttackZone", {}),
+          (0.76, "AttackingNowOFF", {})]),
 ]
 
 if __name__ == "__main__":
-    OUT.write_text(json.dumps({"clips": CLIPS}, indent=1) + "\n")
+    lists = {"enemy109Motions": ["Figgan_MissileBossShot", "Figgan_MissileBossDoubleShot", "Figgan_MissileBossFan",
+                                 "Figgan_MissileBossSkyShot"]}
+    OUT.write_text(json.dumps({"clips": CLIPS, "clipLists": lists}, indent=1) + "\n")
