@@ -5,7 +5,7 @@
 #include "weapons/AttackObject.hpp"
 
 namespace engine {
-class Collision2D;
+struct Collision2D;
 class Transform;
 }  // namespace engine
 class TypeOfEnemy;

@@ -8,7 +8,7 @@
 #include "engine/routine/Routine.hpp"
 
 namespace engine {
-class AnimationClip;
+struct AnimationClip;
 }
 class AttackInfo;
 struct Enemy;
