@@ -24,8 +24,9 @@ public:
     static inline Tutorial* instance = nullptr;
     /// Units from the player within which a grounded enemy is a target.
     static constexpr float kTargetReach = 11.0f;
-    /// World height above which an enemy counts as in the air.
-    static constexpr float kGroundHeight = 2.0f;
+    /// Registry height above which an enemy counts as in the air. A standing fighter's body
+    /// reports 2.01, so the line sits a little above it.
+    static constexpr float kGroundHeight = 2.5f;
 
     ~Tutorial() override {
         if (instance == this) instance = nullptr;

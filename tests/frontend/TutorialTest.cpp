@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "characters/ChargingGageController.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
 #include "core/Consts.hpp"
+#include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
@@ -180,6 +182,51 @@ TEST_F(TutorialTest, TheComboOfANewlyUnlockedWeaponIsShownWithThatWeapon) {
     EXPECT_TRUE(T().GO_Container->activeSelf());
     EXPECT_EQ(Title(), "unchanged");
     EXPECT_FALSE(T().co.IsRunning());
+}
+
+// The real stage and its enemy: the finger taps the target until the charge is full, the
+// charged swipe goes off, and the skill popup's demonstration moves on to the next weapon kind
+// while the help icon's stays with its weapon.
+TEST_F(TutorialTest, TheChargedAttackDemonstrationPlaysOnTheRealStage) {
+    struct Case {
+        const char* option;
+        const char* first;
+        const char* next;
+        int kindAfter;
+    };
+    const Case cases[] = {
+        {"", "Charged Attack : Sword", "Charged Attack : Battle Axe", 2},
+        {"singleLoop", "Charged Attack : Spear", nullptr, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        RealTimeData::etc[Consts::Etc::SelectedWeaponID] = 3;
+        // The gauge works from the first helm on.
+        FileManager::SetInt(Consts::File::CurrentUnlockedHelmNumber, 1);
+        GM::instance->TutorialStart(Consts::Popup::ChargedAttack, c.option);
+        EXPECT_EQ(Title(), c.first);
+        int taps = 0;
+        bool charged = false, released = false, titleKept = true;
+        Vec2 lastTap = TouchEvent::instance->releaseWorldPos;
+        for (int s = 0; s < 600; ++s) {
+            h.StepSeconds(0.1);
+            if (TouchEvent::instance->releaseWorldPos != lastTap) ++taps;
+            lastTap = TouchEvent::instance->releaseWorldPos;
+            if (ChargingGageController::Ready()) charged = true;
+            else if (charged) released = true;
+            if (c.next && Title() == c.next) break;
+            if (!c.next) {
+                titleKept = titleKept && (Title() == c.first || Title().empty());
+                if (released && s > 100) break;
+            }
+        }
+        EXPECT_GT(taps, 1) << "one tap each time the fighter stops attacking";
+        EXPECT_TRUE(charged);
+        EXPECT_TRUE(released) << "the charged swipe spends the gauge";
+        if (c.next) EXPECT_EQ(Title(), c.next);
+        else EXPECT_TRUE(titleKept);
+        EXPECT_EQ(T().kindOfWeapon, c.kindAfter);
+    }
 }
 
 }  // namespace
