@@ -44,7 +44,7 @@ engine::GameObject* Popup(engine::Scene& scene, engine::Transform* canvas, const
     engine::ui::RectTransform* root = UiKit::Fill(scene, name, canvas, false);
     UiKit::Picture(*root->gameObject(), "panel", {0.0f, 0.0f, 0.0f, 0.6f});
     auto* win = UiKit::Element(scene, "Window", root->transform(), {0.5f, 0.5f}, {0, 0}, {980, 640});
-    UiKit::Picture(*win->gameObject(), "panel", {0.08f, 0.08f, 0.11f, 0.97f});
+    UiKit::Picture(*win->gameObject(), "popup_window");
     auto* art = UiKit::Element(scene, "IMG_Picture", win->transform(), {0.5f, 0.5f}, {0, 180}, {300, 200});
     UiKit::Picture(*art->gameObject(), picture)->raycastTarget = false;
     at = root->gameObject()->AddComponent<engine::Animator>();
