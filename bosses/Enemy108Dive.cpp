@@ -116,6 +116,10 @@ engine::Routine Enemy108::CO_CheckBounce() {
         before = v;
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
+    // Cut short (a stun, the clip's end): the orb's glow goes out too.
+    if (SCRT_MechShield && SCRT_MechShield->at && SCRT_MechShield->at->IsName("MechShieldSpinAttack")) {
+        OrbPlay("MechShieldIdle", 0.0f);
+    }
     CO_Bounce = {};
 }
 

@@ -203,6 +203,21 @@ TEST_F(ShieldOrbBossTest, ADiveFromAboveBurstsTheOrbOnLandingOnlyFromLevelThree)
     }
 }
 
+TEST_F(ShieldOrbBossTest, ADiveCutShortByAStunPutsOutTheOrbsGlow) {
+    Enemy108* e = Boss(3);
+    ASSERT_NE(e, nullptr);
+    Player::instance->transform()->SetPosition({CamX(), 0, 0});
+    Launch(*e, {CamX() - 5.0f, 5.0f}, {1, 0});
+    e->SCRT_MechShield->at->Play("MechShieldSpinAttack", -1, 0.0f);
+    h.StepPhysics(2);
+    ASSERT_TRUE(static_cast<bool>(e->CO_Bounce));
+    e->at->SetSpeed(1.0f);
+    e->at->Play(Anim::damaged[0], -1, 0.0f);
+    h.StepPhysics(2);
+    EXPECT_FALSE(static_cast<bool>(e->CO_Bounce));
+    EXPECT_TRUE(e->SCRT_MechShield->at->IsName("MechShieldIdle"));
+}
+
 TEST_F(ShieldOrbBossTest, ADiveEndsOnThePlayerItStrikes) {
     Enemy108* e = Boss(3);
     ASSERT_NE(e, nullptr);
