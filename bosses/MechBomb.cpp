@@ -8,6 +8,7 @@
 #include "core/Consts.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/None.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -25,7 +26,7 @@ void MechBomb::Awake() {
         SCRT_AttackInfo = go->AddComponent<AttackInfo>();
         AttackInfo& a = *SCRT_AttackInfo;
         a.type = 1;
-        a.arrayNumber = -999;
+        a.arrayNumber = engine::kNone;
         a.kindOfAttack = "AttackZone";
         a.basicHitSlowMotionTime = 0.1f;
         a.time = 0.0f;

@@ -12,6 +12,7 @@
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/None.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -32,7 +33,7 @@ void BladeBoss::ChangeMotionOfEnemy(int /*num*/) {
 }
 
 void BladeBoss::AfterSetUp() {
-    throwingBladeArray = -999;
+    throwingBladeArray = engine::kNone;
     if (SR_Helm && Sprites::instance) SR_Helm->sprite = Sprites::At(Sprites::instance->helmSpriteList, 14);
     ApplySlots();
 }

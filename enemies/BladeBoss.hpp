@@ -2,6 +2,7 @@
 #include <string>
 
 #include "enemies/AreaBoss.hpp"
+#include "engine/core/None.hpp"
 
 struct ThrowingBladeForEnemiesData;
 
@@ -15,8 +16,8 @@ public:
     engine::Vec2 throwingVelocity{};
     /// The aim point of the next throw or kick.
     engine::Vec2 targetPos{};
-    /// Copy index of the thrown blade (the index of its record); -999 after a refused spawn.
-    int throwingBladeArray = -999;
+    /// Copy index of the thrown blade (the index of its record); engine::kNone after a refused spawn.
+    int throwingBladeArray = engine::kNone;
 
     void Damaged(AttackInfo& attackInfo) override;
     void Attack() override;

@@ -7,6 +7,7 @@
 #include "core/Layers.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/None.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -127,8 +128,8 @@ void BuildBeamLine(Scene& scene, MechSideWallController& c, int n) {
     c.COL_BeamForMainCannonList[i] = box;
     auto* record = zone->AddComponent<AttackInfo>();
     // Nobody's: a hurt box skips only its own character's attacks.
-    record->arrayNumber = -999;
-    record->kindOfCharacter = -999;
+    record->arrayNumber = engine::kNone;
+    record->kindOfCharacter = engine::kNone;
     c.SCRT_AttackInfoForBeamForMainCannonList[i] = record;
 
     c.PS_ChargingEffectList[i] = Charging(scene, "PS_Charging", start->transform(), {});

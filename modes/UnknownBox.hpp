@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/None.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
@@ -23,7 +24,7 @@ public:
 
     /// The record of the last attack collider that touched the box (not owned).
     AttackInfo* attackInfo = nullptr;
-    int arrayNumForAllObjectsInfo = -999;
+    int arrayNumForAllObjectsInfo = engine::kNone;
     engine::GameObject* go = nullptr;
     engine::Transform* tf = nullptr;
     engine::Rigidbody2D* rb = nullptr;

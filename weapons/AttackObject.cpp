@@ -254,8 +254,12 @@ bool AttackObject::EndOnGroundOrOffScreen(bool firstCheck, float groundY, engine
         DeActive();
         return true;
     }
+    return EndOffScreen({-20.0f, -20.0f}, margins);
+}
+
+bool AttackObject::EndOffScreen(engine::Vec2 allowed, engine::Vec2& margins) {
     margins = ScreenMargin();
-    if (margins.x < -20.0f || margins.y < -20.0f) {
+    if (margins.x < allowed.x || margins.y < allowed.y) {
         DeActive();
         return true;
     }

@@ -145,6 +145,9 @@ protected:
     /// check) it bursts on the ground; more than 20 units outside the screen it just ends.
     /// Either way DeActive, and true. margins gets the screen margins checked.
     bool EndOnGroundOrOffScreen(bool firstCheck, float groundY, engine::Vec2& margins);
+    /// DeActive, and true, once the copy is further outside the screen than allowed (negative
+    /// margins: x the sides, y the top). margins gets the screen margins checked.
+    bool EndOffScreen(engine::Vec2 allowed, engine::Vec2& margins);
     /// A picture on a child of the copy, drawn with light added when additive.
     engine::SpriteRenderer* AddLook(const char* name, const char* sprite, int sortingOrder, bool additive = true);
 

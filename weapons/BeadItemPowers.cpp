@@ -6,6 +6,7 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/GM.hpp"
+#include "engine/core/None.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "weapons/BeadItem.hpp"
@@ -60,7 +61,7 @@ bool BeadItem::SetArmor(engine::Collider2D& collision, const std::string& kind, 
         // into a list it does not have.
         const HitBoxForEnemy* box = collision.gameObject()->GetComponent<HitBoxForEnemy>();
         const EnemySelecter* picker = box ? box->SCRT_EnemySelecter : nullptr;
-        const int n = picker ? picker->GetArrayNumForAllObjectsInfo() : -999;
+        const int n = picker ? picker->GetArrayNumForAllObjectsInfo() : engine::kNone;
         enemy = n >= 0 && n < AllObjectsInfo::ArrayLength ? AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)] : nullptr;
         std::vector<int>* list = enemy ? enemy->GetArmor() : nullptr;
         if (!list || list->size() < 4) {

@@ -15,6 +15,7 @@
 #include "core/YieldInstructionCache.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/None.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -126,7 +127,7 @@ bool FindTwoBeadItemsForMerging::FindTwoBeadItems() {
         if (!IsFloating(i)) continue;
         const engine::Vec2 pos = AllObjectsInfo::SCRT_BeadItem[static_cast<size_t>(i)]->Position2D();
         const int partner = FindClosestNormalBeadItemNumberThePosition(i, pos);
-        if (partner == -999) continue;
+        if (partner == engine::kNone) continue;
         foundBeadItems = {i, partner};
         MergingTwoBeads(kMergingNormalBeads, i, partner);
         return true;
@@ -144,7 +145,7 @@ int FindTwoBeadItemsForMerging::FindClosestAdvBeadItemNumberThePosition(int firs
 }
 
 int FindTwoBeadItemsForMerging::FindClosest(int first, engine::Vec2 pos, bool (*counts)(int), engine::Vec2 (*at)(int)) {
-    foundBeadItemNumber = -999;
+    foundBeadItemNumber = engine::kNone;
     foundDistance = 999.0f;
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         if (i == first || !counts(i)) continue;

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/None.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -50,9 +51,9 @@ public:
     std::array<engine::Vec2, 2> vectors{};
     float defaultLightningLineEffectSizeY = 1.0f;
     int kindOfItem = 0;
-    std::array<int, 2> foundBeadItems{-999, -999};
+    std::array<int, 2> foundBeadItems{engine::kNone, engine::kNone};
     std::array<engine::Coroutine, 2> co{};
-    int foundBeadItemNumber = -999;
+    int foundBeadItemNumber = engine::kNone;
     float foundDistance = 999.0f;
     float currentDistance = 0.0f;
     /// 0 idle, 1 two power balls are merging, 2 two advanced balls are merging.

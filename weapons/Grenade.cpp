@@ -11,6 +11,7 @@
 #include "core/Layers.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/core/None.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -80,7 +81,7 @@ void Grenade::Awake() {
 void Grenade::Init(float kind, engine::Vec2 throwingPow, float timer, float power) {
     bombTimer = timer;
     AttackInfo& a = *SCRT_AttackInfo;
-    a.arrayNumber = -999;
+    a.arrayNumber = engine::kNone;
     a.type = 1;
     a.kindOfWeapon = 1000;
     a.power = static_cast<int>(power);

@@ -6,6 +6,7 @@
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/core/None.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/PhysicsMaterial2D.hpp"
@@ -95,7 +96,7 @@ void Grenade_ElectricShock::Init(engine::Vec2 throwingPow, float shockTime, floa
     bounceCount = shockTime == 0.0f ? 1 : 0;
     AttackInfo& a = *SCRT_AttackInfo;
     a.time = shockTime;
-    a.arrayNumber = -999;
+    a.arrayNumber = engine::kNone;
     a.type = 1;
     a.chance = 100.0f;
     a.kindOfWeapon = 2000;

@@ -113,11 +113,7 @@ engine::Routine LightningBall::CO_CheckBounce() {
             }
         }
         first = false;
-        isVisibleOnScreen = ScreenMargin();
-        if (isVisibleOnScreen.x < margin.x || isVisibleOnScreen.y < margin.y) {
-            DeActive();
-            co_return;
-        }
+        if (EndOffScreen(margin, isVisibleOnScreen)) co_return;
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/None.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -54,7 +55,7 @@ public:
     engine::Vec2 isVisibleOnScreen{};
     /// A beam 2.5 times as wide and twice the power.
     bool specialSkillON = false;
-    int foundEnemyNumber = -999;
+    int foundEnemyNumber = engine::kNone;
     engine::Transform* target = nullptr;
     /// Shots fired since the last call-up (a developer's count, read by tests and the runner).
     int shotsFired = 0;

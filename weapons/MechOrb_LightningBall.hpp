@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "bosses/LightningBallRobot.hpp"
+#include "engine/core/None.hpp"
 
 class Player;
 
@@ -19,7 +20,7 @@ public:
     Player* SCRT_ParentCharacter = nullptr;
     /// Spawn data [2], kept.
     int lightningBallAmount = 0;
-    int foundEnemyNumber = -999;
+    int foundEnemyNumber = engine::kNone;
     /// The enemy it looks at; null when none.
     engine::Transform* target = nullptr;
 

@@ -85,11 +85,7 @@ engine::Routine SmallLightningBall::CO_CheckBounce() {
             if (rb && rb->gravityScale() != 0.0f && SCRT_AttackInfo) SCRT_AttackInfo->force = rb->velocity();
         }
         first = false;
-        isVisibleOnScreen = ScreenMargin();
-        if (isVisibleOnScreen.x < margin.x || isVisibleOnScreen.y < margin.y) {
-            DeActive();
-            co_return;
-        }
+        if (EndOffScreen(margin, isVisibleOnScreen)) co_return;
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
 }

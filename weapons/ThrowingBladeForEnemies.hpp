@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/None.hpp"
 #include "weapons/ThrownWeapon.hpp"
 
 namespace engine {
@@ -38,7 +39,7 @@ public:
     engine::Vec2 isVisibleOnScreen{};
     std::string targetTagName = "Player";
     /// The copy index: the index of the shared record.
-    int arrayNum = -999;
+    int arrayNum = engine::kNone;
     /// Floor bounces faster than 10 units per second since the throw, the last kick or the catch.
     int bounceCount = 0;
     /// The look cached for the last weapon id this copy carried (org_Color with it).

@@ -24,6 +24,8 @@ constexpr int kBlade = Consts::Obj::ThrowingBladeForEnemies;
 class BladeBossTest : public BossFixture {
 public:
     BladeBossTest() : BossFixture(6) {}
+    /// extra: the blade in hand.
+    using Case = MoveCase<bool>;
     // The hand emptied as a throw empties it.
     static void EmptyHand(BladeBoss& e) {
         e.WeaponGetOrDrop("Enemy", false, 1, e.grabingWeaponID, -99);
@@ -49,12 +51,7 @@ TEST_F(BladeBossTest, DecisionsOfTheBladeBoss) {
     Enemy65* e = Boss<Enemy65>(kBladeBoss);
     ASSERT_NE(e, nullptr);
     float reach = e->attackRange.x;
-    struct Case {
-        const char* what;
-        bool blade;
-        Scene scene;
-        std::set<Move> moves;
-    } cases[] = {
+    const Case cases[] = {
         {"stunned", true, {.playerX = 15, .stun = 0.3f}, {Move::Stunned}},
         {"catching its blade", false, {.playerX = 15, .state = "Figgan_Guard"}, {Move::Busy}},
         {"landing counts as free", true, {.playerX = 15, .state = "Figgan_Landing"}, {Move::GroundThrow}},
@@ -69,22 +66,14 @@ TEST_F(BladeBossTest, DecisionsOfTheBladeBoss) {
          {.playerX = 12, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"}, {Move::AirThrow}},
         {"player dead", true, {.playerX = 15, .playerHp = 0}, {Move::None}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(Moves(*e, c.scene, c.blade), c.moves);
-    }
+    ExpectMoves(cases, [&](const Case& c) { return Moves(*e, c.scene, c.extra); });
 }
 
 TEST_F(BladeBossTest, DecisionsOfTheSecondBladeBoss) {
     Enemy66* e = Boss<Enemy66>(kSecondBladeBoss);
     ASSERT_NE(e, nullptr);
     float reach = e->attackRange.x;
-    struct Case {
-        const char* what;
-        bool blade;
-        Scene scene;
-        std::set<Move> moves;
-    } cases[] = {
+    const Case cases[] = {
         {"blade in reach: always strikes", true, {.playerX = reach * 0.5f}, {Move::Attack}},
         {"blade, player 40 ahead: throws from any distance", true, {.playerX = 40}, {Move::GroundThrow}},
         {"blade, player above it", true, {.playerX = 10, .playerY = 8}, {Move::LongJump}},
@@ -92,10 +81,7 @@ TEST_F(BladeBossTest, DecisionsOfTheSecondBladeBoss) {
         {"blade, high in a jump, player below ahead", true,
          {.playerX = 12, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"}, {Move::AirThrow}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(Moves(*e, c.scene, c.blade), c.moves);
-    }
+    ExpectMoves(cases, [&](const Case& c) { return Moves(*e, c.scene, c.extra); });
 }
 
 TEST_F(BladeBossTest, AimAlongTheGroundAtALowPlayerAndLevelAtOneAbove) {

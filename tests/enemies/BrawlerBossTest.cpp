@@ -30,12 +30,8 @@ TEST_F(BrawlerBossTest, DecisionsOfTheFirstBrawler) {
     Enemy56* e = Boss<Enemy56>(kBrawler);
     ASSERT_NE(e, nullptr);
     float reach = e->attackRange.x;
-    struct Case {
-        const char* what;
-        int area;
-        Scene scene;
-        std::set<Move> moves;
-    } cases[] = {
+    // extra: the area number.
+    const MoveCase<int> cases[] = {
         {"stunned: only counts down", 4, {.playerX = reach * 0.5f, .stun = 0.3f}, {Move::Stunned}},
         {"mid-punch", 4, {.playerX = reach * 0.5f, .state = "Figgan_FrontPunchR"}, {Move::Busy}},
         {"in reach on the ground", 4, {.playerX = reach * 0.5f}, {Move::Attack, Move::DashPunch, Move::DashThrough}},
@@ -51,23 +47,18 @@ TEST_F(BrawlerBossTest, DecisionsOfTheFirstBrawler) {
         {"far, idle", 4, {.playerX = 40}, {Move::Run}},
         {"player dead in reach", 4, {.playerX = reach * 0.5f, .playerHp = 0}, {Move::None}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        AllAreasInfo::areaNumber = c.area;
-        EXPECT_EQ(Moves(*e, c.scene), c.moves);
-    }
+    ExpectMoves(cases, [&](const MoveCase<int>& c) {
+        AllAreasInfo::areaNumber = c.extra;
+        return Moves(*e, c.scene);
+    });
 }
 
 TEST_F(BrawlerBossTest, DecisionsOfTheStrongBrawler) {
     Enemy62* e = Boss<Enemy62>(kStrongBrawler);
     ASSERT_NE(e, nullptr);
     float reach = e->attackRange.x;
-    struct Case {
-        const char* what;
-        int lastCounterRoll;
-        Scene scene;
-        std::set<Move> moves;
-    } cases[] = {
+    // extra: the last counter roll.
+    const MoveCase<int> cases[] = {
         {"in reach after a slide roll", 2, {.playerX = reach * 0.5f}, {Move::Attack, Move::Slide}},
         {"in reach after a dash-punch roll", 1, {.playerX = reach * 0.5f}, {Move::Attack, Move::DashPunch}},
         {"in reach after a leap roll", 0, {.playerX = reach * 0.5f}, {Move::Attack, Move::DashThrough}},
@@ -77,9 +68,8 @@ TEST_F(BrawlerBossTest, DecisionsOfTheStrongBrawler) {
         {"late in a dash with the player near", 0, {.playerX = reach + 6, .state = "Figgan_Dash"},
          {Move::DashPunch, Move::Busy}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        e->tempInt = c.lastCounterRoll;
+    ExpectMoves(cases, [&](const MoveCase<int>& c) {
+        e->tempInt = c.extra;
         std::set<Move> seen;
         for (int i = 0; i < 60; ++i) {
             Put(*e, c.scene);
@@ -90,8 +80,8 @@ TEST_F(BrawlerBossTest, DecisionsOfTheStrongBrawler) {
             seen.insert(e->Tick());
             e->HideAttackZone();
         }
-        EXPECT_EQ(seen, c.moves);
-    }
+        return seen;
+    });
 }
 
 TEST_F(BrawlerBossTest, TheDashThroughHasNoHitBoxUntilJustAfterItStarts) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -59,5 +60,24 @@ public:
             e.HideAttackZone();
         }
         return seen;
+    }
+
+    /// A row of a decision table: extra is what else the boss reads (the test names it), moves
+    /// the moves it may choose from the scene.
+    template <typename Extra>
+    struct MoveCase {
+        const char* what;
+        Extra extra;
+        Scene scene;
+        std::set<Move> moves;
+    };
+
+    /// Checks every row against moves(row), each failure named by its row.
+    template <typename Extra, std::size_t N, typename F>
+    void ExpectMoves(const MoveCase<Extra> (&cases)[N], F moves) {
+        for (const MoveCase<Extra>& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(moves(c), c.moves);
+        }
     }
 };
