@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -31,7 +33,9 @@
 #include "engine/core/Paths.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#ifdef FIGGAN_SIM_DRAWS_FRAMES
 #include "engine/render/sdl/FrameCapture.hpp"
+#endif
 #include "engine/scene/GameObject.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 
@@ -67,6 +71,19 @@ private:
 };
 
 constexpr long long kStartupFrameLimit = 500;
+
+#ifndef FIGGAN_SIM_DRAWS_FRAMES
+int RunWithFrames(char** argv) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = argv[0];
+    const std::string frames = self.replace_filename("figgan-sim-frames").string();
+    std::fflush(nullptr);
+    execv(frames.c_str(), argv);
+    std::fprintf(stderr, "figgan-sim: drawing frames needs %s: %s\n", frames.c_str(), std::strerror(errno));
+    return 1;
+}
+#endif
 
 // Empty when path can be written: its folder exists and takes new files, and it is not a folder.
 std::string UnwritableReason(const std::string& path) {
@@ -105,6 +122,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "figgan-sim: cannot write %s: %s\n", options->png.c_str(), why.c_str());
             return 1;
         }
+#ifndef FIGGAN_SIM_DRAWS_FRAMES
+        // Drawing needs the display libraries, which the runner does not load: the same run,
+        // with the same arguments, goes on in the drawing build beside it.
+        return RunWithFrames(argv);
+#endif
     }
     if (std::string missing = engine::Paths::CheckContentDir(); !missing.empty()) {
         std::fprintf(stderr, "figgan-sim: %s\n", missing.c_str());
@@ -180,11 +202,13 @@ int main(int argc, char** argv) {
         // The frame drawn at that moment; the run then goes on to its end.
         long long at = std::llround(options->pngAt / engine::HeadlessDriver::kFrameSeconds);
         run(at);
+#ifdef FIGGAN_SIM_DRAWS_FRAMES
         std::string pngError;
         if (!engine::SaveFramePNG(world.render(), 1280, 720, options->png, pngError)) {
             std::fprintf(stderr, "figgan-sim: %s\n", pngError.c_str());
             return 1;
         }
+#endif
         run(frames - at);
     } else {
         run(frames);

@@ -11,6 +11,7 @@
 #include "core/SimStage.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
+#include "engine/core/SystemLayer.hpp"
 #include "engine/core/sdl/DesktopDriver.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/sdl/GlyphCache.hpp"
@@ -37,6 +38,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::InstallSdlSystemLayer();
     // The game keeps its settings itself; the one option is a developer's shortcut into a stage.
     std::optional<game::SimStage> stage;
     if (argc == 3 && std::string(argv[1]) == "--stage") {

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
-#include "engine/audio/sdl/SdlAudioBackend.hpp"
+#include "engine/core/SystemLayer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SlotList.hpp"
 
@@ -24,8 +24,8 @@ constexpr float kMaxPitch = 4.0f;
 
 AudioSystem::AudioSystem(Output output) {
     if (output == Output::Device) {
-        std::string error;
-        backend_ = OpenSdlAudio(error);
+        std::string error = "this program has no sound layer";
+        if (auto open = SystemLayer::Installed().openAudio) backend_ = open(error);
         if (backend_) {
             Log::Info("sound: ", backend_->name(), " at ", backend_->sampleRate(), " Hz");
         } else {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Log.hpp"
+#include "engine/core/SystemLayer.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/headless/HeadlessOsBackend.hpp"
@@ -41,6 +43,12 @@ Platform::~Platform() {
 
 std::unique_ptr<Platform> Platform::CreateHeadless() {
     return std::make_unique<Platform>(std::make_unique<HeadlessOsBackend>(), PlatformSettings::LoadFromContent());
+}
+
+std::unique_ptr<Platform> Platform::CreateDesktop(SDL_Window* window) {
+    if (auto create = SystemLayer::Installed().createPlatform) return create(window);
+    Log::Warning("platform: this program has no desktop layer; the platform is headless");
+    return CreateHeadless();
 }
 
 Platform* Platform::Current() { return Live().empty() ? nullptr : Live().back(); }

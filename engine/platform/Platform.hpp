@@ -32,7 +32,7 @@ public:
     /// A headless platform with content/settings.json.
     static std::unique_ptr<Platform> CreateHeadless();
     /// The desktop platform through SDL with content/settings.json; window (not owned, may be null)
-    /// gives the screen size.
+    /// gives the screen size. Headless (with a warning) in a program without the SDL layer.
     static std::unique_ptr<Platform> CreateDesktop(SDL_Window* window = nullptr);
     /// The platform built last that still lives; null when none does.
     static Platform* Current();

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlOsBackend.hpp"
 
+#include "engine/audio/sdl/SdlAudioBackend.hpp"
+#include "engine/core/SystemLayer.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/PlatformSettings.hpp"
@@ -46,8 +48,16 @@ Reachability SdlOsBackend::ProbeReachability() {
     return HasNonLoopbackInterfaceUp() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
 }
 
-std::unique_ptr<Platform> Platform::CreateDesktop(SDL_Window* window) {
+namespace {
+std::unique_ptr<Platform> CreateSdlPlatform(SDL_Window* window) {
     return std::make_unique<Platform>(std::make_unique<SdlOsBackend>(window), PlatformSettings::LoadFromContent());
+}
+}  // namespace
+
+void InstallSdlSystemLayer() {
+    SystemLayer& layer = SystemLayer::Installed();
+    layer.createPlatform = &CreateSdlPlatform;
+    layer.openAudio = &OpenSdlAudio;
 }
 
 }  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/core/SystemLayer.hpp"
+
+namespace engine {
+
+SystemLayer& SystemLayer::Installed() {
+    static SystemLayer layer;
+    return layer;
+}
+
+}  // namespace engine
