@@ -20,6 +20,7 @@
 #include "bosses/Enemy107.hpp"
 #include "bosses/Enemy108.hpp"
 #include "bosses/Enemy109.hpp"
+#include "bosses/Enemy110.hpp"
 #include "bosses/FadingPuff.hpp"
 #include "bosses/ElectricShockBall1.hpp"
 #include "bosses/ElectricShockCircleBullet.hpp"
@@ -53,6 +54,7 @@
 #include "enemies/Enemy1.hpp"
 #include "enemies/Enemy2.hpp"
 #include "enemies/Enemy20.hpp"
+#include "enemies/Enemy21.hpp"
 #include "enemies/Enemy22.hpp"
 #include "enemies/Enemy5.hpp"
 #include "enemies/Enemy9.hpp"
@@ -315,6 +317,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 2: FighterRig::BuildOnto<Enemy2>(root, o); break;
         case 5: FighterRig::BuildOnto<Enemy5>(root, o); break;
         case 20: FighterRig::BuildOnto<Enemy20>(root, o); break;
+        case 21: FighterRig::BuildOnto<Enemy21>(root, o); break;
         case 22: FighterRig::BuildOnto<Enemy22>(root, o); break;
         case 9: FighterRig::BuildOnto<Enemy9>(root, o); break;
         case 50: FighterRig::BuildOnto<Enemy50>(root, o); break;
@@ -339,6 +342,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 107: FighterRig::BuildOnto<Enemy107>(root, o); break;
         case 108: FighterRig::BuildOnto<Enemy108>(root, o); break;
         case 109: FighterRig::BuildOnto<Enemy109>(root, o); break;
+        case 110: FighterRig::BuildOnto<Enemy110>(root, o); break;
         case 500: FighterRig::BuildOnto<Enemy500>(root, o); break;
         default: FighterRig::BuildOnto<StandInEnemy>(root, o); break;
     }
@@ -368,7 +372,7 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
         if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 103) || classNumber == 107 ||
-            classNumber == 108 || classNumber == 109) {
+            classNumber == 108 || classNumber == 109 || classNumber == 110) {
             // Area bosses and the equipment bosses: a long fight, a quicker step and a longer reach
             // than the grunts, and a darker body that sets off their helm and cape.
             o.color = kBossColor;
@@ -595,15 +599,15 @@ std::vector<PoolKind> BuildKinds() {
         [](CustomAttackZone& s, const SpawnCall& a) { s.Init(a.f(0)); }, 1.0f));
     k.push_back(Character(113, 1020, 2, Machine({1.0f, 1.0f}), "MechOrb_Enemy_Obj"));
     k.push_back(Character(114, 110, 2, Fighter({1.6f, 4.4f})));
-    k.push_back(Character(115, 21, 2, Fighter({3.0f, 3.0f})));
-    k.push_back(Bound<LightningChainMechSticker>(116, "LightningChainMechSticker", 10, 7, &AOI::SCRT_LightningChainMechSticker, kCopy, Zone(L::HostileAttack, Circle(0.5f)),
-        [](LightningChainMechSticker& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }, 10.0f));
-    k.push_back(Bound<LightningLineMovingMech>(117, "LightningLineMovingMech", 10, 7, &AOI::SCRT_LightningLineMovingMech, kCopy, Zone(L::HostileAttack, Circle(0.5f)),
-        [](LightningLineMovingMech& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }, 10.0f));
-    k.push_back(Bound<ElectricShockCircleBullet>(118, "ElectricShockCircleBullet", 20, 10, &AOI::SCRT_ElectricShockCircleBullet, kCopy, Shot(L::HostileAttack, Circle(0.5f)),
+    k.push_back(Character(115, 21, 2, Fighter({4.2f, 4.6f})));
+    k.push_back(Bound<LightningChainMechSticker>(116, "LightningChainMechSticker", 10, 7, &AOI::SCRT_LightningChainMechSticker, kCopy, Spec(L::HostileAttack, "Untagged", Body::Dynamic, 0.0f),
+        [](LightningChainMechSticker& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }));
+    k.push_back(Bound<LightningLineMovingMech>(117, "LightningLineMovingMech", 10, 7, &AOI::SCRT_LightningLineMovingMech, kCopy, Spec(L::HostileAttack, "Untagged", Body::Dynamic, 0.0f),
+        [](LightningLineMovingMech& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }));
+    k.push_back(Bound<ElectricShockCircleBullet>(118, "ElectricShockCircleBullet", 20, 10, &AOI::SCRT_ElectricShockCircleBullet, kCopy, Spec(L::HostileAttack, "Untagged", Body::Dynamic, 0.0f),
         [](ElectricShockCircleBullet& s, const SpawnCall& a) {
             s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.v(5), a.f(7), a.f(8), a.f(9));
-        }, 10.0f));
+        }));
     k.push_back(Bound<ChainLightningGenerator>(119, "ChainLightningGenerator", 10, 5, &AOI::SCRT_ChainLightningGenerator, kCopy, Visual(),
         [](ChainLightningGenerator& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
     k.push_back(Character(120, 22, 10, Fighter({1.4f, 3.0f})));

@@ -23,56 +23,21 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "enemies/MechRig.hpp"
 #include "frontend/ComboText.hpp"
 
 using Anim = Consts::Anim;
 using engine::Random;
 
-namespace {
-
-engine::SpriteRenderer* RendererAt(engine::Transform* root, const char* path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
-void Show(engine::Transform* root, const char* path, const char* sprite) {
-    if (engine::SpriteRenderer* sr = RendererAt(root, path)) sr->sprite = sprite ? engine::SpriteLibrary::Find(sprite) : nullptr;
-}
-
-}  // namespace
-
 void Enemy20::BuildLook() {
     if (TF_Eye) return;
-    engine::Transform* chest = tf->Find("Rig/Body/Chest");
+    engine::Transform* chest = MechRig::Dress(*tf, {"mech_spider_body", "mech_spider_leg_upper", "mech_spider_leg_lower", "mech_spider_claw"});
     if (!chest) return;
-    // The rig's fighter parts become the mech: a hull on the torso, legs on the limbs.
-    for (const char* p : {"Neck/Head/HeadImg", "Neck/NeckImg", "ArmF/ForeArm/FistImg", "ArmB/ForeArm/FistImg"}) {
-        Show(chest, p, nullptr);
-    }
-    if (engine::Transform* cloak = chest->Find("Neck/Cloak")) cloak->gameObject()->SetActive(false);
-    Show(chest, "TorsoImg", "mech_spider_body");
-    for (const char* p : {"LegF/ThighImg", "LegB/ThighImg", "ArmF/UpperArmImg", "ArmB/UpperArmImg"}) {
-        Show(chest, p, "mech_spider_leg_upper");
-    }
-    Show(chest, "LegF/Shin/ShinImg", "mech_spider_leg_lower");
-    Show(chest, "LegB/Shin/ShinImg", "mech_spider_leg_lower");
-    Show(chest, "ArmF/ForeArm/ForeArmImg", "mech_spider_claw");
-    Show(chest, "ArmB/ForeArm/ForeArmImg", "mech_spider_claw");
-    engine::SpriteRenderer* torso = RendererAt(chest, "TorsoImg");
     engine::Scene& scene = *gameObject()->scene();
-    auto picture = [&](const char* name, engine::Transform* parent, engine::Vec3 at, const char* sprite, int order) {
-        engine::GameObject* g = scene.CreateGameObject(name, parent);
-        g->transform()->SetLocalPosition(at);
-        auto* sr = g->AddComponent<engine::SpriteRenderer>();
-        sr->sprite = sprite ? engine::SpriteLibrary::Find(sprite) : nullptr;
-        if (torso) sr->sortingLayerID = torso->sortingLayerID;
-        sr->sortingOrder = order;
-        return sr;
-    };
     TF_EyeRotator = scene.CreateGameObject("EyeRotator", chest)->transform();
     TF_EyeRotator->SetLocalPosition({-0.55f, 1.0f, 0.0f});
-    TF_Eye = picture("Eye", TF_EyeRotator, {0.0f, 0.0f, 0.0f}, "mech_spider_eye", 16)->transform();
-    SR_LED = picture("LED", chest, {0.45f, 1.35f, 0.0f}, "mech_spider_led", 16);
+    TF_Eye = MechRig::AddPart(*chest, *TF_EyeRotator, "Eye", {0.0f, 0.0f, 0.0f}, "mech_spider_eye", 16)->transform();
+    SR_LED = MechRig::AddPart(*chest, *chest, "LED", {0.45f, 1.35f, 0.0f}, "mech_spider_led", 16);
     TF_ShootingPoint = scene.CreateGameObject("ShootingPoint", chest)->transform();
     TF_ShootingPoint->SetLocalPosition({0.0f, 1.6f, 0.0f});
 }

@@ -16,6 +16,7 @@
 #include "core/YieldInstructionCache.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -287,6 +288,30 @@ void AttackObject::GroundImpactBurst(float x) {
     Spawn(Consts::Obj::GroundCrack, {x, 0.0f});
     Spawn(Consts::Obj::DustEffect1, {x, 0.2f});
     Spawn(Consts::Obj::ExplosionParticle, {x, 1.0f});
+}
+
+engine::ParticleSystem* AttackObject::AddStunSparks(engine::GameObject& on) {
+    auto* p = on.AddComponent<engine::ParticleSystem>();
+    p->main.duration = 0.3f;
+    p->main.loop = false;
+    p->main.startLifetime = {0.3f, 0.6f};
+    p->main.startSpeed = {4.0f, 9.0f};
+    p->main.startSize = {0.5f, 1.0f};
+    p->main.playOnAwake = false;
+    p->main.simulationSpace = engine::ParticleSimulationSpace::World;
+    p->emission.rateOverTime = 0.0f;
+    p->emission.bursts = {engine::Burst{0.0f, {10.0f, 14.0f}}};
+    p->shape.radius = 0.5f;
+    p->sprite = engine::SpriteLibrary::Find("stun_crackle");
+    p->SetSortingLayerName("Effect");
+    return p;
+}
+
+void AttackObject::BreakIntoMechPieces(engine::Vec2 at, float pieceScale) {
+    Spawn(Consts::Obj::MechBrokenPieces, at, {pieceScale});
+    Spawn(Consts::Obj::ExplosionEffect4, at);
+    PlaySFX(Consts::Sfx::MechBroken1);
+    PlaySFX(Consts::Sfx::Electricle);
 }
 
 engine::SpriteRenderer* AttackObject::AddLook(const char* name, const char* sprite, int sortingOrder, bool additive) {

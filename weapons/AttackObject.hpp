@@ -9,6 +9,7 @@
 
 namespace engine {
 class Collider2D;
+class ParticleSystem;
 class SpriteRenderer;
 class GameObject;
 class Rigidbody2D;
@@ -141,6 +142,10 @@ protected:
     static bool ShockThePlayer(AttackInfo& record, engine::Vec2 from, float reach, engine::Vec2 whenCentred);
     /// Where something strikes the ground at x: the crack, the dust and the particles.
     static void GroundImpactBurst(float x);
+    /// The start-up sparks of an electric circle on `on`, stopped until played.
+    static engine::ParticleSystem* AddStunSparks(engine::GameObject& on);
+    /// A machine going to pieces at `at`: metal pieces of pieceScale, a flash and its sounds.
+    static void BreakIntoMechPieces(engine::Vec2 at, float pieceScale);
     /// The flying balls' per-step end check: below groundY while moving down (not on the first
     /// check) it bursts on the ground; more than 20 units outside the screen it just ends.
     /// Either way DeActive, and true. margins gets the screen margins checked.

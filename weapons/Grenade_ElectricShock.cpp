@@ -41,20 +41,7 @@ void Grenade_ElectricShock::Awake() {
         SR_LightningShock->blend = engine::BlendMode::Additive;
         SR_LightningShock->transform()->SetLocalScale({2.0f * kCircleRadius, 2.0f * kCircleRadius, 1.0f});
 
-        auto* p = circle->AddComponent<engine::ParticleSystem>();
-        p->main.duration = 0.3f;
-        p->main.loop = false;
-        p->main.startLifetime = {0.3f, 0.6f};
-        p->main.startSpeed = {4.0f, 9.0f};
-        p->main.startSize = {0.5f, 1.0f};
-        p->main.playOnAwake = false;
-        p->main.simulationSpace = engine::ParticleSimulationSpace::World;
-        p->emission.rateOverTime = 0.0f;
-        p->emission.bursts = {engine::Burst{0.0f, {10.0f, 14.0f}}};
-        p->shape.radius = 0.5f;
-        p->sprite = engine::SpriteLibrary::Find("stun_crackle");
-        p->SetSortingLayerName("Effect");
-        PS_ElectricCircleStarter = p;
+        PS_ElectricCircleStarter = AddStunSparks(*circle);
     }
     if (!col) col = COL_LightningStunZone;
     AttackObject::Awake();
@@ -164,11 +151,7 @@ void Grenade_ElectricShock::OnCollisionEnter2D(const engine::Collision2D& c) {
 }
 
 void Grenade_ElectricShock::Break() {
-    const engine::Vec2 p = Position2D();
-    Spawn(Consts::Obj::MechBrokenPieces, p, {0.5f});
-    Spawn(Consts::Obj::ExplosionEffect4, p);
-    PlaySFX(Consts::Sfx::MechBroken1);
-    PlaySFX(Consts::Sfx::Electricle);
+    BreakIntoMechPieces(Position2D(), 0.5f);
     IMG_AttackZone->color.a = 0.0f;
     StartCoroutine(IE_Deactive());
 }

@@ -21,6 +21,7 @@
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Generator.hpp"
+#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/PoolKind.hpp"
 #include "core/PoolStandIn.hpp"
@@ -175,16 +176,16 @@ TEST(Generator, TheFiftyFirstCharacterIsRefusedAndItsCopyStaysInThePool) {
 TEST(Generator, AnErrorInAnEntryIsLoggedAndTheCopyGoesBack) {
     GameHarness h;
     h.BuildPool();
-    StandInOf(h.Copy(118, 0))->onInit = [] { throw std::runtime_error("fuse jammed"); };
+    StandInOf(h.Copy(44, 0))->onInit = [] { throw std::runtime_error("fuse jammed"); };
     LogCapture log;
-    EXPECT_EQ(h.Spawn(118, {0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), -999);
-    EXPECT_FALSE(h.Copy(118, 0)->activeSelf());
+    EXPECT_EQ(h.Spawn(44, {0, 0}, {0, 1, 2, 3, 4, 5}), -999);
+    EXPECT_FALSE(h.Copy(44, 0)->activeSelf());
     ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back(), "SpawnObj error 118 (0) : fuse jammed");
+    EXPECT_EQ(log.lines.back(), "SpawnObj error 44 (0) : fuse jammed");
     // The next spawn takes the same copy again.
-    StandInOf(h.Copy(118, 0))->onInit = nullptr;
-    h.Spawn(118, {0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    EXPECT_TRUE(h.Copy(118, 0)->activeSelf());
+    StandInOf(h.Copy(44, 0))->onInit = nullptr;
+    h.Spawn(44, {0, 0}, {0, 1, 2, 3, 4, 5});
+    EXPECT_TRUE(h.Copy(44, 0)->activeSelf());
 }
 
 TEST(Generator, ShortDataIsRefusedBeforeTheCopyIsActivated) {
@@ -312,12 +313,15 @@ TEST(Generator, WeaponHoldersRunOut) {
 TEST(Generator, StandInsReturnToThePoolAndFreeTheirCharacterNumber) {
     GameHarness h;
     h.BuildPool();
+    // Out of the title demo: its autopilot would fight the stand-in instead of letting it leave.
+    TouchEvent::instance->TouchEventStart();
+    LevelController::instance->StopCo();
     h.Spawn(4, {0, 0});
-    h.Spawn(115, {0, 0});
+    h.Spawn(40, {0, 0});
     h.StepSeconds(3.5);
     EXPECT_FALSE(h.Copy(4, 0)->activeSelf());
-    EXPECT_TRUE(h.Copy(115, 0)->activeSelf());
+    EXPECT_TRUE(h.Copy(40, 0)->activeSelf());
     h.StepSeconds(30);
-    EXPECT_FALSE(h.Copy(115, 0)->activeSelf());
+    EXPECT_FALSE(h.Copy(40, 0)->activeSelf());
     EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
 }

@@ -106,8 +106,10 @@ TEST(HiddenLevelController, ARequestBecomesItsStageAndSpawnsItsBossOnce) {
         EnemySelecter* boss = s.Boss();
         ASSERT_TRUE(boss);
         EXPECT_EQ(boss->gameObject()->name(), c.boss);
-        // The helm boss's and the gorilla's entrances have already put them beside the player.
-        const float x = c.stage == 103 || c.stage == 101 ? Player::instance->transform()->position().x + 12.0f
+        // The helm boss's, the gorilla's and the rider's entrances have already put them beside
+        // the player.
+        const bool beside = c.stage == 103 || c.stage == 101 || c.stage == 110;
+        const float x = beside ? Player::instance->transform()->position().x + 12.0f
                                        : Cam::instance->tf->position().x + 35.0f;
         EXPECT_NEAR(boss->transform()->position().x, x, 0.5f);
         // A revive restarts the watch without a second boss.
@@ -115,7 +117,8 @@ TEST(HiddenLevelController, ARequestBecomesItsStageAndSpawnsItsBossOnce) {
         s.h.StepSeconds(3.0);
         int live = 0;
         for (EnemySelecter* e : AllObjectsInfo::SCRT_EnemyList) live += e != nullptr;
-        EXPECT_EQ(live, 1);
+        // The rider's spider is the one other.
+        EXPECT_EQ(live, c.stage == 110 ? 2 : 1);
     }
 }
 

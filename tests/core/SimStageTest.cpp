@@ -35,6 +35,7 @@ TEST(SimStage, EachStageStartsThroughTheGameManager) {
         {"area:4", Consts::Stage::Area, 4, 0, -1},
         {"area:9:hard", Consts::Stage::Area, 9, 1, -1},
         {"hidden:102", Consts::Stage::HiddenBoss, 1, 0, 102},
+        {"hidden:110", Consts::Stage::HiddenBoss, 1, 0, 110},
         {"battleship", Consts::Stage::BattleShipAttack, 0, 0, -1},
         {"tutorial", Consts::Stage::Tutorial, -1, 0, -1},
     };

@@ -49,6 +49,16 @@ public:
         return nullptr;
     }
 
+    /// Steps frames until pred holds or seconds of real time have passed; pred's last answer.
+    template <typename F>
+    bool StepUntil(F pred, double seconds) {
+        for (int i = 0; i < int(seconds / 0.02); ++i) {
+            if (pred()) return true;
+            h.StepFrames(1);
+        }
+        return pred();
+    }
+
     /// Only the test's own calls decide.
     static void Still(CommonEnemy& e) { e.StopCoroutine(e.CO_Motions); }
 

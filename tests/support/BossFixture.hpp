@@ -36,16 +36,6 @@ public:
         return *AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(e.arrayNumForAllObjectsInfo)];
     }
 
-    /// Steps frames until pred holds or seconds of real time have passed; pred's last answer.
-    template <typename F>
-    bool StepUntil(F pred, double seconds) {
-        for (int i = 0; i < int(seconds / 0.02); ++i) {
-            if (pred()) return true;
-            h.StepFrames(1);
-        }
-        return pred();
-    }
-
     /// The moves seen over tries decisions from one scene, the boss at rest; before runs ahead of
     /// each decision, before the scene is put, for what else the boss reads.
     template <typename T>
