@@ -1,10 +1,14 @@
 #include "engine/render/SpriteLibrary.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -92,7 +96,50 @@ Sprite* Upsert(const std::string& name) {
 constexpr int kMaxGrid = 64;
 constexpr float kMaxUnits = 1000.0f;
 
-bool LoadEntry(JsonReader& r, const std::string& dir, const std::string& name, const Json& e, float defaultPpu) {
+// The start of a picture's file, enough for its <svg> tag; read whole only when the tag runs past it.
+std::optional<std::string> ReadSvgHead(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(4096, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    const size_t open = text.find("<svg");
+    if (in.eof() || (open != std::string::npos && text.find('>', open) != std::string::npos)) return text;
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    return text + rest.str();
+}
+
+using SvgHeads = std::unordered_map<std::string, std::optional<std::string>>;
+
+// Hundreds of pictures: their heads are read side by side before the table is walked in order.
+SvgHeads ReadSvgHeads(const std::string& dir, const Json& sprites) {
+    std::vector<std::string> paths;
+    for (auto e = sprites.begin(); e != sprites.end(); ++e) {
+        if (!e->is_object()) continue;
+        auto f = e->find("file");
+        if (f == e->end() || !f->is_string() || !SafeRelative(f->get<std::string>())) continue;
+        paths.push_back(dir + "/" + f->get<std::string>());
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    std::vector<std::optional<std::string>> heads(paths.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < paths.size();) heads[i] = ReadSvgHead(paths[i]);
+    };
+    std::vector<std::thread> threads;
+    const size_t helpers = std::min<size_t>(7, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    for (size_t t = 0; t < helpers && t + 1 < paths.size(); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    SvgHeads out;
+    for (size_t i = 0; i < paths.size(); ++i) out.emplace(paths[i], std::move(heads[i]));
+    return out;
+}
+
+bool LoadEntry(JsonReader& r, const std::string& dir, const std::string& name, const Json& e, float defaultPpu,
+               const SvgHeads& heads) {
     const std::string at = JsonReader::Child("sprites", name.c_str());
     const size_t before = r.errorCount();
     if (!r.ExpectObject(e, at)) return false;
@@ -116,15 +163,14 @@ bool LoadEntry(JsonReader& r, const std::string& dir, const std::string& name, c
         return false;
     }
     std::string path = dir + "/" + file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto known = heads.find(path);
+    const std::optional<std::string> text = known != heads.end() ? known->second : ReadSvgHead(path);
+    if (!text) {
         r.Error(JsonReader::Child(at, "file"), "cannot read " + path);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     Vec2 px;
-    if (!SpriteLibrary::ParseSvgSize(text.str(), px)) {
+    if (!SpriteLibrary::ParseSvgSize(*text, px)) {
         r.Error(JsonReader::Child(at, "file"), file + " has no width, height or viewBox");
         return false;
     }
@@ -234,7 +280,8 @@ bool SpriteLibrary::Load(const std::string& spritesDir, ContentErrors& errors) {
     if (const auto it = doc.find("sprites"); it == doc.end()) {
         r.Error("sprites", "missing (the table of sprites is required)");
     } else if (r.ExpectObject(*it, "sprites")) {
-        for (auto e = it->begin(); e != it->end(); ++e) LoadEntry(r, dir, e.key(), *e, ppu);
+        const SvgHeads heads = ReadSvgHeads(dir, *it);
+        for (auto e = it->begin(); e != it->end(); ++e) LoadEntry(r, dir, e.key(), *e, ppu, heads);
     }
     if (const auto it = doc.find("lists"); it != doc.end()) LoadLists(r, *it);
     return errors.size() == before;

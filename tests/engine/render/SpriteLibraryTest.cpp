@@ -81,3 +81,26 @@ TEST(SpriteLibrary, RefusesFilesOutsideItsFolderAndKeepsGoodEntries) {
     SpriteLibrary::Clear();
     fs::remove_all(dir);
 }
+
+TEST(SpriteLibrary, ASizeTagFarIntoItsFileIsStillFound) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "figgan_sprites_far_tag";
+    fs::create_directories(dir);
+    // Only the head of a file is read first; a long preamble, or a tag that runs past the head,
+    // sends the reader on to the rest.
+    const std::string preamble = "<!-- " + std::string(5000, 'x') + " -->";
+    std::ofstream(dir / "far.svg") << preamble << R"(<svg width="40" height="20"></svg>)";
+    std::ofstream(dir / "split.svg") << std::string(4090, ' ') << R"(<svg width="30" height="10"></svg>)";
+    std::ofstream(dir / "sprites.json") << R"({"pixelsPerUnit": 10, "sprites": {
+        "far": {"file": "far.svg"}, "split": {"file": "split.svg"}, "twice": {"file": "far.svg"}}})";
+    SpriteLibrary::Clear();
+    EXPECT_TRUE(SpriteLibrary::Load(dir.string()));
+    for (const char* name : {"far", "twice"}) {
+        ASSERT_NE(SpriteLibrary::Find(name), nullptr) << name;
+        EXPECT_FLOAT_EQ(SpriteLibrary::Find(name)->size.x, 4.0f) << name;
+    }
+    ASSERT_NE(SpriteLibrary::Find("split"), nullptr);
+    EXPECT_FLOAT_EQ(SpriteLibrary::Find("split")->size.y, 1.0f);
+    SpriteLibrary::Clear();
+    fs::remove_all(dir);
+}
