@@ -89,24 +89,6 @@ void Enemy103::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
     if (!CounterMove()) ShowDamagedMotion(3, 0.3f);
 }
 
-bool Enemy103::CounterMove() {
-    if (defenseType != "normal" || freezingTime > 0.0f || !PlayerAlive() || isVisibleOnScreen.x <= -2.0f) return false;
-    if (engine::Random::RangeInt(0, 3) < 2) {
-        bool rising = BodyY() > 4.0f && rb && rb->velocity().y > 1.0f;
-        if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && engine::Random::RangeInt(0, 2) == 0 &&
-            (rising || Grounded())) {
-            motionCommander = 1;
-            LookAtThePlayer(true);
-            Attack();
-            return true;
-        }
-        return false;
-    }
-    if (!Grounded()) return false;
-    JumpToThePlayer();
-    return true;
-}
-
 void Enemy103::BossDeath(AttackInfo& attackInfo) {
     // Its spear never lies on the floor for the player to take.
     if (RealTimeData::kindOfStage != Consts::Stage::Area) {

@@ -59,9 +59,6 @@ private:
     Move Gate();
     /// The decision itself, with the player alive.
     Move Decide();
-    Move JumpToThePlayer();
-    /// The counter-moves of a surviving hit; true when it made one.
-    bool CounterMove();
     engine::Routine IE_Die(engine::Vec2 forceVel);
     /// Throws the held spear along d; power 0 when it only falls from a dead hand.
     bool Throw(engine::Vec2 d, float power);

@@ -96,15 +96,6 @@ AreaBoss::Move Enemy103::Decide() {
     return AirborneMove();
 }
 
-AreaBoss::Move Enemy103::JumpToThePlayer() {
-    if (!PlayerAlive() || !rb) return Move::None;
-    const Enemy* row = Row();
-    float x = row ? row->pos.x : tf->position().x;
-    float px = Player::instance->transform()->position().x;
-    rb->SetVelocity({(px - x) * Random::RangeFloat(0.4f, 0.8f), Random::RangeFloat(20.0f, 28.0f)});
-    return Move::LongJump;
-}
-
 void Enemy103::OtherJumpToTheTarget() {
     if (!rb || !Player::instance) return;
     float side = Player::instance->transform()->position().x < tf->position().x ? -1.0f : 1.0f;

@@ -56,6 +56,7 @@ void EquipmentBoss::Appear() {
 }
 
 engine::Routine EquipmentBoss::Motions() {
+    if (BeforeEntrance()) co_await YieldInstructionCache::WaitForFixedUpdate;
     co_await YieldInstructionCache::WaitForFixedUpdate;
     BodyTrailSwtich(2.0f);
     co_await YieldInstructionCache::WaitForFixedUpdate;

@@ -44,6 +44,9 @@ protected:
     virtual void SetUp(int value) = 0;
     /// The speech line (English key) of the entrance.
     virtual std::string SpeechLine() const = 0;
+    /// The loop's first step, before the entrance: a boss that calls up a companion machine here
+    /// returns true, and the entrance waits one physics step for it to settle.
+    virtual bool BeforeEntrance() { return false; }
     /// Where the entrance puts the boss: teleports 12 right of the player by default.
     virtual void Appear();
     /// Outside the hidden stages, right after "normal" is set.
@@ -72,6 +75,17 @@ protected:
     void BossDeath(AttackInfo& attackInfo) override;
     /// The class's reaction to a hit it survives (frame step 9).
     void AfterHit(AttackInfo& attackInfo, bool blocked) override = 0;
+
+    /// The leap at the player: toward his x by 0.4 to 0.8 of the gap, 20 to 28 up; None while he
+    /// is down.
+    Move JumpToThePlayer();
+    /// The counter-moves of a surviving hit (spear and gem bosses): only in "normal", not stunned,
+    /// the player up and the boss on screen; with chance 2 in 3 a strike when he is in reach (a
+    /// 1-in-2 roll, rising high or on the floor), else on the floor CounterJump. True when it
+    /// made one.
+    bool CounterMove();
+    /// The jump of CounterMove: the leap at the player unless the class dodges otherwise.
+    virtual void CounterJump() { JumpToThePlayer(); }
 
     float HpMultiply() const override { return 1.15f; }
     /// The entrance script, then the ticks until the registry hp falls to 0.

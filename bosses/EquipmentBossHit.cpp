@@ -13,6 +13,7 @@
 #include "core/Generator.hpp"
 #include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -89,4 +90,31 @@ void EquipmentBoss::BossDeath(AttackInfo& attackInfo) {
     else CO_Die = StartCoroutine(HiddenStageDeath(attackInfo.force));
     const Enemy* row = Row();
     if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+}
+
+AreaBoss::Move EquipmentBoss::JumpToThePlayer() {
+    if (!PlayerAlive() || !rb) return Move::None;
+    const Enemy* row = Row();
+    float x = row ? row->pos.x : tf->position().x;
+    float px = Player::instance->transform()->position().x;
+    rb->SetVelocity({(px - x) * engine::Random::RangeFloat(0.4f, 0.8f), engine::Random::RangeFloat(20.0f, 28.0f)});
+    return Move::LongJump;
+}
+
+bool EquipmentBoss::CounterMove() {
+    if (defenseType != "normal" || freezingTime > 0.0f || !PlayerAlive() || isVisibleOnScreen.x <= -2.0f) return false;
+    if (engine::Random::RangeInt(0, 3) < 2) {
+        bool rising = BodyY() > 4.0f && rb && rb->velocity().y > 1.0f;
+        if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && engine::Random::RangeInt(0, 2) == 0 &&
+            (rising || Grounded())) {
+            motionCommander = 1;
+            LookAtThePlayer(true);
+            Attack();
+            return true;
+        }
+        return false;
+    }
+    if (!Grounded()) return false;
+    CounterJump();
+    return true;
 }

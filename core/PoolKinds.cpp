@@ -17,6 +17,8 @@
 #include "bosses/Enemy101.hpp"
 #include "bosses/Enemy102.hpp"
 #include "bosses/Enemy103.hpp"
+#include "bosses/Enemy104.hpp"
+#include "bosses/Enemy105.hpp"
 #include "bosses/Enemy107.hpp"
 #include "bosses/Enemy108.hpp"
 #include "bosses/Enemy109.hpp"
@@ -226,6 +228,16 @@ TemplateSpec Shield() {
     return Spec(Layers::Default, "Untagged", Body::Dynamic, 1.0f, {Box({1.0f, 1.6f}, {}, false), circle});
 }
 
+// A turret body that only meets the floor, and its beam: a long trigger along the barrel.
+TemplateSpec BeamTurret() {
+    ShapeSpec body = Circle(0.7f, false);
+    body.child = "Body";
+    body.childLayer = Layers::FloorOnly;
+    ShapeSpec beam = Box({40.0f, 0.6f}, {21.1f, 0.0f});
+    beam.child = "Beam";
+    return Spec(Layers::HostileAttack, "AttackZone", Body::Dynamic, 0.0f, {beam, body});
+}
+
 // Enemies are dark slate against the near-white player, with the rig's red cape as accent.
 constexpr engine::Color kEnemyColor{0.36f, 0.34f, 0.44f, 1.0f};
 constexpr engine::Color kBossColor{0.22f, 0.2f, 0.28f, 1.0f};
@@ -339,6 +351,8 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 101: FighterRig::BuildOnto<Enemy101>(root, o); break;
         case 102: FighterRig::BuildOnto<Enemy102>(root, o); break;
         case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
+        case 104: FighterRig::BuildOnto<Enemy104>(root, o); break;
+        case 105: FighterRig::BuildOnto<Enemy105>(root, o); break;
         case 107: FighterRig::BuildOnto<Enemy107>(root, o); break;
         case 108: FighterRig::BuildOnto<Enemy108>(root, o); break;
         case 109: FighterRig::BuildOnto<Enemy109>(root, o); break;
@@ -371,9 +385,8 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.playerSide = false;
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
-        if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 103) || classNumber == 107 ||
-            classNumber == 108 || classNumber == 109 || classNumber == 110) {
-            // Area bosses and the equipment bosses: a long fight, a quicker step and a longer reach
+        if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 110)) {
+            // Area bosses and the hidden-stage bosses: a long fight, a quicker step and a longer reach
             // than the grunts, and a darker body that sets off their helm and cape.
             o.color = kBossColor;
             o.maxHP = 450.0f;
@@ -459,15 +472,16 @@ std::vector<PoolKind> BuildKinds() {
         Spec(L::HostileAttack, "Untagged", Body::Dynamic, 2.0f, {Circle(0.9f)}),
         [](ThrowingWeapon& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }));
     k.push_back(Character(38, 103, 2, Fighter({1.4f, 4.2f})));
-    k.push_back(Bound<BlastTrap>(39, "BlastTrap", 10, 5, &AOI::SCRT_BlastTrap, kCopy, Zone(L::HostileAttack, Circle(1.0f)),
-        [](BlastTrap& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }, 10.0f));
+    k.push_back(Bound<BlastTrap>(39, "BlastTrap", 10, 5, &AOI::SCRT_BlastTrap, kCopy, BeamTurret(),
+        [](BlastTrap& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }));
     k.push_back(Character(40, 104, 2, Fighter({1.4f, 4.2f})));
     k.push_back(Dressed<BackgroundStone>(41, "BackgroundStone", 20, Visual(), &AOI::SCRT_BackgroundStone, 1,
         [](BackgroundStone& s, const SpawnCall& a) { s.Init(a.f(0), static_cast<float>(a.copyIndex)); }));
     k.push_back(Dressed<ExplosionIceParticle>(42, "ExplosionIceParticle", 10, Visual()));
     k.push_back(Character(43, 105, 2, Fighter({1.4f, 4.2f})));
-    k.push_back(Bound<ElectricPet>(44, "ElectricPet", 6, 6, &AOI::SCRT_ElectricPet, kCopy, Shot(L::HostileAttack, Circle(0.6f)),
-        [](ElectricPet& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }, 10.0f));
+    // No trigger: a pet harms only through its discharge, and the body only spins it.
+    k.push_back(Bound<ElectricPet>(44, "ElectricPet", 8, 6, &AOI::SCRT_ElectricPet, kCopy, Spec(L::Default, "Untagged", Body::Dynamic, 0.0f),
+        [](ElectricPet& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }));
     k.push_back(Bound<LightningStunEffect>(45, "LightningStunEffect", 20, 1, &AOI::SCRT_LightningStunEffect, kCopy, Visual(),
         [](LightningStunEffect& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }));
     k.push_back(Character(46, 106, 2, Fighter({1.4f, 4.2f})));

@@ -106,9 +106,9 @@ TEST(HiddenLevelController, ARequestBecomesItsStageAndSpawnsItsBossOnce) {
         EnemySelecter* boss = s.Boss();
         ASSERT_TRUE(boss);
         EXPECT_EQ(boss->gameObject()->name(), c.boss);
-        // The helm boss's, the gorilla's and the rider's entrances have already put them beside
-        // the player.
-        const bool beside = c.stage == 103 || c.stage == 101 || c.stage == 110;
+        // The entrances of the gorilla, the helm boss, the first gem bosses and the rider have
+        // already put them beside the player.
+        const bool beside = c.stage == 101 || (c.stage >= 103 && c.stage <= 105) || c.stage == 110;
         const float x = beside ? Player::instance->transform()->position().x + 12.0f
                                        : Cam::instance->tf->position().x + 35.0f;
         EXPECT_NEAR(boss->transform()->position().x, x, 0.5f);
