@@ -38,6 +38,8 @@ protected:
     /// The frame's set-up: clip, run speed, bare hands; then SetUpOwn.
     void SetUp(int value) override;
     bool BeforeEntrance() override;
+    /// Outside the hidden stages it jumps in toward the camera's centre.
+    void EntranceOutsideHiddenStage() override { AppearJump(); }
     void AfterHit(AttackInfo& attackInfo, bool blocked) override;
     void BossDeath(AttackInfo& attackInfo) override;
     /// The evasive jump of a surviving hit.

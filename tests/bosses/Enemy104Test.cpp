@@ -44,6 +44,11 @@ public:
         return e;
     }
     bool BeamOn(const BlastTrap& t) const { return t.COL_Attack->enabled(); }
+    void Reset() {
+        if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->GO_Container->SetActive(false);
+        h.pool()->DeActiveAllObject();
+        AllObjectsInfo::Reset();
+    }
     // Seconds the turret keeps shooting, and the beams it fired meanwhile.
     std::pair<double, int> Salvo(BlastTrap& t, double limit) {
         double s = 0.0;
@@ -234,6 +239,47 @@ TEST_F(Enemy104Test, TheTurretGoesWithItsBoss) {
         if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->GO_Container->SetActive(false);
         h.pool()->DeActiveAllObject();
         AllObjectsInfo::Reset();
+    }
+}
+
+// A hidden stage pays the gem reward and ends the stage; a normal area gives the area-boss
+// death with its score, and the entrance there is a jump in, fighting at once.
+TEST_F(Enemy104Test, TheEntranceAndTheDeathFitTheStage) {
+    struct Case {
+        const char* what;
+        int stage;
+        bool flag;
+        int score;
+        int rewardGems;  // stored "currentGemCountForGemBoss" minus "playerGem"
+    } cases[] = {
+        {"hidden stage", Consts::Stage::HiddenBoss, true, 0, 5},
+        {"normal area", Consts::Stage::Area, false, 3000, -50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealTimeData::kindOfStage = c.stage;
+        RealTimeData::score = 0;
+        HiddenLevelController::hiddenBossDie = false;
+        FileManager::SetInt(File::PlayerGem, 50);
+        FileManager::SetInt(File::CurrentGemCountForGemBoss, 0);
+        Enemy104* e = Spawn<Enemy104>(kBoss, {20, 0});
+        ASSERT_NE(e, nullptr);
+        h.StepSeconds(0.2);
+        if (c.stage == Consts::Stage::Area) {
+            EXPECT_EQ(e->defenseType, "normal") << "no speech outside the hidden stages";
+            EXPECT_TRUE(e->entranceDone);
+        } else {
+            EXPECT_EQ(e->defenseType, "justNoDamage");
+            e->defenseType = "normal";
+        }
+        e->Damaged(Hit(static_cast<int>(e->hp) + 1));
+        h.StepSeconds(0.5);
+        EXPECT_EQ(HiddenLevelController::hiddenBossDie, c.flag);
+        EXPECT_EQ(RealTimeData::score, c.score);
+        EXPECT_EQ(FileManager::GetInt(File::CurrentGemCountForGemBoss) - 50, c.rewardGems);
+        h.StepSeconds(3.5);
+        EXPECT_FALSE(e->gameObject()->activeSelf()) << "back in the pool";
+        Reset();
     }
 }
 
