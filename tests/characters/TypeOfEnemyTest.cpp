@@ -87,7 +87,8 @@ public:
 
 TEST_F(TypeOfEnemyTest, SetUpScalesHitPointsAndSpeedByLevelAreaAndDifficulty) {
     // Templates have 100 hit points and running speed 8; pool kind 0 is class 0 (factor 1.2),
-    // 40 class 104 (1.15), 81 class 500 (1). A hard life of copy 0 comes first, so the normal
+    // 81 class 500 (1); 40 is the first gem boss (1.15) on the boss template of 450 hit points,
+    // which runs at 20 with no capes and waits out its entrance unhurtable. A hard life of copy 0 comes first, so the normal
     // lives after it show that nothing compounds.
     struct Case {
         const char* what;
@@ -98,8 +99,8 @@ TEST_F(TypeOfEnemyTest, SetUpScalesHitPointsAndSpeedByLevelAreaAndDifficulty) {
         {"hard area 5, level 3", 0, 0, 1, 5, 3, 0, 2.7744f, 11},
         {"normal area 5, level 3", 0, 0, 0, 5, 3, 0, 2.312f, 8},
         {"normal area 1, level 0", 0, 0, 0, 1, 0, 0, 1.3f, 8},
-        {"hidden stage, hidden level 2", 40, 1, 0, 5, 9, 2, 1.426f, 8},
-        {"hidden stage, hidden level 0", 40, 1, 0, 5, 9, 0, 1.15f, 8},
+        {"hidden stage, hidden level 2", 40, 1, 0, 5, 9, 2, 4.5f * 1.426f, 20},
+        {"hidden stage, hidden level 0", 40, 1, 0, 5, 9, 0, 4.5f * 1.15f, 20},
         {"difficulty outside the two", 0, 0, 2, 5, 3, 0, 1.0f, 8},
         {"battleship: no area term", 81, 2, 0, 4, 9, 3, 1.36f, 8},
     };
@@ -118,7 +119,7 @@ TEST_F(TypeOfEnemyTest, SetUpScalesHitPointsAndSpeedByLevelAreaAndDifficulty) {
         EXPECT_EQ(e->runningSpeed, c.speed);
         // The battleship's fighter waits out of sight, unhurtable, until it drops in.
         const bool fighter = e->kindOfCharacter == 500;
-        EXPECT_EQ(e->defenseType, fighter ? "justNoDamage" : "normal");
+        EXPECT_EQ(e->defenseType, fighter || e->kindOfCharacter == 104 ? "justNoDamage" : "normal");
         Enemy& row = Row(e);
         EXPECT_EQ(row.hp, e->hp);
         EXPECT_EQ(row.objName, e->gameObject()->name());
