@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "bosses/ElectricPet.hpp"
+
 #include "weapons/ShockStunTrap.hpp"
 
 #include <map>
@@ -176,14 +178,16 @@ TEST(Generator, TheFiftyFirstCharacterIsRefusedAndItsCopyStaysInThePool) {
 TEST(Generator, AnErrorInAnEntryIsLoggedAndTheCopyGoesBack) {
     GameHarness h;
     h.BuildPool();
-    StandInOf(h.Copy(44, 0))->onInit = [] { throw std::runtime_error("fuse jammed"); };
+    // A copy whose behaviour went missing makes its entry throw.
+    ElectricPet* pet = AllObjectsInfo::SCRT_ElectricPet[0];
+    AllObjectsInfo::SCRT_ElectricPet[0] = nullptr;
     LogCapture log;
     EXPECT_EQ(h.Spawn(44, {0, 0}, {0, 1, 2, 3, 4, 5}), -999);
     EXPECT_FALSE(h.Copy(44, 0)->activeSelf());
     ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back(), "SpawnObj error 44 (0) : fuse jammed");
+    EXPECT_EQ(log.lines.back(), "SpawnObj error 44 (0) : no behaviour bound to the copy");
     // The next spawn takes the same copy again.
-    StandInOf(h.Copy(44, 0))->onInit = nullptr;
+    AllObjectsInfo::SCRT_ElectricPet[0] = pet;
     h.Spawn(44, {0, 0}, {0, 1, 2, 3, 4, 5});
     EXPECT_TRUE(h.Copy(44, 0)->activeSelf());
 }
@@ -317,11 +321,11 @@ TEST(Generator, StandInsReturnToThePoolAndFreeTheirCharacterNumber) {
     TouchEvent::instance->TouchEventStart();
     LevelController::instance->StopCo();
     h.Spawn(4, {0, 0});
-    h.Spawn(40, {0, 0});
+    h.Spawn(93, {0, 0});
     h.StepSeconds(3.5);
     EXPECT_FALSE(h.Copy(4, 0)->activeSelf());
-    EXPECT_TRUE(h.Copy(40, 0)->activeSelf());
+    EXPECT_TRUE(h.Copy(93, 0)->activeSelf());
     h.StepSeconds(30);
-    EXPECT_FALSE(h.Copy(40, 0)->activeSelf());
+    EXPECT_FALSE(h.Copy(93, 0)->activeSelf());
     EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
 }
