@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/Enemy106.hpp"
 #include "characters/AttackInfo.hpp"
 #include "characters/Player.hpp"
 #include "characters/TypeOfEnemy.hpp"
@@ -47,6 +48,7 @@ void FlyingLightningBallRobot::Init(engine::Transform* parentCharacter, std::vec
     TF_ParentCharacter = parentCharacter;
     SCRT_ParentCharacter = parentCharacter ? parentCharacter->gameObject()->GetComponent<TypeOfEnemy>() : nullptr;
     SetUp(static_cast<int>(data[0]), 0.5f, 100.0f, data[4]);
+    if (auto* boss = dynamic_cast<Enemy106*>(SCRT_ParentCharacter)) boss->SetFlyingLightningBallRobot(this);
     moveSpeed = data[1];
     notUse = static_cast<int>(data[2]);
     lightningBallMoveSpeed = data[3];

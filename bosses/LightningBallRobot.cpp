@@ -83,6 +83,7 @@ void LightningBallRobot::Awake() {
     p->main.simulationSpace = engine::ParticleSimulationSpace::World;
     p->emission.rateOverTime = 40.0f;
     p->emission.bursts = {engine::Burst{0.0f, {18.0f, 24.0f}}};
+    p->shape.shapeType = engine::ParticleShapeType::Circle;
     p->shape.radius = 0.8f;
     p->sprite = engine::SpriteLibrary::Find("stun_crackle");
     p->blend = engine::BlendMode::Additive;

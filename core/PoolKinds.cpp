@@ -19,6 +19,7 @@
 #include "bosses/Enemy103.hpp"
 #include "bosses/Enemy104.hpp"
 #include "bosses/Enemy105.hpp"
+#include "bosses/Enemy106.hpp"
 #include "bosses/Enemy107.hpp"
 #include "bosses/Enemy108.hpp"
 #include "bosses/Enemy109.hpp"
@@ -353,6 +354,7 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
         case 103: FighterRig::BuildOnto<Enemy103>(root, o); break;
         case 104: FighterRig::BuildOnto<Enemy104>(root, o); break;
         case 105: FighterRig::BuildOnto<Enemy105>(root, o); break;
+        case 106: FighterRig::BuildOnto<Enemy106>(root, o); break;
         case 107: FighterRig::BuildOnto<Enemy107>(root, o); break;
         case 108: FighterRig::BuildOnto<Enemy108>(root, o); break;
         case 109: FighterRig::BuildOnto<Enemy109>(root, o); break;
