@@ -61,10 +61,10 @@ TEST_F(BigMechSpiderTest, TheRiderCallsItUpWithItsOwnHealthAndItWalksInFromTheRi
     const float right = Cam::instance->transform()->position().x + Cam::instance->screenSize.x;
     EXPECT_GT(spider->tf->position().x, right) << "it starts just outside the view";
     // Spawned 17 right of the player, it runs in to 5 beyond that and stops.
-    ASSERT_TRUE([&] {
+    ASSERT_TRUE(([&, spider = spider] {
         for (int i = 0; i < 400 && spider->defenseType != "normal"; ++i) h.StepPhysics(1);
         return spider->defenseType == "normal";
-    }());
+    }()));
     EXPECT_NEAR(spider->tf->position().x, 22.0f, 1.5f);
     EXPECT_EQ(rider->SCRT_BigMechSpider, spider);
 }

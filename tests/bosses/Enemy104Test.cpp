@@ -26,7 +26,6 @@ namespace {
 using File = Consts::File;
 using engine::Vec2;
 constexpr int kBoss = 40;
-constexpr int kTurret = Consts::Obj::BlastTrap;
 
 class Enemy104Test : public BossFixture {
 public:

@@ -44,7 +44,7 @@ TEST_F(SpiderRiderTest, RunsToItsSpiderJumpsOnAndRidesItFacingWithIt) {
     auto [rider, spider] = Pair(0.0f);
     ASSERT_NE(spider, nullptr);
     EXPECT_EQ(rider->defenseType, "justNoDamage");
-    ASSERT_TRUE(StepUntil([&] { return spider->connectStatus == Status::Carrying; }, 12.0))
+    ASSERT_TRUE(StepUntil([&, spider = spider] { return spider->connectStatus == Status::Carrying; }, 12.0))
         << "the rider reached and mounted its spider";
     EXPECT_EQ(rider->defenseType, "normal");
     EXPECT_EQ(rider->look, Enemy110::LookAt::WithBigMechSpider);
@@ -109,7 +109,7 @@ TEST_F(SpiderRiderTest, AHitWhileThePlayerIsDownTakesNothing) {
 TEST_F(SpiderRiderTest, WhenTheSpiderBreaksItLeapsOffTowardPlusXAndFightsOnFoot) {
     auto [rider, spider] = Pair(-10.0f);
     ASSERT_NE(spider, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return spider->connectStatus == Status::Carrying; }, 12.0));
+    ASSERT_TRUE(StepUntil([&, spider = spider] { return spider->connectStatus == Status::Carrying; }, 12.0));
     Still(*rider);
     rider->FaceLeft(true);
     rider->hp = rider->maxHP * 0.2f;
@@ -133,7 +133,7 @@ TEST_F(SpiderRiderTest, WhenTheSpiderBreaksItLeapsOffTowardPlusXAndFightsOnFoot)
 TEST_F(SpiderRiderTest, ARiderThatDiesAboardStaysSeatedUntilParked) {
     auto [rider, spider] = Pair(-10.0f);
     ASSERT_NE(spider, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return spider->connectStatus == Status::Carrying; }, 12.0));
+    ASSERT_TRUE(StepUntil([&, spider = spider] { return spider->connectStatus == Status::Carrying; }, 12.0));
     rider->Damaged(Hit(100000));
     ASSERT_LE(rider->hp, 0.0f);
     EXPECT_TRUE(HiddenLevelController::hiddenBossDie) << "its death ends the gem stage";
