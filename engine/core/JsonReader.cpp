@@ -1,7 +1,6 @@
 #include "engine/core/JsonReader.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,7 +8,8 @@
 #include <limits>
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include "engine/core/ParallelFor.hpp"
 
 namespace engine {
 
@@ -145,22 +145,12 @@ void JsonReader::ForEachFile(const std::string& dir, const char* what, ContentEr
         bool ok = false;
     };
     std::vector<Parsed> parsed(files.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < files.size();) {
-            Parsed& p = parsed[i];
-            p.name = files[i].lexically_normal().lexically_relative(base).generic_string();
-            JsonReader r(p.name, p.errors);
-            p.ok = r.ParseFile(files[i].string(), p.doc);
-        }
-    };
-    const size_t helpers = std::min<size_t>(files.size() > 0 ? files.size() - 1 : 0,
-                                            std::max(1u, std::thread::hardware_concurrency()) - 1);
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (size_t t = 0; t < std::min<size_t>(helpers, 7); ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
+    ParallelFor(files.size(), [&](size_t i) {
+        Parsed& p = parsed[i];
+        p.name = files[i].lexically_normal().lexically_relative(base).generic_string();
+        JsonReader r(p.name, p.errors);
+        p.ok = r.ParseFile(files[i].string(), p.doc);
+    });
     for (Parsed& p : parsed) {
         for (const std::string& m : p.errors.messages()) errors.Add(m);
         JsonReader r(p.name, errors);

@@ -1,19 +1,18 @@
 #include "engine/render/SpriteLibrary.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/ParallelFor.hpp"
 #include "engine/core/Paths.hpp"
 
 namespace engine {
@@ -124,15 +123,7 @@ SvgHeads ReadSvgHeads(const std::string& dir, const Json& sprites) {
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     std::vector<std::optional<std::string>> heads(paths.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < paths.size();) heads[i] = ReadSvgHead(paths[i]);
-    };
-    std::vector<std::thread> threads;
-    const size_t helpers = std::min<size_t>(7, std::max(1u, std::thread::hardware_concurrency()) - 1);
-    for (size_t t = 0; t < helpers && t + 1 < paths.size(); ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
+    ParallelFor(paths.size(), [&](size_t i) { heads[i] = ReadSvgHead(paths[i]); });
     SvgHeads out;
     for (size_t i = 0; i < paths.size(); ++i) out.emplace(paths[i], std::move(heads[i]));
     return out;
