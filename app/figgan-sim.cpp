@@ -31,6 +31,7 @@
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
+#include "engine/core/StartupHeap.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #ifdef FIGGAN_SIM_DRAWS_FRAMES
@@ -106,6 +107,7 @@ static std::string Outcome(const game::SimStats& stats) {
 }
 
 int main(int argc, char** argv) {
+    engine::PrepareStartupHeap();
     std::string error;
     auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -11,6 +11,7 @@
 #include "core/SimStage.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
+#include "engine/core/StartupHeap.hpp"
 #include "engine/core/SystemLayer.hpp"
 #include "engine/core/sdl/DesktopDriver.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
@@ -38,6 +39,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::PrepareStartupHeap();
     engine::InstallSdlSystemLayer();
     // The game keeps its settings itself; the one option is a developer's shortcut into a stage.
     std::optional<game::SimStage> stage;

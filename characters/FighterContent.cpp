@@ -17,8 +17,8 @@ struct Loaded {
 const Loaded& Content() {
     static const Loaded loaded = [] {
         Loaded l;
-        engine::SpriteLibrary::EnsureLoaded();
-        l.library->LoadDirectory(engine::Paths::ContentDir() + "/anim", l.errors);
+        // The rigs name sprites: the sprite table loads beside the clips and rigs, before their link.
+        l.library->LoadDirectory(engine::Paths::ContentDir() + "/anim", l.errors, [] { engine::SpriteLibrary::EnsureLoaded(); });
         if (!l.errors.empty()) engine::Log::Error("animation content:\n", l.errors.Joined());
         return l;
     }();

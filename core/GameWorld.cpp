@@ -42,6 +42,8 @@ engine::ContentErrors CheckContent() {
         for (const std::string& m : errors.messages()) all.Add(m);
     };
     std::thread sounds([] { LoadedSounds(); });
+    // First: the animations load with the sprite table beside them. The messages keep their order.
+    FighterContent::Library();
     add(engine::SpriteLibrary::loadErrors());
     add(engine::SortingLayers::loadErrors());
     add(FighterContent::LoadErrors());

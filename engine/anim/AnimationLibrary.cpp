@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include <thread>
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/PropertyBindings.hpp"
 #include "engine/anim/RigLoader.hpp"
@@ -162,9 +163,13 @@ struct AnimationLibrary::ParsedFile {
     const Json& doc;
 };
 
-void AnimationLibrary::LoadDirectory(const std::string& dir, ContentErrors& errors) {
+void AnimationLibrary::LoadDirectory(const std::string& dir, ContentErrors& errors,
+                                     const std::function<void()>& beside) {
+    std::thread besideThread;
+    if (beside) besideThread = std::thread(beside);
     JsonReader::ForEachFile(dir, "animation", errors,
                             [this](JsonReader& r, const Json& doc) { LoadParsed(r, ParsedFile{doc}); });
+    if (besideThread.joinable()) besideThread.join();
     Link(errors);
 }
 

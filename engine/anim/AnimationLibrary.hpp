@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,8 +37,10 @@ class JsonReader;
 class AnimationLibrary final {
 public:
     /// Loads every .json file below dir in path order, then links. File names in messages are
-    /// relative to dir's parent ("anim/fighter.json").
-    void LoadDirectory(const std::string& dir, ContentErrors& errors);
+    /// relative to dir's parent ("anim/fighter.json"). beside, when given, runs on a thread of
+    /// its own while the files are read and is done when this returns (the sprite table's load:
+    /// loading and linking look at no sprite; the lint after them does).
+    void LoadDirectory(const std::string& dir, ContentErrors& errors, const std::function<void()>& beside = {});
     /// One file's text, as if read from a file so named (tests, tools). Call Link afterwards.
     void LoadText(const std::string& text, const std::string& fileName, ContentErrors& errors);
     /// Resolves every state's clip slot, checks default and exit states and the rigs' paths.

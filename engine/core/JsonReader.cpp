@@ -155,8 +155,9 @@ void JsonReader::ForEachFile(const std::string& dir, const char* what, ContentEr
         for (const std::string& m : p.errors.messages()) errors.Add(m);
         JsonReader r(p.name, errors);
         if (p.ok) load(r, p.doc);
-        p.doc = Json();
     }
+    // Taking the parsed trees apart costs as much as a third of their loading.
+    ParallelFor(parsed.size(), [&](size_t i) { parsed[i].doc = Json(); });
 }
 
 std::string JsonReader::Child(const std::string& path, const char* key) {

@@ -71,6 +71,11 @@ void GameObject::CollectDeactivating(std::vector<GameObject*>& out) {
 }
 
 void GameObject::ActivateTree() {
+    // An object with nothing on or below it, as every rig node is when made: no hook to run.
+    if (components_.empty() && transform_.children().empty()) {
+        activeInHierarchy_ = true;
+        return;
+    }
     std::vector<GameObject*> nodes;
     CollectActivating(nodes);
     for (GameObject* g : nodes) g->activeInHierarchy_ = true;
@@ -94,6 +99,10 @@ void GameObject::ActivateTree() {
 }
 
 void GameObject::DeactivateTree() {
+    if (components_.empty() && transform_.children().empty()) {
+        activeInHierarchy_ = false;
+        return;
+    }
     std::vector<GameObject*> nodes;
     CollectDeactivating(nodes);
     for (GameObject* g : nodes) g->activeInHierarchy_ = false;

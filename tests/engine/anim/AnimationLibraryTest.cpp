@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/render/SpriteLibrary.hpp"
 #include "tests/engine/anim/AnimTestRig.hpp"
@@ -114,6 +117,27 @@ TEST(AnimationLibrary, LintChecksSpriteReferences) {
     EXPECT_NE(all.find("s.json: clips[0].curves[1]: 'sprite' needs a \"sprites\" list"), std::string::npos) << all;
     EXPECT_NE(all.find("s.json: clips[0].curves[2]: 'color.r' takes no \"sprites\" list"), std::string::npos) << all;
     EXPECT_EQ(errors.size(), 4u) << all;
+}
+
+TEST(AnimationLibrary, WorkBesideTheLoadIsDoneWhenItReturnsAndChangesNothing) {
+    const std::string dir = std::string(FIGGAN_SOURCE_CONTENT_DIR) + "/anim";
+    engine::AnimationLibrary alone;
+    engine::ContentErrors aloneErrors;
+    alone.LoadDirectory(dir, aloneErrors);
+    engine::AnimationLibrary withBeside;
+    engine::ContentErrors besideErrors;
+    std::atomic<int> runs{0};
+    std::thread::id besideThread;
+    withBeside.LoadDirectory(dir, besideErrors, [&] {
+        besideThread = std::this_thread::get_id();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // outlasts a quick load
+        ++runs;
+    });
+    EXPECT_EQ(runs.load(), 1);
+    EXPECT_NE(besideThread, std::this_thread::get_id());
+    EXPECT_EQ(besideErrors.messages(), aloneErrors.messages());
+    ASSERT_EQ(withBeside.clips().size(), alone.clips().size());
+    for (size_t i = 0; i < alone.clips().size(); ++i) EXPECT_EQ(withBeside.clips()[i]->name, alone.clips()[i]->name);
 }
 
 TEST(AnimationLibrary, MissingFolderIsReported) {
