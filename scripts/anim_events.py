@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the animation events of the fighter's base clips into content/anim/figgan.json.
 
-The clips' curves are authored elsewhere; this table is the one place their timed events are
-kept. Run it after changing the table (or the clips' lengths) and commit both files:
+The clips' curves are authored elsewhere; this table is the one place the base clips' timed
+events are kept. Clips the table does not name (the bosses' own moves) keep the events authored
+in figgan.json. Run it after changing the table (or the clips' lengths) and commit both files:
 
     python3 scripts/anim_events.py
 """
@@ -162,8 +163,9 @@ def events_for(name, length):
             ev(0.5, "BodyTrailSwtich", float=0.0),
             ev(round(length - 0.02, 3), "AttackingNowOFF"),
         ],
-        # A hit ends any swing it interrupts.
-        "Figgan_Damaged0": [ev(0, "AttackZoneColOn", string="BoxCol"), ev(0, "AttackingNowOFF")],
+        # A hit ends any swing it interrupts; a weapon boss answers as it recovers.
+        "Figgan_Damaged0": [ev(0, "AttackZoneColOn", string="BoxCol"), ev(0, "AttackingNowOFF"),
+                            ev(0.4, "DefenceAndAttack", int=2)],
         "Figgan_Throwing0": [ev(0.2, "PlaySound", int=SFX_ATTACK[4]), ev(0.2, "Throwing", int=0)],
         "Figgan_SpecialMotion0": spin(length),
         "Figgan_SpecialMotion1": spin(length),
@@ -178,6 +180,8 @@ def main():
     data = json.loads(CLIPS.read_text())
     for clip in data["clips"]:
         events = events_for(clip["name"], clip["length"])
+        if events is None:
+            continue
         clip.pop("events", None)
         if events:
             assert all(0 <= e["time"] <= clip["length"] for e in events), clip["name"]

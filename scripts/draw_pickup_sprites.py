@@ -218,7 +218,8 @@ def main():
         table["sprites"][sprite] = {"file": sprite + ".svg", "pivot": [0.5, 0.5], "width": width}
     table["lists"].update(lists)
     etc = table["lists"].get("etcSpriteList", [])
-    for i, sprite in ((4, "stun_ball_closed"), (5, "stun_ball_open"), (6, "icon_cape"), (7, "etc_colour_icon"),
+    # 6 and 7 are the equipment list's cape and colour panes, whose pictures are drawn with that list.
+    for i, sprite in ((4, "stun_ball_closed"), (5, "stun_ball_open"), (6, "cape_tintable"), (7, "player_colour_icon"),
                       (8, "etc_play_icon"), (9, "metal_scrap")):
         while len(etc) <= i:
             etc.append(sprite)

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the curves of the player's weapon clips and the clip lists they are chosen from into
-content/anim/figgan.json: per weapon kind the idle, tap attacks, swipe, throw, catch, charged
-moves, combos and landing-slam follow-ups. Their events are kept in scripts/anim_events.py; run
-both after a change and commit the result:
+"""Writes the curves of the player's weapon clips and the player's entries of the clip lists they
+are chosen from into content/anim/figgan.json: per weapon kind the idle, tap attacks, swipe,
+throw, catch, charged moves, combos and landing-slam follow-ups. The enemies' and bosses' clips
+and list entries live in that file itself and are left as they are. The player clips' events are
+kept in scripts/anim_events.py; run both after a change and commit the result (on an unchanged
+tree both leave the file as it is):
 
     python3 scripts/player_clips.py && python3 scripts/anim_events.py
 """
@@ -141,30 +143,42 @@ def player_clips():
     ]
 
 
-# The player's clip lists by weapon kind; an index the fighters' tables name but no weapon kind
-# uses repeats the list's first clip.
-def clip_lists(existing):
-    def fill(names, size, filler):
-        return [names.get(i, filler) for i in range(size)]
+# The player's entries of the clip lists, by weapon kind. The lists are shared: the enemies' and
+# bosses' entries (and the clips they name) are authored in figgan.json itself, so only the
+# entries named here are set; every other entry stays as the file has it, and a list shorter than
+# the player needs is padded with its filler.
+PLAYER_ENTRIES = {
+    # list: (size the player needs, filler, {index: clip})
+    "idle": (6, "Figgan_Idle0", {0: "Figgan_Idle0", 1: "Figgan_Idle1", 2: "Figgan_Idle2", 3: "Figgan_Idle3",
+                                 5: "Figgan_Idle5"}),
+    "run": (2, "Figgan_Run0", {0: "Figgan_Run0", 1: "Figgan_Run0"}),
+    "landing": (1, "Figgan_Landing0", {0: "Figgan_Landing0"}),
+    "weaponAttackFirst": (6, "Figgan_WeaponAttackFirst0",
+                          {i: f"Figgan_WeaponAttackFirst{i}" for i in range(6)}),
+    "weaponAttackSecond": (6, "Figgan_WeaponAttackSecond0",
+                           {i: f"Figgan_WeaponAttackSecond{i}" for i in range(6)}),
+    "throwing": (2, "Figgan_Throwing0", {0: "Figgan_Throwing0", 1: "Figgan_Throwing1"}),
+    "swipeAttack": (2, "Figgan_SwipeAttack0", {0: "Figgan_SwipeAttack0", 1: "Figgan_SwipeAttack1"}),
+    "guard": (4, "Figgan_Guard0", {0: "Figgan_Guard0", 3: "Figgan_Guard3"}),
+    "specialAttack": (14, "Figgan_SpecialAttack0", {6: "Figgan_SpecialAttack6", 12: "Figgan_SpecialAttack12",
+                                                     13: "Figgan_SpecialAttack13"}),
+    "specialMotion": (1, "Figgan_SpecialMotionBow0", {0: "Figgan_SpecialMotionBow0"}),
+    "comboForFist": (1, "Figgan_Combo_Fist0", {0: "Figgan_Combo_Fist0"}),
+    "comboForSword": (2, "", {0: "Figgan_Combo_SwordLanding0", 1: "Figgan_Combo_SwordSpinAttack0"}),
+    "comboForAxe": (2, "", {0: "Figgan_Combo_AxeLanding0", 1: "Figgan_Combo_AxeJumpSpinAttack0"}),
+    "comboForSpear": (2, "", {0: "Figgan_Combo_SpearLanding0", 1: "Figgan_Combo_SpearMultipleStab0"}),
+    "comboForHammer": (2, "", {0: "Figgan_Combo_HammerLanding0", 1: "Figgan_Combo_HammerAttack0"}),
+}
 
+
+def clip_lists(existing):
     lists = dict(existing)
-    lists["idle"] = fill({0: "Figgan_Idle0", 1: "Figgan_Idle1", 2: "Figgan_Idle2", 3: "Figgan_Idle3", 5: "Figgan_Idle5"}, 6, "Figgan_Idle0")
-    lists["run"] = ["Figgan_Run0", "Figgan_Run0"]
-    lists["landing"] = ["Figgan_Landing0"] * 8
-    lists["weaponAttackFirst"] = ["Figgan_WeaponAttackFirst0"] + [f"Figgan_WeaponAttackFirst{i}" for i in range(1, 6)]
-    lists["weaponAttackSecond"] = ["Figgan_WeaponAttackSecond0"] + [f"Figgan_WeaponAttackSecond{i}" for i in range(1, 6)]
-    lists["throwing"] = ["Figgan_Throwing0", "Figgan_Throwing1"]
-    lists["swipeAttack"] = ["Figgan_SwipeAttack0", "Figgan_SwipeAttack1"]
-    lists["guard"] = ["Figgan_Guard0", "Figgan_Guard0", "Figgan_Guard0", "Figgan_Guard3"]
-    special = existing["specialAttack"][:4]
-    lists["specialAttack"] = fill({i: n for i, n in enumerate(special)} | {6: "Figgan_SpecialAttack6", 12: "Figgan_SpecialAttack12",
-                                   13: "Figgan_SpecialAttack13"}, 14, special[0])
-    lists["specialMotion"] = ["Figgan_SpecialMotionBow0"]
-    lists["comboForFist"] = ["Figgan_Combo_Fist0"]
-    lists["comboForSword"] = ["Figgan_Combo_SwordLanding0", "Figgan_Combo_SwordSpinAttack0"]
-    lists["comboForAxe"] = ["Figgan_Combo_AxeLanding0", "Figgan_Combo_AxeJumpSpinAttack0"]
-    lists["comboForSpear"] = ["Figgan_Combo_SpearLanding0", "Figgan_Combo_SpearMultipleStab0"]
-    lists["comboForHammer"] = ["Figgan_Combo_HammerLanding0", "Figgan_Combo_HammerAttack0"]
+    for key, (size, filler, entries) in PLAYER_ENTRIES.items():
+        names = list(lists.get(key, []))
+        names += [filler] * (size - len(names))
+        for i, name in entries.items():
+            names[i] = name
+        lists[key] = names
     return lists
 
 
