@@ -25,7 +25,17 @@ void SmokeEffectForAdding::Dress(engine::GameObject& root) {
     self->ps = p;
 }
 
-void SmokeEffectForAdding::Awake() { tf = gameObject()->transform(); }
+void SmokeEffectForAdding::Awake() {
+    tf = gameObject()->transform();
+    home_ = tf->parent();
+}
+
+void SmokeEffectForAdding::OnDisable() {
+    // Switched off with its carrier (a dropped launcher at the end of its timer) the copy would
+    // stay taken, and come back on whatever weapon reuses that holder.
+    if (gameObject()->activeSelf()) gameObject()->SetActive(false);
+    if (tf && tf->parent() != home_) tf->SetParent(home_, false);
+}
 
 void SmokeEffectForAdding::Init(engine::Transform* TF_Parent, std::vector<float> data) {
     data.resize(3, 1.0f);

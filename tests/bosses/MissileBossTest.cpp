@@ -237,6 +237,32 @@ TEST_F(MissileBossTest, TheDeathPaysTheGemsAndLeavesNoLauncher) {
     if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->GO_Container->SetActive(false);
 }
 
+// Each life takes one muzzle smoke and gives it back with its launcher, so lives in a row never
+// run the smoke's copies out, and no later weapon in the same holder comes up smoking.
+TEST_F(MissileBossTest, EveryLifeGivesItsMuzzleSmokeBack) {
+    constexpr int kSmoke = Consts::Obj::SmokeEffectForAdding;
+    RealTimeData::kindOfStage = Consts::Stage::Area;
+    for (int life = 0; life < 4; ++life) {
+        SCOPED_TRACE(life);
+        Enemy109* e = Boss();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(h.ActiveCopies(kSmoke), 1) << "the held launcher smokes";
+        WeaponAbility* launcher = e->SCRT_WeaponAbility;
+        ASSERT_NE(launcher, nullptr);
+        e->defenseType = "normal";
+        e->Damaged(Hit(static_cast<int>(e->hp) + 1));
+        ASSERT_TRUE(StepUntil([&] { return !launcher->gameObject()->activeSelf() && !e->gameObject()->activeSelf(); },
+                              12.0));
+        EXPECT_EQ(h.ActiveCopies(kSmoke), 0) << "the dropped launcher is gone, and its smoke with it";
+    }
+    // The holder the launchers used, now in the player's hand: no smoke rides on it.
+    Player::instance->WeaponGetOrDrop("Player", true, 1, 1, -1);
+    WeaponAbility* sword = Player::instance->SCRT_WeaponAbility;
+    ASSERT_NE(sword, nullptr);
+    for (int c = 0; c < h.BuildPool().Prefabs[kSmoke].amount; ++c)
+        EXPECT_FALSE(h.Copy(kSmoke, c)->transform()->IsChildOf(sword->transform()));
+}
+
 class MissileBossStageTest : public ::testing::Test {
 public:
     MissileBossStageTest() {
