@@ -26,6 +26,7 @@
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/GameWorld.hpp"
+#include "core/HiddenLevelController.hpp"
 #include "core/SimStats.hpp"
 #include "enemies/Enemy500.hpp"
 #include "engine/core/HeadlessDriver.hpp"
@@ -185,6 +186,9 @@ int main(int argc, char** argv) {
     std::optional<std::array<int, 4>> won;
     double wonAt = 0.0;
     const bool watchUnlocks = options->stageSpec.kind == game::SimStage::Kind::Hidden;
+    // A gem boss's win unlocks nothing: its death and the gems it paid tell how the stage ended.
+    double bossDownAt = -1.0;
+    const int gemsAtStart = FileManager::GetInt(Consts::File::PlayerGem);
     auto run = [&](long long n) {
         if (!bot && !watchUnlocks) {
             driver.RunFrames(n);
@@ -197,6 +201,8 @@ int main(int argc, char** argv) {
                 won = unlocks();
                 wonAt = engine::Time::unscaledTime - runStart;
             }
+            if (watchUnlocks && bossDownAt < 0.0 && HiddenLevelController::hiddenBossDie)
+                bossDownAt = engine::Time::unscaledTime - runStart;
         }
     };
     long long frames = std::llround(options->seconds / engine::HeadlessDriver::kFrameSeconds);
@@ -250,6 +256,9 @@ int main(int argc, char** argv) {
         } else {
             std::printf("unlocked: nothing\n");
         }
+        const int gems = FileManager::GetInt(Consts::File::PlayerGem) - gemsAtStart;
+        if (bossDownAt >= 0.0) std::printf("hidden boss: down at %.2f s, gems %+d\n", bossDownAt, gems);
+        else std::printf("hidden boss: standing, gems %+d\n", gems);
     }
     // Everything the run keeps is written: the world's files as they go, the summary here. Taking
     // the world and the content apart object by object was a tenth of a short run's time, and the

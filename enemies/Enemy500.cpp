@@ -60,6 +60,7 @@ float Enemy500::RightWall() const {
 
 void Enemy500::Init(int arrayNum, int cloakNum) {
     arrayNumForAllObjectsInfo = arrayNum;
+    currentEnemyNumber = arrayNum;
     const auto& colours = VariousInfo::productPlayerColorInfo;
     const Color32 c = colours[static_cast<size_t>(engine::Random::RangeInt(0, static_cast<int>(colours.size())))].C;
     characterColor = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
@@ -145,7 +146,7 @@ engine::Routine Enemy500::Motions() {
             getEnemyNumberOnTouched = kSwipePick;
             co_await YieldInstructionCache::WaitForSeconds(engine::Random::RangeFloat(0.5f, 1.0f));
             if (!Alive()) co_return;
-            // Which character's life the swipe waits on is open; this reads the run's first one.
+            // Its own row: read as the run's first character, one death stalled every fighter's swipes.
             const int n = std::clamp(currentEnemyNumber, 0, AllObjectsInfo::ArrayLength - 1);
             if (AllObjectsInfo::enemy[static_cast<size_t>(n)].hp > 0.0f) SwipeAttack();
             continue;

@@ -24,7 +24,8 @@ public:
     ChargingGageControllerForEnemy* SCRT_ChargingGageController_ = nullptr;
     engine::Vec2 releaseWorldPos{};
     int getEnemyNumberOnTouched = kNoPick;
-    /// Only read by the swipe test; nothing sets it, so it names the run's first character.
+    /// The row whose life the swipe test reads: the fighter's own (set up at Init), so that the
+    /// death of another fighter never stops its swipes.
     int currentEnemyNumber = 0;
     /// Helm, bracers, boots ids worn and, last, the AI level (the cape colour).
     std::vector<int> usingEquipIDList{0, 0, 0, 1};

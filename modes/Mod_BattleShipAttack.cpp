@@ -61,6 +61,7 @@ void Mod_BattleShipAttack::Init() {
 }
 
 void Mod_BattleShipAttack::StopCo() {
+    ++stopCount;
     for (engine::Coroutine& c : co) {
         StopCoroutine(c);
         c = {};

@@ -47,6 +47,9 @@ public:
     /// Trap sequences and forced exits started so far (the countdown's and the clock's tests).
     int trapStarts = 0;
     int forcedExits = 0;
+    /// Raised by StopCo: box drops and volleys whose slot a newer volley took are in no slot,
+    /// and end with the run that started them rather than fire into the next stage.
+    int stopCount = 0;
 
     ~Mod_BattleShipAttack() override;
     void Awake() override;

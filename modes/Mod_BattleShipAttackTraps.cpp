@@ -91,7 +91,8 @@ void Mod_BattleShipAttack::SpawnObject(int num) {
 
 engine::Routine Mod_BattleShipAttack::IE_SpawnUnknownBox(int kind) {
     const int count = std::clamp(survivorCount, 2, 8);
-    for (int i = 0; i < count; ++i) {
+    const int run = stopCount;
+    for (int i = 0; i < count && run == stopCount; ++i) {
         const float x = engine::Random::RangeFloat(LeftWall() + 10.0f, RightWall() - 10.0f);
         const float content = kind != 0 && engine::Random::RangeInt(0, 5) != 0 ? 1.0f : 0.0f;
         Spawn(Consts::Obj::UnknownBox, {x, ViewTop() + 10.0f}, {content});
@@ -119,8 +120,10 @@ engine::Routine Mod_BattleShipAttack::IE_ShootMultipleSmallLightningBall() {
     }
     if (ship) ship->Charging(true);
     Sfx(Consts::Sfx::ElectricZap, 0.9f);
+    const int run = stopCount;
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
     for (int i = 0; i < 5; ++i) {
+        if (run != stopCount) co_return;
         // The aim and power are the mode's: a newer volley's take over the balls still to come.
         const float speed = static_cast<float>(level) * 10.0f + 30.0f;
         const float a = static_cast<float>(anchorAngle + engine::Random::RangeInt(-20, 20));
@@ -168,7 +171,9 @@ engine::Routine Mod_BattleShipAttack::IE_ShootHommingMagic1() {
         ship->Charging(true);
     }
     Sfx(Consts::Sfx::LaserCharging2, 1.0f);
+    const int run = stopCount;
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
+    if (run != stopCount) co_return;
     engine::Transform* player = Player::instance ? Player::instance->transform() : nullptr;
     for (int k = 0; k < 6; ++k) {
         Spawn(Consts::Obj::HommingMagic1, Muzzle(ship),

@@ -270,3 +270,18 @@ TEST_F(Enemy500Test, AStunnedFighterMakesNoMoveAndWaitsItOut) {
     StepScaled(3.0);
     EXPECT_GT(e->decisions, decisions) << "it decides again once the stun is over";
 }
+
+TEST_F(Enemy500Test, AFighterKeepsSwipingAfterTheRunsFirstFighterDied) {
+    Enemy500* first = Still(-10.0f);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->arrayNumForAllObjectsInfo, 0);
+    Enemy500* e = Drop(10.0f);
+    ASSERT_NE(e, nullptr);
+    record->power = 100000;
+    first->Damaged(*record);
+    ASSERT_LE(AllObjectsInfo::enemy[0].hp, 0.0f);
+    e->swipeOdds = 1;
+    const int swipes = e->swipes;
+    StepScaled(5.0);
+    EXPECT_GE(e->swipes, swipes + 2) << "and each swipe ends, freeing the next";
+}
