@@ -81,8 +81,9 @@ void Challenge(engine::Scene& scene, CanvasList& list, engine::Transform* root, 
     rt->SetAnchoredPosition({kMargin, y});
     UiKit::Icon(scene, rt->transform(), icon, 76, {-112, 0});
     auto* cap = UiKit::Element(scene, "Caption", rt->transform(), {0.5f, 0.5f}, {46, 0}, {218, 96});
+    // Two lines at most: "Unknown enemy challenge" took three at 30 and ran out of the button.
     list.TXT_EarnNewEquipList[static_cast<size_t>(caption)] =
-        UiKit::Label(scene, cap->transform(), "", 30, TextAnchor::MiddleLeft, UiKit::kAccent, false);
+        UiKit::Label(scene, cap->transform(), "", 26, TextAnchor::MiddleLeft, UiKit::kAccent, false);
     list.SCRT_ConcentrationCircleForUI[static_cast<size_t>(ring)] = Ring(scene, rt->transform(), {356, 130});
     Prop(list, prop, rt);
 }

@@ -13,6 +13,7 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/ConcentrationCircleForUI.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
+#include "frontend/text/LanguageData.hpp"
 #include "services/GPGS.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "tests/frontend/TitleFixture.hpp"
@@ -80,6 +81,27 @@ TEST_F(CanvasListTest, ArmourChallengesOpenAtTheNextPiecesPrice) {
     hub->GO_PropsForTitle_Toggle(false);
     hub->GO_PropsForTitle_Toggle(true);
     EXPECT_FALSE(Shown(P::BTN_PlayHelmBossStage));
+}
+
+// Every challenge caption, in every language, stays inside its button.
+TEST_F(CanvasListTest, ChallengeCaptionsFitTheirButtonsInEveryLanguage) {
+    Start({{"currentUnlockedAreaNumber", 2}, {"highestScore", 1000000}, {"playerGem", 1000000},
+           {"currentGemCountForGemBoss", 0}});
+    for (int prop : {P::BTN_PlayCloakBossStage, P::BTN_PlayHelmBossStage, P::BTN_PlayBracersBossStage,
+                     P::BTN_PlayBootsBossStage, P::BTN_PlayGemBossStage})
+        ASSERT_TRUE(Shown(prop)) << prop;
+    for (const char* language : {"English", "Korean", "Japanese"}) {
+        SCOPED_TRACE(language);
+        LanguageData::instance->language = language;
+        LanguageData::instance->BindLookup();
+        hub->GO_PropsForTitle_Toggle(true);
+        for (engine::ui::Text* caption : hub->TXT_EarnNewEquipList) {
+            ASSERT_NE(caption, nullptr);
+            ASSERT_FALSE(caption->text.empty());
+            const engine::Vec2 box = caption->gameObject()->GetComponent<engine::ui::RectTransform>()->size();
+            EXPECT_LE(caption->preferredHeight(), box.y) << caption->text;
+        }
+    }
 }
 
 TEST_F(CanvasListTest, TheCapeChallengeStaysOpenOnceOffered) {
