@@ -23,6 +23,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "enemies/MechHit.hpp"
 #include "enemies/MechRig.hpp"
 #include "frontend/ComboText.hpp"
 
@@ -181,14 +182,8 @@ void Enemy20::Damaged(AttackInfo& attackInfo) {
         float fx = attackInfo.force.x;
         rb->SetVelocity({std::fabs(fx) > 20.0f ? fx * 0.5f : fx, attackInfo.force.y});
     }
-    float slowMotion = attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f;
-    if (defenseType == "lightningShield") {
-        defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-        if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
-        return;
-    }
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    const float slowMotion = MechHit::SlowMotionTime(attackInfo);
+    if (MechHit::Stopped(*this, slowMotion)) return;
     if (Generator::instance && TF_CenterBone) {
         Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
@@ -199,29 +194,13 @@ void Enemy20::Damaged(AttackInfo& attackInfo) {
     HideAttackZone();
     if (Enemy* row = Row()) row->hp = hp;
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-    if (Audio::instance) {
-        Audio::instance->HitSound(attackInfo.kindOfWeapon);
-        Audio::instance->PlaySFX(Consts::Sfx::MechBroken4, 1.0f, 1.1f, 0.0f);
-    }
-    if (ComboText::instance) ComboText::instance->AddCombo();
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
-    if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+    MechHit::Feedback(*this, attackInfo, 1.0f, 1.1f, slowMotion);
     if (hp <= 0.0f) Die(attackInfo);
 }
 
 void Enemy20::Die(const AttackInfo& attackInfo) {
-    if (RealTimeData::kindOfStage == Consts::Stage::Area && ComboText::instance) {
-        ComboText::instance->AddScore(AllAreasInfo::areaNumber * 100);
-    }
-    if (QuestManager::instance) {
-        if (const Enemy* row = Row()) QuestManager::instance->FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
-    }
-    if (Generator::instance && TF_CenterBone) {
-        engine::Vec2 c = TF_CenterBone->position().xy();
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect4, c);
-        Generator::instance->SpawnObj(Consts::Obj::BrokenObjectsContainer, c,
-                                      {0.0f, 0.0f, tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
-    }
+    MechHit::CountKill(*this, attackInfo);
+    MechHit::Wreck(*this, attackInfo);
     if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
     StopFindOtherMechSpider();
     CO_DeActive = StartCoroutine(IE_DeActive(0));

@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "enemies/MechHit.hpp"
 #include "enemies/MechRig.hpp"
 #include "frontend/ComboText.hpp"
 
@@ -161,14 +162,8 @@ void Enemy21::Damaged(AttackInfo& attackInfo) {
         float fx = attackInfo.force.x;
         rb->SetVelocity({std::fabs(fx) > 20.0f ? fx * 0.5f : fx, attackInfo.force.y});
     }
-    const float slowMotion = attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f;
-    if (defenseType == "lightningShield") {
-        defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-        if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
-        return;
-    }
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    const float slowMotion = MechHit::SlowMotionTime(attackInfo);
+    if (MechHit::Stopped(*this, slowMotion)) return;
     if (Generator::instance && TF_CenterBone) {
         Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
@@ -178,15 +173,7 @@ void Enemy21::Damaged(AttackInfo& attackInfo) {
     if (shootingMotion == 0 && connectStatus == BigMechSpiderStatus::Carrying) LookAtThePlayer(true);
     if (Enemy* row = Row()) row->hp = hp;
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-    if (Audio::instance) {
-        Audio::instance->HitSound(attackInfo.kindOfWeapon);
-        Audio::instance->PlaySFX(Consts::Sfx::MechBroken4, 1.0f, 1.1f, 0.0f);
-    }
-    if (ComboText::instance) ComboText::instance->AddCombo();
-    if (GM::instance) {
-        GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
-        GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
-    }
+    MechHit::Feedback(*this, attackInfo, 1.0f, 1.1f, slowMotion);
     if (hp <= 0.0f) {
         Burst(attackInfo);
         return;

@@ -26,6 +26,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "enemies/MechHit.hpp"
 #include "frontend/ComboText.hpp"
 
 using Anim = Consts::Anim;
@@ -196,14 +197,8 @@ void Enemy22::Damaged(AttackInfo& attackInfo) {
     SetFreezing(attackInfo);
     shootingMotion = 0;
     runningSpeed = orgRunningSpeedThisObj;
-    float slowMotion = attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f;
-    if (defenseType == "lightningShield") {
-        defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-        if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
-        return;
-    }
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    const float slowMotion = MechHit::SlowMotionTime(attackInfo);
+    if (MechHit::Stopped(*this, slowMotion)) return;
     if (Generator::instance && TF_CenterBone) {
         engine::Vec3 c = TF_CenterBone->position();
         Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, {c.x, c.y + Random::RangeFloat(1.0f, 3.0f)});
@@ -219,34 +214,21 @@ void Enemy22::Damaged(AttackInfo& attackInfo) {
     if (Enemy* row = Row()) row->hp = hp;
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
     HideAttackZone();
-    if (Audio::instance) {
-        Audio::instance->HitSound(attackInfo.kindOfWeapon);
-        Audio::instance->PlaySFX(Consts::Sfx::MechBroken4, 0.8f, 0.9f, 0.0f);
-    }
-    if (ComboText::instance) ComboText::instance->AddCombo();
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
-    if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+    MechHit::Feedback(*this, attackInfo, 0.8f, 0.9f, slowMotion);
     if (hp <= 0.0f) Die(attackInfo);
 }
 
 void Enemy22::Die(const AttackInfo& attackInfo) {
-    if (RealTimeData::kindOfStage == Consts::Stage::Area && ComboText::instance) {
-        ComboText::instance->AddScore(AllAreasInfo::areaNumber * 100);
-    }
-    if (QuestManager::instance) {
-        if (const Enemy* row = Row()) QuestManager::instance->FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
-    }
+    MechHit::CountKill(*this, attackInfo);
     // Debris must not spawn under the floor.
     engine::Vec3 p = tf->position();
     if (p.y < 0.0f) tf->SetPosition({p.x, 0.0f, 0.0f});
+    MechHit::Wreck(*this, attackInfo);
+    // The long body leaves a second, smaller heap above the first.
     if (Generator::instance && TF_CenterBone) {
         engine::Vec2 c = TF_CenterBone->position().xy();
-        float sx = tf->localScale().x;
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect4, c);
-        Generator::instance->SpawnObj(Consts::Obj::BrokenObjectsContainer, c,
-                                      {0.0f, 0.0f, sx, attackInfo.force.x, attackInfo.force.y});
         Generator::instance->SpawnObj(Consts::Obj::BrokenObjectsContainer, {c.x, c.y + 2.0f},
-                                      {0.0f, 0.0f, 0.8f * sx, attackInfo.force.x, attackInfo.force.y});
+                                      {0.0f, 0.0f, 0.8f * tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
     }
     if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
     CO_DeActive = StartCoroutine(IE_DeActive(0));

@@ -1,0 +1,58 @@
+#include "enemies/MechHit.hpp"
+
+#include "characters/AttackInfo.hpp"
+#include "characters/TypeOfEnemy.hpp"
+#include "core/AllAreasInfo.hpp"
+#include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/GM.hpp"
+#include "core/Generator.hpp"
+#include "core/QuestManager.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/scene/Transform.hpp"
+#include "frontend/ComboText.hpp"
+
+float MechHit::SlowMotionTime(const AttackInfo& attackInfo) {
+    return attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f;
+}
+
+bool MechHit::Stopped(TypeOfEnemy& e, float slowMotion) {
+    if (e.defenseType == "lightningShield") {
+        e.defenseType = "brokenShield";
+        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, e.IsVisibleForSlowMotion());
+        return true;
+    }
+    return e.defenseType == "brokenShield" || e.defenseType == "brokenArmor";
+}
+
+void MechHit::Feedback(TypeOfEnemy& e, const AttackInfo& attackInfo, float volume, float pitch, float slowMotion) {
+    if (Audio::instance) {
+        Audio::instance->HitSound(attackInfo.kindOfWeapon);
+        Audio::instance->PlaySFX(Consts::Sfx::MechBroken4, volume, pitch, 0.0f);
+    }
+    if (ComboText::instance) ComboText::instance->AddCombo();
+    if (GM::instance) {
+        GM::instance->SpawnDamageText(e.tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
+        GM::instance->SlowMotion(0.02f, slowMotion, e.IsVisibleForSlowMotion());
+    }
+}
+
+void MechHit::CountKill(TypeOfEnemy& e, const AttackInfo& attackInfo) {
+    if (RealTimeData::kindOfStage == Consts::Stage::Area && ComboText::instance) {
+        ComboText::instance->AddScore(AllAreasInfo::areaNumber * 100);
+    }
+    if (QuestManager::instance) {
+        if (const Enemy* row = e.Row()) QuestManager::instance->FindTheQuest(row->objName, e.GetKindOfWeaponNumber(), attackInfo);
+    }
+}
+
+void MechHit::Wreck(TypeOfEnemy& e, const AttackInfo& attackInfo) {
+    if (!Generator::instance || !e.TF_CenterBone) return;
+    const engine::Vec2 c = e.TF_CenterBone->position().xy();
+    Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect4, c);
+    Generator::instance->SpawnObj(Consts::Obj::BrokenObjectsContainer, c,
+                                  {0.0f, 0.0f, e.tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
+}
