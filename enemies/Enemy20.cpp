@@ -74,14 +74,7 @@ void Enemy20::Init(int arrayNum, int /*value*/) {
 void Enemy20::InitSpecialMotions() {
     if (!animClipOverrides || !AnimClips::instance || !at) return;
     const AnimClips& c = *AnimClips::instance;
-    PutClip("Figgan_Landing0", c.landing, 4);
-    PutClip("Figgan_Jumping0", c.jumping, 2);
-    PutClip("Figgan_JumpingLoop0", c.jumpingLoop, 2);
-    PutClip("Figgan_Idle0", c.idle, 8);
-    // The fighter's run would stand the hull up on its legs; the mech walks its own gait.
-    PutClip("Figgan_Run0", c.mechSpiderMotions, 5);
-    PutClip("Figgan_FrontPunchR0", c.mechSpiderMotions, 0);
-    PutClip("Figgan_FrontPunchL0", c.mechSpiderMotions, 4);
+    for (const MechRig::ClipPick& p : MechRig::SpiderGait()) PutClip(p.slot, c.*p.list, p.index);
     PutClip("Figgan_Damaged0", c.mechSpiderMotions, 1);
     PutClip("Figgan_SpecialMotion0", c.mechSpiderMotions, 2);
     PutClip("Figgan_Throwing0", c.mechSpiderMotions, 3);

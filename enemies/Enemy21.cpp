@@ -94,14 +94,7 @@ void Enemy21::Init(int arrayNum, int parentArrayNum) {
 void Enemy21::InitSpecialMotions() {
     if (!AnimClips::instance) return;
     const AnimClips& c = *AnimClips::instance;
-    PutClip("Figgan_Landing0", c.landing, 4);
-    PutClip("Figgan_Jumping0", c.jumping, 2);
-    PutClip("Figgan_JumpingLoop0", c.jumpingLoop, 2);
-    PutClip("Figgan_Idle0", c.idle, 8);
-    // The fighter's run would stand the hull up on its legs; the mech walks its own gait.
-    PutClip("Figgan_Run0", c.mechSpiderMotions, 5);
-    PutClip("Figgan_FrontPunchR0", c.mechSpiderMotions, 0);
-    PutClip("Figgan_FrontPunchL0", c.mechSpiderMotions, 4);
+    for (const MechRig::ClipPick& p : MechRig::SpiderGait()) PutClip(p.slot, c.*p.list, p.index);
     PutClip("Figgan_SpecialMotion0", c.bigMechSpiderMotions, 0);
     PutClip("Figgan_SpecialMotion1", c.bigMechSpiderMotions, 1);
     PutClip("Figgan_Damaged0", c.mechSpiderMotions, 1);

@@ -46,3 +46,17 @@ engine::SpriteRenderer* MechRig::AddPart(engine::Transform& chest, engine::Trans
     sr->sortingOrder = order;
     return sr;
 }
+
+const std::array<MechRig::ClipPick, 7>& MechRig::SpiderGait() {
+    // The fighter's run would stand the hull up on its legs; the mech walks its own gait.
+    static const std::array<ClipPick, 7> gait{{
+        {"Figgan_Landing0", &AnimClips::landing, 4},
+        {"Figgan_Jumping0", &AnimClips::jumping, 2},
+        {"Figgan_JumpingLoop0", &AnimClips::jumpingLoop, 2},
+        {"Figgan_Idle0", &AnimClips::idle, 8},
+        {"Figgan_Run0", &AnimClips::mechSpiderMotions, 5},
+        {"Figgan_FrontPunchR0", &AnimClips::mechSpiderMotions, 0},
+        {"Figgan_FrontPunchL0", &AnimClips::mechSpiderMotions, 4},
+    }};
+    return gait;
+}

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "characters/AnimClips.hpp"
 #include "engine/core/Vec2.hpp"
 
 namespace engine {
@@ -21,4 +24,13 @@ public:
     /// A picture on a new child of parent at a local point, drawn on the hull's sorting layer.
     static engine::SpriteRenderer* AddPart(engine::Transform& chest, engine::Transform& parent, const char* name,
                                            engine::Vec3 at, const char* sprite, int order);
+
+    /// A clip slot and the variant of a clip list that fills it.
+    struct ClipPick {
+        const char* slot;
+        AnimClips::ClipList AnimClips::*list;
+        int index;
+    };
+    /// The clips both spiders land, leap, idle, walk and bite with, in the order they are put.
+    static const std::array<ClipPick, 7>& SpiderGait();
 };
