@@ -14,46 +14,19 @@
 #include "engine/scene/Scene.hpp"
 #include "weapons/HomingSteer.hpp"
 
-void LightningChainMechSticker::Awake() {
-    if (!go) go = gameObject();
-    if (!COL_AttackCol) {
-        engine::Scene& scene = *go->scene();
-        for (size_t i = 0; i < TF_MechStickerList.size(); ++i) {
-            engine::GameObject* s = scene.CreateGameObject(i == 0 ? "MechSticker0" : "MechSticker1", go->transform());
-            AddPicture(*s, "Look", "lightning_sticker", 31);
-            TF_MechStickerList[i] = s->transform();
-        }
-        lineLook = LightningLineLook::Build(*go);
-        const LightningLineLook& look = lineLook;
-        TF_Anchor = look.anchor;
-        SR_LightningLineEffect = look.line;
-        TF_LightningLineEffect = look.line->transform();
-        SR_AttackZone = look.warning;
-        TF_AttackZone = look.warning->transform();
-        COL_AttackCol = look.collider;
-        TF_AttackCol = look.collider->transform();
+void LightningChainMechSticker::Build() {
+    engine::Scene& scene = *go->scene();
+    for (size_t i = 0; i < TF_MechStickerList.size(); ++i) {
+        engine::GameObject* s = scene.CreateGameObject(i == 0 ? "MechSticker0" : "MechSticker1", go->transform());
+        AddPicture(*s, "Look", "lightning_sticker", 31);
+        TF_MechStickerList[i] = s->transform();
     }
-    if (!col) col = COL_AttackCol;
-    AttackObject::Awake();
-    if (SCRT_AttackInfo) SCRT_AttackInfo->kindOfWeapon = 2000;
+    BuildLine();
 }
-
-void LightningChainMechSticker::OnDisable() {
-    AttackObject::OnDisable();
-    lineLook.Off();
-}
-
-void LightningChainMechSticker::SizeLine(engine::Vec2 s) { lineLook.SizeLine(s.x, s.y); }
 
 void LightningChainMechSticker::Init(float layer, float arrayNum, float power, float angle, float angleSpread,
                                      float activetime, float diactiveTimer) {
-    SetAttackLayer(static_cast<int>(layer));
-    AttackInfo& a = *SCRT_AttackInfo;
-    a.arrayNumber = static_cast<int>(arrayNum);
-    a.power = static_cast<int>(power);
-    a.time = 1.0f;
-    a.chance = 100.0f;
-    activeTime = activetime;
+    Arm(layer, arrayNum, power, 1.0f, activetime);
     zapCount = 0;
     COL_AttackCol->SetEnabled(false);
     for (engine::Transform* s : TF_MechStickerList) s->SetPosition(tf->position());
@@ -104,9 +77,7 @@ void LightningChainMechSticker::Zap() {
 }
 
 engine::Routine LightningChainMechSticker::IE_Show(float deactiveTimer) {
-    SizeLine({});
-    SR_LightningLineEffect->SetEnabled(false);
-    SR_AttackZone->SetEnabled(false);
+    HideLine();
     while (stickerVelocity[0].magnitude() > 0.0f || stickerVelocity[1].magnitude() > 0.0f) {
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }

@@ -13,50 +13,23 @@
 #include "engine/scene/Scene.hpp"
 #include "weapons/HomingSteer.hpp"
 
-void LightningLineMovingMech::Awake() {
-    if (!go) go = gameObject();
-    if (!COL_AttackCol) {
-        engine::Scene& scene = *go->scene();
-        const float top = Cam::instance && Cam::instance->screenSize.y > 0.0f ? Cam::instance->screenSize.y : 20.0f;
-        size = {top, kLineHeight};
-        // The line stands up from the ground under the mech: its frame is turned a quarter.
-        lineLook = LightningLineLook::Build(*go);
-        const LightningLineLook& look = lineLook;
-        TF_Anchor = look.anchor;
-        TF_Anchor->SetLocalPosition({0.0f, 0.5f * size.x, 0.0f});
-        TF_Anchor->SetLocalRotation(90.0f);
-        SR_LightningLineEffect = look.line;
-        TF_LightningLineEffect = look.line->transform();
-        SR_AttackZone = look.warning;
-        TF_AttackZone = look.warning->transform();
-        COL_AttackCol = look.collider;
-        TF_AttackCol = look.collider->transform();
-        TF_Rotator = scene.CreateGameObject("Rotator", go->transform())->transform();
-        TF_Rotator->SetLocalPosition({0.0f, 0.55f, 0.0f});
-        AddPicture(*TF_Rotator->gameObject(), "Wheel", "line_mech_wheel", 30);
-        AddPicture(*go, "Hull", "line_mech_hull", 31)->transform()->SetLocalPosition({0.0f, 0.55f, 0.0f});
-    }
-    if (!col) col = COL_AttackCol;
-    AttackObject::Awake();
-    if (SCRT_AttackInfo) SCRT_AttackInfo->kindOfWeapon = 2000;
+void LightningLineMovingMech::Build() {
+    engine::Scene& scene = *go->scene();
+    const float top = Cam::instance && Cam::instance->screenSize.y > 0.0f ? Cam::instance->screenSize.y : 20.0f;
+    size = {top, kLineHeight};
+    // The line stands up from the ground under the mech: its frame is turned a quarter.
+    BuildLine();
+    TF_Anchor->SetLocalPosition({0.0f, 0.5f * size.x, 0.0f});
+    TF_Anchor->SetLocalRotation(90.0f);
+    TF_Rotator = scene.CreateGameObject("Rotator", go->transform())->transform();
+    TF_Rotator->SetLocalPosition({0.0f, 0.55f, 0.0f});
+    AddPicture(*TF_Rotator->gameObject(), "Wheel", "line_mech_wheel", 30);
+    AddPicture(*go, "Hull", "line_mech_hull", 31)->transform()->SetLocalPosition({0.0f, 0.55f, 0.0f});
 }
-
-void LightningLineMovingMech::OnDisable() {
-    AttackObject::OnDisable();
-    lineLook.Off();
-}
-
-void LightningLineMovingMech::SizeLine(engine::Vec2 s) { lineLook.SizeLine(s.x, s.y); }
 
 void LightningLineMovingMech::Init(float layer, float arrayNum, float power, float angle, float moveSpeed,
                                    float activetime, float diactiveTimer) {
-    SetAttackLayer(static_cast<int>(layer));
-    AttackInfo& a = *SCRT_AttackInfo;
-    a.arrayNumber = static_cast<int>(arrayNum);
-    a.power = static_cast<int>(power);
-    a.time = 0.3f;
-    a.chance = 100.0f;
-    activeTime = activetime;
+    AttackInfo& a = Arm(layer, arrayNum, power, 0.3f, activetime);
     const engine::Vec2 v = HomingSteer::Direction(angle) * moveSpeed;
     if (rb) {
         rb->SetAngularVelocity(0.0f);
@@ -107,9 +80,7 @@ engine::Routine LightningLineMovingMech::IE_Rotator(float speed) {
 }
 
 engine::Routine LightningLineMovingMech::IE_Show(float deactiveTimer) {
-    SizeLine({});
-    SR_LightningLineEffect->SetEnabled(false);
-    SR_AttackZone->SetEnabled(false);
+    HideLine();
     while (!(rb && rb->velocity().y == 0.0f && tf->position().y == 0.0f)) {
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
