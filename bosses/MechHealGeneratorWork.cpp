@@ -5,6 +5,7 @@
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/HitBoxForce.hpp"
+#include "characters/PropHit.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Calc.hpp"
@@ -181,10 +182,8 @@ engine::Routine MechHealGenerator::IE_MechColorController() {
 void MechHealGenerator::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject* from = other.gameObject();
     const std::string& tag = from->tag();
-    if (tag.find("Zone") == std::string::npos) return;
-    AttackInfo* a = from->GetComponent<AttackInfo>();
-    // Its dispatcher reports no character number: an ownerless record is its own.
-    if (!a || a->arrayNumber == engine::kNone) return;
+    AttackInfo* a = PropHit::OwnedZoneRecord(*from);
+    if (!a) return;
     attackInfo = a;
     if (a->force.x <= -AttackInfo::kAngleCode) a->force.x = -a->force.x;
     if (a->force.x >= AttackInfo::kAngleCode) forceAngle = ResolveAngleCodedForce(*a, other.transform()->position().xy(), Pos());
@@ -210,15 +209,7 @@ void MechHealGenerator::Damaged(AttackInfo& attack) {
         rb->SetDrag(1.5f);
         rb->SetVelocity(attack.force * 3.0f);
     }
-    if (!(RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack && attack.type == 1)) {
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-        const engine::Vec2 m = Calc::IsVisibleCharacterOnScreen(at);
-        if (GM::instance)
-            GM::instance->SlowMotion(0.02f, attack.basicHitSlowMotionTime + static_cast<float>(attack.power) * 0.00002f,
-                                     m.x > -2.0f && m.y > -2.0f);
-    }
-    if (Audio::instance) Audio::instance->HitSound(attack.kindOfWeapon);
-    if (GM::instance) GM::instance->SpawnDamageText(at, static_cast<float>(attack.power), 1, -1);
+    PropHit::Feedback(at, attack);
     if (row->hp <= 0.0f) {
         DeActive();
         return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/AttackInfo.hpp"
+#include "characters/PropHit.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/HitBoxForce.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -152,16 +153,7 @@ void UnknownBox::Damaged(AttackInfo& attack) {
     Spawn(Consts::Obj::ExplosionEffect3, at, {});
     if (defenseType == "normal") row->hp -= static_cast<float>(attack.power);
     if (rb) rb->SetVelocity(attack.force);
-    // The traps and fighters of the mode knock it without the hit-stop the player's blows get.
-    if (!(RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack && attack.type == 1)) {
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-        const engine::Vec2 m = Calc::IsVisibleCharacterOnScreen(at);
-        if (GM::instance)
-            GM::instance->SlowMotion(0.02f, attack.basicHitSlowMotionTime + static_cast<float>(attack.power) * 0.00002f,
-                                     m.x > -2.0f && m.y > -2.0f);
-    }
-    if (Audio::instance) Audio::instance->HitSound(attack.kindOfWeapon);
-    if (GM::instance) GM::instance->SpawnDamageText(at, static_cast<float>(attack.power), 1, -1);
+    PropHit::Feedback(at, attack);
     if (row->hp <= 0.0f) StartCoroutine(IE_DeActive(true));
 }
 

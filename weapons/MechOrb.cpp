@@ -7,6 +7,7 @@
 #include "characters/EnemySelecter.hpp"
 #include "characters/FighterContent.hpp"
 #include "characters/HitBoxForce.hpp"
+#include "characters/PropHit.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
@@ -231,10 +232,9 @@ void MechOrb::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject* from = other.gameObject();
     const std::string& tag = from->tag();
     if (shooting != 1) {
-        if (tag.find("Zone") == std::string::npos || !COL_HitCol || !COL_HitCol->enabled()) return;
-        AttackInfo* a = from->GetComponent<AttackInfo>();
-        // Its dispatcher reports no character number: an ownerless record is its own.
-        if (!a || a->arrayNumber == engine::kNone) return;
+        if (!COL_HitCol || !COL_HitCol->enabled()) return;
+        AttackInfo* a = PropHit::OwnedZoneRecord(*from);
+        if (!a) return;
         if (a->force.x >= AttackInfo::kAngleCode) forceAngle = ResolveAngleCodedForce(*a, other.transform()->position().xy(), Pos());
         Damaged(*a);
     } else if (tag.find("Enemy") != std::string::npos) {
@@ -254,15 +254,7 @@ void MechOrb::Damaged(AttackInfo& attack) {
     Spawn(Consts::Obj::ExplosionEffect3, at);
     if (defenseType == "normal") row->hp -= static_cast<float>(attack.power);
     if (rb) rb->SetVelocity(attack.force.normalized() * 100.0f);
-    if (!(RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack && attack.type == 1)) {
-        Shake(0.1f, 0.3f);
-        const engine::Vec2 m = Calc::IsVisibleCharacterOnScreen(at);
-        if (GM::instance)
-            GM::instance->SlowMotion(0.02f, attack.basicHitSlowMotionTime + static_cast<float>(attack.power) * 0.00002f,
-                                     m.x > -2.0f && m.y > -2.0f);
-    }
-    if (Audio::instance) Audio::instance->HitSound(attack.kindOfWeapon);
-    if (GM::instance) GM::instance->SpawnDamageText(at, static_cast<float>(attack.power), 1, -1);
+    PropHit::Feedback(at, attack);
     if (row->hp <= 0.0f) StartCoroutine(IE_DeActive());
 }
 

@@ -1,0 +1,32 @@
+#include "characters/PropHit.hpp"
+
+#include <string>
+
+#include "characters/AttackInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Calc.hpp"
+#include "core/Cam.hpp"
+#include "core/Consts.hpp"
+#include "core/GM.hpp"
+#include "core/RealTimeData.hpp"
+#include "engine/core/None.hpp"
+#include "engine/scene/GameObject.hpp"
+
+AttackInfo* PropHit::OwnedZoneRecord(engine::GameObject& from) {
+    if (from.tag().find("Zone") == std::string::npos) return nullptr;
+    AttackInfo* a = from.GetComponent<AttackInfo>();
+    return a && a->arrayNumber != engine::kNone ? a : nullptr;
+}
+
+void PropHit::Feedback(engine::Vec2 at, const AttackInfo& attack) {
+    // The battleship's own traps and fighters knock props without the hit-stop the player's blows get.
+    if (!(RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack && attack.type == 1)) {
+        if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+        const engine::Vec2 m = Calc::IsVisibleCharacterOnScreen(at);
+        if (GM::instance)
+            GM::instance->SlowMotion(0.02f, attack.basicHitSlowMotionTime + static_cast<float>(attack.power) * 0.00002f,
+                                     m.x > -2.0f && m.y > -2.0f);
+    }
+    if (Audio::instance) Audio::instance->HitSound(attack.kindOfWeapon);
+    if (GM::instance) GM::instance->SpawnDamageText(at, static_cast<float>(attack.power), 1, -1);
+}
