@@ -20,6 +20,7 @@
 #include "engine/render/WorldText.hpp"
 #include "modes/Background.hpp"
 #include "tests/support/BossFixture.hpp"
+#include "tests/support/GemBossStage.hpp"
 
 namespace {
 
@@ -367,33 +368,20 @@ TEST_F(Enemy104Test, Decisions) {
 
 // The stage as the runner plays it: the gem-boss request brings gem boss 1, whose win pays 5
 // gems and moves the cycle on.
-class Enemy104StageTest : public ::testing::Test {
-public:
-    Enemy104StageTest() { EXPECT_TRUE(h.RunUntilStartupDone()); }
-    Enemy104* Boss() {
-        for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
-            if (s) return s->gameObject()->GetComponent<Enemy104>();
-        return nullptr;
-    }
-    GameHarness h;
-};
+class Enemy104StageTest : public GemBossStage {};
 
 TEST_F(Enemy104StageTest, TheGemBossRequestFightsItAndItsWinPays) {
-    FileManager::SetInt(File::FirstPlay, 3);
-    FileManager::SetInt(File::PlayerGem, 50);
     FileManager::SetInt(File::CurrentClearedGemBoss, 0);
     FileManager::SetInt(File::CurrentUnlockedHelmNumber, 0);
     GM::instance->GoToTheHiddenBossStage(200);
     Player::instance->hp = Player::instance->maxHP = 1e6f;
     EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, 104);
     h.StepSeconds(1.7);
-    Enemy104* e = Boss();
+    Enemy104* e = Find<Enemy104>();
     ASSERT_NE(e, nullptr);
     ASSERT_NE(e->SCRT_BlastTrap, nullptr);
     EXPECT_EQ(e->defenseType, "justNoDamage");
-    bool oneOfItsLines = false;
-    for (const char* line : VariousInfo::gemBossSpeechList) oneOfItsLines |= TextBubble::instance->txt->text == line;
-    EXPECT_TRUE(oneOfItsLines) << TextBubble::instance->txt->text;
+    EXPECT_TRUE(Says(VariousInfo::gemBossSpeechList)) << TextBubble::instance->txt->text;
     h.StepSeconds(2.0);
     EXPECT_EQ(e->defenseType, "normal");
     // Let it fight a while: its turret fires at some point.
@@ -401,14 +389,8 @@ TEST_F(Enemy104StageTest, TheGemBossRequestFightsItAndItsWinPays) {
     h.StepSeconds(12.0);
     EXPECT_GT(Generator::instance->spawnedCount[Consts::Obj::GroundCrack], cracks);
 
-    AttackInfo& a = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
-    a.power = static_cast<int>(e->hp) + 1;
-    a.kindOfAttack = "AttackZone";
-    a.force = {4, 6};
-    e->Damaged(a);
-    h.StepSeconds(8.0);
-    EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 55);
-    EXPECT_EQ(FileManager::GetInt(File::CurrentClearedGemBoss), 1);
+    Kill(*e, 8.0, {4, 6});
+    ExpectPaid(1);
 }
 
 }  // namespace

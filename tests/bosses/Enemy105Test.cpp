@@ -15,6 +15,7 @@
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/TextBubble.hpp"
 #include "tests/support/BossFixture.hpp"
+#include "tests/support/GemBossStage.hpp"
 
 namespace {
 
@@ -289,28 +290,18 @@ TEST_F(Enemy105Test, PetsOfADeadBoss) {
     }
 }
 
-class Enemy105StageTest : public ::testing::Test {
-public:
-    Enemy105StageTest() { EXPECT_TRUE(h.RunUntilStartupDone()); }
-    GameHarness h;
-};
+class Enemy105StageTest : public GemBossStage {};
 
 TEST_F(Enemy105StageTest, TheSecondGemBossFightsAndItsWinPays) {
-    FileManager::SetInt(File::FirstPlay, 3);
-    FileManager::SetInt(File::PlayerGem, 50);
     FileManager::SetInt(File::CurrentClearedGemBoss, 1);
     GM::instance->GoToTheHiddenBossStage(200);
     Player::instance->hp = Player::instance->maxHP = 1e6f;
     EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, 105);
     h.StepSeconds(1.7);
-    Enemy105* e = nullptr;
-    for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
-        if (s && !e) e = s->gameObject()->GetComponent<Enemy105>();
+    Enemy105* e = Find<Enemy105>();
     ASSERT_NE(e, nullptr);
     ASSERT_NE(e->SCRT_ElectricPetController, nullptr);
-    bool oneOfItsLines = false;
-    for (const char* line : VariousInfo::gemBoss2SpeechList) oneOfItsLines |= TextBubble::instance->txt->text == line;
-    EXPECT_TRUE(oneOfItsLines) << TextBubble::instance->txt->text;
+    EXPECT_TRUE(Says(VariousInfo::gemBoss2SpeechList)) << TextBubble::instance->txt->text;
     // It fights a while: its pets go out at some point.
     bool petsOut = false;
     for (int i = 0; i < 900 && !petsOut; ++i) {
@@ -318,14 +309,8 @@ TEST_F(Enemy105StageTest, TheSecondGemBossFightsAndItsWinPays) {
         petsOut = e->SCRT_ElectricPetController->shootingAmount > 0;
     }
     EXPECT_TRUE(petsOut);
-    AttackInfo& a = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
-    a.power = static_cast<int>(e->hp) + 1;
-    a.kindOfAttack = "AttackZone";
-    a.force = {4, 6};
-    e->Damaged(a);
-    h.StepSeconds(8.0);
-    EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 55);
-    EXPECT_EQ(FileManager::GetInt(File::CurrentClearedGemBoss), 2);
+    Kill(*e, 8.0, {4, 6});
+    ExpectPaid(2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/TextBubble.hpp"
 #include "tests/support/BossFixture.hpp"
+#include "tests/support/GemBossStage.hpp"
 
 namespace {
 
@@ -198,33 +199,20 @@ TEST_F(Enemy106Test, TheDroneGoesAtItsBossDeath) {
 
 // The stage as the runner plays it: hidden stage 106 brings the boss and its drone, and its win
 // pays 5 gems and moves the cycle on.
-class Enemy106StageTest : public ::testing::Test {
-public:
-    Enemy106StageTest() { EXPECT_TRUE(h.RunUntilStartupDone()); }
-    Enemy106* Boss() {
-        for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
-            if (s) return s->gameObject()->GetComponent<Enemy106>();
-        return nullptr;
-    }
-    GameHarness h;
-};
+class Enemy106StageTest : public GemBossStage {};
 
 TEST_F(Enemy106StageTest, HiddenStage106FightsItAndItsWinPays) {
-    FileManager::SetInt(File::FirstPlay, 3);
-    FileManager::SetInt(File::PlayerGem, 50);
     FileManager::SetInt(File::CurrentClearedGemBoss, 2);
     FileManager::SetInt(File::CurrentUnlockedHelmNumber, 0);
     GM::instance->GoToTheHiddenBossStage(200);
     Player::instance->hp = Player::instance->maxHP = 900.0f;
     EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, 106);
     h.StepSeconds(1.7);
-    Enemy106* e = Boss();
+    Enemy106* e = Find<Enemy106>();
     ASSERT_NE(e, nullptr);
     ASSERT_NE(e->SCRT_FlyingLightningBallRobot, nullptr);
     EXPECT_EQ(e->defenseType, "justNoDamage");
-    bool oneOfItsLines = false;
-    for (const char* line : VariousInfo::gemBoss3SpeechList) oneOfItsLines |= TextBubble::instance->txt->text == line;
-    EXPECT_TRUE(oneOfItsLines) << TextBubble::instance->txt->text;
+    EXPECT_TRUE(Says(VariousInfo::gemBoss3SpeechList)) << TextBubble::instance->txt->text;
     h.StepSeconds(2.0);
     EXPECT_EQ(e->defenseType, "normal");
     // Let it fight a while: its drone fires at some point.
@@ -238,14 +226,8 @@ TEST_F(Enemy106StageTest, HiddenStage106FightsItAndItsWinPays) {
                   Generator::instance->spawnedCount[Consts::Obj::SmallLightningBall],
               big + small);
 
-    AttackInfo& a = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
-    a.power = static_cast<int>(e->hp) + 1;
-    a.kindOfAttack = "AttackZone";
-    a.force = {4, 6};
-    e->Damaged(a);
-    h.StepSeconds(8.0);
-    EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 55);
-    EXPECT_EQ(FileManager::GetInt(File::CurrentClearedGemBoss), 3);
+    Kill(*e, 8.0, {4, 6});
+    ExpectPaid(3);
 }
 
 }  // namespace

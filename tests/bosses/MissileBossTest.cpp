@@ -16,6 +16,7 @@
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SmokeEffectForAdding.hpp"
 #include "tests/support/BossFixture.hpp"
+#include "tests/support/GemBossStage.hpp"
 #include "weapons/HomingSteer.hpp"
 #include "weapons/HommingMissle1.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -263,15 +264,7 @@ TEST_F(MissileBossTest, EveryLifeGivesItsMuzzleSmokeBack) {
         EXPECT_FALSE(h.Copy(kSmoke, c)->transform()->IsChildOf(sword->transform()));
 }
 
-class MissileBossStageTest : public ::testing::Test {
-public:
-    MissileBossStageTest() {
-        EXPECT_TRUE(h.RunUntilStartupDone());
-        FileManager::SetInt(File::FirstPlay, 3);
-        FileManager::SetInt(File::PlayerGem, 50);
-    }
-    GameHarness h;
-};
+class MissileBossStageTest : public GemBossStage {};
 
 TEST_F(MissileBossStageTest, TheSixthGemBossComesFiresMissilesAndPays) {
     FileManager::SetInt(File::CurrentClearedGemBoss, 5);
@@ -280,9 +273,7 @@ TEST_F(MissileBossStageTest, TheSixthGemBossComesFiresMissilesAndPays) {
     Player::instance->hp = Player::instance->maxHP = 1e6f;
     EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, 109);
     h.StepSeconds(1.1);
-    Enemy109* e = nullptr;
-    for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
-        if (s && !e) e = s->gameObject()->GetComponent<Enemy109>();
+    Enemy109* e = Find<Enemy109>();
     ASSERT_NE(e, nullptr);
     h.StepSeconds(2.5);
     EXPECT_EQ(e->defenseType, "normal");
@@ -292,13 +283,8 @@ TEST_F(MissileBossStageTest, TheSixthGemBossComesFiresMissilesAndPays) {
         for (int c = 0; c < h.BuildPool().Prefabs[kMissile].amount; ++c) fired |= h.Copy(kMissile, c)->activeSelf();
     }
     EXPECT_TRUE(fired);
-    AttackInfo& a = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
-    a.power = static_cast<int>(e->hp) + 1;
-    a.kindOfAttack = "AttackZone";
-    e->Damaged(a);
-    h.StepSeconds(7.0);
-    EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 55);
-    EXPECT_EQ(FileManager::GetInt(File::CurrentClearedGemBoss), 6);
+    Kill(*e, 7.0);
+    ExpectPaid(6);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "tests/support/BossFixture.hpp"
+#include "tests/support/GemBossStage.hpp"
 #include "weapons/LightningBall.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -348,15 +349,7 @@ TEST_F(PlasmaRifleBossTest, TheDeathPaysTheGemsAndLeavesNoRifle) {
 }
 
 // The stage as the runner plays it.
-class PlasmaRifleBossStageTest : public ::testing::Test {
-public:
-    PlasmaRifleBossStageTest() {
-        EXPECT_TRUE(h.RunUntilStartupDone());
-        FileManager::SetInt(File::FirstPlay, 3);
-        FileManager::SetInt(File::PlayerGem, 50);
-    }
-    GameHarness h;
-};
+class PlasmaRifleBossStageTest : public GemBossStage {};
 
 TEST_F(PlasmaRifleBossStageTest, TheFourthGemBossComesFightsAndPays) {
     FileManager::SetInt(File::CurrentClearedGemBoss, 3);
@@ -364,9 +357,7 @@ TEST_F(PlasmaRifleBossStageTest, TheFourthGemBossComesFightsAndPays) {
     Player::instance->hp = Player::instance->maxHP = 1e6f;
     EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, 107);
     h.StepSeconds(1.1);
-    Enemy107* e = nullptr;
-    for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
-        if (s && !e) e = s->gameObject()->GetComponent<Enemy107>();
+    Enemy107* e = Find<Enemy107>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->defenseType, "justNoDamage");
     h.StepSeconds(2.5);
@@ -380,13 +371,8 @@ TEST_F(PlasmaRifleBossStageTest, TheFourthGemBossComesFightsAndPays) {
                 fired |= h.Copy(kind, c)->activeSelf();
     }
     EXPECT_TRUE(fired);
-    AttackInfo& a = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
-    a.power = static_cast<int>(e->hp) + 1;
-    a.kindOfAttack = "AttackZone";
-    e->Damaged(a);
-    h.StepSeconds(7.0);
-    EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 55);
-    EXPECT_EQ(FileManager::GetInt(File::CurrentClearedGemBoss), 4);
+    Kill(*e, 7.0);
+    ExpectPaid(4);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/support/BossFixture.hpp"
+#include "tests/support/GemBossStage.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -237,15 +238,9 @@ TEST_F(ShieldOrbBossTest, ADiveEndsOnThePlayerItStrikes) {
 namespace {
 
 // The stage as the runner plays it.
-class ShieldOrbBossStageTest : public ::testing::Test {
+class ShieldOrbBossStageTest : public GemBossStage {
 public:
-    ShieldOrbBossStageTest() {
-        EXPECT_TRUE(h.RunUntilStartupDone());
-        FileManager::SetInt(Consts::File::FirstPlay, 3);
-        FileManager::SetInt(Consts::File::PlayerGem, 50);
-        FileManager::SetInt(Consts::File::CurrentUnlockedCloakNumber, 14);
-    }
-    GameHarness h;
+    ShieldOrbBossStageTest() { FileManager::SetInt(Consts::File::CurrentUnlockedCloakNumber, 14); }
 };
 
 TEST_F(ShieldOrbBossStageTest, TheFifthGemBossComesWithItsOrbDivesAndPays) {
@@ -254,9 +249,7 @@ TEST_F(ShieldOrbBossStageTest, TheFifthGemBossComesWithItsOrbDivesAndPays) {
     Player::instance->hp = Player::instance->maxHP = 1e6f;
     EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, 108);
     h.StepSeconds(1.1);
-    Enemy108* e = nullptr;
-    for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
-        if (s && !e) e = s->gameObject()->GetComponent<Enemy108>();
+    Enemy108* e = Find<Enemy108>();
     ASSERT_NE(e, nullptr);
     ASSERT_NE(e->SCRT_MechShield, nullptr);
     MechShield* orb = e->SCRT_MechShield;
@@ -271,11 +264,7 @@ TEST_F(ShieldOrbBossStageTest, TheFifthGemBossComesWithItsOrbDivesAndPays) {
     }
     EXPECT_TRUE(dived);
     EXPECT_TRUE(burst);
-    AttackInfo& a = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
-    a.power = static_cast<int>(e->hp) + 1;
-    a.kindOfAttack = "AttackZone";
-    e->Damaged(a);
-    h.StepSeconds(7.0);
+    Kill(*e, 7.0);
     EXPECT_EQ(FileManager::GetInt(Consts::File::CurrentClearedGemBoss), 5);
     EXPECT_FALSE(orb->go->activeSelf()) << "gone with its boss";
 }
