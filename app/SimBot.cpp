@@ -141,7 +141,7 @@ void SimBot::BeforeFrame() {
         --wait_;
         return;
     }
-    if (CloseHowToPanel()) {
+    if (CloseHowToPanel() || Resume()) {
         wait_ = random_.Range(8, 21);
         return;
     }
@@ -380,6 +380,17 @@ bool SimBot::CloseHowToPanel() {
         stuckPanels_.insert(panel->name());
     }
     return false;
+}
+
+bool SimBot::Resume() {
+    // A tap at an enemy high in the corner can land on the pause button: a player plays on.
+    engine::GameObject* resume = GM::instance ? GM::instance->GO_BTN_Resume : nullptr;
+    if (!resume || !resume->activeInHierarchy()) return false;
+    engine::ui::Button* button = resume->GetComponentInChildren<engine::ui::Button>();
+    Vec2 pixel;
+    if (!button || !button->interactable() || !ControlPixel(*button, pixel)) return false;
+    Tap(pixel);
+    return true;
 }
 
 void SimBot::Tap(Vec2 pixel) {

@@ -22,9 +22,9 @@ class WeaponAbility;
 /// the ground slam and its landing combo, preferring grounded enemies and waiting a moment for
 /// one knocked into the air to come down, and taps at enemies in the air (or with a Bow or
 /// Staff); waits for a swing to end but cuts a combo short once its strong hit is in or when it
-/// strikes the air; steps towards an enemy out of view, or towards the middle of the field; and
-/// closes open how-to panels through their close control. In the battleship mode it first
-/// teleports off any cell the danger map marks. Its choices come from its own seeded
+/// strikes the air; steps towards an enemy out of view, or towards the middle of the field;
+/// closes open how-to panels through their close control; and resumes a run that a stray tap
+/// paused. In the battleship mode it first teleports off any cell the danger map marks. Its choices come from its own seeded
 /// generator, so a run is the same for a seed and the game's own randomness is left alone.
 class SimBot final {
 public:
@@ -58,6 +58,7 @@ public:
 
 private:
     bool CloseHowToPanel();
+    bool Resume();
     bool DodgeDanger(engine::Vec2 feet);
     bool Dodge(engine::Vec2 body);
     bool PickUpWeapon(const Player& p);

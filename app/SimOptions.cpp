@@ -70,6 +70,8 @@ const char* SimUsage() {
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  --first-play  an area stage starts as on a fresh installation, with the how-to cards\n"
            "  --bot  a seeded test player taps and swipes through the engine's input\n"
+           "  --watch  reports the longest stretch of a live player on an empty field and the longest a\n"
+           "           live enemy stayed out of view (a stuck wave or a lost enemy shows there)\n"
            "  --capes N  the save owns N capes (0 to 14) when the stage starts\n"
            "  --weapon ID  the player holds weapon ID (0 bare hands, 1 to 91, or 10000) in place of the\n"
            "               stored choice\n"
@@ -157,6 +159,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             o.autoplay = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--png") {
             if (!value(o.png)) return std::nullopt;
             if (!EndsWithPng(o.png)) {

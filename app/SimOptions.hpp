@@ -36,6 +36,8 @@ struct SimOptions {
     int capes = -1;
     /// The test player plays the stage through the engine's input.
     bool bot = false;
+    /// --watch: report the longest empty field and the longest a live enemy stayed out of view.
+    bool watch = false;
     std::string png;
     double pngAt = 0.0;
     /// In the order given.

@@ -18,6 +18,7 @@
 
 #include "app/SimBot.hpp"
 #include "app/SimOptions.hpp"
+#include "app/SimWatch.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     }
     std::optional<SimBot> bot;
     if (options->bot) bot.emplace(world.script(), options->seed);
+    std::optional<SimWatch> watch;
+    if (options->watch) watch.emplace();
     auto unlocks = [] {
         using File = Consts::File;
         return std::array<int, 4>{FileManager::GetInt(File::CurrentUnlockedCloakNumber),
@@ -190,13 +193,14 @@ int main(int argc, char** argv) {
     double bossDownAt = -1.0;
     const int gemsAtStart = FileManager::GetInt(Consts::File::PlayerGem);
     auto run = [&](long long n) {
-        if (!bot && !watchUnlocks) {
+        if (!bot && !watchUnlocks && !watch) {
             driver.RunFrames(n);
             return;
         }
         for (long long f = 0; f < n; ++f) {
             if (bot) bot->BeforeFrame();
             driver.RunFrames(1);
+            if (watch) watch->AfterFrame();
             if (watchUnlocks && !won && unlocks() != unlocksAtStart) {
                 won = unlocks();
                 wonAt = engine::Time::unscaledTime - runStart;
@@ -238,6 +242,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "figgan-sim: the how-to panel '%s' was open without a close control\n", name.c_str());
         }
     }
+    if (watch) std::printf("%s\n", watch->Report().c_str());
     if (options->stageSpec.kind == game::SimStage::Kind::BattleShip && Mod_BattleShipAttack::instance) {
         int fighters = 0;
         for (const EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList) {

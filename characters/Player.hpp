@@ -74,6 +74,9 @@ public:
     MechOrb_Blaster* SCRT_MechOrb_Blaster = nullptr;
     /// 1: show the first-area avoid hint.
     int showAvoidHintForBegginner = 0;
+    /// Plain moves taken so far: the command lives for one step only, so a watcher that looks
+    /// once a frame would miss it.
+    int justMoveCount = 0;
     /// [0] broken-armour timer, [1] end of run, [2] how-to-avoid hint.
     std::array<engine::Coroutine, 3> co{};
     engine::Coroutine CO_FlashInvincibility;

@@ -86,6 +86,7 @@ engine::Routine Player::IE_Update() {
             switch (motionCommander) {
             case Cmd::DoJustMove:
             case Cmd::DoMoveToTheEnemyAndAttack:
+                if (motionCommander == Cmd::DoJustMove) ++justMoveCount;
                 // Armed one step ahead of the move: the hurt box is already off when it lands.
                 motionCommander = motionCommander == Cmd::DoJustMove ? kArmedMove : kArmedMoveToEnemy;
                 if (COL_HitBox) COL_HitBox->SetEnabled(false);

@@ -82,7 +82,11 @@ engine::Routine LevelController::IE_SpawnEnemies() {
     if (FileManager::GetInt(Consts::File::FirstPlay) == 0 && GM::instance && GM::instance->GO_BTN_Pause &&
         GM::instance->GO_BTN_Pause->activeSelf()) {
         co_await YieldInstructionCache::WaitForSeconds(0.2f);
-        while (!Player::instance || Player::instance->motionCommander != Consts::motionCommander::DoJustMove)
+        // The player's loop takes the move command at its next step, before a frame's look
+        // could see it: the count of moves taken tells that one was made.
+        const int moves = Player::instance ? Player::instance->justMoveCount : 0;
+        while (!Player::instance || (Player::instance->motionCommander != Consts::motionCommander::DoJustMove &&
+                                     Player::instance->justMoveCount == moves))
             co_await engine::NextFrame{};
         co_await YieldInstructionCache::WaitForSeconds(1.0f);
     }

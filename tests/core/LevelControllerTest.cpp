@@ -18,6 +18,7 @@
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "tests/support/GameHarness.hpp"
 
@@ -240,4 +241,19 @@ TEST(LevelController, RandomSubstitutionKeepsBossesAndRarelyKeepsARegularEnemy) 
     // Enemy 20 stays 3 times in 7; otherwise a rarity pick capped at 4.
     EXPECT_NEAR(from20[20] / 4000.0, 3.0 / 7.0, 0.04);
     for (const auto& [n, count] : from20) EXPECT_TRUE(n == 20 || (n >= 0 && n <= 4)) << n;
+}
+
+TEST(LevelController, AFirstPlayStartsItsWavesAtThePlayersFirstStep) {
+    Waves w;
+    w.StartArea(1, 0, 0);
+    // The first how-to card stands over the start until it is closed.
+    w.Play(1.0, false);
+    GM::instance->GO_ShowHowTo[0]->SetActive(false);
+    w.Play(5.0, false);
+    EXPECT_EQ(w.log.size(), 0u) << "no wave before the player moves";
+    // One tap on empty ground, as a finger would: pressed, held a frame, let go.
+    const engine::Vec2 ground{Player::instance->transform()->position().x + 6.0f, 3.0f};
+    w.h.input().Tap(engine::Camera::main()->WorldToScreenPoint({ground.x, ground.y, 0.0f}).xy(), 0, 2);
+    w.Play(4.0, false);
+    EXPECT_GT(w.Count("Enemy0(Clone)"), 0);
 }
