@@ -60,15 +60,20 @@ void HiddenLevelController::SetEnemySpeedByLevel() {
 }
 
 engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
+    // The pause menu's return to the title resets the stage under this routine: it ends with
+    // the stage rather than bring its boss into the title demo.
+    const int stage = RealTimeData::kindOfStage;
+    auto left = [stage] { return RealTimeData::kindOfStage != stage; };
     if (spawnEnemySwt) {
         co_await YieldInstructionCache::WaitForSeconds(1.0f);
+        if (left()) co_return;
         genPosX = (Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f) + 35.0f;
         if (Generator::instance) Generator::instance->SpawnEnemy(kindOfHiddenStage, genPosX);
         co_await YieldInstructionCache::WaitForSeconds(1.0f);
     }
-    while (!hiddenBossDie && !PlayerDown()) co_await YieldInstructionCache::WaitForFixedUpdate;
+    while (!hiddenBossDie && !PlayerDown() && !left()) co_await YieldInstructionCache::WaitForFixedUpdate;
     // The player's death flow takes over.
-    if (PlayerDown()) co_return;
+    if (PlayerDown() || left()) co_return;
 
     GM* gm = GM::instance;
     if (TouchEvent::instance) TouchEvent::instance->StopCo();

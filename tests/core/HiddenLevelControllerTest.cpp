@@ -217,3 +217,21 @@ TEST(HiddenLevelController, AHiddenStageStopsTheAreaWaves) {
     s.Start(100);
     EXPECT_FALSE(LevelController::instance->co.IsRunning());
 }
+
+TEST(HiddenLevelController, AReturnToTheTitleEndsTheStageAndItsBossStaysAway) {
+    // Left before the boss came, and after; the player then starts an area at once.
+    for (double at : {0.3, 2.5}) {
+        SCOPED_TRACE(at);
+        HiddenStage s;
+        s.Start(104);
+        s.h.StepSeconds(at);
+        GM::instance->ReturnToTheTitle();
+        GM::instance->AreaStart();
+        s.h.StepSeconds(3.0);
+        EXPECT_FALSE(HiddenLevelController::instance->co.IsRunning());
+        for (EnemySelecter* e : AllObjectsInfo::SCRT_EnemyList) {
+            if (!e) continue;
+            EXPECT_NE(e->gameObject()->name(), "Enemy104(Clone)");
+        }
+    }
+}
