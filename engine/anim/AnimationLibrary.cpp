@@ -4,13 +4,14 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
-
 #include <thread>
+
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/PropertyBindings.hpp"
 #include "engine/anim/RigLoader.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/core/JsonReader.hpp"
+#include "engine/core/ParallelFor.hpp"
 
 namespace engine {
 
@@ -48,25 +49,26 @@ void ReadCurve(JsonReader& r, const Json& j, const std::string& path, float leng
     if (!keys) return;
     if (keys->empty()) r.Error(JsonReader::Child(path, "keys"), "a curve needs at least one key");
     for (size_t i = 0; i < keys->size(); ++i) {
-        std::string kp = JsonReader::Index(JsonReader::Child(path, "keys"), i);
+        // Keys are most of the content: their path is spelt out only for a message.
+        auto kp = [&] { return JsonReader::Index(JsonReader::Child(path, "keys"), i); };
         const Json& k = (*keys)[i];
         if (!k.is_array() || k.size() < 2 || k.size() > 3 || !k[0].is_number() || !k[1].is_number() ||
             (k.size() == 3 && !k[2].is_string())) {
-            r.Error(kp, "a key is [time, value] or [time, value, \"constant\"|\"linear\"|\"smooth\"]");
+            r.Error(kp(), "a key is [time, value] or [time, value, \"constant\"|\"linear\"|\"smooth\"]");
             continue;
         }
         float t = k[0].get<float>(), v = k[1].get<float>();
         KeyMode km = mode;
         if (k.size() == 3 && !ParseMode(k[2].get<std::string>(), km)) {
-            r.Error(kp, "'" + k[2].get<std::string>() + "' is not constant, linear or smooth");
+            r.Error(kp(), "'" + k[2].get<std::string>() + "' is not constant, linear or smooth");
             continue;
         }
         if (t < 0.0f || t > length) {
-            r.Error(kp, "time " + std::to_string(t) + " is outside the clip's 0.." + std::to_string(length));
+            r.Error(kp(), "time " + std::to_string(t) + " is outside the clip's 0.." + std::to_string(length));
             continue;
         }
         if (!out.curve.empty() && t <= out.curve.keys().back().time) {
-            r.Error(kp, "time " + std::to_string(t) + " does not come after the previous key's");
+            r.Error(kp(), "time " + std::to_string(t) + " does not come after the previous key's");
             continue;
         }
         out.curve.AddKey(t, v, km);
@@ -185,10 +187,25 @@ void AnimationLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
     if (!r.ExpectObject(j, "")) return;
     r.OnlyKeys(j, "", {"clips", "controllers", "rigs", "clipLists"});
     if (const Json* clips = r.Array(j, "", "clips", false)) {
+        // Clips stand alone: read side by side, then taken in file order, each clip's problems
+        // before the check of its name against the clips before it.
+        struct Read {
+            std::unique_ptr<AnimationClip> clip = std::make_unique<AnimationClip>();
+            ContentErrors errors;
+        };
+        std::vector<Read> read(clips->size());
+        auto readOne = [&](size_t i) {
+            JsonReader cr(fileName, read[i].errors);
+            ReadClip(cr, (*clips)[i], JsonReader::Index("clips", i), *read[i].clip);
+        };
+        // Starting helpers costs more than reading a few clips.
+        constexpr size_t kClipsWorthHelpers = 24;
+        if (read.size() >= kClipsWorthHelpers) ParallelFor(read.size(), readOne);
+        else for (size_t i = 0; i < read.size(); ++i) readOne(i);
         for (size_t i = 0; i < clips->size(); ++i) {
             std::string path = JsonReader::Index("clips", i);
-            auto clip = std::make_unique<AnimationClip>();
-            ReadClip(r, (*clips)[i], path, *clip);
+            for (const std::string& m : read[i].errors.messages()) r.errors().Add(m);
+            std::unique_ptr<AnimationClip> clip = std::move(read[i].clip);
             if (clip->name.empty()) continue;
             if (auto it = clipIndex_.find(clip->name); it != clipIndex_.end()) {
                 const Origin& o = clipOrigin_[it->second];

@@ -98,6 +98,7 @@ void FillNode(GameObject* go, const RigNode& node, const AnimationLibrary& libra
     }
     AddColliders(*go, node);
     for (const RigJoint& j : node.joints) joints.push_back({go, &j});
+    tf->ReserveChildren(node.children.size());
     for (const RigNode& c : node.children) BuildNode(c, library, scene, tf, joints);
     if (!node.animator.empty()) {
         auto* at = go->AddComponent<Animator>();

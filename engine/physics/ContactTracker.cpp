@@ -38,7 +38,7 @@ void RefreshReceivers(GameObject* go, std::vector<Behaviour*>& list, size_t& cac
     list.clear();
     wants = 0;
     for (auto& comp : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(comp.get());
+        auto* b = comp->asBehaviour();
         if (!b || dynamic_cast<Collider2D*>(b) || dynamic_cast<Rigidbody2D*>(b) || dynamic_cast<Joint2D*>(b)) continue;
         list.push_back(b);
         wants |= b->wants();

@@ -6,7 +6,10 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() { StopAllCoroutines(); }
+Behaviour::~Behaviour() {
+    StopAllCoroutines();
+    behaviour_ = nullptr;  // a Component from here on, as dynamic_cast would say
+}
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
 

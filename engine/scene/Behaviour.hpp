@@ -17,6 +17,7 @@ class Scene;
 /// routines. Deactivating the object stops the routines it owns before OnDisable.
 class Behaviour : public Component {
 public:
+    Behaviour() { behaviour_ = this; }
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }

@@ -23,8 +23,10 @@ void GameObject::SetLayer(int layer) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
+    // Most objects get a few components one by one: one allocation, not one for each.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(c));
-    auto* b = dynamic_cast<Behaviour*>(raw);
+    auto* b = raw->asBehaviour();
     if (!b || !activeInHierarchy_) return;
     b->awoken_ = true;
     b->Awake();
@@ -83,7 +85,7 @@ void GameObject::ActivateTree() {
         // Hooks may add components or deactivate objects further down; index and re-check.
         for (size_t i = 0; i < g->components_.size(); ++i) {
             if (!g->activeInHierarchy_) break;
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            auto* b = g->components_[i]->asBehaviour();
             if (!b) continue;
             if (!b->awoken_) {
                 b->awoken_ = true;
@@ -108,13 +110,13 @@ void GameObject::DeactivateTree() {
     for (GameObject* g : nodes) g->activeInHierarchy_ = false;
     for (GameObject* g : nodes) {
         for (auto& c : g->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->StopAllCoroutines();
+            if (auto* b = c->asBehaviour()) b->StopAllCoroutines();
         }
     }
     for (GameObject* g : nodes) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             if (g->activeInHierarchy_) break;  // re-activated by a hook
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            auto* b = g->components_[i]->asBehaviour();
             if (!b || !b->enableCalled_) continue;
             b->enableCalled_ = false;
             scene_->BehaviourDisabled(b);

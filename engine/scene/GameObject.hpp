@@ -51,14 +51,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         }
     }
     /// Depth-first from this object; inactive objects are skipped unless includeInactive.
@@ -91,6 +91,17 @@ public:
     void OnParentChanged(bool wasActiveInHierarchy);
 
 private:
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_same_v<T, Behaviour>) {
+            return c->asBehaviour();
+        } else if constexpr (std::is_base_of_v<Behaviour, T>) {
+            // Most components (renderers, colliders) are no behaviour and need no cast.
+            return c->asBehaviour() ? dynamic_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;

@@ -18,7 +18,7 @@ Scene::~Scene() {
     // Stop every routine while all the objects they may touch still exist.
     for (auto& go : objects_) {
         for (auto& c : go->components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->StopAllCoroutines();
+            if (auto* b = c->asBehaviour()) b->StopAllCoroutines();
         }
     }
     objects_.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const { return children_[static_cast<size_t>(i)]; }
     const std::vector<Transform*>& children() const { return children_; }
+    /// Room for n more children, for a builder that knows how many come.
+    void ReserveChildren(std::size_t n) { children_.reserve(children_.size() + n); }
     int GetSiblingIndex() const;
     /// Child by slash-separated path of names ("Arm/Hand"); inactive children are found too.
     Transform* Find(std::string_view path) const;

@@ -60,7 +60,7 @@ template <typename T>
 bool HasHandler(const GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     for (const auto& c : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = c->asBehaviour();
         if (b && b->enabled() && dynamic_cast<T*>(c.get())) return true;
     }
     return false;
@@ -82,7 +82,7 @@ bool Execute(GameObject* go, F&& fn) {
     // Index loop: a handler may add components.
     for (size_t i = 0; i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = c->asBehaviour();
         T* h = dynamic_cast<T*>(c);
         if (b && h && b->isActiveAndEnabled()) fn(*h);
     }

@@ -62,6 +62,32 @@ TEST(AnimationLibrary, ErrorsNameTheFileAndTheField) {
     }
 }
 
+// A file with many clips is read side by side; its messages must come as one reader would tell them.
+TEST(AnimationLibrary, ManyClipsTellTheirProblemsInFileOrder) {
+    std::string json = R"({"clips":[)";
+    for (int i = 0; i < 40; ++i) {
+        std::string name = i == 20 ? "C5" : "C" + std::to_string(i);
+        std::string extra = i == 3 ? R"(,"length":0)" : R"(,"length":1)";
+        if (i == 10) extra += R"(,"lop":true)";
+        if (i == 20 || i == 33) extra += R"(,"curves":[{"property":"active","keys":[[2,0]]}])";
+        json += std::string(i ? "," : "") + R"({"name":")" + name + '"' + extra + "}";
+    }
+    json += "]}";
+    engine::AnimationLibrary lib;
+    engine::ContentErrors errors;
+    lib.LoadText(json, "many.json", errors);
+    const std::vector<std::string> expected = {
+        "many.json: clips[3].length: must be above 0 seconds",
+        "many.json: clips[10].lop: unknown key",
+        "many.json: clips[20].curves[0].keys[0]: time 2.000000 is outside the clip's 0..1.000000",
+        "many.json: clips[20].name: clip 'C5' is already defined in many.json: clips[5]",
+        "many.json: clips[33].curves[0].keys[0]: time 2.000000 is outside the clip's 0..1.000000",
+    };
+    EXPECT_EQ(errors.messages(), expected);
+    EXPECT_EQ(lib.clips().size(), 39u);
+    EXPECT_EQ(lib.clips()[5]->name, "C5");
+}
+
 TEST(AnimationLibrary, LintChecksEventsAndProperties) {
     engine::AnimationLibrary lib;
     engine::ContentErrors errors;
