@@ -1,5 +1,6 @@
 #include "engine/core/Log.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -15,12 +16,13 @@ namespace engine {
 
 namespace {
 struct LogState {
-    LogLevel level = LogLevel::Info;
+    // Read by every Emit before it formats, so kept outside the lock.
+    std::atomic<LogLevel> level{LogLevel::Info};
     bool toStderr = true;
     std::optional<RollingFile> file;
     std::vector<std::pair<int, Log::Sink>> sinks;
     int nextSink = 1;
-    // Content loads on worker threads; a sink may log again.
+    // Content loads on worker threads; a sink may log again. Guards every member but level.
     std::recursive_mutex mutex;
 };
 LogState& State() {
@@ -48,11 +50,11 @@ std::string Log::UtcStamp(std::chrono::system_clock::time_point t) {
     return buf;
 }
 
-bool Log::Enabled(LogLevel level) { return level >= State().level; }
+bool Log::Enabled(LogLevel level) { return level >= State().level.load(std::memory_order_relaxed); }
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
-    if (level < s.level) return;
+    if (!Enabled(level)) return;
     std::lock_guard<std::recursive_mutex> lock(s.mutex);
     if (s.toStderr) std::fprintf(stderr, "[%s] %.*s\n", Name(level), static_cast<int>(message.size()), message.data());
     if (s.file) {
@@ -65,8 +67,13 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (auto& [id, sink] : sinks) sink(level, message);
 }
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-void Log::SetStderr(bool on) { State().toStderr = on; }
+void Log::SetLevel(LogLevel level) { State().level.store(level, std::memory_order_relaxed); }
+
+void Log::SetStderr(bool on) {
+    LogState& s = State();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    s.toStderr = on;
+}
 
 bool Log::OpenFile(const std::string& path, uint64_t maxBytes) {
     Paths::CreatePrivateFile(path);
@@ -75,24 +82,32 @@ bool Log::OpenFile(const std::string& path, uint64_t maxBytes) {
     } else {
         return false;
     }
-    State().file.emplace(path, maxBytes);
+    LogState& s = State();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    s.file.emplace(path, maxBytes);
     return true;
 }
 
-void Log::CloseFile() { State().file.reset(); }
+void Log::CloseFile() {
+    LogState& s = State();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    s.file.reset();
+}
 
 int Log::AddSink(Sink sink) {
     LogState& s = State();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
     int id = s.nextSink++;
     s.sinks.emplace_back(id, std::move(sink));
     return id;
 }
 
 void Log::RemoveSink(int id) {
-    auto& v = State().sinks;
-    for (auto it = v.begin(); it != v.end(); ++it) {
+    LogState& s = State();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    for (auto it = s.sinks.begin(); it != s.sinks.end(); ++it) {
         if (it->first == id) {
-            v.erase(it);
+            s.sinks.erase(it);
             return;
         }
     }

@@ -10,7 +10,8 @@ namespace engine {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
-/// The engine log: stderr and, once OpenFile is called, a file. Main thread only.
+/// The engine log: stderr and, once OpenFile is called, a file. Any thread may write and
+/// change it; lines and sink calls never interleave.
 class Log {
 public:
     static void Write(LogLevel level, std::string_view message);

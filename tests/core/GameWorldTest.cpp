@@ -16,3 +16,12 @@ TEST(GameWorldTest, TheKitsStandInScreensAreDrawnThroughTheWorldsBackend) {
     EXPECT_EQ(texts, 1);
     h.world().render().SetBackend(nullptr);
 }
+
+// The programs' own order: the content check (the sounds load on a thread of their own beside
+// the sprites and animations), then a world run up to the title demo.
+TEST(GameWorldTest, TheContentCheckIsCleanAndAWorldThenStartsUp) {
+    const engine::ContentErrors errors = game::CheckContent();
+    EXPECT_TRUE(errors.empty()) << errors.Joined();
+    GameHarness h;
+    EXPECT_TRUE(h.RunUntilStartupDone());
+}

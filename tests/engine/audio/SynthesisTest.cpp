@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/audio/SfxSynth.hpp"
 #include "engine/audio/SoundLibrary.hpp"
@@ -168,6 +169,34 @@ TEST(SoundLibrary, WorkerThreadsChangeNoSample) {
         ASSERT_EQ(a.samples().size(), b.samples().size());
         ASSERT_FALSE(a.samples().empty());
         EXPECT_EQ(std::memcmp(a.samples().data(), b.samples().data(), a.samples().size() * sizeof(float)), 0);
+    }
+}
+
+// The desktop game makes every sound on a thread while the first plays ask for theirs: a clip
+// asked for while the warm-up makes it waits and gets the same samples.
+TEST(SoundLibrary, ClipsPlayedWhileAnotherThreadMakesThemAllAreWhole) {
+    const char* json = R"({"effects":[
+        {"name":"A","frequency":440,"sustain":0.3},
+        {"name":"B","wave":"noise","sustain":0.2,"decay":0.2},
+        {"name":"C","wave":"saw","frequency":200,"slide":-5,"sustain":0.4,"layers":[{"wave":"sine","sustain":0.1,"delay":0.05}]},
+        {"name":"D","wave":"triangle","frequency":660,"sustain":0.25}],
+        "music":[{"name":"M","bpm":140,"instruments":{"i":{"decay":0.3}},"tracks":[{"instrument":"i","steps":"C4 E4 G4 C5 . G4 E4 ."}]}]})";
+    engine::SoundLibrary reference(22050, 1), shared(22050, 4);
+    engine::ContentErrors errors;
+    reference.LoadText(json, "s.json", errors);
+    shared.LoadText(json, "s.json", errors);
+    ASSERT_TRUE(errors.empty()) << errors.Joined();
+    std::thread warmUp([&shared] { shared.MakeAll(); });
+    // The reverse of the warm-up's order, so that the two meet on some clip.
+    std::vector<const std::vector<float>*> played;
+    for (auto it = shared.clips().rbegin(); it != shared.clips().rend(); ++it) played.push_back(&(*it)->samples());
+    warmUp.join();
+    ASSERT_EQ(played.size(), reference.clips().size());
+    for (size_t i = 0; i < played.size(); ++i) {
+        const engine::AudioClip& want = *reference.clips()[reference.clips().size() - 1 - i];
+        SCOPED_TRACE(want.name);
+        ASSERT_EQ(played[i]->size(), want.samples().size());
+        EXPECT_EQ(std::memcmp(played[i]->data(), want.samples().data(), want.samples().size() * sizeof(float)), 0);
     }
 }
 
