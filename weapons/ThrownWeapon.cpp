@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -161,4 +162,20 @@ engine::Routine ThrownWeapon::IE_RefreshCol(float delayTime) {
 
 void ThrownWeapon::Shake(float duration, float magnitude) {
     if (Cam::instance) Cam::instance->Shake(duration, magnitude);
+}
+
+void ThrownWeapon::TakeThrow(engine::Transform& hand, const std::vector<float>& data, float flightScale) {
+    SetOwner(static_cast<int>(data[1]));
+    speed = data[2];
+    SCRT_AttackInfo->power = static_cast<int>(data[6]);
+    SCRT_AttackInfo->basicHitSlowMotionTime = 0.1f;
+    rotationSpeed = data[3] >= 0.0f ? -1300.0f : 1300.0f;
+    rb->SetAngularVelocity(rotationSpeed);
+    flyingTime = 60.0f / speed * flightScale;
+    weaponID = static_cast<int>(data[5]);
+    SetWeaponLook(weaponID);
+    inHand = &hand;
+    rb->SetVelocity({speed * data[3], speed * data[4]});
+    kind = static_cast<int>(data[7]);
+    SetZoneType(kind, data[9], data[8]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/Color.hpp"
 #include "weapons/AttackObject.hpp"
@@ -52,6 +53,9 @@ public:
 protected:
     explicit ThrownWeapon(int routineSlots) : AttackObject(routineSlots) {}
 
+    /// The spin-and-fly throw of the hammer and the axe from their spawn data (owner, speed,
+    /// direction, weapon id, power, kind, zone): flightScale x 60 / speed seconds of flight.
+    void TakeThrow(engine::Transform& hand, const std::vector<float>& data, float flightScale);
     /// The picture of the weapon id and its effect; an id with no template shows nothing.
     void SetWeaponLook(int id);
     /// picture on the weapon child, its middle on the copy's origin when centred.
