@@ -171,17 +171,10 @@ void Enemy20::Damaged(AttackInfo& attackInfo) {
         }
         FindOtherMechSpider();
     }
-    if (attackInfo.kindOfWeapon == 1000 && rb) {
-        float fx = attackInfo.force.x;
-        rb->SetVelocity({std::fabs(fx) > 20.0f ? fx * 0.5f : fx, attackInfo.force.y});
-    }
+    MechHit::WeaponKnock(*this, attackInfo);
     const float slowMotion = MechHit::SlowMotionTime(attackInfo);
     if (MechHit::Stopped(*this, slowMotion)) return;
-    if (Generator::instance && TF_CenterBone) {
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
-    }
-    lastHP = hp;
-    hp -= static_cast<float>(attackInfo.power);
+    MechHit::TakePower(*this, attackInfo);
     if (damagedMotion == 1) Play(Anim::jumping[0], 0.9f);
     else Play(Anim::damaged[0], 0.0f);
     HideAttackZone();

@@ -151,17 +151,10 @@ void Enemy21::Damaged(AttackInfo& attackInfo) {
     if (freezingTime > 0.0f && AT_ShootingGun && AT_ShootingGun->IsName(Anim::bigMechSpider[0])) {
         AT_ShootingGun->Play(Anim::bigMechSpider[0], -1, 1.0f);
     }
-    if (attackInfo.kindOfWeapon == 1000 && rb) {
-        float fx = attackInfo.force.x;
-        rb->SetVelocity({std::fabs(fx) > 20.0f ? fx * 0.5f : fx, attackInfo.force.y});
-    }
+    MechHit::WeaponKnock(*this, attackInfo);
     const float slowMotion = MechHit::SlowMotionTime(attackInfo);
     if (MechHit::Stopped(*this, slowMotion)) return;
-    if (Generator::instance && TF_CenterBone) {
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
-    }
-    lastHP = hp;
-    hp -= static_cast<float>(attackInfo.power);
+    MechHit::TakePower(*this, attackInfo);
     if (SCRT_Parent && SCRT_Parent->hp < 0.3f * SCRT_Parent->maxHP) hp = -9999.0f;
     if (shootingMotion == 0 && connectStatus == BigMechSpiderStatus::Carrying) LookAtThePlayer(true);
     if (Enemy* row = Row()) row->hp = hp;

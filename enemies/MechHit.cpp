@@ -1,5 +1,7 @@
 #include "enemies/MechHit.hpp"
 
+#include <cmath>
+
 #include "characters/AttackInfo.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllAreasInfo.hpp"
@@ -11,8 +13,15 @@
 #include "core/Generator.hpp"
 #include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Transform.hpp"
 #include "frontend/ComboText.hpp"
+
+void MechHit::WeaponKnock(TypeOfEnemy& e, const AttackInfo& attackInfo) {
+    if (attackInfo.kindOfWeapon != 1000 || !e.rb) return;
+    const float fx = attackInfo.force.x;
+    e.rb->SetVelocity({std::fabs(fx) > 20.0f ? fx * 0.5f : fx, attackInfo.force.y});
+}
 
 float MechHit::SlowMotionTime(const AttackInfo& attackInfo) {
     return attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f;
@@ -26,6 +35,14 @@ bool MechHit::Stopped(TypeOfEnemy& e, float slowMotion) {
         return true;
     }
     return e.defenseType == "brokenShield" || e.defenseType == "brokenArmor";
+}
+
+void MechHit::TakePower(TypeOfEnemy& e, const AttackInfo& attackInfo) {
+    if (Generator::instance && e.TF_CenterBone) {
+        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, e.TF_CenterBone->position().xy());
+    }
+    e.lastHP = e.hp;
+    e.hp -= static_cast<float>(attackInfo.power);
 }
 
 void MechHit::Feedback(TypeOfEnemy& e, const AttackInfo& attackInfo, float volume, float pitch, float slowMotion) {
