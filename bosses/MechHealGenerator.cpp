@@ -6,6 +6,7 @@
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/HitBoxForce.hpp"
+#include "characters/PropHit.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
@@ -29,10 +30,6 @@
 #include "engine/scene/Transform.hpp"
 
 namespace {
-Enemy* Row(int n) {
-    if (n < 0 || n >= AllObjectsInfo::ArrayLength) return nullptr;
-    return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
-}
 engine::SpriteRenderer* Picture(engine::GameObject& parent, const char* name, const char* sprite, int order) {
     engine::GameObject* g = parent.scene()->CreateGameObject(name, parent.transform());
     auto* r = g->AddComponent<engine::SpriteRenderer>();
@@ -132,16 +129,7 @@ void MechHealGenerator::Init(int arrayNum, float kind) {
     co[5] = StartCoroutine(IE_MechColorController());
 }
 
-void MechHealGenerator::SetBoxStats() {
-    Enemy* row = Row(arrayNumForAllObjectsInfo);
-    if (!row) return;
-    *row = Enemy{};
-    row->objName = go->name();
-    row->pos = Pos();
-    row->hp = hp;
-    row->hitSize = hitSize;
-    tf->SetPosition({row->pos.x, row->pos.y, tf->position().z});
-}
+void MechHealGenerator::SetBoxStats() { PropHit::PutRow(arrayNumForAllObjectsInfo, go->name(), Pos(), hp, hitSize, *tf); }
 
 void MechHealGenerator::StopCo() {
     for (engine::Coroutine& c : co) {

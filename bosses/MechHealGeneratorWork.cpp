@@ -25,10 +25,6 @@
 #include "modes/MechSideWallController.hpp"
 
 namespace {
-Enemy* Row(int n) {
-    if (n < 0 || n >= AllObjectsInfo::ArrayLength) return nullptr;
-    return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
-}
 void Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data = {}, engine::Transform* target = nullptr) {
     if (Generator::instance) Generator::instance->SpawnObj(kind, at, data, target);
 }
@@ -99,7 +95,7 @@ void MechHealGenerator::HealStep() {
 
 engine::Routine MechHealGenerator::IE_RefreshPosition() {
     while (true) {
-        if (Enemy* row = Row(arrayNumForAllObjectsInfo)) row->pos = Pos();
+        if (Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo)) row->pos = Pos();
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
 }
@@ -117,7 +113,7 @@ engine::Routine MechHealGenerator::IE_DeactiveTimer() {
 
 engine::Routine MechHealGenerator::IE_DrawShadow() {
     while (true) {
-        const Enemy* row = Row(arrayNumForAllObjectsInfo);
+        const Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo);
         if (!row || row->hp <= 0.0f) break;
         TF_Shadow->SetPosition({Pos().x, 0.0f, 0.0f});
         TF_Shadow->SetRotation(0.0f);
@@ -197,7 +193,7 @@ void MechHealGenerator::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void MechHealGenerator::Damaged(AttackInfo& attack) {
-    Enemy* row = Row(arrayNumForAllObjectsInfo);
+    Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo);
     if (!row || row->hp <= 0.0f || ending_) return;
     const engine::Vec2 at = Pos();
     Spawn(Consts::Obj::ExplosionEffect3, at);
@@ -224,7 +220,7 @@ void MechHealGenerator::DeActive() {
 }
 
 engine::Routine MechHealGenerator::IE_DeActive() {
-    if (Enemy* row = Row(arrayNumForAllObjectsInfo)) {
+    if (Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo)) {
         row->hp = 0.0f;
         auto& slot = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(arrayNumForAllObjectsInfo)];
         if (slot && slot->gameObject() == go) slot = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/AttackInfo.hpp"
+#include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Calc.hpp"
 #include "core/Cam.hpp"
@@ -11,6 +12,23 @@
 #include "core/RealTimeData.hpp"
 #include "engine/core/None.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+
+Enemy* PropHit::Row(int n) {
+    if (n < 0 || n >= AllObjectsInfo::ArrayLength) return nullptr;
+    return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
+}
+
+void PropHit::PutRow(int n, const std::string& name, engine::Vec2 pos, float hp, float hitSize, engine::Transform& tf) {
+    Enemy* row = Row(n);
+    if (!row) return;
+    *row = Enemy{};
+    row->objName = name;
+    row->pos = pos;
+    row->hp = hp;
+    row->hitSize = hitSize;
+    tf.SetPosition({row->pos.x, row->pos.y, tf.position().z});
+}
 
 AttackInfo* PropHit::OwnedZoneRecord(engine::GameObject& from) {
     if (from.tag().find("Zone") == std::string::npos) return nullptr;

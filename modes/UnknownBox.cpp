@@ -32,10 +32,6 @@ int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine:
 void Sfx(int n, float low, float high) {
     if (Audio::instance) Audio::instance->PlaySFX(n, low, high, 0.0f);
 }
-Enemy* Row(int n) {
-    if (n < 0 || n >= AllObjectsInfo::ArrayLength) return nullptr;
-    return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
-}
 }  // namespace
 
 void UnknownBox::Awake() {
@@ -75,16 +71,7 @@ void UnknownBox::Init(int arrayNum, float kind) {
         co[2] = StartCoroutine(IE_CheckSideWall());
 }
 
-void UnknownBox::SetBoxStats() {
-    Enemy* row = Row(arrayNumForAllObjectsInfo);
-    if (!row) return;
-    *row = Enemy{};
-    row->objName = go->name();
-    row->pos = tf->position().xy();
-    row->hp = hp;
-    row->hitSize = hitSize;
-    tf->SetPosition({row->pos.x, row->pos.y, tf->position().z});
-}
+void UnknownBox::SetBoxStats() { PropHit::PutRow(arrayNumForAllObjectsInfo, go->name(), tf->position().xy(), hp, hitSize, *tf); }
 
 void UnknownBox::StopCo() {
     for (engine::Coroutine& c : co) {
@@ -96,7 +83,7 @@ void UnknownBox::StopCo() {
 engine::Routine UnknownBox::IE_RefreshPosition() {
     while (true) {
         // The box's own point, not y + 2 as for fighters.
-        if (Enemy* row = Row(arrayNumForAllObjectsInfo)) row->pos = tf->position().xy();
+        if (Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo)) row->pos = tf->position().xy();
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
 }
@@ -147,7 +134,7 @@ void UnknownBox::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void UnknownBox::Damaged(AttackInfo& attack) {
-    Enemy* row = Row(arrayNumForAllObjectsInfo);
+    Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo);
     if (!row || row->hp <= 0.0f || ending_) return;
     const engine::Vec2 at = tf->position().xy();
     Spawn(Consts::Obj::ExplosionEffect3, at, {});
@@ -159,7 +146,7 @@ void UnknownBox::Damaged(AttackInfo& attack) {
 
 engine::Routine UnknownBox::IE_DeActive(bool spawnItem) {
     ending_ = true;
-    if (Enemy* row = Row(arrayNumForAllObjectsInfo)) {
+    if (Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo)) {
         row->hp = 0.0f;
         auto& slot = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(arrayNumForAllObjectsInfo)];
         if (slot && slot->gameObject() == go) slot = nullptr;

@@ -33,10 +33,6 @@
 
 namespace {
 constexpr float kParked = -99999.0f;
-Enemy* Row(int n) {
-    if (n < 0 || n >= AllObjectsInfo::ArrayLength) return nullptr;
-    return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
-}
 void Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data = {}) {
     if (Generator::instance) Generator::instance->SpawnObj(kind, at, data);
 }
@@ -135,16 +131,7 @@ void MechOrb::Init(int arrayNum, float /*kind*/) {
     a.basicHitSlowMotionTime = 0.1f;
 }
 
-void MechOrb::SetBoxStats() {
-    Enemy* row = Row(arrayNumForAllObjectsInfo);
-    if (!row) return;
-    *row = Enemy{};
-    row->objName = gameObject()->name();
-    row->pos = Pos();
-    row->hp = hp;
-    row->hitSize = hitSize;
-    tf->SetPosition({row->pos.x, row->pos.y, tf->position().z});
-}
+void MechOrb::SetBoxStats() { PropHit::PutRow(arrayNumForAllObjectsInfo, gameObject()->name(), Pos(), hp, hitSize, *tf); }
 
 void MechOrb::StopCo() {
     for (engine::Coroutine& c : co) {
@@ -210,7 +197,7 @@ engine::Routine MechOrb::IE_Armor() {
 
 engine::Routine MechOrb::IE_RefreshPosition() {
     while (true) {
-        if (Enemy* row = Row(arrayNumForAllObjectsInfo)) {
+        if (Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo)) {
             // Only a charged, waiting orb can be found and tapped.
             const bool waiting = RealTimeData::mechOrbWorking == 3 && shooting == 0;
             row->pos = waiting ? Pos() : engine::Vec2{kParked, kParked};
@@ -243,7 +230,7 @@ void MechOrb::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void MechOrb::Damaged(AttackInfo& attack) {
-    Enemy* row = Row(arrayNumForAllObjectsInfo);
+    Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo);
     if (!row || row->hp <= 0.0f) return;
     Sfx(Consts::Sfx::MetalHit3, 0.9f, 1.0f);
     shooting = 1;
@@ -356,7 +343,7 @@ engine::Routine MechOrb::IE_DeActive() {
     co_await YieldInstructionCache::WaitForFixedUpdate;
     RealTimeData::mechOrbWorking = -1;
     COL_AttackCol->SetEnabled(false);
-    if (Enemy* row = Row(arrayNumForAllObjectsInfo)) {
+    if (Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo)) {
         row->hp = 0.0f;
         auto& slot = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(arrayNumForAllObjectsInfo)];
         if (slot && slot->gameObject() == gameObject()) slot = nullptr;
