@@ -5,6 +5,7 @@
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
+#include "core/Calc.hpp"
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
@@ -27,6 +28,7 @@ constexpr int kHelmBoss = 103;
 
 bool PlayerDown() { return !Player::instance || Player::instance->hp <= 0.0f; }
 bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
+bool EmptyTutorialField() { return RealTimeData::kindOfStage == Consts::Stage::Tutorial && Calc::IsEmptyField(); }
 }  // namespace
 
 void HiddenLevelController::Init(int kind) {
@@ -67,11 +69,20 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
     if (spawnEnemySwt) {
         co_await YieldInstructionCache::WaitForSeconds(1.0f);
         if (left()) co_return;
-        genPosX = (Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f) + 35.0f;
-        if (Generator::instance) Generator::instance->SpawnEnemy(kindOfHiddenStage, genPosX);
+        SpawnTheStagesEnemy();
         co_await YieldInstructionCache::WaitForSeconds(1.0f);
     }
-    while (!hiddenBossDie && !PlayerDown() && !left()) co_await YieldInstructionCache::WaitForFixedUpdate;
+    for (;;) {
+        while (!hiddenBossDie && !PlayerDown() && !left() && !EmptyTutorialField())
+            co_await YieldInstructionCache::WaitForFixedUpdate;
+        if (hiddenBossDie || PlayerDown() || left()) break;
+        // The demonstrations loop for ever on one enemy to practise on: once one has beaten it, the
+        // next comes the same way.
+        co_await YieldInstructionCache::WaitForSeconds(1.0f);
+        if (left()) co_return;
+        SpawnTheStagesEnemy();
+        co_await YieldInstructionCache::WaitForSeconds(1.0f);
+    }
     // The player's death flow takes over.
     if (PlayerDown() || left()) co_return;
 
@@ -92,6 +103,11 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
 
     if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(true);
     if (gm) gm->Init();
+}
+
+void HiddenLevelController::SpawnTheStagesEnemy() {
+    genPosX = (Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f) + 35.0f;
+    if (Generator::instance) Generator::instance->SpawnEnemy(kindOfHiddenStage, genPosX);
 }
 
 void HiddenLevelController::PayTheWin() {

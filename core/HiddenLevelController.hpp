@@ -4,8 +4,9 @@
 #include "engine/scene/Behaviour.hpp"
 
 /// Runs a hidden boss stage and the tutorial fight (singleton: the first to wake): spawns the
-/// boss once, watches for its death or the player's, and after a win unlocks the next piece of
-/// equipment or moves the gem-boss cycle on, then returns to the title demo.
+/// boss once (the tutorial's enemy again whenever the field is empty), watches for its death or
+/// the player's, and after a win unlocks the next piece of equipment or moves the gem-boss cycle
+/// on, then returns to the title demo.
 class HiddenLevelController final : public engine::Behaviour {
 public:
     static inline HiddenLevelController* instance = nullptr;
@@ -47,5 +48,7 @@ public:
 
 private:
     engine::Routine IE_SpawnEnemies(bool spawnEnemySwt);
+    /// The stage's enemy at the camera's x + 35.
+    void SpawnTheStagesEnemy();
     void PayTheWin();
 };

@@ -34,7 +34,7 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     SimStage s;
     auto fail = [&] {
         error = "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 110 or 200), "
-                "battleship, machines, bombdrone, tutorial, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
+                "battleship, machines, bombdrone, tutorial, tutorial:charged, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
         return std::nullopt;
     };
     if (name == "title") return s;
@@ -50,8 +50,9 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
         s.kind = Kind::BattleShip;
         return s;
     }
-    if (name == "tutorial") {
+    if (name == "tutorial" || name == "tutorial:charged") {
         s.kind = Kind::Tutorial;
+        s.number = name == "tutorial" ? 0 : 1;
         return s;
     }
     if (name == "result" || name == "reward") {
@@ -148,7 +149,14 @@ bool SimStage::Start() const {
         MechBombGenerator::Create(*gm->gameObject()->scene());
         break;
     case Kind::Tutorial:
-        gm->TutorialStart(Consts::Popup::Combo, "");
+        if (number == 1) {
+            // The charge gauge works from the first helm on.
+            if (FileManager::GetInt(Consts::File::CurrentUnlockedHelmNumber) < 1)
+                FileManager::SetInt(Consts::File::CurrentUnlockedHelmNumber, 1);
+            gm->TutorialStart(Consts::Popup::ChargedAttack, "");
+        } else {
+            gm->TutorialStart(Consts::Popup::Combo, "");
+        }
         break;
     case Kind::Result:
         FileManager::SetInt(Consts::File::CurrentUnlockedCloakNumber, 3);

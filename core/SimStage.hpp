@@ -15,6 +15,7 @@ struct SimStage {
     enum class Kind { Title, Area, Hidden, BattleShip, Machines, BombDrone, Tutorial, Result, Reward, Equip, Upgrade };
     Kind kind = Kind::Title;
     /// Area number (1 to 11), hidden stage kind (100 to 110, 200), equipment tab or the title's gems.
+    /// For the tutorial: 0 the combo demonstration, 1 the charged attack through every weapon kind.
     int number = 0;
     /// Areas only: the hard form.
     bool hard = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "characters/ChargingGageController.hpp"
 #include "characters/Player.hpp"
@@ -227,6 +228,58 @@ TEST_F(TutorialTest, TheChargedAttackDemonstrationPlaysOnTheRealStage) {
         else EXPECT_TRUE(titleKept);
         EXPECT_EQ(T().kindOfWeapon, c.kindAfter);
     }
+}
+
+// The fighter on the tutorial stage beats its practice enemy every so often; the stage fields the
+// next one, so the skill popup's demonstration plays every weapon kind in turn and starts over.
+TEST(TutorialStageTest, TheChargedAttackDemonstrationRunsThroughEveryWeaponKind) {
+    GameHarness h(3);
+    ASSERT_TRUE(h.RunUntilStartupDone());
+    FileManager::SetInt(Consts::File::CurrentUnlockedHelmNumber, 1);
+    GM::instance->TutorialStart(Consts::Popup::ChargedAttack, "");
+    const std::vector<std::string> order = {
+        "Charged Attack : Sword", "Charged Attack : Battle Axe", "Charged Attack : Spear",
+        "Charged Attack : War Hammer", "Charged Attack : Bow", "Shock Stun Ball : Bow",
+        "Charged Attack : Staff", "Charged Attack : Blade", "Charged Attack : Sword",
+    };
+    std::vector<std::string> seen;
+    int beaten = 0;
+    bool fielded = false;
+    for (int s = 0; s < 4000 && seen.size() < order.size(); ++s) {
+        const std::string& title = Tutorial::instance->TXT_Title->text;
+        if (seen.empty() || seen.back() != title) seen.push_back(title);
+        const bool now = !Calc::IsEmptyField();
+        beaten += fielded && !now;
+        fielded = now;
+        h.StepSeconds(0.1);
+    }
+    EXPECT_EQ(seen, order);
+    EXPECT_GE(beaten, 1) << "the demonstration needed more than its first enemy";
+    EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Tutorial);
+}
+
+// The blade combo beats its enemy too: after each one the next comes in, and the finger goes on.
+TEST(TutorialStageTest, TheBladeComboGoesOnAfterItsEnemyIsBeaten) {
+    GameHarness h(1);
+    ASSERT_TRUE(h.RunUntilStartupDone());
+    RealTimeData::etc[Consts::Etc::SelectedWeaponID] = 7;
+    GM::instance->TutorialStart(Consts::Popup::Combo, "");
+    ASSERT_EQ(Tutorial::instance->TXT_Title->text, "Blade combo");
+    int beaten = 0, tapsAfter = 0;
+    bool fielded = false;
+    Vec2 lastTap = TouchEvent::instance->releaseWorldPos;
+    for (int s = 0; s < 2000 && beaten < 2; ++s) {
+        h.StepSeconds(0.1);
+        const bool now = !Calc::IsEmptyField();
+        beaten += fielded && !now;
+        fielded = now;
+        if (TouchEvent::instance->releaseWorldPos != lastTap && beaten > 0) ++tapsAfter;
+        lastTap = TouchEvent::instance->releaseWorldPos;
+    }
+    ASSERT_EQ(beaten, 2);
+    EXPECT_GT(tapsAfter, 2) << "the finger plays on against the next enemy";
+    h.StepSeconds(2.5);
+    EXPECT_FALSE(Calc::IsEmptyField()) << "2 s after the field empties the next enemy is there";
 }
 
 }  // namespace
