@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "characters/EnemySelecter.hpp"
 #include "characters/Player.hpp"
+#include "characters/TypeOfEnemy.hpp"
+#include "engine/anim/Animator.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
@@ -28,6 +31,13 @@ void SimWatch::AfterFrame() {
             longestUnseen_ = now - unseenSince_[i];
             longestUnseenAt_ = now;
             longestUnseenName_ = e.objName;
+            const EnemySelecter* sel = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(i)];
+            const TypeOfEnemy* t = sel ? sel->SCRT_TypeOfEnemy : nullptr;
+            char where[160];
+            std::snprintf(where, sizeof where, "at %.1f,%.1f margin %.1f,%.1f, state %s, frozen %.2f", e.pos.x, e.pos.y,
+                          m.x, m.y, t && t->at ? std::string(t->at->GetCurrentAnimatorStateInfo().name).c_str() : "?",
+                          t ? t->freezingTime : 0.0f);
+            longestUnseenWhere_ = where;
         }
     }
     if (!playing || anyone) {
@@ -42,9 +52,10 @@ void SimWatch::AfterFrame() {
 }
 
 std::string SimWatch::Report() const {
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "watch: longest empty field %.1f s (to game time %.1f), longest unseen enemy %.1f s (%s, to %.1f)",
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "watch: longest empty field %.1f s (to game time %.1f), longest unseen enemy %.1f s (%s, to %.1f, %s)",
                   longestEmpty_, longestEmptyAt_, longestUnseen_,
-                  longestUnseenName_.empty() ? "none" : longestUnseenName_.c_str(), longestUnseenAt_);
+                  longestUnseenName_.empty() ? "none" : longestUnseenName_.c_str(), longestUnseenAt_,
+                  longestUnseenWhere_.c_str());
     return buf;
 }

@@ -16,4 +16,6 @@ private:
     double unseenSince_[50] = {};
     double longestUnseen_ = 0.0, longestUnseenAt_ = 0.0;
     std::string longestUnseenName_;
+    // Where it was and what it did when last seen unseen.
+    std::string longestUnseenWhere_;
 };
