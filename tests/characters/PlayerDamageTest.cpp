@@ -3,13 +3,17 @@
 #include <functional>
 
 #include "characters/AttackInfo.hpp"
+#include "characters/EnemySelecter.hpp"
 #include "characters/HPcontrollerForPlayer.hpp"
+#include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/Crt.hpp"
+#include "core/FileManager.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -274,3 +278,52 @@ TEST_F(PlayerDamageTest, ThePlayerTemplateKeepsItsMaximumHealthWithinTheHitCap) 
 }
 
 }  // namespace
+
+// What a player meets first after dying: the next run starts on an empty field, at level 1 and
+// normal time, whatever the last run left standing when it ended.
+TEST_F(PlayerDamageTest, TheRunAfterADeathStartsClean) {
+    // A player past the first-play cards.
+    FileManager::SetInt(Consts::File::FirstPlay, 4);
+    StartPlainArea();
+    for (int i = 0; i < 15 * 50; ++i) {
+        P().hp = P().maxHP;
+        h().StepFrames(1);
+    }
+    int live = 0;
+    for (const EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList) live += s != nullptr;
+    ASSERT_GT(live, 0) << "the first waves are on the field";
+    P().showAvoidHintForBegginner = 0;
+    P().defenseType = "normal";
+    P().hp = 10.0f;
+    P().Damaged(Hit(100));
+    ASSERT_LE(P().hp, 0.0f) << P().defenseType;
+    ASSERT_TRUE(StepUntil([] { return CanvasList::instance->GO_ResultScreen->activeSelf(); }, 600));
+    ResultScreen::instance->BTN_Exit();
+    engine::GameObject* popup = GM::instance->GO_PopupNewItemContainer;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (popup && popup->activeSelf()) popup->SetActive(false);
+            return BackOnTheTitleDemo();
+        },
+        1500));
+    h().StepSeconds(5.0);
+
+    GM::instance->AreaStart();
+    h().StepSeconds(0.6);
+    for (const EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList) EXPECT_EQ(s, nullptr);
+    EXPECT_EQ(RealTimeData::score, 0);
+    EXPECT_EQ(LevelController::instance->level, 1);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_FALSE(TouchEvent::IsAutopilot());
+    EXPECT_GT(P().hp, 0.0f);
+    EXPECT_FALSE(GM::instance->GO_BloodScreen->activeSelf());
+    EXPECT_FALSE(CanvasList::instance->GO_ResultScreen->activeSelf());
+    // The waves come again.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            for (const EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
+                if (s) return true;
+            return false;
+        },
+        300));
+}
