@@ -18,7 +18,7 @@ struct Quest {
     int maxAmount = 0;
 };
 
-/// What the title shows of one quest slot, until the title screen draws it.
+/// What the title shows of one quest slot; QuestPanel draws it.
 struct QuestSlotView {
     const engine::Sprite* icon = nullptr;
     std::string name;
@@ -49,7 +49,7 @@ public:
     std::array<QuestSlotView, kSlots> GO_QuestList{};
     /// The gem picture of each slot's reward.
     std::array<int, kSlots> questsImageNumberList{};
-    /// Where each slot's reward button and the title's gem counter sit (screen pixels).
+    /// Where each slot's reward button and the title's gem counter sit (world points; QuestPanel keeps them).
     std::array<engine::Vec2, kSlots> rewardButtonPos{};
     engine::Vec2 gemCounterPos{};
 

@@ -17,6 +17,7 @@
 #include "frontend/ConcentrationCircleForUI.hpp"
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/TimeReward.hpp"
+#include "frontend/QuestPanel.hpp"
 #include "frontend/UiKit.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "services/SharingGame.hpp"
@@ -122,6 +123,7 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     UiKit::Picture(*quests->gameObject(), "panel", UiKit::kPanel);
     auto* goal = UiKit::Element(scene, "TXT_Goal", quests->transform(), {0.5f, 1.0f}, {0, -40}, {860, 60});
     UiKit::Label(scene, goal->transform(), "Goal", 40, TextAnchor::MiddleCenter, UiKit::kAccent);
+    QuestPanel::Build(scene, quests->transform());
     Prop(list, P::QuestContainerForTitle, quests);
 
     auto* best = UiKit::Element(scene, "JustTXT_HighestScore", root, kTopLeft, {kMargin, -kMargin}, {460, 110},
