@@ -58,8 +58,9 @@ void CanvasList::Panel_Equip_Toggle(bool allowActiveTitle) {
     GO_PropsForTitle_Toggle(allowActiveTitle);
     FileManager::SetInt("showConcentrationCircleForUI_Equip", 0);
     NewQuestEffect(true);
-    if (FileManager::GetInt("requestRatingShowed") == 0 && FileManager::GetInt(Consts::File::CurrentUnlockedCloakNumber) >= 1 &&
-        Popup_RequestAccept::instance)
+    // Only a closing to the title asks: the demonstration that closes the panel would run under it.
+    if (allowActiveTitle && FileManager::GetInt("requestRatingShowed") == 0 &&
+        FileManager::GetInt(Consts::File::CurrentUnlockedCloakNumber) >= 1 && Popup_RequestAccept::instance)
         Popup_RequestAccept::instance->Show(0);
 }
 

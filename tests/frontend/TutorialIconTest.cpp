@@ -13,6 +13,7 @@
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -21,6 +22,7 @@
 #include "frontend/SnapScrollerForEquip.hpp"
 #include "frontend/Tutorial.hpp"
 #include "frontend/TutorialIcon.hpp"
+#include "services/Popup_RequestAccept.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -111,6 +113,29 @@ TEST_F(TutorialIconTest, AnInnerButtonStartsTheDemonstrationOfThePanesWeapon) {
     Tutorial::instance->ExitTutorial();
     EXPECT_EQ(RealTimeData::etc[Consts::Etc::SelectedWeaponID], 1);
     EXPECT_EQ(CanvasList::instance->GetCurrentScreenName(), "equip");
+}
+
+// The rating request waits for the title: a demonstration started from the equipment screen
+// runs without it over the fighter, and closing the screen to the title afterwards asks.
+TEST_F(TutorialIconTest, ADemonstrationFromTheEquipmentScreenRunsWithoutTheRatingRequest) {
+    FileManager::SetInt(Consts::File::CurrentUnlockedCloakNumber, 1);
+    FileManager::SetInt(Consts::File::RequestRatingShowed, 0);
+    engine::GameObject* rating = Popup_RequestAccept::instance->GO_Popup_List[0];
+    ASSERT_NE(rating, nullptr);
+    ChargingGageController::instance->activeChagingingSystem = true;
+    I().ShowGO_TutorialIcon(true, 1, &Weapon(1));
+    TapOn(h.scene().FindIncludingInactive("BTN_TutorialIcon"));
+    h.StepSeconds(0.3);
+    TapOn(I().BTN_InnerTutorialButtonList[0]->gameObject());
+    ASSERT_EQ(RealTimeData::kindOfStage, Consts::Stage::Tutorial);
+    EXPECT_FALSE(rating->activeSelf()) << "no request over the demonstration";
+
+    Tutorial::instance->ExitTutorial();
+    ASSERT_EQ(CanvasList::instance->GetCurrentScreenName(), "equip");
+    EXPECT_FALSE(rating->activeSelf());
+    TapOn(h.scene().FindIncludingInactive("Panel_Equip")->transform()->Find("Box/BTN_Close")->gameObject());
+    EXPECT_EQ(CanvasList::instance->GetCurrentScreenName(), "title");
+    EXPECT_TRUE(rating->activeSelf()) << "asked once back on the title";
 }
 
 // The first-play hint's finger performs the move at its point and closes the hint; the avoid
