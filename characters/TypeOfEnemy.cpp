@@ -5,6 +5,7 @@
 #include "characters/AnimationClipOverrides.hpp"
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
+#include "characters/HPcontrollerForEnemy.hpp"
 #include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
 #include "core/AllAreasInfo.hpp"
@@ -239,6 +240,7 @@ float TypeOfEnemy::GetDamage(float health, float attackPower, bool difficultyDam
 void TypeOfEnemy::IncreaseHP(float addHP) {
     lastHP = hp;
     hp = std::min(hp + addHP, maxHP);
+    if (HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
 }
 
 void TypeOfEnemy::Attack() {

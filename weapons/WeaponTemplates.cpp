@@ -1,6 +1,8 @@
 #include "weapons/WeaponTemplates.hpp"
 
 #include <array>
+#include <cstdio>
+#include <string>
 
 #include "core/Pool.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -50,6 +52,15 @@ constexpr std::array<const char*, 7> kTierWords = {"", "Abandoned", "Deformed", 
 
 int KindOf(int id) { return (id - 1) % kKinds + 1; }
 int TierOf(int id) { return (id - 1) / kKinds; }
+
+// Tier 0 is the kind's own drawing; every higher tier has its recoloured one, the picture the
+// equipment list shows, so the hand shows the tier too.
+std::string TierPicture(int id, const KindStats& k) {
+    if (TierOf(id) == 0) return k.sprite;
+    char name[24];
+    std::snprintf(name, sizeof name, "weapon_icon_%02d", id);
+    return name;
+}
 
 // The solid box, pickup area and trail tip of a picture of this make-up.
 void AddShapes(engine::Scene& scene, WeaponAbility& w, const KindStats& k) {
@@ -101,7 +112,7 @@ void AddTemplate(engine::Scene& scene, engine::Transform* group, Pool& pool, int
             // The Blade's combo is the rebound by a swipe: the glossy and shining blades have it.
             int word = tier > 6 ? tier - 6 : tier;
             if (KindOf(id) == 7 && word >= 5) w->comboLevel = 1;
-            w->sr->sprite = engine::SpriteLibrary::Find(k.sprite);
+            w->sr->sprite = engine::SpriteLibrary::Find(TierPicture(id, k));
             const WeaponTemplates::Stun stun = WeaponTemplates::StunOf(id);
             w->kindOfSpecialEffect = stun.kind;
             w->chance = stun.chance;

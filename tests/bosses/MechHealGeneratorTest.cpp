@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "bosses/MechHealGenerator.hpp"
+#include "characters/HPcontrollerForEnemy.hpp"
+#include "engine/ui/Image.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/Sprites.hpp"
 #include "enemies/Enemy0.hpp"
@@ -77,6 +79,25 @@ TEST_F(MechHealGeneratorTest, ItHealsAWoundedBossEveryHalfSecondAtTheCostOfItsLi
     boss->hp = boss->maxHP;
     h.StepPhysics(2);
     EXPECT_FALSE(d->SR_LineEffectList->enabled()) << "a healed-up patient is dropped at once";
+}
+
+// The boss's bar climbs with each heal, not only at the boss's next hit.
+TEST_F(MechHealGeneratorTest, TheBossBarClimbsWithTheHeal) {
+    HPcontrollerForEnemy* bar = HPcontrollerForEnemy::instance;
+    ASSERT_NE(bar, nullptr);
+    RecordingEnemy* boss = Boss(4.0f, 100.0f);
+    bar->ShowHP(200.0f, 100.0f, 1000.0f);
+    MechHealGenerator* d = Drone({0.0f, 6.0f}, 999.0f);
+    ASSERT_NE(d, nullptr);
+    d->rb->SetVelocity({});
+    h.StepSeconds(2.0);
+    EXPECT_FLOAT_EQ(bar->IMG_HP->fillAmount(), 0.1f) << "nothing healed yet";
+    h.StepSeconds(1.6);
+    ASSERT_GT(boss->hp, 100.0f);
+    EXPECT_GT(bar->IMG_HP->fillAmount(), 0.1f + 0.02f);
+    EXPECT_LE(bar->IMG_HP->fillAmount(), boss->hp / boss->maxHP + 1e-4f);
+    h.StepSeconds(1.0);
+    EXPECT_NEAR(bar->IMG_HP->fillAmount(), boss->hp / boss->maxHP, 0.03f) << "it catches up with the boss";
 }
 
 TEST_F(MechHealGeneratorTest, ItNeverHealsARegularEnemy) {

@@ -12,6 +12,7 @@
 #include "core/Generator.hpp"
 #include "core/LevelController.hpp"
 #include "core/Pool.hpp"
+#include "core/Sprites.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -68,6 +69,23 @@ public:
     }
     int Rings() { return h().ActiveCopies(Consts::Obj::HUDtargetCircle); }
 };
+
+// A weapon in the hand wears the picture the equipment list shows for its id, so tiers of one kind
+// (the plain, glossy and lightning swords) look different in the hand.
+TEST_F(WeaponAbilityTest, TheHandShowsEachTiersOwnPicture) {
+    const SpriteList& list = Sprites::instance->weaponSpriteList;
+    std::vector<const engine::Sprite*> held;
+    for (int id : {1, 36, 85, 7, 49}) {
+        SCOPED_TRACE(id);
+        WeaponAbility* w = Give(id);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->sr->sprite, nullptr);
+        EXPECT_EQ(w->sr->sprite, Sprites::At(list, id));
+        for (const engine::Sprite* s : held) EXPECT_NE(w->sr->sprite, s);
+        held.push_back(w->sr->sprite);
+        P().WeaponGetOrDrop("Player", false, 1, id, -99);
+    }
+}
 
 TEST_F(WeaponAbilityTest, EachDropCodeLeavesTheWeaponOnTheFloorForItsTime) {
     struct Case {
