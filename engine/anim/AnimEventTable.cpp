@@ -1,12 +1,12 @@
 #include "engine/anim/AnimEventTable.hpp"
 
-#include <cassert>
+#include "engine/core/Assert.hpp"
 
 namespace engine {
 
 void AnimEventTable::Add(std::string name, AnimEventArg arg, Invoker invoke) {
-    [[maybe_unused]] bool added = index_.emplace(name, entries_.size()).second;
-    assert(added && "an event name appears twice in one handler table");
+    bool added = index_.emplace(name, entries_.size()).second;
+    FIGGAN_ASSERT(added, "an event name appears twice in one handler table");
     entries_.push_back({std::move(name), arg, std::move(invoke)});
 }
 

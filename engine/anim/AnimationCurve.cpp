@@ -1,12 +1,13 @@
 #include "engine/anim/AnimationCurve.hpp"
 
 #include <algorithm>
-#include <cassert>
+
+#include "engine/core/Assert.hpp"
 
 namespace engine {
 
 void AnimationCurve::AddKey(float time, float value, KeyMode mode) {
-    assert(keys_.empty() || time > keys_.back().time);
+    FIGGAN_ASSERT(keys_.empty() || time > keys_.back().time, "keys are added in time order");
     keys_.push_back({time, value, mode, 0.0f});
     endTime_ = time;
     endValue_ = value;

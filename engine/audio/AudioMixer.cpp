@@ -1,8 +1,9 @@
 #include "engine/audio/AudioMixer.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+
+#include "engine/core/Assert.hpp"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const {
 }
 
 void AudioMixer::ExposeVolume(std::string parameter, AudioMixerGroup* group) {
-    assert(group);
+    FIGGAN_ASSERT(group, "an exposed volume needs its group");
     exposed_.emplace_back(std::move(parameter), group);
 }
 

@@ -1,9 +1,9 @@
 #include "engine/platform/CallbackQueue.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <exception>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -83,7 +83,7 @@ double CallbackQueue::realSeconds() const {
 }
 
 void CallbackQueue::Drain(long long frame, double realSeconds) {
-    assert(OnMainThread() && "platform answers run on the main thread only");
+    FIGGAN_ASSERT(OnMainThread(), "platform answers run on the main thread only");
     std::vector<Entry> due;
     {
         std::lock_guard lock(mutex_);

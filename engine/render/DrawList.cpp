@@ -1,8 +1,9 @@
 #include "engine/render/DrawList.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
+
+#include "engine/core/Assert.hpp"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::BeginItem(const DrawItem& proto) {
-    assert(!isOpen_);
+    FIGGAN_ASSERT(!isOpen_, "an item is begun while another is open");
     open_ = proto;
     open_.firstVertex = static_cast<uint32_t>(vertices_.size());
     open_.firstIndex = static_cast<uint32_t>(indices_.size());
@@ -53,7 +54,7 @@ void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
 }
 
 DrawItem* DrawList::EndItem() {
-    assert(isOpen_);
+    FIGGAN_ASSERT(isOpen_, "an item is ended that was not begun");
     isOpen_ = false;
     open_.vertexCount = static_cast<uint32_t>(vertices_.size()) - open_.firstVertex;
     open_.indexCount = static_cast<uint32_t>(indices_.size()) - open_.firstIndex;
@@ -76,7 +77,7 @@ DrawItem* DrawList::EndItem() {
 }
 
 void DrawList::AddText(const DrawItem& proto, TextRun run) {
-    assert(!isOpen_);
+    FIGGAN_ASSERT(!isOpen_, "text is added while an item is open");
     DrawItem item = proto;
     item.kind = DrawKind::Text;
     item.texture = DrawTexture::Text;
