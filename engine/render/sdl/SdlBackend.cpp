@@ -34,6 +34,40 @@ bool QuarterTurnedQuad(const SDL_Vertex* v) {
     return false;
 }
 
+// SDL's software renderer blits two triangles that make a rectangle on the screen's axes, far
+// faster than it fills triangles (which also misplace the picture of a large one that runs off
+// the screen), but only when the quad starts at its top-left corner on the screen; one that
+// starts at its top-right has crashed it. Turns the corners of v, in place, to start at the
+// top-left and go on to the top-right, and puts them on whole pixels, as the blit would cut
+// them, so that quads sharing an edge still meet. False (v untouched) when v is not such a
+// rectangle, is less than a pixel across, or has its picture turned a quarter.
+bool StartAtTopLeft(SDL_Vertex* v) {
+    const SDL_FPoint& a = v[0].position;
+    const SDL_FPoint& b = v[1].position;
+    const SDL_FPoint& c = v[2].position;
+    const SDL_FPoint& d = v[3].position;
+    const bool abLevel = Near(a.y, b.y) && Near(b.x, c.x) && Near(c.y, d.y) && Near(d.x, a.x);
+    const bool abUpright = Near(a.x, b.x) && Near(b.y, c.y) && Near(c.x, d.x) && Near(d.y, a.y);
+    if (abLevel == abUpright || QuarterTurnedQuad(v)) return false;
+    const float x0 = std::round(std::min(a.x, c.x)), x1 = std::round(std::max(a.x, c.x));
+    const float y0 = std::round(std::min(a.y, c.y)), y1 = std::round(std::max(a.y, c.y));
+    if (x1 <= x0 || y1 <= y0) return false;
+    int first = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (v[i].position.x + v[i].position.y < v[first].position.x + v[first].position.y) first = i;
+    }
+    // Along the top edge: the next corner is the one level with the first.
+    const bool forward = Near(v[(first + 1) % 4].position.y, v[first].position.y);
+    SDL_Vertex out[4];
+    for (int i = 0; i < 4; ++i) out[i] = v[forward ? (first + i) % 4 : (first + 4 - i) % 4];
+    out[0].position = {x0, y0};
+    out[1].position = {x1, y0};
+    out[2].position = {x1, y1};
+    out[3].position = {x0, y1};
+    std::copy(out, out + 4, v);
+    return true;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer)
@@ -177,6 +211,13 @@ void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
         return;
     }
     for (uint32_t i = 0; i < item.indexCount; ++i) indices_.push_back(base + idx[i]);
+    // Whole quads (two triangles over four consecutive vertices) start at their top-left.
+    for (uint32_t i = 0; i + 6 <= item.indexCount; i += 6) {
+        const int q = idx[i];
+        if (q < 0 || static_cast<uint32_t>(q) + 4 > item.vertexCount) continue;
+        const int want[6] = {q, q + 1, q + 2, q, q + 2, q + 3};
+        if (std::equal(idx + i, idx + i + 6, want)) StartAtTopLeft(dst + q);
+    }
 }
 
 void SdlBackend::AppendText(const DrawList& list, const DrawItem& item) {
@@ -191,6 +232,7 @@ void SdlBackend::AppendText(const DrawList& list, const DrawItem& item) {
             v.position = {(v.position.x - view_.x) * ppu_, (view_.yMax() - v.position.y) * ppu_};
             vertices_.push_back(v);
         }
+        StartAtTopLeft(vertices_.data() + base);
         indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     });
 }

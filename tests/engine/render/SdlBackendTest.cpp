@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -160,6 +161,79 @@ TEST_F(SdlBackendTest, AHeldFrameIsDrawnOnlyWhenItChanged) {
     Frame();
     EXPECT_TRUE(sdl->EndFrame(false, background)) << "not holding: every frame draws at once";
     ExpectColor(At(5, 5), Color(0, 0, 1), "drawn without EndFrame");
+}
+
+// Flipped and half-turned pictures (their quads start at another corner) are drawn as the plain
+// picture mirrored or turned, never skipped or left unflipped.
+TEST_F(SdlBackendTest, FlippedAndHalfTurnedPicturesMirrorThePlainOne) {
+    auto* sr = Make("Fighter", {0, 0, 0})->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite("fighter_idle");
+    // A box centred on the pivot, at (160, 90), that holds the picture however it is mirrored.
+    const SDL_Rect box = [&] {
+        engine::Rect b = sr->bounds();
+        const int hw = static_cast<int>(std::max(-b.xMin(), b.xMax()) * 18) + 2;
+        const int hh = static_cast<int>(std::max(-b.yMin(), b.yMax()) * 18) + 2;
+        return SDL_Rect{160 - hw, 90 - hh, 2 * hw, 2 * hh};
+    }();
+    auto picture = [&] {
+        Frame();
+        std::vector<Color> px;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) px.push_back(At(x, y));
+        return px;
+    };
+    const std::vector<Color> plain = picture();
+    // Mean difference of a picture to the plain one seen through a mirror.
+    auto difference = [&](const std::vector<Color>& got, bool mirrorX, bool mirrorY) {
+        double sum = 0;
+        for (int y = 0; y < box.h; ++y) {
+            for (int x = 0; x < box.w; ++x) {
+                const Color& a = got[static_cast<size_t>(y * box.w + x)];
+                const Color& b = plain[static_cast<size_t>((mirrorY ? box.h - 1 - y : y) * box.w + (mirrorX ? box.w - 1 - x : x))];
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        }
+        return sum / (box.w * box.h);
+    };
+    struct Case {
+        const char* what;
+        bool flipX, flipY;
+        float scaleX, rotation;
+        bool mirrorX, mirrorY;
+    };
+    const Case cases[] = {
+        {"flipped across", true, false, 1, 0, true, false},
+        {"flipped upside down", false, true, 1, 0, false, true},
+        {"flipped both ways", true, true, 1, 0, true, true},
+        {"facing right by a negative scale", false, false, -1, 0, true, false},
+        {"turned half round", false, false, 1, 180, true, true},
+        {"turned half round and flipped", true, false, 1, 180, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sr->flipX = c.flipX;
+        sr->flipY = c.flipY;
+        sr->transform()->SetLocalScale({c.scaleX, 1, 1});
+        sr->transform()->SetLocalRotation(c.rotation);
+        const std::vector<Color> got = picture();
+        EXPECT_LT(difference(got, c.mirrorX, c.mirrorY), 0.01);
+        EXPECT_GT(difference(got, false, false), 0.03) << "the picture did not change";
+    }
+}
+
+// Pieces of a sliced picture at a fraction of a pixel meet: no background shows between them.
+TEST_F(SdlBackendTest, SlicedPiecesMeetWithoutSeams) {
+    auto* sr = Square({0.37f, 0.23f, 0}, Color(1, 0, 0));
+    sr->drawMode = engine::SpriteDrawMode::Tiled;
+    sr->size = {5.3f, 3.7f};
+    const engine::Vec2 tile = sr->sprite->size;
+    Frame();
+    for (float x = -2.0f; x < 2.5f; x += 1.0f / 18.0f) {
+        for (float y = -1.5f; y < 1.8f; y += 1.0f / 18.0f) {
+            const int px = static_cast<int>(160 + (0.37f + x) * 18), py = static_cast<int>(90 - (0.23f + y) * 18);
+            ASSERT_GT(At(px, py).r, 0.9f) << "pixel " << px << ", " << py << " (tile " << tile.x << ")";
+        }
+    }
 }
 
 TEST_F(SdlBackendTest, MasksClipInsideAndOutside) {

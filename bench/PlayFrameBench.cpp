@@ -1,0 +1,75 @@
+// A frame in play drawn by SDL's software renderer at 1280 x 720, as on a machine without a GPU:
+// a stage is played headless by the runner's test player for a few seconds, then each iteration
+// steps one frame (untimed) and draws it offscreen (timed). Pictures are rasterised by the first
+// drawn frame, outside the timing.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/SimBot.hpp"
+#include "core/GM.hpp"
+#include "core/GameWorld.hpp"
+#include "core/SimStage.hpp"
+#include "core/StaticReset.hpp"
+#include "engine/core/HeadlessDriver.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/sdl/OffscreenTarget.hpp"
+#include "engine/render/sdl/SdlBackend.hpp"
+
+namespace {
+
+void BM_SoftwareFrameInPlay(benchmark::State& state) {
+    engine::Log::SetStderr(false);
+    std::string dir = (std::filesystem::temp_directory_path() / "figgan-bench-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary data folder");
+        return;
+    }
+    setenv("FIGGAN_DATA_DIR", dir.c_str(), 1);
+    {
+        game::ResetEngineAndGameStatics();
+        auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
+        engine::HeadlessDriver driver(world->loop());
+        for (int f = 0; f < 500 && !(GM::instance && GM::instance->isStartupDone); ++f) driver.RunFrames(1);
+        game::SimStage stage{.kind = game::SimStage::Kind::Area, .number = static_cast<int>(state.range(0))};
+        engine::OffscreenTarget target;
+        if (!stage.Start() || !target.Create(1280, 720)) {
+            state.SkipWithError("the stage did not start or no offscreen target");
+        } else {
+            SimBot bot(world->script(), 1);
+            for (int f = 0; f < 300; ++f) {
+                bot.BeforeFrame();
+                driver.RunFrames(1);
+            }
+            engine::SdlBackend backend(target.renderer());
+            engine::RenderSystem& render = world->render();
+            engine::RenderBackend* headless = render.backend();
+            render.SetBackend(&backend);
+            render.Render();
+            for (auto _ : state) {
+                state.PauseTiming();
+                render.SetBackend(headless);
+                bot.BeforeFrame();
+                driver.RunFrames(1);
+                render.SetBackend(&backend);
+                state.ResumeTiming();
+                render.Render();
+                SDL_RenderPresent(target.renderer());
+            }
+            render.SetBackend(headless);
+            state.counters["drawCalls"] = backend.drawCalls();
+        }
+        world.reset();
+        game::ResetEngineAndGameStatics();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_SoftwareFrameInPlay)->Arg(1)->Arg(6)->Arg(11)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
