@@ -18,6 +18,7 @@
 #include "core/RealTimeData.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -56,6 +57,7 @@ void Enemy20::Init(int arrayNum, int /*value*/) {
     if (orgRunningSpeedThisObj == 0) orgRunningSpeedThisObj = runningSpeed;
     runningSpeed = orgRunningSpeedThisObj;
     connecting = 0;
+    SetSeated(false);
     shootingMotion = 0;
     grabingWeaponID = 0;
     walkingToThePlayer = true;
@@ -95,7 +97,21 @@ int Enemy20::Send(int to, const std::string& kind, int value, const std::string&
     return s ? s->ForMechSpider(kind, value, text, v) : kNone;
 }
 
+void Enemy20::SetSeated(bool seated) {
+    if (auto* body = gameObject()->GetComponent<engine::BoxCollider2D>(); body && !body->isTrigger()) {
+        body->SetEnabled(!seated);
+    }
+}
+
+bool Enemy20::CarrierGone() const {
+    int j = foundCharacterArrayNumber;
+    if (j < 0 || j >= AllObjectsInfo::ArrayLength) return true;
+    EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(j)];
+    return !s || !s->gameObject()->activeInHierarchy() || AllObjectsInfo::enemy[static_cast<size_t>(j)].hp <= 0.0f;
+}
+
 void Enemy20::FindOtherMechSpider() {
+    SetSeated(false);
     connecting = 0;
     shootingMotion = 0;
     foundCharacterArrayNumber = kNone;
@@ -112,6 +128,7 @@ void Enemy20::SetConnecting(int setValue, const std::string& kind, int upperChar
     connecting = setValue;
     if (setValue == 1 && kind == "Set") foundCharacterArrayNumber = upperCharacterArrayNum;
     if (setValue == 0) {
+        SetSeated(false);
         walkingToThePlayer = true;
         runningSpeed = orgRunningSpeedThisObj;
         ChangeIdleAnimation(0);
@@ -135,6 +152,7 @@ int Enemy20::CheckToPossibleToTakingOtherMechSpider() const {
 
 void Enemy20::Mount(int carrier) {
     connecting = 2;
+    SetSeated(true);
     foundCharacterArrayNumber = carrier;
     Send(carrier, "SetConnecting", 1, "Set", {static_cast<float>(arrayNumForAllObjectsInfo), 0.0f});
     Send(carrier, "StopFindOtherMechSpider", 0);

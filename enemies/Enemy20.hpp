@@ -65,6 +65,11 @@ public:
 private:
     int Send(int to, const std::string& kind, int value, const std::string& text = "", engine::Vec2 v = {}) const;
     void Mount(int carrier);
+    /// A rider's own solid box is off while it sits: overlapping the carrier's box every step, it
+    /// pushed the carrier sideways and halved its speed.
+    void SetSeated(bool seated);
+    /// The carrier went away without a hit (parked, pool reset): the rider is free again.
+    bool CarrierGone() const;
     void ChangeIdleAnimation(int swt);
     void InitSpecialMotions();
     void EyeRotation();

@@ -149,6 +149,10 @@ engine::Routine Enemy20::IE_FindOtherMechSpider() {
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
     while (hp > 0.0f && connecting == 2 && TF_Target) {
+        if (CarrierGone()) {
+            SetConnecting(0, "Set", kNone);
+            break;
+        }
         if (rb) rb->SetVelocity({0.0f, 0.0f});
         engine::Vec3 seat = TF_Target->position();
         tf->SetPosition({seat.x, seat.y + 0.7f, 0.0f});

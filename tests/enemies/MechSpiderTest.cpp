@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bosses/ElectricShockBall1.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "core/AllAreasInfo.hpp"
@@ -126,6 +128,36 @@ TEST_F(MechSpiderTest, ACarrierThatDiesDropsItsRiderAndBurstsIntoDebris) {
     h.StepSeconds(1.5);
     EXPECT_LT(up->tf->position().y, 0.5f) << "the rider falls from its seat";
     EXPECT_EQ(up->connecting, 0);
+}
+
+TEST_F(MechSpiderTest, AStackWalksToThePlayerAndItsRiderFiresOnTheWay) {
+    // Both loops run: the stack decides for itself from the moment it forms.
+    Enemy20* low = Spawn<Enemy20>(kSpider, {0, 1});
+    Enemy20* up = Spawn<Enemy20>(kSpider, {4, 1});
+    ASSERT_NE(up, nullptr);
+    Player* player = Player::instance;
+    player->hp = player->maxHP = 1e6f;
+    h.StepSeconds(2.5);  // past the entry drop or jump
+    // The stack forms out of view, well behind the player.
+    float x = player->transform()->position().x - 45.0f;
+    low->tf->SetPosition({x, 0.0f, 0.0f});
+    low->rb->SetVelocity({0, 0});
+    low->Row()->pos = {x, 2.0f};
+    up->tf->SetPosition({x, 2.4f, 0.0f});
+    up->rb->SetVelocity({0, 0});
+    ASSERT_TRUE(StepUntil([&] { return up->connecting == 2; }, 0.2));
+    auto gap = [&] { return std::fabs(low->tf->position().x - player->transform()->position().x); };
+    int markers = 0;
+    bool near = StepUntil(
+        [&] {
+            markers += h.ActiveCopies(Consts::Obj::CustomAttackZone);
+            return gap() < 20.0f && markers > 0;
+        },
+        5.0);
+    EXPECT_TRUE(near) << "still " << gap() << " from the player, shot markers seen " << markers;
+    EXPECT_EQ(up->connecting, 2) << "nothing hit it, so the stack holds";
+    EXPECT_EQ(low->connecting, 1);
+    EXPECT_LT(std::fabs(low->tf->position().y), 0.5f) << "the carrier walks on the floor";
 }
 
 class MechSpiderEarlyAreaTest : public MechSpiderTest {
