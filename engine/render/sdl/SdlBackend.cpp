@@ -68,6 +68,17 @@ bool StartAtTopLeft(SDL_Vertex* v) {
     return true;
 }
 
+bool OpaqueColours(const DrawList& list, const DrawItem& item) {
+    const DrawVertex* v = list.vertices().data() + item.firstVertex;
+    for (uint32_t i = 0; i < item.vertexCount; ++i) {
+        if (v[i].a != 255) return false;
+    }
+    return true;
+}
+
+// Screen area from which a picture drawn on the screen's axes gets a texture of its own size.
+constexpr float kLargePixels = 128.0f * 128.0f;
+
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer)
@@ -107,7 +118,9 @@ void SdlBackend::Issue(const Step& step, const SDL_Vertex* vertices, const int* 
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    SDL_BlendMode mode = step.state.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode mode = step.state.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                         : step.state.opaque                     ? SDL_BLENDMODE_NONE
+                                                                 : SDL_BLENDMODE_BLEND;
     if (step.state.texture) {
         SDL_SetTextureBlendMode(step.state.texture, mode);
     } else {
@@ -177,6 +190,28 @@ bool SdlBackend::EndFrame(bool redraw, SDL_Color background) {
     return true;
 }
 
+bool SdlBackend::ExactTextureSize(const DrawList& list, const DrawItem& item, int& width, int& height) const {
+    if (item.vertexCount < 4 || item.indexCount < 6) return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    const int* idx = list.indices().data() + item.firstIndex;
+    if (!std::equal(idx, idx + 6, kQuad)) return false;
+    const DrawVertex* v = list.vertices().data() + item.firstVertex;
+    // Edge 0-1 level and 1-2 upright on the screen, the picture unturned along them.
+    if (!Near(v[0].y, v[1].y) || !Near(v[1].x, v[2].x) || !Near(v[2].y, v[3].y) || !Near(v[3].x, v[0].x) ||
+        !Near(v[0].v, v[1].v) || !Near(v[1].u, v[2].u))
+        return false;
+    const float du = std::fabs(v[1].u - v[0].u), dv = std::fabs(v[2].v - v[1].v);
+    if (du < 1e-4f || dv < 1e-4f) return false;
+    // On whole pixels, as the blit cuts it.
+    auto px = [&](float world, float origin, float sign) { return std::round((world - origin) * sign * ppu_); };
+    const float w = std::fabs(px(v[1].x, view_.x, 1) - px(v[0].x, view_.x, 1));
+    const float h = std::fabs(px(v[2].y, view_.yMax(), -1) - px(v[1].y, view_.yMax(), -1));
+    if (w * h < kLargePixels) return false;
+    width = static_cast<int>(std::lround(w / du));
+    height = static_cast<int>(std::lround(h / dv));
+    return true;
+}
+
 void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
     const int base = static_cast<int>(vertices_.size());
     const DrawVertex* src = list.vertices().data() + item.firstVertex;
@@ -242,6 +277,7 @@ void SdlBackend::Draw(const DrawList& list, const Camera* camera) {
     state_ = State{};
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (!camera) return;
+    textures_->BeginFrame();
     view_ = camera->viewRect();
     int w = 0, h = 0;
     OutputSize(w, h);
@@ -273,11 +309,18 @@ void SdlBackend::DrawItems(const DrawList& list) {
         State s;
         s.blend = item.blend;
         switch (item.texture) {
-            case DrawTexture::Sprite: s.texture = item.sprite ? textures_->Get(*item.sprite, item.texturePixels) : nullptr; break;
+            case DrawTexture::Sprite: {
+                if (!item.sprite) break;
+                int w = 0, h = 0;
+                s.texture = ExactTextureSize(list, item, w, h) ? textures_->GetExact(*item.sprite, w, h)
+                                                               : textures_->Get(*item.sprite, item.texturePixels);
+                break;
+            }
             case DrawTexture::Disc: s.texture = textures_->Disc(); break;
             default: break;
         }
         if (item.texture == DrawTexture::Sprite && !s.texture) continue;  // unreadable picture
+        s.opaque = s.blend == BlendMode::Alpha && s.texture && textures_->IsOpaque(s.texture) && OpaqueColours(list, item);
         if (item.mask == MaskInteraction::VisibleInsideMask) {
             s.clipped = true;
             s.clip = ToScreen(item.maskRect);

@@ -48,15 +48,19 @@ private:
     struct State {
         SDL_Texture* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
+        /// An opaque picture drawn fully opaque: copied without blending.
+        bool opaque = false;
         bool clipped = false;
         SDL_Rect clip{};
         bool operator==(const State& o) const {
-            return texture == o.texture && blend == o.blend && clipped == o.clipped &&
+            return texture == o.texture && blend == o.blend && opaque == o.opaque && clipped == o.clipped &&
                    (!clipped || (clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h));
         }
     };
     SDL_Rect ToScreen(const Rect& world) const;
     void DrawItems(const DrawList& list);
+    /// The texture size at which a large picture drawn on the screen's axes needs no scaling.
+    bool ExactTextureSize(const DrawList& list, const DrawItem& item, int& width, int& height) const;
     void Append(const DrawList& list, const DrawItem& item);
     void AppendText(const DrawList& list, const DrawItem& item);
     void Switch(const State& s);

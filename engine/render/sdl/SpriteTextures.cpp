@@ -15,13 +15,45 @@ namespace {
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 2048;
 constexpr int kDiscPixels = 64;
+constexpr int kMaxExactPixels = 4096;
+// Exact sizes kept per file: the usual one and the latest zoom's.
+constexpr size_t kExactPerFile = 2;
+// Whether every pixel of a 32-bit surface with alpha is fully opaque.
+bool Opaque(SDL_Surface* s) {
+    if (!s->format->Amask || s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    const Uint32 amask = s->format->Amask;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & amask) != amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [key, tex] : textures_) {
         if (tex) SDL_DestroyTexture(tex);
     }
+    for (auto& [file, held] : exact_) {
+        for (Exact& e : held.sizes) {
+            if (e.texture) SDL_DestroyTexture(e.texture);
+        }
+    }
     if (disc_) SDL_DestroyTexture(disc_);
+}
+
+size_t SpriteTextures::exactSize() const {
+    size_t n = 0;
+    for (const auto& [file, held] : exact_) n += held.sizes.size();
+    return n;
 }
 
 int SpriteTextures::StepFor(float pixelHeight) {
@@ -38,12 +70,20 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float pixelHeight) {
     if (it != textures_.end()) return it->second;
 
     int w = std::clamp(static_cast<int>(std::lround(h * sprite.filePixels.x / sprite.filePixels.y)), 1, kMaxPixels);
+    // A failure is remembered too, so a broken file is not retried every frame.
+    SDL_Texture* tex = Rasterise(sprite, w, h);
+    textures_.emplace(key, tex);
+    return tex;
+}
+
+SDL_Texture* SpriteTextures::Rasterise(const Sprite& sprite, int w, int h) {
     SDL_Texture* tex = nullptr;
     if (SDL_RWops* rw = SDL_RWFromFile(sprite.path.c_str(), "rb")) {
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
         if (surface) {
             tex = SDL_CreateTextureFromSurface(renderer_, surface);
+            if (tex && Opaque(surface)) opaque_.insert(tex);
             SDL_FreeSurface(surface);
         }
     }
@@ -52,8 +92,53 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float pixelHeight) {
     } else {
         Log::Error("cannot rasterise ", sprite.path, " at ", w, "x", h, ": ", SDL_GetError());
     }
-    // A failure is remembered too, so a broken file is not retried every frame.
-    textures_.emplace(key, tex);
+    return tex;
+}
+
+SDL_Texture* SpriteTextures::GetExact(const Sprite& sprite, int width, int height) {
+    width = std::clamp(width, 1, kMaxExactPixels);
+    height = std::clamp(height, 1, kMaxExactPixels);
+    ExactFile& held = exact_[sprite.fileId];
+    Exact* nearest = nullptr;
+    for (Exact& e : held.sizes) {
+        if (e.width == width && e.height == height) {
+            e.lastUsed = frame_;
+            return e.texture;
+        }
+        if (!nearest || std::abs(e.height - height) < std::abs(nearest->height - height)) nearest = &e;
+    }
+    if (nearest) {
+        // Counted once a frame, however many items ask.
+        if (held.wantedWidth != width || held.wantedHeight != height || held.wantedFrame + 1 < frame_) {
+            held.wantedWidth = width;
+            held.wantedHeight = height;
+            held.wantedFrames = 0;
+        }
+        if (held.wantedFrame != frame_) {
+            held.wantedFrame = frame_;
+            ++held.wantedFrames;
+        }
+        if (held.wantedFrames < kSteadyFrames || !nearest->texture) {
+            nearest->lastUsed = frame_;
+            return nearest->texture;
+        }
+        // Room for the new size: the one used longest ago goes, unless this frame drew it.
+        if (held.sizes.size() >= kExactPerFile) {
+            auto oldest = std::min_element(held.sizes.begin(), held.sizes.end(),
+                                           [](const Exact& a, const Exact& b) { return a.lastUsed < b.lastUsed; });
+            if (oldest->lastUsed == frame_) {
+                oldest->lastUsed = frame_;
+                return oldest->texture;
+            }
+            if (oldest->texture) {
+                opaque_.erase(oldest->texture);
+                SDL_DestroyTexture(oldest->texture);
+            }
+            held.sizes.erase(oldest);
+        }
+    }
+    SDL_Texture* tex = Rasterise(sprite, width, height);
+    held.sizes.push_back({width, height, tex, frame_});
     return tex;
 }
 

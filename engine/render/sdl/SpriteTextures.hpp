@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,15 +25,44 @@ public:
     /// The texture of the sprite's whole file for a drawn height in pixels; null when the file
     /// cannot be rasterised (logged once).
     SDL_Texture* Get(const Sprite& sprite, float pixelHeight);
+    /// The texture of the sprite's whole file at exactly width x height pixels, for a large
+    /// picture drawn on the screen's axes: drawn at its own size, a blit needs no scaling. A file
+    /// seen for the first time is rasterised at once; a new size of a file already held is made
+    /// only once it has been asked for steadily (a zoom asks for a new size every frame), and
+    /// meanwhile the held size nearest to it is returned. The picture keeps its aspect (a size of
+    /// another aspect gets the largest that fits). Null when the file cannot be rasterised.
+    SDL_Texture* GetExact(const Sprite& sprite, int width, int height);
+    /// Whether every pixel of a picture's texture is opaque, so that it may be drawn unblended.
+    bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+    /// Starts a frame: sizes not used for a while may then be freed.
+    void BeginFrame() { ++frame_; }
     /// A soft white disc for particles without a sprite.
     SDL_Texture* Disc();
 
     /// The height a texture is rasterised at for a drawn height in pixels.
     static int StepFor(float pixelHeight);
     size_t size() const { return textures_.size(); }
+    /// Textures held at exact sizes.
+    size_t exactSize() const;
+    /// Frames a new exact size must be asked for before it is rasterised.
+    static constexpr int kSteadyFrames = 6;
 
 private:
+    SDL_Texture* Rasterise(const Sprite& sprite, int width, int height);
+    struct Exact {
+        int width = 0, height = 0;
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    struct ExactFile {
+        std::vector<Exact> sizes;
+        int wantedWidth = 0, wantedHeight = 0, wantedFrames = 0;
+        uint64_t wantedFrame = 0;
+    };
     SDL_Renderer* renderer_;
+    std::unordered_map<int, ExactFile> exact_;
+    std::unordered_set<SDL_Texture*> opaque_;
+    uint64_t frame_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     SDL_Texture* disc_ = nullptr;
 };

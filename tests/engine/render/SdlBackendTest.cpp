@@ -269,6 +269,37 @@ TEST_F(SdlBackendTest, SpriteTexturesAreCachedPerSizeStep) {
     EXPECT_EQ(sdl->textures().size(), 2u);
 }
 
+// A large picture gets a texture of the size it is drawn at, so that it is drawn unscaled; a
+// zoom that asks for a new size every frame makes no new texture until the size holds.
+TEST_F(SdlBackendTest, LargePicturesGetTexturesOfTheirDrawnSize) {
+    auto* sr = Square({0, 0, 0}, Color(1, 1, 1));
+    sr->transform()->SetLocalScale({8, 8, 1});  // 144 pixels square
+    auto drawn = [&] {
+        Frame();
+        const engine::SpriteTextures& t = sdl->textures();
+        return std::make_pair(t.exactSize(), t.size());
+    };
+    EXPECT_EQ(drawn(), std::make_pair(size_t{1}, size_t{0})) << "first seen: rasterised at its size at once";
+    int w = 0, h = 0;
+    for (int i = 1; i <= 9; ++i) {
+        const float step = 1.0f + 0.02f * static_cast<float>(i);  // to 170 pixels
+        sr->transform()->SetLocalScale({8 * step, 8 * step, 1});
+        EXPECT_EQ(drawn().first, 1u) << "zooming at " << step;
+    }
+    for (int f = 2; f < engine::SpriteTextures::kSteadyFrames; ++f) EXPECT_EQ(drawn().first, 1u) << "frame " << f;
+    EXPECT_EQ(drawn().first, 2u) << "a size held for a while is rasterised";
+    SDL_Texture* tex = sdl->textures().GetExact(*sr->sprite, 170, 170);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(sdl->textures().exactSize(), 2u) << "the size drawn is the one held";
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 170);
+    EXPECT_EQ(h, 170);
+    ExpectColor(At(160 + 83, 90), Color(1, 1, 1), "drawn to its edge");
+    ExpectColor(At(160 + 87, 90), Color(0, 0, 1), "and no further");
+    EXPECT_TRUE(sdl->textures().IsOpaque(tex));
+    EXPECT_FALSE(sdl->textures().IsOpaque(sdl->textures().Get(*Sprite("fighter_idle"), 100)));
+}
+
 TEST_F(SdlBackendTest, TextInEnglishKoreanAndJapaneseHasRealGlyphs) {
     const char* lines[] = {"Score 12,345 Gems", "최고 점수 보석", "最高スコアの宝石 ゲーム"};
     engine::GlyphCache& glyphs = sdl->glyphs();
