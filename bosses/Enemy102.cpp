@@ -154,7 +154,7 @@ void Enemy102::GenArrow(engine::Vec2 force) {
                                   {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, vx, force.y, 0.0f, 0.0f, 0.0f});
 }
 
-void Enemy102::ShootArrow(int angle) {
+void Enemy102::ShootArrowOrFan(int angle) {
     float a = static_cast<float>(Random::RangeInt(-10, 0));
     if (angle >= -360 && angle <= 360) {
         float t = static_cast<float>(angle) * kDegrees;

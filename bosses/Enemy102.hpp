@@ -26,7 +26,7 @@ public:
     Move Tick() override;
     void Attack() override;
     /// A single arrow at angle (degrees from the facing), a fan for kFan, else nothing.
-    void ShootArrow(int angle) override;
+    void ShootArrowOrFan(int angle) override;
     /// One arrow of velocity force, mirrored by the facing.
     void GenArrow(engine::Vec2 force);
     /// Teleports in dust to a point at least minDistance from the player.

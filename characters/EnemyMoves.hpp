@@ -17,9 +17,10 @@ public:
     virtual void ThrowingBladeBounceKickMotion(bool /*swt*/) {}
     virtual void PlayAnimationForMechSawTooth(const std::string& /*animName*/) {}
     virtual void DefenceAndAttack(int /*rnd*/) {}
-    /// angle in degrees; the archers take it as a float, the hidden-stage archer as a whole number.
+    /// angle in degrees.
     virtual void ShootArrow(float /*angle*/) {}
-    virtual void ShootArrow(int /*angle*/) {}
+    /// The hidden-stage archer: angle in whole degrees, or its fan code.
+    virtual void ShootArrowOrFan(int /*angle*/) {}
     virtual void ShootMultipleArrow(float /*angle*/) {}
     virtual void ShootMagic1() {}
     virtual void ShootMagic2() {}
@@ -29,13 +30,15 @@ public:
     virtual void ShootHommingMissle1(int /*angle*/) {}
     virtual void ShootHommingMagic1(int /*kind*/) {}
     virtual void ShootHommingMagic3(float /*shootingAngle*/) {}
-    virtual void ShootHommingMagic3() {}
+    /// The hammer's stomp: one ball at each stomp angle.
+    virtual void ShootHommingMagic3AtStomp() {}
     virtual void GorillaSpinAttack() {}
     virtual void SpecialSpinAttack() {}
     virtual void VelocityForMechShieldSpinAttack() {}
     virtual void EnergyBlastGenerator() {}
     virtual void JumpingGroundAttack(int /*option*/) {}
-    virtual void JumpingGroundAttack() {}
+    /// The brawler bosses' slam: over the player, height kept.
+    virtual void JumpingGroundAttackOverPlayer() {}
     virtual void ShootThrowingSpear() {}
     virtual void ShootBeam() {}
     virtual void ShootElectricPet() {}

@@ -152,7 +152,7 @@ void EnemySelecter::ShootArrow1(int angle) {
     if (TypeOfEnemy* e = Of({5, 54, 61})) e->ShootArrow(static_cast<float>(angle));
     else if (TypeOfEnemy* m = Of({55, 63})) m->ShootMagic1();
     else if (TypeOfEnemy* b = Of({65, 66})) b->ShootBlade();
-    else if (TypeOfEnemy* a = Of({102})) a->ShootArrow(angle);
+    else if (TypeOfEnemy* a = Of({102})) a->ShootArrowOrFan(angle);
     else if (TypeOfEnemy* p = Of({107})) p->ShootPlasma(angle);
     else if (TypeOfEnemy* h = Of({109})) h->ShootHommingMissle1(angle);
 }
@@ -177,7 +177,7 @@ void EnemySelecter::ShootHommingMagic1(int kind) {
 
 void EnemySelecter::ShootHommingMagic3(float shootingAngle) {
     if (TypeOfEnemy* e = Of({57, 58})) e->ShootHommingMagic3(shootingAngle);
-    else if (TypeOfEnemy* e59 = Of({59})) e59->ShootHommingMagic3();
+    else if (TypeOfEnemy* e59 = Of({59})) e59->ShootHommingMagic3AtStomp();
 }
 
 void EnemySelecter::GorillaSpinAttack() {
@@ -202,7 +202,7 @@ void EnemySelecter::ShootMagic3() {
 
 void EnemySelecter::JumpingGroundAttack(int option) {
     if (TypeOfEnemy* e = Of({21})) e->JumpingGroundAttack(option);
-    else if (TypeOfEnemy* g = Of({56, 62})) g->JumpingGroundAttack();
+    else if (TypeOfEnemy* g = Of({56, 62})) g->JumpingGroundAttackOverPlayer();
 }
 
 void EnemySelecter::ShootThrowingSpear() {

@@ -104,7 +104,7 @@ void BrawlerBoss::Damaged(AttackInfo& attackInfo) {
     AreaBoss::Damaged(attackInfo);
 }
 
-void BrawlerBoss::JumpingGroundAttack() {
+void BrawlerBoss::JumpingGroundAttackOverPlayer() {
     if (!Player::instance) return;
     engine::Vec3 p = tf->position();
     tf->SetPosition({Player::instance->transform()->position().x, p.y, p.z});

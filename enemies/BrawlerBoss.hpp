@@ -24,7 +24,7 @@ public:
     engine::Routine IE_Update() override;
     void ChangeMotionOfEnemy(int num) override;
     /// The jump slam's event: over the player, height kept.
-    void JumpingGroundAttack() override;
+    void JumpingGroundAttackOverPlayer() override;
 
     /// The dash punch.
     void SpecialAttack0();

@@ -36,7 +36,7 @@ AreaBoss::Move Enemy59::GroundedMelee() {
     return Move::HopAndSpecial;
 }
 
-void Enemy59::ShootHommingMagic3() {
+void Enemy59::ShootHommingMagic3AtStomp() {
     float x = tf->position().x;
     for (float angle : hammerStompAngleList) ShootHommingMagicAt({x, 1.0f}, angle);
 }

@@ -11,7 +11,7 @@ public:
     std::array<float, 4> hammerStompAngleList{0.0f, 180.0f, 50.0f, 130.0f};
 
     /// The stomp clip's event.
-    void ShootHommingMagic3() override;
+    void ShootHommingMagic3AtStomp() override;
 
 protected:
     const Settings& Own() const override;

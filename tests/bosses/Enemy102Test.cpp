@@ -108,7 +108,7 @@ TEST_F(Enemy102Test, ArrowsAndFans) {
     Enemy102* e = StillBoss();
     ASSERT_NE(e, nullptr);
     Put(*e, {.enemyX = 20, .playerX = 40, .facingLeft = false});
-    e->ShootArrow(Enemy102::kFan);
+    e->ShootArrowOrFan(Enemy102::kFan);
     std::vector<float> fan = ArrowAngles();
     ASSERT_EQ(fan.size(), 3u);
     EXPECT_NEAR(fan[1], 0.0f, 1e-3f);
@@ -117,25 +117,25 @@ TEST_F(Enemy102Test, ArrowsAndFans) {
     EXPECT_LE(fan[2], 39.1f);
     Clear(Consts::Obj::Arrow1);
 
-    e->ShootArrow(30);
+    e->ShootArrowOrFan(30);
     std::vector<float> right = ArrowAngles();
     ASSERT_EQ(right.size(), 1u);
     EXPECT_NEAR(right[0], 30.0f, 1e-3f);
     Clear(Consts::Obj::Arrow1);
     e->FaceLeft(true);
-    e->ShootArrow(30);
+    e->ShootArrowOrFan(30);
     std::vector<float> left = ArrowAngles();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_NEAR(left[0], 150.0f, 1e-3f);
     Clear(Consts::Obj::Arrow1);
-    e->ShootArrow(500);
+    e->ShootArrowOrFan(500);
     EXPECT_TRUE(ArrowAngles().empty());
 
     // Row 11 (level 1 and 10 boots) holds two pairs.
     Fresh(Consts::Stage::HiddenBoss, 10, 1);
     Enemy102* strong = StillBoss();
     ASSERT_NE(strong, nullptr);
-    strong->ShootArrow(Enemy102::kFan);
+    strong->ShootArrowOrFan(Enemy102::kFan);
     EXPECT_EQ(ArrowAngles().size(), 5u);
 }
 

@@ -30,7 +30,7 @@ public:
     void PlayAnimationForMechSawTooth(const std::string& n) override { Note("SawTooth(" + n + ")"); }
     void DefenceAndAttack(int r) override { Note("DefenceAndAttack(" + std::to_string(r) + ")"); }
     void ShootArrow(float a) override { Note("ShootArrow(float " + N(a) + ")"); }
-    void ShootArrow(int a) override { Note("ShootArrow(int " + std::to_string(a) + ")"); }
+    void ShootArrowOrFan(int a) override { Note("ShootArrowOrFan(" + std::to_string(a) + ")"); }
     void ShootMultipleArrow(float a) override { Note("ShootMultipleArrow(" + N(a) + ")"); }
     void ShootMagic1() override { Note("ShootMagic1"); }
     void ShootMagic2() override { Note("ShootMagic2"); }
@@ -40,13 +40,13 @@ public:
     void ShootHommingMissle1(int a) override { Note("ShootHommingMissle1(" + std::to_string(a) + ")"); }
     void ShootHommingMagic1(int k) override { Note("ShootHommingMagic1(" + std::to_string(k) + ")"); }
     void ShootHommingMagic3(float a) override { Note("ShootHommingMagic3(" + N(a) + ")"); }
-    void ShootHommingMagic3() override { Note("ShootHommingMagic3()"); }
+    void ShootHommingMagic3AtStomp() override { Note("ShootHommingMagic3AtStomp()"); }
     void GorillaSpinAttack() override { Note("GorillaSpinAttack"); }
     void SpecialSpinAttack() override { Note("SpecialSpinAttack"); }
     void VelocityForMechShieldSpinAttack() override { Note("VelocityForMechShieldSpinAttack"); }
     void EnergyBlastGenerator() override { Note("EnergyBlastGenerator"); }
     void JumpingGroundAttack(int o) override { Note("JumpingGroundAttack(" + std::to_string(o) + ")"); }
-    void JumpingGroundAttack() override { Note("JumpingGroundAttack()"); }
+    void JumpingGroundAttackOverPlayer() override { Note("JumpingGroundAttackOverPlayer()"); }
     void ShootThrowingSpear() override { Note("ShootThrowingSpear"); }
     void ShootBeam() override { Note("ShootBeam"); }
     void ShootElectricPet() override { Note("ShootElectricPet"); }
@@ -129,7 +129,7 @@ TEST_F(EnemySelecterTest, ClassMovesReachOnlyTheirKindsWithTheirArguments) {
         {"ShootArrow1", [](EnemySelecter& s) { s.ShootArrow1(30); },
          {{5, {"ShootArrow(float 30)"}}, {54, {"ShootArrow(float 30)"}}, {61, {"ShootArrow(float 30)"}},
           {55, {"ShootMagic1"}}, {63, {"ShootMagic1"}}, {65, {"ShootBlade"}}, {66, {"ShootBlade"}},
-          {102, {"ShootArrow(int 30)"}}, {107, {"ShootPlasma(30)"}}, {109, {"ShootHommingMissle1(30)"}}}},
+          {102, {"ShootArrowOrFan(30)"}}, {107, {"ShootPlasma(30)"}}, {109, {"ShootHommingMissle1(30)"}}}},
         {"ShootArrow2", [](EnemySelecter& s) { s.ShootArrow2(45); },
          {{55, {"ShootMagic2"}}, {63, {"ShootMagic2"}}, {109, {"ShootHommingMissle1(45)"}}}},
         {"ShootMultipleArrow1", [](EnemySelecter& s) { s.ShootMultipleArrow1(15); },
@@ -137,7 +137,7 @@ TEST_F(EnemySelecterTest, ClassMovesReachOnlyTheirKindsWithTheirArguments) {
         {"ShootMagic1", [](EnemySelecter& s) { s.ShootMagic1(1); }, {}},
         {"ShootHommingMagic1", [](EnemySelecter& s) { s.ShootHommingMagic1(2); }, {{100, {"ShootHommingMagic1(2)"}}}},
         {"ShootHommingMagic3", [](EnemySelecter& s) { s.ShootHommingMagic3(12.5f); },
-         {{57, {"ShootHommingMagic3(12+)"}}, {58, {"ShootHommingMagic3(12+)"}}, {59, {"ShootHommingMagic3()"}}}},
+         {{57, {"ShootHommingMagic3(12+)"}}, {58, {"ShootHommingMagic3(12+)"}}, {59, {"ShootHommingMagic3AtStomp()"}}}},
         {"GorillaSpinAttack", [](EnemySelecter& s) { s.GorillaSpinAttack(); }, {{101, {"GorillaSpinAttack"}}}},
         {"SpinAttackForHighSpearBoss", [](EnemySelecter& s) { s.SpinAttackForHighSpearBoss(); },
          {{60, {"SpecialSpinAttack"}}}},
@@ -147,7 +147,7 @@ TEST_F(EnemySelecterTest, ClassMovesReachOnlyTheirKindsWithTheirArguments) {
         {"JumpAttackForPlasmaPulseRifleBoss", [](EnemySelecter& s) { s.JumpAttackForPlasmaPulseRifleBoss(); }, {}},
         {"ShootMagic3", [](EnemySelecter& s) { s.ShootMagic3(); }, {{63, {"ShootMagic3"}}}},
         {"JumpingGroundAttack", [](EnemySelecter& s) { s.JumpingGroundAttack(4); },
-         {{21, {"JumpingGroundAttack(4)"}}, {56, {"JumpingGroundAttack()"}}, {62, {"JumpingGroundAttack()"}}}},
+         {{21, {"JumpingGroundAttack(4)"}}, {56, {"JumpingGroundAttackOverPlayer()"}}, {62, {"JumpingGroundAttackOverPlayer()"}}}},
         {"ShootThrowingSpear", [](EnemySelecter& s) { s.ShootThrowingSpear(); },
          {{103, {"ShootThrowingSpear"}}, {104, {"ShootBeam"}}, {105, {"ShootElectricPet"}}, {106, {"ShootLightningBall"}}}},
         {"GrabThrowingWeapon", [](EnemySelecter& s) { s.GrabThrowingWeapon(6); },

@@ -210,7 +210,7 @@ TEST_F(GuardBossTest, TheVolleyAndTheStompSendHomingMagicAtThePlayer) {
     Enemy59* e59 = Boss<Enemy59>(k59);
     ASSERT_NE(e59, nullptr);
     Put(*e59, {.enemyX = 3, .playerX = 20, .facingLeft = false});
-    e59->ShootHommingMagic3();
+    e59->ShootHommingMagic3AtStomp();
     balls = Balls();
     ASSERT_EQ(balls.size(), 4u);
     std::set<std::pair<int, int>> dirs;

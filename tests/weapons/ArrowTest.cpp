@@ -187,7 +187,7 @@ TEST_F(ArrowTest, TheArchersArrowHurtsThePlayer) {
     Put(*archer, {.enemyX = cam.x + 12, .playerX = cam.x, .facingLeft = true});
     auto* hurt = Player::instance->COL_HitBox->gameObject()->GetComponent<HitBoxForPlayer>();
     int before = hurt->forwardedHits;
-    archer->ShootArrow(0);
+    archer->ShootArrow(0.0f);
     h.StepSeconds(0.5);
     EXPECT_EQ(hurt->forwardedHits - before, 1);
     EXPECT_EQ(h.ActiveCopies(Consts::Obj::Arrow1), 0);
