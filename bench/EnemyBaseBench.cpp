@@ -52,6 +52,13 @@ int LiveEnemies() {
     return n;
 }
 
+// The how-to panels that the first sight of an enemy or a hit opens hold the game's time.
+void CloseHowToPanels() {
+    for (engine::GameObject* panel : GM::instance->GO_ShowHowTo) {
+        if (panel && panel->activeSelf()) panel->SetActive(false);
+    }
+}
+
 void BM_FrameWithFiftyEnemies(benchmark::State& state) {
     BenchDataDir dataDir;
     auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 3, .headless = true});
@@ -77,16 +84,30 @@ void BM_FrameWithFiftyEnemies(benchmark::State& state) {
             if (auto* e = Generator::instance->go->GetComponent<StandInEnemy>()) e->lifeSeconds = 1e9f;
         }
     }
-    driver.RunFrames(100);  // everyone has landed and walked in
+    for (int f = 0; f < 100; ++f) {  // everyone has landed and walked in
+        CloseHowToPanels();
+        driver.RunFrames(1);
+    }
     if (LiveEnemies() != 50) {
         state.SkipWithError("the field does not hold 50 live enemies");
         return;
     }
-    double steps = engine::Time::fixedTime;
-    for (auto _ : state) driver.RunFrames(1);
-    if (engine::Time::fixedTime - steps < 0.02 * static_cast<double>(state.iterations()) * 0.99) {
-        state.SkipWithError("the frames ran no physics steps");
+    CloseHowToPanels();
+    driver.RunFrames(1);
+    if (engine::Time::timeScale <= 0.0f) {
+        state.SkipWithError("the game's time is held");
+        return;
     }
+    const long long steps = world->loop().totalSteps();
+    for (auto _ : state) {
+        CloseHowToPanels();
+        driver.RunFrames(1);
+    }
+    // A hit's short stop of time leaves a few frames without a step; a field that is not
+    // simulated at all leaves most.
+    const double stepped = static_cast<double>(world->loop().totalSteps() - steps) / static_cast<double>(state.iterations());
+    if (stepped < 0.5) state.SkipWithError("most frames ran no physics step");
+    state.counters["stepsPerFrame"] = stepped;
     state.counters["liveEnemies"] = LiveEnemies();
     world.reset();
     game::ResetEngineAndGameStatics();

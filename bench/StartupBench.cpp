@@ -4,7 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -52,17 +57,21 @@ struct StartResult {
     bool ok = false;
     long long frames = 0;
     int copies = 0;
+    /// From the world's construction to the first title-demo frame.
+    double seconds = 0;
 };
 
 // One start-up, from the world's construction to the frame on which GM.Init has run.
 StartResult StartOnce(benchmark::State* state) {
     StartResult r;
+    const auto start = std::chrono::steady_clock::now();
     auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
     engine::HeadlessDriver driver(world->loop());
     while (!(GM::instance && GM::instance->isStartupDone) && r.frames < 500) {
         driver.RunFrames(1);
         ++r.frames;
     }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (state) state->PauseTiming();
     engine::GameObject* poolGo = world->scene().FindIncludingInactive("Pool");
     Pool* pool = poolGo ? poolGo->GetComponent<Pool>() : nullptr;
@@ -80,16 +89,68 @@ void Report(benchmark::State& state, const StartResult& r) {
     state.counters["pooledCopies"] = r.copies;
 }
 
-// The first start of a process also loads the content and synthesises the sounds.
+// The first start of a process also loads the content and synthesises the sounds. Content is
+// loaded once a process and kept, so that earlier benchmarks of this program would have loaded
+// it: the start is timed in a fresh run of this program that runs only this benchmark.
+constexpr const char* kFirstStartChild = "FIGGAN_BENCH_FIRST_START_CHILD";
+
+double FirstStartInFreshProcess(std::string& error) {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        error = "cannot find this program";
+        return 0;
+    }
+    self[n] = '\0';
+    const std::string command = std::string("'") + self +
+                                "' --benchmark_filter='^BM_FirstStartupInProcess' --benchmark_format=csv 2>/dev/null";
+    setenv(kFirstStartChild, "1", 1);
+    FILE* child = popen(command.c_str(), "r");
+    unsetenv(kFirstStartChild);
+    if (!child) {
+        error = "cannot start this program again";
+        return 0;
+    }
+    // name,iterations,real_time,cpu_time,time_unit,...
+    double ms = 0;
+    char line[1024];
+    while (std::fgets(line, sizeof line, child)) {
+        static constexpr char kRow[] = "\"BM_FirstStartupInProcess";
+        if (std::strncmp(line, kRow, sizeof kRow - 1) != 0) continue;
+        const char* field = line;
+        for (int comma = 0; comma < 2 && field; ++comma) field = std::strchr(field + 1, ',');
+        if (field) ms = std::atof(field + 1);
+        if (std::strstr(line, ",true,")) error = "the fresh run failed: " + std::string(line);
+    }
+    if (pclose(child) != 0 && error.empty()) error = "the fresh run failed";
+    if (ms <= 0 && error.empty()) error = "the fresh run reported no time";
+    return ms / 1000.0;
+}
+
 void BM_FirstStartupInProcess(benchmark::State& state) {
     engine::Log::SetStderr(false);
+    if (!std::getenv(kFirstStartChild)) {
+        for (auto _ : state) {
+            std::string error;
+            const double seconds = FirstStartInFreshProcess(error);
+            if (!error.empty()) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+            state.SetIterationTime(seconds);
+        }
+        return;
+    }
     BenchDataDir data;
     ResetStatics();
     StartResult r;
-    for (auto _ : state) r = StartOnce(&state);
+    for (auto _ : state) {
+        r = StartOnce(&state);
+        state.SetIterationTime(r.seconds);
+    }
     Report(state, r);
 }
-BENCHMARK(BM_FirstStartupInProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstStartupInProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_StartupToTitleDemo(benchmark::State& state) {
     engine::Log::SetStderr(false);
