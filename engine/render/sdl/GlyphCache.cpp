@@ -25,7 +25,9 @@ int StepFor(float px) {
 GlyphCache::GlyphCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 GlyphCache::~GlyphCache() {
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (Face& f : faces_) {
+        if (f.font) TTF_CloseFont(f.font);
+    }
     for (auto& p : pages_) SDL_DestroyTexture(p->texture);
     if (ttfStarted_) TTF_Quit();
 }
@@ -35,29 +37,41 @@ bool GlyphCache::ok() { return FontAt(32, 0) != nullptr; }
 TTF_Font* GlyphCache::FontAt(int pixelSize, int outline, bool bold) {
     // Without a Bold face the regular one serves.
     if (bold && Text::FontPath(true).empty()) bold = false;
-    auto key = std::make_tuple(pixelSize, outline, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    if (failed_) return nullptr;
-    if (!ttfStarted_) {
-        if (TTF_Init() != 0) {
-            Log::Error("SDL_ttf: ", TTF_GetError());
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.font) {
+        if (failed_) return nullptr;
+        if (!ttfStarted_) {
+            if (TTF_Init() != 0) {
+                Log::Error("SDL_ttf: ", TTF_GetError());
+                failed_ = true;
+                return nullptr;
+            }
+            ttfStarted_ = true;
+        }
+        // One face per weight, sized for each use: opening the large CJK file per size cost
+        // tens of milliseconds before the title.
+        const std::string& path = Text::FontPath(bold);
+        face.font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+        if (!face.font) {
+            if (!path.empty()) Log::Error("cannot open font ", path, ": ", TTF_GetError());
             failed_ = true;
             return nullptr;
         }
-        ttfStarted_ = true;
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.pixelSize = pixelSize;
     }
-    const std::string& path = Text::FontPath(bold);
-    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
-    if (!f) {
-        if (!path.empty()) Log::Error("cannot open font ", path, ": ", TTF_GetError());
-        failed_ = true;
-        return nullptr;
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font, outline);
+        face.outline = outline;
     }
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(f, outline);
-    fonts_.emplace(key, f);
-    return f;
+    if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSizeDPI(face.font, pixelSize, 0, 0) != 0) {
+            Log::Error("cannot size the font at ", pixelSize, ": ", TTF_GetError());
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
+    }
+    return face.font;
 }
 
 bool GlyphCache::HasGlyph(char32_t cp) {

@@ -58,7 +58,12 @@ private:
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
     bool failed_ = false;
-    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
+    // Regular and Bold, each at the size and outline it was last set to.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0, outline = 0;
+    };
+    Face faces_[2];
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::vector<std::unique_ptr<Page>> pages_;
 };
