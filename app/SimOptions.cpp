@@ -66,8 +66,9 @@ bool ParseSpawn(const std::string& s, SimSpawn& out) {
 const char* SimUsage() {
     return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot] [--weapon ID]\n"
            "                  [--png FILE.png --at SECONDS] [--spawn KIND:DX:Y[:V,V,...]]...\n"
-           "  --stage title[:G] | area:N[:hard] | hidden:N | battleship | machines | bombdrone | tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade\n"
+           "  --stage title[:G] | area:N[:hard] | hidden:N | boss:N | battleship | machines | bombdrone | tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
+           "  boss:N is area 1 without waves, against area boss N alone (50 to 66)\n"
            "  --first-play  an area stage starts as on a fresh installation, with the how-to cards\n"
            "  --bot  a seeded test player taps and swipes through the engine's input\n"
            "  --watch  reports the longest stretch of a live player on an empty field and the longest a\n"
@@ -180,8 +181,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         }
     }
     if (o.help) return o;
-    if (o.level != 0 && o.stageSpec.kind != game::SimStage::Kind::Area) {
-        error = "--level needs an area stage (--stage area:N)";
+    if (o.level != 0 && o.stageSpec.kind != game::SimStage::Kind::Area && o.stageSpec.kind != game::SimStage::Kind::Boss) {
+        error = "--level needs an area stage (--stage area:N or boss:N)";
         return std::nullopt;
     }
     if (o.firstPlay && o.stageSpec.kind != game::SimStage::Kind::Area) {

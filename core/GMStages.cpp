@@ -1,4 +1,5 @@
 // The five stage starts of the game manager.
+#include "characters/HPcontrollerForPlayer.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllAreasInfo.hpp"
@@ -176,6 +177,7 @@ void GM::TutorialStart(const std::string& kindOfPopup, const std::string& option
     ClearPool();
     SetCamera("normal");
     PlayerInit();
+    if (HPcontrollerForPlayer::instance) HPcontrollerForPlayer::instance->ResetGage();
     BackgroundInit(0);
     int weapon = Player::instance ? Player::instance->grabingWeaponID : 0;
     if (Tutorial::instance) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/HPcontrollerForEnemy.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
@@ -95,13 +96,18 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
     co_await engine::WaitForSecondsRealtime(3.1f);
 
     if (Cam::instance) Cam::instance->Shake(0.2f, 0.4f);
+    if (HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ResetGage();
     PayTheWin();
     co_await engine::WaitForSecondsRealtime(0.1f);
     while (gm && Shown(gm->GO_PopupNewItemContainer)) co_await engine::NextFrame{};
     while (ShowGotRewardItems::instance && Shown(ShowGotRewardItems::instance->GO_Container))
         co_await engine::NextFrame{};
 
-    if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(true);
+    if (CanvasList* c = CanvasList::instance) {
+        const auto tap = static_cast<size_t>(Consts::PropsForTitle::TapToStart);
+        if (tap < c->GO_PropsForTitle.size() && c->GO_PropsForTitle[tap]) c->GO_PropsForTitle[tap]->SetActive(false);
+        c->GO_PropsForTitle_Toggle(true);
+    }
     if (gm) gm->Init();
 }
 

@@ -5,9 +5,11 @@
 #include "bosses/MechBombGenerator.hpp"
 #include "characters/Player.hpp"
 #include "core/AllAreasInfo.hpp"
+#include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "core/Generator.hpp"
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -34,7 +36,7 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     SimStage s;
     auto fail = [&] {
         error = "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 110 or 200), "
-                "battleship, machines, bombdrone, tutorial, tutorial:charged, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
+                "boss:N (N 50 to 66), battleship, machines, bombdrone, tutorial, tutorial:charged, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
         return std::nullopt;
     };
     if (name == "title") return s;
@@ -82,6 +84,11 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
         }
         if (!ParseInt(rest, s.number) || s.number < 1 || s.number > 11) return fail();
         s.kind = Kind::Area;
+        return s;
+    }
+    if (name.starts_with("boss:")) {
+        if (!ParseInt(name.substr(5), s.number) || s.number < 50 || s.number > 66) return fail();
+        s.kind = Kind::Boss;
         return s;
     }
     if (name.starts_with("hidden:")) {
@@ -139,6 +146,21 @@ bool SimStage::Start() const {
         if (LevelController::instance) LevelController::instance->StopCo();
         MachineShowcase::Place(*gm->gameObject()->scene(),
                                Player::instance ? Player::instance->transform()->position().xy() : engine::Vec2{});
+        break;
+    case Kind::Boss:
+        // An area with its waves stopped and one boss brought in where the hidden stages bring theirs.
+        AllAreasInfo::areaNumber = 1;
+        FileManager::SetInt("difficultOfArea", 0);
+        RealTimeData::difficultOfArea = 0;
+        FileManager::SetInt(Consts::File::FirstPlay, 3);
+        gm->AreaStart();
+        if (LevelController::instance) {
+            LevelController::instance->StopCo();
+            LevelController::instance->level = level;
+            LevelController::instance->SetEnemySpeedByLevel();
+        }
+        if (Generator::instance)
+            Generator::instance->SpawnEnemy(number, (Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f) + 35.0f);
         break;
     case Kind::BombDrone:
         // The bomb drone has no spawner in the game: an area without waves under one.

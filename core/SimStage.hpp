@@ -12,14 +12,17 @@ struct SimStage {
     /// equipment tab, 0 weapons to 5 colours; pane the pane it opens at).
     /// Machines is area 1 without waves, with the machines that no spawner creates placed around
     /// the player.
-    enum class Kind { Title, Area, Hidden, BattleShip, Machines, BombDrone, Tutorial, Result, Reward, Equip, Upgrade };
+    /// Boss is area 1 without waves and one area boss (number 50 to 66) spawned as a wave would,
+    /// to measure a boss alone.
+    enum class Kind { Title, Area, Hidden, BattleShip, Machines, BombDrone, Tutorial, Result, Reward, Equip, Upgrade, Boss };
     Kind kind = Kind::Title;
-    /// Area number (1 to 11), hidden stage kind (100 to 110, 200), equipment tab or the title's gems.
+    /// Area number (1 to 11), hidden stage kind (100 to 110, 200), area boss number (50 to 66),
+    /// equipment tab or the title's gems.
     /// For the tutorial: 0 the combo demonstration, 1 the charged attack through every weapon kind.
     int number = 0;
     /// Areas only: the hard form.
     bool hard = false;
-    /// Areas only: the wave level the run starts at, 1 to 13.
+    /// Areas and the boss stage only: the wave level the run starts at, 1 to 13.
     int level = 1;
     /// Equip only: the pane the list opens at (-1: the stored choice).
     int pane = -1;
@@ -28,7 +31,7 @@ struct SimStage {
     /// The weapon id the player starts with; -1 keeps the stored choice.
     int weapon = -1;
 
-    /// "title", "title:G" (the title with G gems stored), "area:N", "area:N:hard", "hidden:N", "battleship", "machines", "bombdrone", "tutorial", "result",
+    /// "title", "title:G" (the title with G gems stored), "area:N", "area:N:hard", "hidden:N", "boss:N", "battleship", "machines", "bombdrone", "tutorial", "result",
     /// "reward", "equip", "equip:N", "equip:N:P" or "upgrade"; on a bad name
     /// returns nothing and sets error.
     static std::optional<SimStage> Parse(const std::string& name, std::string& error);

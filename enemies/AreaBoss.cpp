@@ -72,7 +72,7 @@ void AreaBoss::Init(int arrayNum, int value) {
     }
 
     bodySize = VariesBodySize() && difficultyLevel >= 5 ? engine::Random::RangeFloat(1.0f, 1.2f) : 1.0f;
-    characterScale = kBossScale * bodySize;
+    characterScale = bodySize;
     bool playerOnLeft = Player::instance && Player::instance->transform()->position().x < tf->position().x;
     tf->SetLocalScale({playerOnLeft ? characterScale : -characterScale, characterScale, 1.0f});
     ChangeSizeHitBoxCollider(arrayNum, characterScale);

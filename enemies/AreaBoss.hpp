@@ -32,12 +32,9 @@ public:
     static constexpr float kTick = 0.1f;
     /// The highest appearance count a boss uses.
     static constexpr int kMaxAppearance = 4;
-    /// Root scale of a boss at body size 1: bosses stand taller than the grunts.
-    static constexpr float kBossScale = 1.15f;
-
     /// 1 at the first appearance of the boss's key in a run, capped at kMaxAppearance.
     int appearedCount = 1;
-    /// The body-size roll: 1 below level 5, else 1 to 1.2 (the root scale is kBossScale x this).
+    /// The body-size roll: 1 below level 5, else 1 to 1.2; the boss's scale and hit size.
     float bodySize = 1.0f;
     /// The move of the latest decision.
     Move lastMove = Move::None;

@@ -200,13 +200,15 @@ engine::Vec2 AttackObject::ScreenMargin() const { return Calc::IsVisibleCharacte
 
 engine::Vec2 AttackObject::Position2D() const { return tf->position().xy(); }
 
-void AttackObject::StartDangerMarking(float dangerTime, std::initializer_list<float> distances, bool anyStage) {
+void AttackObject::StartDangerMarking(float dangerTime, std::initializer_list<float> distances, bool anyStage,
+                                      float delay) {
     if (!anyStage && RealTimeData::kindOfStage != Consts::Stage::BattleShipAttack) return;
     StopCoroutine(CO_DangerMarking);
-    CO_DangerMarking = StartCoroutine(CO_MarkDanger(dangerTime, std::vector<float>(distances)));
+    CO_DangerMarking = StartCoroutine(CO_MarkDanger(dangerTime, std::vector<float>(distances), delay));
 }
 
-engine::Routine AttackObject::CO_MarkDanger(float dangerTime, std::vector<float> distances) {
+engine::Routine AttackObject::CO_MarkDanger(float dangerTime, std::vector<float> distances, float delay) {
+    if (delay > 0.0f) co_await YieldInstructionCache::WaitForSeconds(delay);
     while (true) {
         if (DangerZone* zone = DangerZone::instance) {
             engine::Vec2 dir = rb ? rb->velocity().normalized() : engine::Vec2{};

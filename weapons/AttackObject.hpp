@@ -110,8 +110,10 @@ public:
     engine::Vec2 ScreenMargin() const;
 
     /// In the battleship mode (or always, with anyStage) marks the copy's cell every 0.02 s for
-    /// dangerTime, and the cells `distances` further along its flight.
-    void StartDangerMarking(float dangerTime, std::initializer_list<float> distances, bool anyStage = false);
+    /// dangerTime, and the cells `distances` further along its flight; the first mark comes after
+    /// delay seconds.
+    void StartDangerMarking(float dangerTime, std::initializer_list<float> distances, bool anyStage = false,
+                            float delay = 0.0f);
 
     engine::Vec2 Position2D() const;
 
@@ -157,7 +159,7 @@ protected:
     engine::SpriteRenderer* AddLook(const char* name, const char* sprite, int sortingOrder, bool additive = true);
 
 private:
-    engine::Routine CO_MarkDanger(float dangerTime, std::vector<float> distances);
+    engine::Routine CO_MarkDanger(float dangerTime, std::vector<float> distances, float delay);
 
     bool pickup_ = false;
 };

@@ -113,7 +113,7 @@ void Grenade::Init(float kind, engine::Vec2 throwingPow, float timer, float powe
     co[1] = StartCoroutine(IE_DrawShadow());
     co[2] = StartCoroutine(IE_Timer());
     if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) {
-        StartDangerMarking(0.5f, {9.0f, 18.0f});
+        StartDangerMarking(0.5f, {9.0f, 18.0f}, false, 0.3f);
         co[4] = StartCoroutine(IE_CheckSideWall());
     }
 }

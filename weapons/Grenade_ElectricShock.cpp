@@ -102,7 +102,7 @@ void Grenade_ElectricShock::Init(engine::Vec2 throwingPow, float shockTime, floa
     co[1] = StartCoroutine(IE_DrawShadow());
     if (shockTime != 0.0f) co[2] = StartCoroutine(IE_Timer());
     if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) {
-        StartDangerMarking(0.5f, {9.0f, 18.0f});
+        StartDangerMarking(0.5f, {9.0f, 18.0f}, false, 0.3f);
         co[4] = StartCoroutine(IE_CheckSideWall());
     }
 }

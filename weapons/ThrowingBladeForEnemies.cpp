@@ -70,10 +70,6 @@ bool ThrowingBladeForEnemies::OwnerAlive() const {
     return SCRT_AttackInfo && ThrowerAlive(1, SCRT_AttackInfo->arrayNumber);
 }
 
-bool ThrowingBladeForEnemies::HandCanTakeIt() {
-    return Generator::instance && Generator::instance->HasFreeWeaponAbility();
-}
-
 void ThrowingBladeForEnemies::Init(engine::Transform* parent, std::vector<float> data) {
     if (data.size() < 11) throw std::invalid_argument("the blade needs 11 spawn values");
     if (!parent) throw std::invalid_argument("the blade needs its thrower's transform");
@@ -230,9 +226,6 @@ void ThrowingBladeForEnemies::PullHome() {
 bool ThrowingBladeForEnemies::TryCatch() {
     ThrowingBladeForEnemiesData* r = Record();
     if (!r || r->ThrowingBladeBounceKickMotion) return false;
-    // With every weapon holder in use the hand would stay empty and the blade be gone: it keeps
-    // circling its thrower until a holder is free.
-    if (!HandCanTakeIt()) return false;
     int owner = SCRT_AttackInfo->arrayNumber;
     AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(owner)]->GrabThrowingWeapon(weaponID);
     bounceCount = 0;

@@ -70,8 +70,6 @@ public:
     ThrowingBladeForEnemiesData* Record() const;
     /// The thrower's dispatcher reports hp above 0; an empty slot is a dead thrower.
     bool OwnerAlive() const;
-    /// Whether the thrower could take the blade back now: a free weapon holder exists for its hand.
-    static bool HandCanTakeIt();
 
 private:
     engine::Routine MovingThrowingWeapon();

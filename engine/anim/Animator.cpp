@@ -40,6 +40,7 @@ void Animator::LogOnce(const std::string& key, const std::string& message) {
 void Animator::SetController(const AnimatorController* controller) {
     controller_ = controller;
     slotClip_.clear();
+    leftClip_ = nullptr;
     bindings_.clear();
     bones_.clear();
     channels_.clear();
@@ -121,6 +122,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (idx < 0) return;
     bool keep = normalizedTime == kKeepTime;
     if (keep && idx == state_ && fadeState_ < 0) return;
+    if (!leftClip_ && fadeState_ < 0) leftClip_ = ClipOf(state_);
     fadeState_ = -1;
     StartState(idx, keep ? 0.0f : normalizedTime);
 }
@@ -200,6 +202,7 @@ void Animator::ApplyOverrides(const std::vector<ClipOverride>& overrides) {
 }
 
 void Animator::Rebind() {
+    leftClip_ = nullptr;
     bindings_.clear();
     bones_.clear();
     channels_.clear();

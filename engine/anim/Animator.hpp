@@ -103,6 +103,9 @@ private:
     struct Channel {
         PropertySetter prop;
         int bone = -1;  // pooled transform field, see PropertySetter::transformField
+        // A rotation's value when the channel was first bound: the rig's rest angle.
+        float rest = 0.0f;
+        bool hasRest = false;
     };
     // The pose a frame writes to one transform, flushed once.
     struct BonePose {
@@ -129,6 +132,8 @@ private:
     int FindState(std::string_view state, int layer) const;
     void StartState(int state, float normalizedTime);
     void ApplyPose();
+    /// Bones that left's clip turned and the current clip leaves alone go back to their rest angle.
+    void RestBonesLeftBy(const AnimationClip* left, int current);
     void Write(int channel, float value);
     void WriteRef(const ClipBinding& b, size_t curve, float value);
     void FlushBones();
@@ -167,6 +172,8 @@ private:
     int lastHandler_ = 0;
 
     std::vector<Channel> channels_;
+    // The clip whose pose was on the rig when a state was played, until the next pose is applied.
+    const AnimationClip* leftClip_ = nullptr;
     std::vector<GameObject*> channelObject_;
     std::vector<std::string> channelKey_;
     std::vector<ClipBinding> bindings_;

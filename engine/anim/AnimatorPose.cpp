@@ -27,7 +27,12 @@ int Animator::ChannelFor(GameObject& target, const std::string& component, const
             bones_.push_back({t, {}, 0});
         }
     }
-    channels_.push_back({p, bone});
+    Channel c{p, bone};
+    if (p.transformField == 2 && p.get) {
+        c.rest = p.get(p.target);
+        c.hasRest = true;
+    }
+    channels_.push_back(c);
     channelObject_.push_back(&target);
     channelKey_.push_back(std::move(key));
     return static_cast<int>(channels_.size() - 1);
@@ -154,10 +159,30 @@ void Animator::FlushBones() {
     touchedBones_.clear();
 }
 
+void Animator::RestBonesLeftBy(const AnimationClip* left, int current) {
+    // A spin cut short by a clip that does not turn the body would otherwise leave it lying on
+    // its side for as long as such clips play.
+    const int leftBinding = BindingFor(left);
+    const ClipBinding& now = bindings_[static_cast<size_t>(current)];
+    const ClipBinding& old = bindings_[static_cast<size_t>(leftBinding)];
+    for (const ClipBinding::Slot& slot : old.slots) {
+        const int ch = slot.channel;
+        if (ch < 0 || !channels_[static_cast<size_t>(ch)].hasRest) continue;
+        bool driven = std::any_of(now.slots.begin(), now.slots.end(), [ch](const ClipBinding::Slot& s) { return s.channel == ch; });
+        if (!driven) Write(ch, channels_[static_cast<size_t>(ch)].rest);
+    }
+}
+
 void Animator::ApplyPose() {
     const AnimationClip* clip = ClipOf(state_);
     if (!clip) return;
     int cur = BindingFor(clip);
+    const AnimationClip* left = leftClip_;
+    leftClip_ = nullptr;
+    if (left && left != clip) {
+        RestBonesLeftBy(left, cur);
+        cur = BindingFor(clip);
+    }
     double t = ClipTime(time_, clip->length, LoopOf(state_));
     if (fadeState_ < 0 || !fadeClip_) {
         Evaluate(cur, t, false, 1.0f);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "characters/EnemySelecter.hpp"
+#include "characters/HPcontrollerForEnemy.hpp"
+#include "characters/HPcontrollerForPlayer.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Cam.hpp"
@@ -15,6 +17,8 @@
 #include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/ui/Image.hpp"
+#include "frontend/CanvasList.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "modes/Background.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -168,6 +172,7 @@ TEST(HiddenLevelController, AWinPaysItsStageAndReturnsToTheTitleDemo) {
         s.h.StepSeconds(2.5);
         const int helmsBefore = FileManager::GetInt(File::CurrentUnlockedHelmNumber);
         const int before = c.unlockKey ? FileManager::GetInt(c.unlockKey) : 0;
+        HPcontrollerForEnemy::instance->ShowHP(100.0f, 40.0f, 100.0f);
         s.KillTheBoss();
         s.h.StepSeconds(1.0);
         // The win holds the stage in slow motion for 3.1 s of real time before it pays.
@@ -181,6 +186,7 @@ TEST(HiddenLevelController, AWinPaysItsStageAndReturnsToTheTitleDemo) {
         if (c.unlockKey) {
             EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
         }
+        EXPECT_FLOAT_EQ(HPcontrollerForEnemy::instance->IMG_HP->fillAmount(), 0.0f) << "the boss bar is emptied on paying";
         if (c.unlockKey) {
             EXPECT_EQ(FileManager::GetInt(c.unlockKey), before + 1);
         } else {
@@ -192,6 +198,31 @@ TEST(HiddenLevelController, AWinPaysItsStageAndReturnsToTheTitleDemo) {
         EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Area);
         EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, 0);
     }
+}
+
+TEST(HiddenLevelController, AWinHidesTheTapToStartPropBeforeTheTitle) {
+    // The menu panel keeps the title props as they are: what the win itself did shows.
+    HiddenStage s;
+    s.Start(101);
+    s.h.StepSeconds(2.5);
+    CanvasList* c = CanvasList::instance;
+    engine::GameObject* tap = c->GO_PropsForTitle[static_cast<size_t>(Consts::PropsForTitle::TapToStart)];
+    ASSERT_TRUE(tap);
+    tap->SetActive(true);
+    c->GO_Panel_Menu->SetActive(true);
+    s.KillTheBoss();
+    s.CloseTheWin();
+    ASSERT_EQ(RealTimeData::kindOfStage, Consts::Stage::Area);
+    EXPECT_FALSE(tap->activeSelf());
+}
+
+TEST(HiddenLevelController, TheTutorialStartEmptiesThePlayersBar) {
+    HiddenStage s;
+    HPcontrollerForPlayer::instance->ShowHP(100.0f, 40.0f, 100.0f);
+    ASSERT_GT(HPcontrollerForPlayer::instance->IMG_HP->fillAmount(), 0.0f);
+    s.Start(1000);
+    EXPECT_FLOAT_EQ(HPcontrollerForPlayer::instance->IMG_HP->fillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(HPcontrollerForPlayer::instance->IMG_HP_BG->fillAmount(), 0.0f);
 }
 
 TEST(HiddenLevelController, ThePlayersDeathEndsTheWatchWithoutAReward) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "characters/EnemySelecter.hpp"
 #include "core/AllAreasInfo.hpp"
+#include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
@@ -10,6 +12,7 @@
 #include "core/RealTimeData.hpp"
 #include "core/SimStage.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "tests/support/GameHarness.hpp"
 
 TEST(SimStage, RefusedBeforeTheStartUpReachesTheTitleDemo) {
@@ -60,4 +63,22 @@ TEST(SimStage, EachStageStartsThroughTheGameManager) {
         // Time goes on: no panel holds the run at a time scale of 0.
         EXPECT_GT(engine::Time::timeScale, 0.0f);
     }
+}
+
+TEST(SimStage, TheBossStageFieldsOneAreaBossAndNoWaves) {
+    GameHarness h;
+    ASSERT_TRUE(h.RunUntilStartupDone());
+    std::string error;
+    EXPECT_FALSE(game::SimStage::Parse("boss:49", error));
+    EXPECT_FALSE(game::SimStage::Parse("boss:100", error));
+    auto stage = game::SimStage::Parse("boss:57", error);
+    ASSERT_TRUE(stage) << error;
+    ASSERT_TRUE(stage->Start());
+    h.StepSeconds(8.0);
+    std::vector<std::string> names;
+    for (EnemySelecter* e : AllObjectsInfo::SCRT_EnemyList)
+        if (e) names.push_back(e->gameObject()->name());
+    EXPECT_EQ(names, std::vector<std::string>{"Enemy57(Clone)"});
+    EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Area);
+    EXPECT_EQ(AllAreasInfo::areaNumber, 1);
 }

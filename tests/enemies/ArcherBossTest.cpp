@@ -94,7 +94,7 @@ TEST_F(ArcherBossTest, BowTiersByAppearanceAndTheStrongOnesCape) {
             ASSERT_NE(e, nullptr);
             EXPECT_EQ(e->grabingWeaponID, id);
             EXPECT_EQ(e->GetKindOfWeaponNumber(), 5);
-            EXPECT_FLOAT_EQ(e->characterScale, AreaBoss::kBossScale) << "no body-size roll";
+            EXPECT_FLOAT_EQ(e->characterScale, 1.0f) << "no body-size roll";
             e->gameObject()->SetActive(false);
             if (e->SCRT_WeaponAbility) e->SCRT_WeaponAbility->gameObject()->SetActive(false);
         }

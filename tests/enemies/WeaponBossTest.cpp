@@ -131,13 +131,14 @@ TEST_F(WeaponBossTest, BodySizeGrowsFromLevelFive) {
             ASSERT_NE(e, nullptr);
             EXPECT_GE(e->bodySize, 1.0f);
             EXPECT_LE(e->bodySize, 1.2f);
-            EXPECT_FLOAT_EQ(e->characterScale, AreaBoss::kBossScale * e->bodySize);
+            EXPECT_FLOAT_EQ(e->characterScale, e->bodySize);
             EXPECT_FLOAT_EQ(std::abs(e->tf->localScale().x), e->characterScale);
             EXPECT_FLOAT_EQ(e->hitSize, e->characterScale);
             EXPECT_FLOAT_EQ(e->Row()->hitSize, e->characterScale);
             sizes.insert(e->bodySize);
             Gone(*e);
         }
+        // Below level 5 a boss is the size of a grunt: its hurt box and the player's stand-off too.
         if (level == 4) EXPECT_EQ(sizes, std::set<float>{1.0f});
         else EXPECT_GT(sizes.size(), 1u);
     }

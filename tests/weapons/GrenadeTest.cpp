@@ -14,7 +14,11 @@
 #include "modes/BackgroundStone.hpp"
 #include "modes/BackgroundStoneManager.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
+#include "core/DangerZoneInfo.hpp"
+#include "core/RealTimeData.hpp"
+#include "modes/DangerZone.hpp"
 #include "weapons/Grenade.hpp"
+#include "weapons/Grenade_ElectricShock.hpp"
 
 namespace {
 
@@ -279,5 +283,36 @@ TEST_F(GrenadeTest, AThrownGrenadeFliesSpinsAndBouncesOnTheFloor) {
         EXPECT_GT(lowest, -0.1f) << "on the floor, never through it";
         g->Explode();
         h.StepPhysics(2);
+    }
+}
+
+TEST_F(GrenadeTest, BothGrenadesMarkTheBattleshipDangerMapOnlyAfterAThirdOfASecond) {
+    RealTimeData::kindOfStage = Consts::Stage::BattleShipAttack;
+    ASSERT_NE(DangerZone::instance, nullptr);
+    auto cell = [](Vec2 p) {
+        return DangerZoneInfo::time[static_cast<size_t>(DangerZone::Row(p.y))][static_cast<size_t>(DangerZone::Column(p.x))];
+    };
+    struct Case {
+        const char* name;
+        int kind;
+        std::initializer_list<float> data;
+    };
+    const Case cases[] = {
+        {"grenade", Consts::Obj::Grenade, {0, 0, 0, 5, 10}},
+        {"shock grenade", Consts::Obj::Grenade_ElectricShock, {0, 0, 1.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DangerZoneInfo::time = {};
+        const Vec2 at{0, 7};
+        auto* body = Spawn<engine::Rigidbody2D>(c.kind, at, c.data);
+        ASSERT_NE(body, nullptr);
+        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        engine::GameObject* g = body->gameObject();
+        StepGameSeconds(h, 0.26);
+        EXPECT_FLOAT_EQ(cell(at), 0.0f) << "nothing marked in the first 0.3 s";
+        StepGameSeconds(h, 0.1);
+        EXPECT_GT(cell(at), 0.3f) << "marked from 0.3 s on";
+        g->SetActive(false);
     }
 }

@@ -203,7 +203,8 @@ TEST_F(ThrowingBladeForEnemiesTest, CatchAndKickDecisionsOfOneReturningStep) {
         {"inside the kick reach without kick frames: pulled on", {4.5f, 2}, false, true, true, Then::Nothing},
         {"beyond the kick reach: pulled on", {6.6f, 2}, true, true, true, Then::Nothing},
         {"near the hand of a dead thrower: not caught", {2.5f, 2}, false, false, true, Then::Nothing},
-        {"near the hand with every weapon holder in use: kept flying", {2.5f, 2}, false, true, false, Then::Nothing},
+        // The thrower's hand may stay empty then, but the blade never circles it waiting for one.
+        {"near the hand with every weapon holder in use: caught all the same", {2.5f, 2}, false, true, false, Then::Caught},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,10 +239,8 @@ TEST_F(ThrowingBladeForEnemiesTest, CatchAndKickDecisionsOfOneReturningStep) {
             EXPECT_EQ(thrower->caught, std::vector<int>{7});
         }
         if (!c.holdersFree) {
-            EXPECT_TRUE(Out(copy)) << "the blade does not vanish";
-            taken.back()->SetActive(false);
             h.StepPhysics(3);
-            EXPECT_EQ(thrower->caught, std::vector<int>{7}) << "caught once a holder is free";
+            EXPECT_FALSE(Out(copy)) << "the caught blade leaves";
             for (engine::GameObject* g : taken) g->SetActive(false);
         }
         h.pool()->DeActiveAllObject();

@@ -329,3 +329,40 @@ TEST_F(AnimatorTest, CurvesDriveRendererColourAndSprite) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spin turns the arm; a step only moves it. Played over the spin, the step puts the arm's angle
+// back to where it rested; a fade hands it over as it always did.
+TEST_F(AnimatorTest, AStatePlayedOverATurnedBoneReturnsItToItsRestAngle) {
+    engine::AnimationLibrary lib;
+    engine::ContentErrors errors;
+    lib.LoadText(R"({"clips":[
+        {"name":"Stand0","length":1,"curves":[{"path":"Arm","property":"localPosition.x","keys":[[0,0],[1,0]]}]},
+        {"name":"Spin0","length":1,"curves":[{"path":"Arm","property":"localRotation.z","keys":[[0,0],[1,-720]]}]},
+        {"name":"Step0","length":1,"curves":[{"path":"Arm","property":"localPosition.x","keys":[[0,0],[1,2]]}]},
+        {"name":"Tilt0","length":1,"curves":[{"path":"Arm","property":"localRotation.z","keys":[[0,30],[1,30]]}]}],
+        "controllers":[{"name":"P","defaultState":"Stand","states":[{"name":"Stand","clip":"Stand0"},
+            {"name":"Spin","clip":"Spin0"},{"name":"Step","clip":"Step0"},{"name":"Tilt","clip":"Tilt0"}]}]})",
+                 "p.json", errors);
+    lib.Link(errors);
+    ASSERT_TRUE(errors.empty()) << errors.Joined();
+    arm->transform()->SetLocalRotation(5.0f);
+    animator->SetController(lib.FindController("P"));
+    Frames(1);
+    struct Case {
+        const char* next;
+        float angle;
+    } cases[] = {{"Step", 5.0f}, {"Tilt", 30.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        animator->Play("Spin", -1, 0.0f);
+        Frames(30);
+        ASSERT_NEAR(arm->transform()->localRotation(), -432.0f, 1e-2);
+        animator->Play(c.next, -1, 0.0f);
+        Frames(2);
+        EXPECT_NEAR(arm->transform()->localRotation(), c.angle, 1e-3);
+    }
+}
+
+}  // namespace
