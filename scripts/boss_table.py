@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""How dangerous each boss is: a table from headless runs of build/default/figgan-sim.
+
+For every hidden boss (stages 100 to 110) and every area boss (50 to 66, alone in area 1 at wave
+level 1, the weakest place it stands), a player who does nothing: when he falls. For the hidden
+bosses also the test player (--bot): when the boss falls.
+
+    python3 scripts/boss_table.py                    # seed 1, 120 s of no input, 300 s of bot
+    python3 scripts/boss_table.py --seeds 1,2,3      # the worst of several seeds
+    python3 scripts/boss_table.py --capes 14 --only hidden
+    python3 scripts/boss_table.py --sim /tmp/old-sim # another build
+
+A cell reads "died 41.2" (seconds), "alive" (the run ended first), "down 63.0" (the boss fell) or
+"standing". With several seeds the idle column shows the latest fall and the bot column the
+latest win, so one standing boss or one survived run shows.
+"""
+import argparse
+import concurrent.futures
+import os
+import pathlib
+import re
+import subprocess
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+HIDDEN = list(range(100, 111))
+AREA = list(range(50, 67))
+
+
+def run(sim, args):
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    out = subprocess.run([sim] + args, capture_output=True, text=True, env=env, check=False)
+    if out.returncode != 0:
+        sys.exit(f"figgan-sim {' '.join(args)} failed: {out.stderr.strip()}")
+    return out.stdout
+
+
+def died_at(text):
+    m = re.search(r"died at ([0-9.]+)", text)
+    return float(m.group(1)) if m else None
+
+
+def boss_down_at(text):
+    m = re.search(r"hidden boss: down at ([0-9.]+)", text)
+    return float(m.group(1)) if m else None
+
+
+def worst(values):
+    """The latest of the times, None (never) beating every time."""
+    return None if any(v is None for v in values) else max(values)
+
+
+def cell(value, yes, no):
+    return no if value is None else f"{yes} {value:.1f}"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--sim", default=str(ROOT / "build/default/figgan-sim"))
+    ap.add_argument("--seeds", default="1")
+    ap.add_argument("--capes", type=int, default=0)
+    ap.add_argument("--idle-seconds", type=float, default=120)
+    ap.add_argument("--bot-seconds", type=float, default=300)
+    ap.add_argument("--only", choices=["hidden", "area"])
+    ap.add_argument("--jobs", type=int, default=8)
+    a = ap.parse_args()
+    seeds = [s for s in a.seeds.split(",") if s]
+
+    jobs = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+        for seed in seeds:
+            common = ["--seed", seed, "--capes", str(a.capes)]
+            if a.only != "area":
+                for n in HIDDEN:
+                    stage = ["--stage", f"hidden:{n}"] + common
+                    jobs[("idle", n, seed)] = pool.submit(run, a.sim, stage + ["--seconds", str(a.idle_seconds)])
+                    jobs[("bot", n, seed)] = pool.submit(run, a.sim, stage + ["--seconds", str(a.bot_seconds), "--bot"])
+            if a.only != "hidden":
+                for n in AREA:
+                    stage = ["--stage", f"boss:{n}"] + common + ["--seconds", str(a.idle_seconds)]
+                    jobs[("idle", n, seed)] = pool.submit(run, a.sim, stage)
+        done = {k: f.result() for k, f in jobs.items()}
+
+    print(f"capes {a.capes}, seeds {','.join(seeds)}; no input for {a.idle_seconds:g} s, the bot for {a.bot_seconds:g} s")
+    print("| boss | no input: player | bot: boss |")
+    print("|---|---|---|")
+    for n in (HIDDEN if a.only != "area" else []) + (AREA if a.only != "hidden" else []):
+        idle = worst([died_at(done[("idle", n, s)]) for s in seeds])
+        row = f"| {n} | {cell(idle, 'died', 'alive')} | "
+        if n in HIDDEN:
+            bot = worst([boss_down_at(done[("bot", n, s)]) for s in seeds])
+            row += cell(bot, "down", "standing")
+        else:
+            row += "-"
+        print(row + " |")
+
+
+if __name__ == "__main__":
+    main()
