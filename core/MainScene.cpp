@@ -44,7 +44,6 @@
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
 #include "modes/Scenery.hpp"
-#include "modes/StageFloor.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/Commander.hpp"
@@ -152,7 +151,6 @@ GM* BuildManagers(Scene& scene) {
 // ---- characters: the player and touch control ----
 
 Player* BuildCharacters(Scene& scene) {
-    StageFloor::Build(scene);
     // The clip lists every fighter's animation types and special motions choose from.
     scene.CreateGameObject("AnimClips")->AddComponent<AnimClips>();
     FighterRig::Options player;

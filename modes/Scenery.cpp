@@ -18,6 +18,7 @@
 #include "modes/Background.hpp"
 #include "modes/BackgroundStoneManager.hpp"
 #include "modes/Planet.hpp"
+#include "modes/StageFloor.hpp"
 
 namespace {
 
@@ -111,6 +112,7 @@ engine::ParticleSystem* Weather(Scene& scene, engine::Transform* parent, const c
 void BuildFloorAndFog(Scene& scene, GameObject& root, Background& bg) {
     GameObject* floor = scene.CreateGameObject("Floor", root.transform());
     bg.TF_Floor = floor->transform();
+    StageFloor::Build(scene, floor->transform());
     bg.SR_FloorList = Strip(scene, *floor, "bg_floor", "Background1", 0, 0.0f);
     bg.TF_FloorMask = Picture(scene, "FloorMask", root.transform(), "bg_floor_shade", "Background1", 1)->transform();
     for (const Color& c : kFloor) bg.COL_FloorList.push_back(c);

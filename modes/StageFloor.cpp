@@ -5,13 +5,12 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 
-engine::GameObject* StageFloor::Build(engine::Scene& scene) {
-    engine::GameObject* floor = scene.CreateGameObject("Floor");
+engine::GameObject* StageFloor::Build(engine::Scene& scene, engine::Transform* strip) {
+    engine::GameObject* floor = scene.CreateGameObject("SolidFloor", strip);
     floor->SetTag("Floor");
     floor->SetLayer(Layers::Floor);
     auto* box = floor->AddComponent<engine::BoxCollider2D>();
     box->SetSize({2.0f * kHalfWidth, kThickness});
     box->SetOffset({0.0f, -kThickness / 2.0f});
-    // The background's floor strip draws it, in the area's colour.
     return floor;
 }

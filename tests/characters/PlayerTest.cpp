@@ -33,7 +33,7 @@ public:
 TEST_F(PlayerTest, TheMainScenePlayerIsTheRiggedFighterOnAFloorAtHeightZero) {
     ASSERT_NE(P().rig, nullptr);
     ASSERT_NE(P().at, nullptr);
-    engine::GameObject* floor = h().scene().Find("Floor");
+    engine::GameObject* floor = h().scene().Find("SolidFloor");
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->tag(), "Floor");
     EXPECT_EQ(floor->layer(), 15);

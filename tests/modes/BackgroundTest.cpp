@@ -9,7 +9,10 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "core/Layers.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -127,4 +130,26 @@ TEST(Background, FloorCatchesUpWithAFarCameraOneTilePerCheck) {
     Cam::instance->tf->SetPosition({0.0f, 7.0f, -10.0f});
     h.StepSeconds(0.2);
     EXPECT_NEAR(bg.TF_Floor->localPosition().x, last - w, 0.001f);
+}
+
+TEST(Background, TheGroundGoesWhereverTheCameraGoes) {
+    GameHarness h;
+    ASSERT_TRUE(h.RunUntilStartupDone());
+    Background& bg = *Background::instance;
+    Cam::instance->StopAllCoroutines();
+    // Far past where any ground of fixed width would have ended.
+    const float camX = 2600.0f;
+    Cam::instance->tf->SetPosition({camX, 7.0f, -10.0f});
+    const float w = bg.SR_FloorList[0]->bounds().width;
+    for (int i = 0; i < 200 && bg.TF_Floor->position().x < camX - w; ++i) h.StepSeconds(0.2);
+    for (float dx : {-30.0f, 0.0f, 30.0f}) {
+        SCOPED_TRACE(dx);
+        engine::GameObject* box = h.scene().CreateGameObject("Crate");
+        box->SetLayer(Layers::FloorOnly);
+        box->transform()->SetPosition({camX + dx, 3.0f, 0.0f});
+        box->AddComponent<engine::Rigidbody2D>();
+        box->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+        h.StepSeconds(2.0);
+        EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.05f) << "it lands on the ground and stays there";
+    }
 }
