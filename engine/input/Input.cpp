@@ -3,7 +3,7 @@
 namespace engine {
 
 void Input::Reset(int width, int height) {
-    down_ = pressed_ = released_ = back_ = false;
+    down_ = pressed_ = released_ = back_ = captured_ = false;
     focus_ = true;
     focusLost_ = focusGained_ = false;
     position_ = {};
@@ -15,6 +15,8 @@ void Input::Reset(int width, int height) {
 
 void Input::BeginFrame() {
     pressed_ = released_ = back_ = focusLost_ = focusGained_ = false;
+    // The captured press ended with last frame's release.
+    if (!down_) captured_ = false;
     typed_.clear();
     std::vector<InputEvent> events;
     events.swap(queue_);
@@ -22,7 +24,10 @@ void Input::BeginFrame() {
         switch (e.kind) {
             case InputEvent::Kind::PointerDown:
                 position_ = e.pixel;
-                if (!down_) pressed_ = true;
+                if (!down_) {
+                    pressed_ = true;
+                    captured_ = false;
+                }
                 down_ = true;
                 break;
             case InputEvent::Kind::PointerMove: position_ = e.pixel; break;

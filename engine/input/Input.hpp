@@ -22,16 +22,26 @@ struct InputEvent {
 /// Events pushed during a frame take effect at the next frame's event phase. Main thread only.
 class Input {
 public:
-    /// Button 0 is the primary pointer; other buttons are never down.
-    static bool GetMouseButtonDown(int button = 0) { return button == 0 && pressed_; }
-    static bool GetMouseButton(int button = 0) { return button == 0 && down_; }
-    static bool GetMouseButtonUp(int button = 0) { return button == 0 && released_; }
+    /// Button 0 is the primary pointer; other buttons are never down. A captured press reads as
+    /// no press at all.
+    static bool GetMouseButtonDown(int button = 0) { return button == 0 && pressed_ && !captured_; }
+    static bool GetMouseButton(int button = 0) { return button == 0 && down_ && !captured_; }
+    static bool GetMouseButtonUp(int button = 0) { return button == 0 && released_ && !captured_; }
     /// Pixels, origin bottom-left.
     static Vec2 mousePosition() { return position_; }
-    /// 1 while the primary pointer is down, else 0.
-    static int touchCount() { return down_ ? 1 : 0; }
+    /// 1 while the primary pointer is down (and not captured), else 0.
+    static int touchCount() { return GetMouseButton() ? 1 : 0; }
     /// The back key (Escape on the desktop) went down this frame.
     static bool backKeyDown() { return back_; }
+
+    /// For a screen drawn over the game (a platform stand-in) that takes the pointer: from now
+    /// until the primary pointer is released, that release included, the queries above report no
+    /// press, hold or release, so nothing below sees any part of the press. Call it in the event
+    /// phase, before behaviours read the frame.
+    static void CapturePointer() { captured_ = true; }
+    static bool pointerCaptured() { return captured_; }
+    /// The back key press of this frame was taken; the rest of the frame does not see it.
+    static void ConsumeBackKey() { back_ = false; }
     static bool hasFocus() { return focus_; }
     static bool focusLostThisFrame() { return focusLost_; }
     static bool focusGainedThisFrame() { return focusGained_; }
@@ -50,7 +60,7 @@ public:
     static void BeginFrame();
 
 private:
-    static inline bool down_ = false, pressed_ = false, released_ = false, back_ = false;
+    static inline bool down_ = false, pressed_ = false, released_ = false, back_ = false, captured_ = false;
     static inline bool focus_ = true, focusLost_ = false, focusGained_ = false;
     static inline Vec2 position_{};
     static inline std::string typed_;

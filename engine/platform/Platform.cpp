@@ -70,7 +70,7 @@ void Platform::PollEvents() {
         inputFocus_ = Input::hasFocus();
         os_.NotifyFocus(inputFocus_);
     }
-    if (overlayOpen() && Input::GetMouseButtonDown()) HandlePointerDown(Input::mousePosition());
+    if (overlayOpen()) TakeInput();
     queue_.Drain(Time::frameCount, now);
 }
 
@@ -87,6 +87,28 @@ bool Platform::HandlePointerDown(Vec2 screenPx) {
     const LeaderboardView& board = games_.leaderboardView();
     if (!board.open) return false;
     if (board.closeButton.Contains(screenPx)) games_.CloseLeaderboard();
+    return true;
+}
+
+void Platform::TakeInput() {
+    // Modal: the game sees neither the press nor its release, even when the press closed the screen.
+    bool pressed = Input::GetMouseButtonDown();
+    if (Input::GetMouseButton() || Input::GetMouseButtonUp()) Input::CapturePointer();
+    if (pressed) HandlePointerDown(Input::mousePosition());
+    if (Input::backKeyDown()) {
+        Input::ConsumeBackKey();
+        HandleBackKey();
+    }
+}
+
+bool Platform::HandleBackKey() {
+    // The top screen closes first: the video covers the leaderboard.
+    if (ads_.panel().open) {
+        ads_.ClosePanel();
+        return true;
+    }
+    if (!games_.leaderboardView().open) return false;
+    games_.CloseLeaderboard();
     return true;
 }
 

@@ -47,8 +47,11 @@ public:
     /// A press at a screen pixel (origin bottom left, as engine::Input). True when a stand-in
     /// screen took it. PollEvents passes engine::Input's presses here while a screen is open.
     bool HandlePointerDown(Vec2 screenPx);
-    /// True while a stand-in screen covers the game (rewarded video, leaderboard); the game's UI
-    /// must ignore the pointer meanwhile.
+    /// The back key: closes the top stand-in screen; true when one was open.
+    bool HandleBackKey();
+    /// True while a stand-in screen covers the game (rewarded video, leaderboard). The screens
+    /// are modal: while one is open PollEvents takes every press (engine::Input::CapturePointer)
+    /// and the back key, which closes it, so the game sees neither.
     bool overlayOpen() const;
     /// Who draws the stand-in screens; not owned, may be null.
     void SetOverlayView(OverlayView* view) { view_ = view; }
@@ -68,6 +71,8 @@ public:
     Consent& consent() { return consent_; }
 
 private:
+    void TakeInput();
+
     PlatformSettings settings_;
     std::unique_ptr<OsBackend> backend_;
     CallbackQueue queue_;

@@ -7,6 +7,7 @@
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Sprites.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -270,6 +271,30 @@ TEST_F(CanvasListTest, ATapOnASwitchOfTheSettingsPageFlipsIt) {
     h.StepFrames(3);
     EXPECT_EQ(FileManager::GetInt("noVoice"), 1);
     EXPECT_EQ(hub->IMG_BTN_SwtichList[2]->sprite, Sprites::instance->switchONOFFList[1]);
+}
+
+TEST_F(CanvasListTest, TheOpenLeaderboardTakesEveryTapSoTheTitleUnderItStaysPut) {
+    Start();
+    const engine::LeaderboardView& board = h.world().platform().games().leaderboardView();
+    auto centreOf = [&](int prop) { return hub->GO_PropsForTitle[static_cast<size_t>(prop)]->GetComponent<engine::ui::RectTransform>()->worldCenter(); };
+    hub->ShowLeaderboard();
+    h.StepFrames(2);
+    ASSERT_TRUE(board.open);
+    // A dimmed title button under the board.
+    h.input().Tap(centreOf(P::BTN_SharingGame));
+    h.StepFrames(5);
+    EXPECT_TRUE(board.open);
+    EXPECT_FALSE(h.world().platform().os().shareNotice().visible) << "the share button under the board did nothing";
+    // Its close button lies over the title's tap-to-start.
+    h.input().Tap(board.closeButton.center());
+    h.StepFrames(5);
+    EXPECT_FALSE(board.open);
+    EXPECT_FALSE(hub->GO_Panel_ModSelector->activeSelf()) << "closing the board is no tap to start";
+    EXPECT_EQ(hub->GetCurrentScreenName(), "title");
+    // Once it is closed the title takes taps again.
+    h.input().Tap(centreOf(P::TapToStart));
+    h.StepFrames(5);
+    EXPECT_TRUE(hub->GO_Panel_ModSelector->activeSelf());
 }
 
 TEST_F(CanvasListTest, AStoredSwitchReadsBackInANewLaunch) {

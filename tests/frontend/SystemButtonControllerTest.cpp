@@ -67,6 +67,21 @@ TEST_F(SystemButtonControllerTest, TheBackKeyActsOnTheScreenThatIsOpen) {
     }
 }
 
+TEST_F(SystemButtonControllerTest, TheBackKeyClosesAnOpenPlatformScreenAndTheGameRunsOn) {
+    const engine::LeaderboardView& board = h.world().platform().games().leaderboardView();
+    hub->ShowLeaderboard();
+    h.StepFrames(2);
+    ASSERT_TRUE(board.open);
+    PressBack();
+    EXPECT_FALSE(board.open);
+    EXPECT_EQ(back->countOfTouchedBackButton, 0) << "the title did not see that press";
+    PressBack();
+    EXPECT_FALSE(Quit()) << "the second press within a second is the title's first";
+    EXPECT_EQ(back->countOfTouchedBackButton, 1);
+    h.StepSeconds(1.0);
+    EXPECT_EQ(hub->GetCurrentScreenName(), "title");
+}
+
 TEST_F(SystemButtonControllerTest, TwoPressesOnTheTitleWithinASecondQuit) {
     PressBack();
     EXPECT_EQ(back->countOfTouchedBackButton, 1);

@@ -67,3 +67,22 @@ TEST(Input, EdgesWithinOneFrameAndRepeatedEvents) {
     EXPECT_EQ(engine::Input::screenHeight(), 1080);
     engine::Input::Reset();
 }
+
+TEST(Input, ACapturedPressIsHiddenToItsReleaseAndTheNextPressIsSeen) {
+    GameHarness h;
+    auto* probe = h.scene().CreateGameObject("probe")->AddComponent<Probe>();
+    // The capturing screen takes the press in the frame it goes down, before Update.
+    struct Capturer final : engine::FrameSystem {
+        void PollEvents() override {
+            if (engine::Input::GetMouseButtonDown() && !taken++) engine::Input::CapturePointer();
+        }
+        int taken = 0;
+    } capturer;
+    h.loop().AddSystem(&capturer);
+    h.input().Tap({100, 200}, 1, 2);
+    h.input().Tap({100, 200}, 4, 1);
+    h.StepFrames(7);
+    h.loop().RemoveSystem(&capturer);
+    const std::vector<std::string> expected = {"-", "-", "-", "-", "Dh", "U", "-"};
+    EXPECT_EQ(probe->seen, expected);
+}
