@@ -252,6 +252,11 @@ int main(int argc, char** argv) {
         std::printf("battleship: survivors %d, AI fighters alive %d of %d\n", Mod_BattleShipAttack::instance->survivorCount,
                     fighters, Mod_BattleShipAttack::instance->rnd);
     }
+    if ((options->stageSpec.kind == game::SimStage::Kind::Hidden || options->stageSpec.kind == game::SimStage::Kind::Boss) &&
+        Player::instance) {
+        // How close a boss came, when the player lives.
+        std::printf("player: hp %.0f of %.0f\n", std::max(0.0f, Player::instance->hp), Player::instance->maxHP);
+    }
     if (options->stageSpec.kind == game::SimStage::Kind::Hidden) {
         // A hidden stage scores nothing: what its win pays is the next piece of equipment. Shown as
         // paid, since back on the title a fresh store may take a cape back (the area list's rematch).

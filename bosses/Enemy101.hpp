@@ -7,7 +7,7 @@
 /// It is never stunned. Its bracers count sets its size and, with the level, its spin speed; the
 /// cape count sets the blast pairs. Set-up, hits, death: Enemy101.cpp; loop and moves:
 /// Enemy101Motion.cpp.
-class Enemy101 final : public EquipmentBoss {
+class Enemy101 : public EquipmentBoss {
 public:
     /// The gorilla stops growing here.
     static constexpr float kMaxScale = 2.5f;
@@ -35,6 +35,7 @@ public:
     void HitTheGround();
     engine::Routine IE_Update() override;
 
+    /// Whether the spin's state plays.
     bool Spinning() const;
     /// Ricochets a spin needs before a touch-down may end it, without the random part.
     float LandingBounces() const { return (spinAttackSpeed - 49.0f) * 0.1f; }
@@ -51,14 +52,18 @@ protected:
     engine::Routine HiddenStageDeath(engine::Vec2 force) override;
     void AfterHit(AttackInfo& attackInfo, bool blocked) override;
 
-private:
+    /// The state a spin plays in.
+    virtual const char* SpinState() const;
+    /// The ricochets, once per physics step while the spin's state plays.
+    virtual engine::Routine IE_CheckBounce();
     /// The spin's velocity: kept by the class, so a body contact cannot eat it.
     engine::Vec2 spinVelocity{};
-    engine::Routine IE_CheckBounce();
-    /// Spark, sound, shake and the count of a ricochet off a side or the ceiling.
-    void WallEffects(engine::Vec2 sparkAt);
     /// The spin's end: the weight comes back.
     void EndSpin();
+
+private:
+    /// Spark, sound, shake and the count of a ricochet off a side or the ceiling.
+    void WallEffects(engine::Vec2 sparkAt);
     /// The at-range decision of a grounded gorilla.
     Move AtRange();
 };

@@ -24,7 +24,9 @@ constexpr float kPi = 3.14159265358979f;
 
 }  // namespace
 
-bool Enemy101::Spinning() const { return at && at->IsName(Anim::specialMotion[0]); }
+const char* Enemy101::SpinState() const { return Anim::specialMotion[0]; }
+
+bool Enemy101::Spinning() const { return at && at->IsName(SpinState()); }
 
 AreaBoss::Move Enemy101::Tick() {
     // Far beyond a side it runs back at the speed of the distance.

@@ -61,6 +61,8 @@ protected:
     virtual bool Stuns() const { return true; }
     /// Whether this hit costs health (only in "normal" defence).
     virtual bool TakesHealth(const AttackInfo& attackInfo) const;
+    /// Health after a hit of power that costs health: the extra loss at the low levels included.
+    virtual float HealthAfter(float power) { return GetDamage(hp, power, true, true); }
     /// Where the hit spark stands.
     virtual engine::Vec2 SparkPoint() const;
     /// Gravity back at death so the body falls.

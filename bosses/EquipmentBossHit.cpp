@@ -67,7 +67,7 @@ void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
     if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, SparkPoint());
 
     lastHP = hp;
-    if (TakesHealth(attackInfo)) hp = GetDamage(hp, static_cast<float>(power), true, true);
+    if (TakesHealth(attackInfo)) hp = HealthAfter(static_cast<float>(power));
     Enemy* row = Row();
     if (row) row->hp = hp;
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);

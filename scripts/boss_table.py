@@ -40,6 +40,11 @@ def died_at(text):
     return float(m.group(1)) if m else None
 
 
+def hp_left(text):
+    m = re.search(r"player: hp ([0-9]+) of", text)
+    return int(m.group(1)) if m else None
+
+
 def boss_down_at(text):
     m = re.search(r"hidden boss: down at ([0-9.]+)", text)
     return float(m.group(1)) if m else None
@@ -86,7 +91,8 @@ def main():
     print("|---|---|---|")
     for n in (HIDDEN if a.only != "area" else []) + (AREA if a.only != "hidden" else []):
         idle = worst([died_at(done[("idle", n, s)]) for s in seeds])
-        row = f"| {n} | {cell(idle, 'died', 'alive')} | "
+        left = max((hp_left(done[("idle", n, s)]) or 0) for s in seeds)
+        row = f"| {n} | {cell(idle, 'died', 'alive')}{'' if idle is not None else f' (hp {left})'} | "
         if n in HIDDEN:
             bot = worst([boss_down_at(done[("bot", n, s)]) for s in seeds])
             row += cell(bot, "down", "standing")
