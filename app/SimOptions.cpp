@@ -66,7 +66,7 @@ bool ParseSpawn(const std::string& s, SimSpawn& out) {
 const char* SimUsage() {
     return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot] [--weapon ID]\n"
            "                  [--png FILE.png --at SECONDS] [--spawn KIND:DX:Y[:V,V,...]]...\n"
-           "  --stage title[:G] | area:N[:hard] | hidden:N | boss:N | battleship | machines | bombdrone | tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade\n"
+           "  --stage title[:G] | area:N[:hard] | hidden:N | boss:N | battleship | machines | groundcracks | bombdrone | tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  boss:N is area 1 without waves, against area boss N alone (50 to 66)\n"
            "  --first-play  an area stage starts as on a fresh installation, with the how-to cards\n"

@@ -19,6 +19,7 @@
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
 #include "services/Popup_RequestAccept.hpp"
+#include "weapons/GroundCracks.hpp"
 #include "weapons/MachineShowcase.hpp"
 #include "weapons/WeaponTemplates.hpp"
 
@@ -36,7 +37,7 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     SimStage s;
     auto fail = [&] {
         error = "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 110 or 200), "
-                "boss:N (N 50 to 66), battleship, machines, bombdrone, tutorial, tutorial:charged, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
+                "boss:N (N 50 to 66), battleship, machines, groundcracks, bombdrone, tutorial, tutorial:charged, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
         return std::nullopt;
     };
     if (name == "title") return s;
@@ -46,6 +47,10 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     }
     if (name == "machines" || name == "bombdrone") {
         s.kind = name == "machines" ? Kind::Machines : Kind::BombDrone;
+        return s;
+    }
+    if (name == "groundcracks") {
+        s.kind = Kind::GroundCracks;
         return s;
     }
     if (name == "battleship") {
@@ -161,6 +166,15 @@ bool SimStage::Start() const {
         }
         if (Generator::instance)
             Generator::instance->SpawnEnemy(number, (Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f) + 35.0f);
+        break;
+    case Kind::GroundCracks:
+        // The test object moves from its first frame: it exists only here, never in the main scene.
+        AllAreasInfo::areaNumber = 1;
+        FileManager::SetInt(Consts::File::FirstPlay, 3);
+        gm->AreaStart();
+        if (LevelController::instance) LevelController::instance->StopCo();
+        GroundCracks::Create(*gm->gameObject()->scene(),
+                             (Player::instance ? Player::instance->transform()->position().x : 0.0f) - 20.0f);
         break;
     case Kind::BombDrone:
         // The bomb drone has no spawner in the game: an area without waves under one.

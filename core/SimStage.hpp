@@ -14,7 +14,9 @@ struct SimStage {
     /// the player.
     /// Boss is area 1 without waves and one area boss (number 50 to 66) spawned as a wave would,
     /// to measure a boss alone.
-    enum class Kind { Title, Area, Hidden, BattleShip, Machines, BombDrone, Tutorial, Result, Reward, Equip, Upgrade, Boss };
+    /// GroundCracks is area 1 without waves with the ground-crack test object stepping along it.
+    enum class Kind { Title, Area, Hidden, BattleShip, Machines, BombDrone, Tutorial, Result, Reward, Equip, Upgrade, Boss,
+                      GroundCracks };
     Kind kind = Kind::Title;
     /// Area number (1 to 11), hidden stage kind (100 to 110, 200), area boss number (50 to 66),
     /// equipment tab or the title's gems.
@@ -31,7 +33,7 @@ struct SimStage {
     /// The weapon id the player starts with; -1 keeps the stored choice.
     int weapon = -1;
 
-    /// "title", "title:G" (the title with G gems stored), "area:N", "area:N:hard", "hidden:N", "boss:N", "battleship", "machines", "bombdrone", "tutorial", "result",
+    /// "title", "title:G" (the title with G gems stored), "area:N", "area:N:hard", "hidden:N", "boss:N", "battleship", "machines", "groundcracks", "bombdrone", "tutorial", "result",
     /// "reward", "equip", "equip:N", "equip:N:P" or "upgrade"; on a bad name
     /// returns nothing and sets error.
     static std::optional<SimStage> Parse(const std::string& name, std::string& error);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -343,3 +344,22 @@ TEST(Enemy100Stage, BeatingItOnItsStageOpensTheNextCape) {
 }
 
 }  // namespace
+
+// Nothing in the game makes the cape boss hop; the hop is there all the same.
+TEST_F(Enemy100Test, ItsHopGoesThreeToSevenTowardThePlayerAndFifteenToTwentyOneUp) {
+    Enemy100* e = StillBoss();
+    ASSERT_NE(e, nullptr);
+    std::set<int> xs, ys;
+    for (float side : {1.0f, -1.0f}) {
+        for (int i = 0; i < 60; ++i) {
+            Put(*e, {.enemyX = 20, .playerX = 20 + 5 * side});
+            e->OtherJumpToTheTarget();
+            const engine::Vec2 v = e->rb->velocity();
+            xs.insert(static_cast<int>(v.x * side));
+            ys.insert(static_cast<int>(v.y));
+            EXPECT_FLOAT_EQ(v.x, std::round(v.x)) << "whole numbers";
+        }
+    }
+    EXPECT_EQ(xs, (std::set<int>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(ys, (std::set<int>{15, 16, 17, 18, 19, 20, 21}));
+}
