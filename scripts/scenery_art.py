@@ -212,16 +212,20 @@ def floor():
 
 
 def fog():
-    for i, (opacity, count) in enumerate(((0.15, 10), (0.08, 7))):
+    # Soft banks: each bank fades out to its rim (a radial glow), so no edge cuts across the
+    # fighters' legs.
+    for i, (opacity, count) in enumerate(((0.22, 10), (0.12, 7))):
         w, h = 48 * 20, 8 * 20
         rnd = random.Random(500 + i)
-        body = []
+        body = ['<defs>'
+                f'<radialGradient id="bank"><stop offset="0" stop-color="#ffffff" stop-opacity="{opacity}"/>'
+                f'<stop offset="0.55" stop-color="#ffffff" stop-opacity="{opacity * 0.55:.3f}"/>'
+                '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>']
         for _ in range(count):
-            cx, cy = rnd.uniform(0, w), rnd.uniform(h * 0.45, h * 0.8)
-            rx = rnd.uniform(90, 200)
+            cx, cy = rnd.uniform(0, w), rnd.uniform(h * 0.5, h * 0.85)
+            rx = rnd.uniform(110, 230)
             for x in (cx, cx - w, cx + w):  # the tile repeats seamlessly
-                body.append(f'<ellipse cx="{x:.0f}" cy="{cy:.0f}" rx="{rx:.0f}" ry="{rx * 0.25:.0f}" fill="#ffffff" opacity="{opacity}"/>')
-        body.append(f'<rect y="{h * 0.75:.0f}" width="{w}" height="{h * 0.25:.0f}" fill="#ffffff" opacity="{opacity}"/>')
+                body.append(f'<ellipse cx="{x:.0f}" cy="{cy:.0f}" rx="{rx:.0f}" ry="{rx * 0.3:.0f}" fill="url(#bank)"/>')
         write(f"bg_fog_{i}", doc(w, h, "\n".join(body)), pivot=[0.5, 0.0], size=[48, 8])
 
 
