@@ -100,8 +100,10 @@ void Background::SetBGImage() {
 
 void Background::SetFloorColor() {
     if (static_cast<size_t>(floorColorSwitch) >= COL_FloorList.size()) return;
+    // The battleship's deck keeps its own steel: tinted with the first area's floor it read as planks.
+    engine::Color c = look == kBattleShipLook ? engine::Color::white() : COL_FloorList[static_cast<size_t>(floorColorSwitch)];
     for (engine::SpriteRenderer* sr : SR_FloorList) {
-        if (sr) sr->color = COL_FloorList[static_cast<size_t>(floorColorSwitch)];
+        if (sr) sr->color = c;
     }
 }
 

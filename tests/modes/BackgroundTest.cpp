@@ -73,7 +73,10 @@ TEST(Background, EachStageGetsItsFloorColourFogSkyAndRocks) {
         EXPECT_EQ(SpriteName(bg.SR_BackgoundList[0]), r.sky);
         for (engine::SpriteRenderer* tile : bg.SR_FloorList) {
             EXPECT_EQ(SpriteName(tile), r.floor);
-            EXPECT_EQ(tile->color, bg.COL_FloorList[static_cast<size_t>(r.floorColour)]);
+            // The deck is steel in its own colours; every other floor takes the area's colour.
+            const engine::Color tint = std::string(r.floor) == "bg_deck" ? engine::Color::white()
+                                                                         : bg.COL_FloorList[static_cast<size_t>(r.floorColour)];
+            EXPECT_EQ(tile->color, tint);
         }
         EXPECT_EQ(BackgroundStoneManager::instance->CO_GenStones.IsRunning(), r.rocksGrow);
         EXPECT_EQ(h.ActiveCopies(Consts::Obj::BackgroundStone) > 0, r.rocksGrow);
