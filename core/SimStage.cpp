@@ -108,8 +108,9 @@ bool SimStage::Start() const {
     GM* gm = GM::instance;
     if (!gm || !gm->isStartupDone) return false;
     if (weapon >= 0) RealTimeData::etc[Consts::Etc::SelectedWeaponID] = weapon;
-    // A stage is reached only past the first start's terms popup.
-    if (kind != Kind::Title && Popup_RequestAccept::instance) Popup_RequestAccept::instance->HidePopup();
+    // A stage, or the title of a player who owns gems, is reached only past the first start's
+    // terms popup.
+    if ((kind != Kind::Title || number > 0) && Popup_RequestAccept::instance) Popup_RequestAccept::instance->HidePopup();
     switch (kind) {
     case Kind::Title:
         if (number > 0) {

@@ -138,7 +138,8 @@ void BuildSky(Scene& scene, GameObject& sky, Background& bg) {
                            Picture(scene, "BandRight", t, "bg_band_1_1", "Background3", 2, {16.0f, -9.0f, 0.0f})};
     bg.SR_BackgoundList[1]->color = {1.0f, 1.0f, 1.0f, 0.0f};
 
-    bg.SR_Planet = Picture(scene, "Planet", t, "planet_0", "Background3", 1, {-6.0f, 8.0f, 0.0f});
+    // High in the sky, over the title's logo rather than across it.
+    bg.SR_Planet = Picture(scene, "Planet", t, "planet_0", "Background3", 1, {-6.0f, 9.8f, 0.0f});
     bg.SR_Planet->gameObject()->AddComponent<Planet>();
     auto* falling = Picture(scene, "FallingSpaceShip", t, "ship_falling", "Background3", 1)->gameObject();
     falling->AddComponent<BG_FallingSpaceShip>()->startTime = 12;
