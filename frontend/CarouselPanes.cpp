@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/SnapScroller.hpp"
+#include "frontend/UiKit.hpp"
 #include "frontend/text/LanguageData.hpp"
 
 namespace {
@@ -22,6 +23,7 @@ void Icon(engine::ui::Image* playOrLock, int i) {
     const Sprites* sprites = Sprites::instance;
     if (playOrLock && sprites && i < static_cast<int>(sprites->etcSpriteList.size()))
         playOrLock->sprite = At(sprites->etcSpriteList, i);
+    UiKit::ShowLocked(playOrLock, i == 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/CarouselSound.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
+#include "frontend/UiKit.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/text/LanguageData.hpp"
 #include "weapons/AllEquipInfo.hpp"
@@ -170,6 +171,7 @@ void SnapScrollerForEquip::ShowSelectButtonOrLockButton(int price, int gem, bool
     txt = locked_ ? str : "";
     if (hub && hub->IMG_BTN_SelectTheEquip && sprites)
         hub->IMG_BTN_SelectTheEquip->sprite = Sprites::At(sprites->etcSpriteList, locked_ ? 1 : 0);
+    if (hub) UiKit::ShowLocked(hub->IMG_BTN_SelectTheEquip, locked_);
     if (GO_NeedGemAmount) GO_NeedGemAmount->SetActive(locked_);
     if (TXT_NeedGemAmount) TXT_NeedGemAmount->text = txt;
     if (!locked_) allowAds = false;

@@ -83,3 +83,10 @@ engine::ui::Image* Decor(engine::Scene& scene, engine::Transform* parent, const 
 }
 
 }  // namespace UiKit
+
+void UiKit::ShowLocked(engine::ui::Image* icon, bool locked) {
+    engine::Transform* parent = icon ? icon->gameObject()->transform()->parent() : nullptr;
+    if (auto* face = parent ? parent->gameObject()->GetComponent<engine::ui::Image>() : nullptr) {
+        face->color = locked ? kLocked : kAccent;
+    }
+}

@@ -29,6 +29,12 @@ inline constexpr engine::Color kAccentText{0.16f, 0.12f, 0.05f, 1.0f};
 inline constexpr engine::Color kPanel{0.08f, 0.08f, 0.11f, 0.82f};
 inline constexpr engine::Color kGem{0.22f, 0.85f, 0.94f, 1.0f};
 inline constexpr engine::Color kMuted{0.72f, 0.74f, 0.8f, 1.0f};
+/// The face of a button that cannot act now (a lock): grey, where a tappable one is yellow.
+inline constexpr engine::Color kLocked{0.46f, 0.47f, 0.52f, 1.0f};
+
+/// Shows a button whose icon is play or lock as tappable (yellow) or locked (grey); icon is the
+/// picture on the button's face, whose parent carries the face.
+void ShowLocked(engine::ui::Image* icon, bool locked);
 
 /// An element at anchor (both anchors at one point), pivot at its centre unless told.
 engine::ui::RectTransform* Element(engine::Scene& scene, const std::string& name, engine::Transform* parent,
