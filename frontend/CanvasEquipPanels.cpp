@@ -46,8 +46,10 @@ PaneList Build(engine::Scene& scene, engine::Transform* box, int count, std::fun
     UiKit::Picture(*slot->gameObject(), "equip_slot")->raycastTarget = false;
     auto* viewport = UiKit::Element(scene, "ScrollView", box, {0.5f, 0.5f}, kListAt, {380, 660});
     viewport->gameObject()->AddComponent<ui::Image>()->color = {0, 0, 0, 0};  // takes the drags between panes
-    viewport->gameObject()->AddComponent<ui::RectMask2D>();
-    auto* content = UiKit::Element(scene, "Content", viewport->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200});
+    // Only the pane in the slot shows: the tall view let fragments of its neighbours through.
+    auto* window = UiKit::Element(scene, "Viewport", viewport->transform(), {0.5f, 0.5f}, {0, 0}, {320, 320});
+    window->gameObject()->AddComponent<ui::RectMask2D>();
+    auto* content = UiKit::Element(scene, "Content", window->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200});
     out.view = viewport->gameObject()->AddComponent<ui::ScrollRect>();
     out.view->content = content;
     out.view->horizontal = false;
