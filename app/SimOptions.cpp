@@ -68,6 +68,8 @@ const char* SimUsage() {
            "                  [--png FILE.png --at SECONDS] [--spawn KIND:DX:Y[:V,V,...]]...\n"
            "  --stage title[:G] | area:N[:hard] | hidden:N | boss:N | battleship | machines | groundcracks | bombdrone | tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
+           "  hidden:N is a hidden boss stage: 100 to 103 the equipment bosses, 104 to 110 the seven gem bosses,\n"
+           "  200 the gem-boss challenge (the next gem boss of the cycle)\n"
            "  boss:N is area 1 without waves, against area boss N alone (50 to 66)\n"
            "  --first-play  an area stage starts as on a fresh installation, with the how-to cards\n"
            "  --bot  a seeded test player taps and swipes through the engine's input\n"
@@ -80,6 +82,8 @@ const char* SimUsage() {
            "           is 0) when the stage starts, with the spawn values V (a developer's look at one object)\n"
            "  the stage starts when the start-up reaches the title demo; --seconds (default 10, at most\n"
            "  10000000) and --at (within the run) count from there, the wall time from the start of the process\n"
+           "  --size WxH  the screen is W x H pixels (320 to 7680 by 240 to 4320; default 1280x720), as in a\n"
+           "              window of that size: the frame --png saves has it\n"
            "  --help, -h  this text\n";
 }
 
@@ -168,6 +172,16 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
                 error = "--png takes a file name ending in .png, not '" + o.png + "'";
                 return std::nullopt;
             }
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            int w = 0, h = 0;
+            char end = 0;
+            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &end) != 2 || w < 320 || w > 7680 || h < 240 || h > 4320) {
+                error = "--size takes WxH pixels (320 to 7680 by 240 to 4320), not '" + v + "'";
+                return std::nullopt;
+            }
+            o.screenWidth = w;
+            o.screenHeight = h;
         } else if (a == "--at") {
             if (!value(v)) return std::nullopt;
             if (!ParseDouble(v, o.pngAt) || o.pngAt < 0) {

@@ -40,6 +40,8 @@ struct SimOptions {
     bool watch = false;
     std::string png;
     double pngAt = 0.0;
+    /// --size: the screen in pixels, as a window of that size gives it (the frame --png saves).
+    int screenWidth = 1280, screenHeight = 720;
     /// In the order given.
     std::vector<SimSpawn> spawns;
     /// --help or -h: print the usage and run nothing.

@@ -35,6 +35,8 @@
 #include "engine/core/Paths.hpp"
 #include "engine/core/StartupHeap.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #ifdef FIGGAN_SIM_DRAWS_FRAMES
 #include "engine/render/sdl/FrameCapture.hpp"
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     auto wallStart = std::chrono::steady_clock::now();
     game::GameWorld world({.seed = options->seed, .headless = true});
     engine::HeadlessDriver driver(world.loop());
+    engine::Input::Push({engine::InputEvent::Kind::Resize, {}, options->screenWidth, options->screenHeight});
     for (long long f = 0; !(GM::instance && GM::instance->isStartupDone); ++f) {
         if (f == kStartupFrameLimit) {
             std::fprintf(stderr, "figgan-sim: the start-up did not reach the title demo\n");
@@ -160,6 +163,8 @@ int main(int argc, char** argv) {
         }
         driver.RunFrames(1);
     }
+    // The camera takes the screen's size when a frame is drawn; the run draws only at --at.
+    if (engine::Camera* cam = engine::Camera::main()) cam->SetPixelSize(options->screenWidth, options->screenHeight);
     const double runStart = engine::Time::unscaledTime;
     if (options->capes >= 0) FileManager::SetInt(Consts::File::CurrentUnlockedCloakNumber, options->capes);
     if (!options->stageSpec.Start()) {
@@ -216,7 +221,7 @@ int main(int argc, char** argv) {
         run(at);
 #ifdef FIGGAN_SIM_DRAWS_FRAMES
         std::string pngError;
-        if (!engine::SaveFramePNG(world.render(), 1280, 720, options->png, pngError)) {
+        if (!engine::SaveFramePNG(world.render(), options->screenWidth, options->screenHeight, options->png, pngError)) {
             std::fprintf(stderr, "figgan-sim: %s\n", pngError.c_str());
             return 1;
         }

@@ -13,7 +13,9 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/routine/Waits.hpp"
@@ -152,8 +154,25 @@ engine::Routine Background::IE_Wrap(engine::Transform* layer, float tileWidth, b
         if (p.x < c - tileWidth) layer->SetLocalPosition({p.x + tileWidth, p.y, p.z});
         else if (p.x > c + tileWidth) layer->SetLocalPosition({p.x - tileWidth, p.y, p.z});
         if (withMask && TF_FloorMask) TF_FloorMask->SetLocalPosition({c, 0.0f, 0.0f});
+        if (withMask) FitToView();
         co_await YieldInstructionCache::WaitForSeconds(kWrapInterval);
     }
+}
+
+void Background::FitToView() {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    const engine::Rect view = cam->viewRect();
+    auto fit = [&](engine::SpriteRenderer* sr, engine::Transform* tf, bool uniform) {
+        if (!sr || !sr->sprite || !tf) return;
+        const engine::Vec2 size = sr->sprite->size;
+        float s = std::max({1.0f, view.width / size.x, uniform ? view.height / size.y : 0.0f});
+        tf->SetLocalScale({s, uniform ? s : 1.0f, 1.0f});
+    };
+    if (!SR_BackgoundList.empty() && SR_BackgoundList[0]) {
+        fit(SR_BackgoundList[0], SR_BackgoundList[0]->transform()->parent(), true);
+    }
+    if (TF_FloorMask) fit(TF_FloorMask->gameObject()->GetComponent<engine::SpriteRenderer>(), TF_FloorMask, false);
 }
 
 void Background::ChangeDayAndNight() { StartCoroutine(IE_DayAndNight()); }

@@ -79,6 +79,9 @@ private:
     void SetBGImage();
     void SetFloorColor();
     void SetLook();
+    /// The sky and the floor's shade are drawn for a 16:9 view; a wider or taller window's view
+    /// scales them up so that they still reach its edges.
+    void FitToView();
     engine::Routine IE_Wrap(engine::Transform* layer, float tileWidth, bool withMask);
     engine::Routine IE_DayAndNight();
     engine::Routine IE_Weather();
