@@ -43,7 +43,8 @@ QuestPanel* QuestPanel::Build(engine::Scene& scene, engine::Transform* panel) {
         s.button->SetActive(false);
         auto* glow = UiKit::Element(scene, "IMG_NewQuestEffect", rt->transform(), {0.5f, 0.5f}, {0, 0},
                                     {kSlotWidth, kSlotHeight});
-        s.highlight = UiKit::Picture(*glow->gameObject(), "ui_tab_frame", UiKit::kAccent);
+        // A plain frame: the tab of the tab frame covered the count along the bottom edge.
+        s.highlight = UiKit::Picture(*glow->gameObject(), "ui_frame", UiKit::kAccent);
         s.highlight->raycastTarget = false;
         s.highlight->color.a = 0.0f;
         s.icon = UiKit::Icon(scene, rt->transform(), "gem", 60, {-104, 20});
