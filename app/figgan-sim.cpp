@@ -103,6 +103,17 @@ std::string UnwritableReason(const std::string& path) {
 }
 }  // namespace
 
+// The spawns the pool refused, and of which kinds: a pool too small for the fight.
+static std::string FailedSpawns(const game::SimStats& stats) {
+    int total = 0;
+    std::string kinds;
+    for (auto [kind, n] : stats.failedSpawns) {
+        total += n;
+        kinds += (kinds.empty() ? " (kind " : ", kind ") + std::to_string(kind) + ": " + std::to_string(n);
+    }
+    return "failed spawns " + std::to_string(total) + (kinds.empty() ? "" : kinds + ")");
+}
+
 static std::string Outcome(const game::SimStats& stats) {
     if (stats.diedAt < 0.0) return "alive";
     char buf[48];
@@ -235,9 +246,10 @@ int main(int argc, char** argv) {
     double simulated = static_cast<double>(frames) * engine::HeadlessDriver::kFrameSeconds;
     game::SimStats stats = game::CollectSimStats(world.scene(), runStart);
     std::printf("simulated %.2f s, wall %.3f s, ratio %.0fx, frames %lld, peak %.1f MB, score %d, kills %d, "
-                "level %d, hash %016llx, %s\n",
+                "level %d, hash %016llx, %s, %s\n",
                 simulated, wall, wall > 0 ? simulated / wall : 0.0, frames, PeakMegabytes(), stats.score,
-                stats.kills, stats.level, static_cast<unsigned long long>(stats.hash), Outcome(stats).c_str());
+                stats.kills, stats.level, static_cast<unsigned long long>(stats.hash), FailedSpawns(stats).c_str(),
+                Outcome(stats).c_str());
     if (bot) {
         std::printf("bot: taps %d, swipes %d (charged %d), slams %d, dodges %d (danger map %d), weapon taps %d, "
                     "how-to panels closed %d\n",

@@ -121,8 +121,12 @@ void EnemySelecter::Throwing(int kind) {
 }
 
 void EnemySelecter::Damaged(AttackInfo& attackInfo) {
-    if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->Damaged(attackInfo);
-    else if (SCRT_UnknownBox) SCRT_UnknownBox->Damaged(attackInfo);
+    if (SCRT_TypeOfEnemy) {
+        // Whatever the class makes of the hit, one that cost hp flashes the fighter.
+        const float before = SCRT_TypeOfEnemy->hp;
+        SCRT_TypeOfEnemy->Damaged(attackInfo);
+        if (SCRT_TypeOfEnemy->hp < before) SCRT_TypeOfEnemy->HitFlash();
+    } else if (SCRT_UnknownBox) SCRT_UnknownBox->Damaged(attackInfo);
     else if (SCRT_MechHealGenerator) SCRT_MechHealGenerator->Damaged(attackInfo);
     else if (SCRT_MechOrb) SCRT_MechOrb->Damaged(attackInfo);
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
 
 const Humanoid::AnimTypeTable Humanoid::kCharacterTypeList = {{
@@ -109,6 +110,20 @@ void Humanoid::WireRig() {
 void Humanoid::SetColor(engine::Color c) {
     for (engine::SpriteRenderer* sr : SR_BodyParts) {
         if (sr) sr->color = c;
+    }
+}
+
+void Humanoid::HitFlash() {
+    const double until = engine::Time::unscaledTime + kHitFlashSeconds;
+    auto flash = [until](engine::SpriteRenderer* sr) {
+        if (sr) sr->whiteUntil = until;
+    };
+    for (engine::SpriteRenderer* sr : SR_BodyParts) flash(sr);
+    flash(SR_Helm);
+    for (engine::SpriteRenderer* sr : SR_Bracers) flash(sr);
+    for (engine::SpriteRenderer* sr : SR_Boots) flash(sr);
+    if (SCRT_Cloak) {
+        for (engine::SpriteRenderer* sr : SCRT_Cloak->srList) flash(sr);
     }
 }
 

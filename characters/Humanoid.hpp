@@ -161,6 +161,10 @@ public:
     void SetFreezingTime(float time);
     void ChangeSizeHitBoxCollider(int arrayNumForAllObjectsInfo, float size);
     void SetColor(engine::Color c);
+    /// Real seconds a hit flashes the struck fighter white: two or three frames.
+    static constexpr float kHitFlashSeconds = 0.05f;
+    /// Draws the body, its armour and cape white for kHitFlashSeconds; their colours are kept.
+    void HitFlash();
 
     /// Multiplier of a launched ragdoll's velocity by its speed.
     static float IKForceMultiplier(engine::Vec2 f);

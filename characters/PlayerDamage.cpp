@@ -73,6 +73,7 @@ void Player::Damaged(AttackInfo& attackInfo) {
     const engine::Vec2 centre = TF_CenterBone ? TF_CenterBone->position().xy() : transform()->position().xy();
     SetFreezingTime(attackInfo);
     Spawn(Consts::Obj::ExplosionEffect3, centre);
+    HitFlash();
 
     attPowAndDefenceHpList =
         Calc::DemageWithTheCharacter(helmStats, bracersStats, bootsStats, attackPower, usingEquipIDList);

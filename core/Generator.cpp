@@ -50,7 +50,10 @@ int Generator::SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> 
     go = pool->allPrefabs[static_cast<size_t>(kind)][0];
     bool character = go->name().find("Enemy") != std::string::npos;
     int c = FirstInactiveCopy(kind);
-    if (c < 0) return kNone;
+    if (c < 0) {
+        ++failedCount[kind];
+        return kNone;
+    }
     if (character) return SpawnCharacter(kind, c, spawnPos, data);
 
     const PoolKind& info = PoolKinds()[static_cast<size_t>(kind)];
@@ -74,7 +77,7 @@ int Generator::SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> 
             call.data = data;
             call.target = TF_Target;
             info.start(call);
-        } catch (const std::exception& e) {
+    } catch (const std::exception& e) {
             LogSpawnError(kind, c, e.what());
             copy->SetActive(false);
             return kNone;
@@ -91,6 +94,7 @@ int Generator::SpawnCharacter(int kind, int c, engine::Vec2 spawnPos, std::span<
     // The number is taken before activation: a full registry leaves the copy in the pool.
     int number = FindEmptyEnemyArrayNumber();
     if (number == kNone) {
+        ++failedCount[kind];
         DebugManager::Show("Spawn(" + std::to_string(kind) + ") failed(Full)");
         return kNone;
     }

@@ -37,6 +37,10 @@ public:
     /// Copies put into play, by pool kind, since the spawner woke: what a move fired, whether or
     /// not its copies are still in play.
     std::map<int, int> spawnedCount;
+    /// Spawns refused for want of a copy, by pool kind, since the spawner woke: every copy of the
+    /// kind was in play, or (characters) every character number was taken. A pool sized too small
+    /// for a fight shows here rather than as a spark or a crack that silently never appears.
+    std::map<int, int> failedCount;
 
     /// Activates the first free copy of kind at spawnPos (z 0) and starts it with data and
     /// TF_Target (may be null). Returns the copy index for kinds 102, 105 and 107, else kNone

@@ -4,6 +4,7 @@
 #include "characters/EnemySelecter.hpp"
 #include "characters/FighterRig.hpp"
 #include "core/AllObjectsInfo.hpp"
+#include "core/EffectBurst.hpp"
 #include "core/Layers.hpp"
 #include "core/PoolKind.hpp"
 #include "core/PoolStandIn.hpp"
@@ -315,10 +316,10 @@ PoolKind Dressed(int kind, const char* name, int amount, TemplateSpec look, AllO
     return k;
 }
 
-// A copy whose own behaviour starts when it is activated; nothing is called.
-PoolKind Plain(int kind, const char* name, int amount, TemplateSpec look, float life = 2.0f) {
-    PoolKind k = Row(kind, name, amount, std::move(look));
-    k.addBehaviour = [life](GameObject& root) { root.AddComponent<PoolStandIn>()->lifeSeconds = life; };
+// An effect that only draws: its bursts play each time the copy comes into play.
+PoolKind Effect(int kind, const char* name, int amount) {
+    PoolKind k = Row(kind, name, amount, Visual());
+    k.addBehaviour = [kind](GameObject& root) { EffectBurst::Dress(root, kind); };
     return k;
 }
 
@@ -414,26 +415,26 @@ std::vector<PoolKind> BuildKinds() {
     k.reserve(123);
     k.push_back(Character(0, 0, 20));
     k.push_back(Unused(1));
-    k.push_back(Plain(2, "DustEffect1", 20, Visual()));
+    k.push_back(Effect(2, "DustEffect1", 60));
     // A blast is measured, not touched: the body only bounces on the floor.
     k.push_back(Bound<Grenade>(3, "Grenade", 20, 5, &AOI::SCRT_GrenadeList, kCopy, Loose(L::FloorOnly, "Untagged", Circle(0.35f, false), 1.0f),
         [](Grenade& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
-    k.push_back(Dressed<ExplosionEffect2>(4, "ExplosionEffect2", 10, Visual()));
-    k.push_back(Dressed<GroundCrack>(5, "GroundCrack", 10, Visual()));
-    k.push_back(Dressed<ExplosionParticle>(6, "ExplosionParticle", 10, Visual()));
+    k.push_back(Dressed<ExplosionEffect2>(4, "ExplosionEffect2", 20, Visual()));
+    k.push_back(Dressed<GroundCrack>(5, "GroundCrack", 80, Visual()));
+    k.push_back(Dressed<ExplosionParticle>(6, "ExplosionParticle", 100, Visual()));
     k.push_back(Dressed<DamageText>(7, "DamageText", 50, Visual(), &AOI::SCRT_DamageTextList, 3,
         [](DamageText& s, const SpawnCall& a) { s.Show(a.pos, a.i(0), a.i(1), a.i(2)); }));
     k.push_back(Bound<EnergeBall>(8, "EnergyBall", 20, 5, &AOI::SCRT_EnergeBallList, kCopy, Shot(L::PlayerAttack, Circle(1.5f)),
         [](EnergeBall& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
-    k.push_back(Plain(9, "ExplosionEffect3", 10, Visual()));
+    k.push_back(Effect(9, "ExplosionEffect3", 40));
     k.push_back(Character(10, 9, 10));
     k.push_back(Character(11, 5, 10));
     k.push_back(Bound<Arrow1>(12, "Arrow1", 40, 8, &AOI::SCRT_Arrow1List, kCopy, Shot(L::HostileAttack, Box({1.2f, 0.2f}), 1.0f),
         [](Arrow1& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.v(3), a.f(5), a.f(6), a.f(7)); }));
     k.push_back(Unused(13));
     k.push_back(Unused(14));
-    k.push_back(Plain(15, "SparkEffect2", 20, Visual()));
-    k.push_back(Plain(16, "SparkEffect3", 20, Visual()));
+    k.push_back(Effect(15, "SparkEffect2", 20));
+    k.push_back(Effect(16, "SparkEffect3", 20));
     k.push_back(Character(17, 1, 20));
     k.push_back(Character(18, 50, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Bound<Gem>(19, "Gem", 50, 4, &AOI::SCRT_GemList, kCopy, Landing(L::Item, "Item", Circle(0.35f), Circle(0.25f, false), 3.0f),
@@ -458,7 +459,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Character(27, 100, 2, Fighter({1.4f, 4.2f})));
     k.push_back(Bound<HommingMagic1>(28, "HommingMagic1", 30, 5, &AOI::SCRT_HommingMagic1, kChild, ChildShot(L::HostileAttack, Circle(0.5f)),
         [](HommingMagic1& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }));
-    k.push_back(Plain(29, "ExplosionEffect4", 20, Visual()));
+    k.push_back(Effect(29, "ExplosionEffect4", 30));
     k.push_back(Dressed<Energy1>(30, "Energy1", 10, Visual()));
     k.push_back(Character(31, 101, 2, Fighter({2.0f, 4.5f})));
     // A column standing on its base; its burst clip switches the zone.
@@ -521,12 +522,12 @@ std::vector<PoolKind> BuildKinds() {
         [](FlyingItemImageForUI& s, const SpawnCall& a) { s.Init(a.pos.x, a.pos.y, a.Data(7)); }));
     k.push_back(Character(66, 60, 3, Fighter({1.4f, 4.0f})));
     k.push_back(Character(67, 61, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Plain(68, "MetalFragmentParticle", 10, Visual()));
+    k.push_back(Effect(68, "MetalFragmentParticle", 20));
     k.push_back(Bound<HommingMagic3Shooter>(69, "HommingMagic3Shooter", 5, 6, &AOI::SCRT_HommingMagic3Shooter, kChild,
         Spec(L::Default, "Untagged", Body::Dynamic, 2.0f),
         [](HommingMagic3Shooter& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
     k.push_back(Character(70, 62, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Plain(71, "ChargingEffect1", 10, Visual()));
+    k.push_back(Effect(71, "ChargingEffect1", 20));
     // Thrown weapons fly ballistic; their Init sets the side and the layer.
     k.push_back(Bound<ThrowingWeapon2>(72, "ThrowingWeapon2", 10, 10, &AOI::SCRT_ThrowingWeapon2, kCopy, Shot(L::AnyAttack, Circle(0.9f), 3.0f),
         [](ThrowingWeapon2& s, const SpawnCall& a) { s.Init(a.target, a.Data(10)); }));
@@ -548,7 +549,7 @@ std::vector<PoolKind> BuildKinds() {
         [](GrenadeMachine& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }, 30.0f));
     k.push_back(Bound<HommingMissle1>(83, "HommingMissle1", 30, 6, &AOI::SCRT_HommingMissle1, kCopy, Shot(L::HostileAttack, Box({1.0f, 0.4f})),
         [](HommingMissle1& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }, 10.0f));
-    k.push_back(Plain(84, "BrokenPieceParticle1", 10, Visual()));
+    k.push_back(Effect(84, "BrokenPieceParticle1", 20));
     k.push_back(Bound<Missile1>(85, "Missile1", 20, 4, &AOI::SCRT_Missile1, kCopy, Shot(L::AnyAttack, Box({0.5f, 1.2f})),
         [](Missile1& s, const SpawnCall& a) { s.Init(a.Data(4)); }, 10.0f));
     k.push_back(Bound<AdvBeadItem>(86, "AdvBeadItem", 20, 2, &AOI::SCRT_AdvBeadItem, kCopy, Loose(L::Item, "Item", Circle(0.6f), 0.0f),
@@ -577,7 +578,7 @@ std::vector<PoolKind> BuildKinds() {
     k.push_back(Character(97, 1010, 5, Machine({1.2f, 1.2f}), "MechHealGenerator_Enemy_Obj"));
     k.push_back(Bound<HommingMagic5>(98, "HommingMagic5", 20, 3, &AOI::SCRT_HommingMagic5, kChild, HelpingBall(),
         [](HommingMagic5& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
-    k.push_back(Plain(99, "HealingEffect1", 10, Visual()));
+    k.push_back(Effect(99, "HealingEffect1", 10));
     k.push_back(Bound<ThrowingWeapon4>(100, "ThrowingWeapon4", 10, 12, &AOI::SCRT_ThrowingWeapon4, kCopy, Shot(L::PlayerAttack, Circle(0.25f)),
         [](ThrowingWeapon4& s, const SpawnCall& a) { s.Init(a.target, a.Data(12)); }, 5.0f));
     {

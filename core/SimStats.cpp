@@ -2,6 +2,7 @@
 
 #include "characters/Player.hpp"
 #include "core/Consts.hpp"
+#include "core/Generator.hpp"
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/WorldHash.hpp"
@@ -19,6 +20,11 @@ SimStats CollectSimStats(const engine::Scene& scene, double runStart) {
         s.level = Mod_BattleShipAttack::instance->level;
     if (Player::instance && Player::instance->diedAtRealtime >= runStart)
         s.diedAt = Player::instance->diedAtRealtime - runStart;
+    if (Generator::instance) {
+        for (auto [kind, n] : Generator::instance->failedCount) {
+            if (n > 0) s.failedSpawns[kind] = n;
+        }
+    }
     s.hash = WorldHash(scene);
     return s;
 }

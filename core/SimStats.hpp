@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 
 namespace engine {
 class Scene;
@@ -15,6 +16,8 @@ struct SimStats {
     int level = 1;
     /// Real seconds of the run (from its start) at which the player died; below 0 it did not.
     double diedAt = -1.0;
+    /// Spawns the pool refused for want of a free copy, by pool kind (kinds with none are left out).
+    std::map<int, int> failedSpawns;
     /// WorldHash of the world at the end.
     uint64_t hash = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -80,6 +81,8 @@ Rect SpriteRenderer::bounds() const {
     return Rect::Bounding(c, 4);
 }
 
+bool SpriteRenderer::flashingWhite() const { return Time::unscaledTime < whiteUntil; }
+
 void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) {
     if (!sprite || color.a <= 0.0f) return;
     const Transform* t = transform();
@@ -104,9 +107,10 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) {
     }
 
     list.BeginItem(item);
+    const Color drawn = flashingWhite() ? Color{1.0f, 1.0f, 1.0f, color.a} : color;
     Emitter e{list, t->worldMatrix(), *sprite, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f,
-              DrawList::ToByte(color.r), DrawList::ToByte(color.g), DrawList::ToByte(color.b),
-              DrawList::ToByte(color.a)};
+              DrawList::ToByte(drawn.r), DrawList::ToByte(drawn.g), DrawList::ToByte(drawn.b),
+              DrawList::ToByte(drawn.a)};
     Rect l = localRect();
     if (drawMode == SpriteDrawMode::Simple) {
         e.Quad(l.xMin(), l.yMin(), l.xMax(), l.yMax(), 0, 0, 1, 1);

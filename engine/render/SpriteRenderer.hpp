@@ -23,6 +23,12 @@ public:
     Vec2 size{1.0f, 1.0f};
     MaskInteraction maskInteraction = MaskInteraction::None;
     BlendMode blend = BlendMode::Alpha;
+    /// While Time::unscaledTime is before this, the picture is drawn white with color's alpha: a
+    /// flash that leaves color, and whatever animates it, untouched.
+    double whiteUntil = -1.0;
+
+    /// Whether this frame draws it white (see whiteUntil).
+    bool flashingWhite() const;
 
     /// The world box it covers, known without rasterising; empty at the object's position when
     /// there is no sprite.

@@ -278,7 +278,17 @@ TEST(HeadlessRun, SimRunsEveryStageKindAndPrintsTheSummary) {
         EXPECT_NE(r.out.find("frames 150"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(", score "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(", kills "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(", failed spawns 0, "), std::string::npos) << r.out;
     }
+}
+
+TEST(HeadlessRun, SimCountsTheSpawnsAFullPoolRefusedByKind) {
+    std::string args = "--seconds 0.1 --stage area:1";
+    // Five electric circles in the pool: the sixth is refused.
+    for (int i = 0; i < 6; ++i) args += " --spawn 79:20:1:0,1";
+    SimRun r = RunSim(args);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find(", failed spawns 1 (kind 79: 1), "), std::string::npos) << r.out;
 }
 
 TEST(HeadlessRun, SimReportsTheWaveLevelAndAWorldHashThatFollowsTheSeed) {

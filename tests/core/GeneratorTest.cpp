@@ -150,7 +150,9 @@ TEST(Generator, AFullKindReturnsMinus999AndChangesNothing) {
     int amount = pool.Prefabs[12].amount;
     for (int c = 0; c < amount; ++c) ASSERT_EQ(h.Spawn(12, {float(c), 0}, {12, 0, 1, 2, 3, 0, 0, 0}), -999);
     ASSERT_EQ(h.ActiveCopies(12), amount);
+    EXPECT_EQ(h.generator()->failedCount[12], 0);
     EXPECT_EQ(h.Spawn(12, {99, 99}, {12, 0, 1, 2, 3, 0, 0, 0}), -999);
+    EXPECT_EQ(h.generator()->failedCount[12], 1) << "the shortfall is counted";
     for (int c = 0; c < amount; ++c) {
         EXPECT_TRUE(h.Copy(12, c)->activeSelf());
         EXPECT_FLOAT_EQ(h.Copy(12, c)->transform()->position().x, float(c)) << "no copy was moved to the refused spot";
@@ -167,6 +169,7 @@ TEST(Generator, TheFiftyFirstCharacterIsRefusedAndItsCopyStaysInThePool) {
     int before = h.ActiveCopies(81);
     EXPECT_EQ(h.Spawn(81, {0, 0}), -999);
     EXPECT_EQ(DebugManager::lastText, "Spawn(81) failed(Full)");
+    EXPECT_EQ(h.generator()->failedCount[81], 1);
     EXPECT_EQ(h.ActiveCopies(81), before);
     EXPECT_FALSE(h.Copy(81, 10)->activeSelf());
     // The lowest free number is reused first.
