@@ -8,14 +8,13 @@
 #include "weapons/WeaponTemplates.hpp"
 
 namespace {
+// Decimal only: no hexadecimal ("0x10"), no leading space or plus, no "inf".
 bool ParseDouble(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
+    double v = 0.0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 bool ParseU64(const std::string& s, uint64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

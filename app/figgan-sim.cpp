@@ -51,30 +51,6 @@ double PeakMegabytes() {
     return static_cast<double>(ru.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// The platform keeps a device id and analytics lines in the data folder: without a folder of
-// the caller's choosing, a run gets its own and removes it at exit, never touching the user's.
-class TemporaryDataDir final {
-public:
-    bool Make() {
-        if (const char* given = std::getenv("FIGGAN_DATA_DIR"); given && *given) return true;
-        std::string tmpl = (std::filesystem::temp_directory_path() / "figgan-sim-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) return false;
-        dir_ = tmpl;
-        setenv("FIGGAN_DATA_DIR", dir_.c_str(), 1);
-        return true;
-    }
-    ~TemporaryDataDir() { Remove(); }
-    void Remove() {
-        if (dir_.empty()) return;
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        dir_.clear();
-    }
-
-private:
-    std::string dir_;
-};
-
 constexpr long long kStartupFrameLimit = 500;
 
 #ifndef FIGGAN_SIM_DRAWS_FRAMES
@@ -150,18 +126,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (const engine::ContentErrors errors = game::CheckContentQuietly(); !errors.empty()) {
-        std::fprintf(stderr, "figgan-sim: the content has %zu error(s):\n%s\n", errors.size(), errors.Joined().c_str());
+        std::fprintf(stderr, "figgan-sim: the content has %zu error(s):\n%s", errors.size(), errors.Summary().c_str());
         return 1;
     }
     engine::Log::SetLevel(engine::LogLevel::Warning);
-    // A run is a pure function of its seed: it starts from an empty store and keeps nothing.
+    // A run is a pure function of its seed and options: it starts from empty stores, keeps
+    // nothing, and never reads or writes the player's data folder, whatever FIGGAN_DATA_DIR says.
+    engine::Paths::KeepDataInMemory();
     engine::PlayerPrefs::UseMemoryStore();
-
-    TemporaryDataDir dataDir;
-    if (!dataDir.Make()) {
-        std::fprintf(stderr, "figgan-sim: could not make a temporary data folder\n");
-        return 1;
-    }
 
     auto wallStart = std::chrono::steady_clock::now();
     game::GameWorld world({.seed = options->seed, .headless = true});
@@ -291,6 +263,5 @@ int main(int argc, char** argv) {
     // the world and the content apart object by object was a tenth of a short run's time, and the
     // system takes the memory back at once.
     std::fflush(stdout);
-    dataDir.Remove();
     std::_Exit(0);
 }

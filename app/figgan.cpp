@@ -9,6 +9,7 @@
 #include "core/GM.hpp"
 #include "core/GameWorld.hpp"
 #include "core/SimStage.hpp"
+#include "engine/core/DataFolderLock.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/core/StartupHeap.hpp"
@@ -62,10 +63,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (const engine::ContentErrors errors = game::CheckContentQuietly(); !errors.empty()) {
-        std::fprintf(stderr, "figgan: the content has %zu error(s):\n%s\n", errors.size(), errors.Joined().c_str());
+        std::fprintf(stderr, "figgan: the content has %zu error(s):\n%s", errors.size(), errors.Summary().c_str());
         return 1;
     }
-    engine::Log::OpenFile(engine::Paths::DataDir() + "/figgan.log");
+    // One game per data folder: a second would keep its own progress and overwrite the first's.
+    const std::string dataDir = engine::Paths::DataDir();
+    engine::DataFolderLock lock;
+    std::string lockProblem;
+    const engine::DataFolderLock::Result locked = lock.Acquire(dataDir, lockProblem);
+    if (locked == engine::DataFolderLock::Result::Busy) {
+        std::fprintf(stderr, "figgan: %s; close that game first (one game per data folder)\n", lockProblem.c_str());
+        return 1;
+    }
+    engine::Log::OpenFile(dataDir + "/figgan.log");
+    if (locked != engine::DataFolderLock::Result::Held) engine::Log::Warning("data folder: ", lockProblem);
 
     engine::DesktopDriver driver;
     if (!driver.Open("Figgan Quendril")) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "characters/FighterRig.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/core/ContentErrors.hpp"
 #include "engine/core/Log.hpp"
@@ -19,7 +20,11 @@ const Loaded& Content() {
         Loaded l;
         // The rigs name sprites: the sprite table loads beside the clips and rigs, before their link.
         l.library->LoadDirectory(engine::Paths::ContentDir() + "/anim", l.errors, [] { engine::SpriteLibrary::EnsureLoaded(); });
-        if (!l.errors.empty()) engine::Log::Error("animation content:\n", l.errors.Joined());
+        // Without it the game would run with no fighters at all.
+        if (!l.library->FindRig(FighterRig::kRigName))
+            l.errors.Add("anim/fighter_rig.json", "", std::string("missing: the fighters' rig '") + FighterRig::kRigName +
+                                                          "' is required");
+        if (!l.errors.empty()) engine::Log::Error("animation content:\n", l.errors.Summary());
         return l;
     }();
     return loaded;

@@ -8,6 +8,7 @@
 #include "engine/platform/PlatformSettings.hpp"
 #include "engine/render/SortingLayers.hpp"
 #include "engine/render/SpriteLibrary.hpp"
+#include "frontend/text/TextTable.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -27,7 +28,7 @@ const Sounds& LoadedSounds() {
     static const Sounds sounds = [] {
         Sounds s;
         s.library.LoadDirectory(engine::Paths::ContentDir() + "/sounds", s.errors);
-        for (const std::string& e : s.errors.messages()) engine::Log::Error(e);
+        if (!s.errors.empty()) engine::Log::Error("sound content:\n", s.errors.Summary());
         return s;
     }();
     return sounds;
@@ -40,6 +41,7 @@ engine::ContentErrors CheckContent() {
     engine::ContentErrors all;
     auto add = [&all](const engine::ContentErrors& errors) {
         for (const std::string& m : errors.messages()) all.Add(m);
+        all.AddUnkept(errors.size() - errors.messages().size());
     };
     std::thread sounds([] { LoadedSounds(); });
     // First: the animations load with the sprite table beside them. The messages keep their order.
@@ -47,6 +49,7 @@ engine::ContentErrors CheckContent() {
     add(engine::SpriteLibrary::loadErrors());
     add(engine::SortingLayers::loadErrors());
     add(FighterContent::LoadErrors());
+    add(TextTable::LoadErrors());
     sounds.join();
     add(LoadedSounds().errors);
     const engine::PlatformSettings settings = engine::PlatformSettings::LoadFromContent();

@@ -19,6 +19,9 @@ namespace {
 
 using Json = JsonReader::Json;
 
+// Far beyond any position, angle or scale a clip animates (turns of 2160 degrees are the most).
+constexpr float kMaxKeyValue = 100000.0f;
+
 bool ParseMode(const std::string& s, KeyMode& out) {
     if (s == "constant") out = KeyMode::Constant;
     else if (s == "linear") out = KeyMode::Linear;
@@ -58,6 +61,12 @@ void ReadCurve(JsonReader& r, const Json& j, const std::string& path, float leng
             continue;
         }
         float t = k[0].get<float>(), v = k[1].get<float>();
+        // Read as floats, 1e39 is infinite: a bone put there turns the physics to NaN.
+        if (!std::isfinite(t) || !std::isfinite(v) || std::fabs(v) > kMaxKeyValue) {
+            r.Error(kp(), "time and value must be finite, the value from -" + std::to_string(static_cast<int>(kMaxKeyValue)) +
+                              " to " + std::to_string(static_cast<int>(kMaxKeyValue)));
+            continue;
+        }
         KeyMode km = mode;
         if (k.size() == 3 && !ParseMode(k[2].get<std::string>(), km)) {
             r.Error(kp(), "'" + k[2].get<std::string>() + "' is not constant, linear or smooth");

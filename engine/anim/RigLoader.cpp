@@ -11,6 +11,8 @@ using Json = JsonReader::Json;
 // Far beyond any fighter's chain of bones; it keeps every walk of the tree shallow.
 constexpr int kMaxRigDepth = 40;
 constexpr float kMaxColliderUnits = 100.0f;
+// Above the physics' linear slop (0.005), below which it asserts on an edge.
+constexpr float kMinEdgeLength = 0.01f;
 
 Vec2 Vec2From(const std::vector<float>& v) { return {v[0], v[1]}; }
 
@@ -43,6 +45,10 @@ Color ReadColor(JsonReader& r, const Json& obj, const std::string& path, const c
             return fallback;
         }
         c[i] = v[i].get<float>();
+        if (!(c[i] >= 0.0f && c[i] <= 1.0f)) {
+            r.Error(JsonReader::Child(path, key), "expected [r, g, b] or [r, g, b, a] in 0..1");
+            return fallback;
+        }
     }
     return {c[0], c[1], c[2], c[3]};
 }
@@ -62,11 +68,23 @@ void ReadCollider(JsonReader& r, const Json& j, const std::string& path, RigColl
         if (pts) {
             for (size_t i = 0; i < pts->size(); ++i) {
                 const Json& p = (*pts)[i];
-                if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()) {
-                    out.points.push_back({p[0].get<float>(), p[1].get<float>()});
-                } else {
-                    r.Error(JsonReader::Index(JsonReader::Child(path, "points"), i), "expected [x, y]");
+                const std::string at = JsonReader::Index(JsonReader::Child(path, "points"), i);
+                if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+                    r.Error(at, "expected [x, y]");
+                    continue;
                 }
+                const Vec2 point{p[0].get<float>(), p[1].get<float>()};
+                if (!(std::fabs(point.x) <= kMaxColliderUnits && std::fabs(point.y) <= kMaxColliderUnits)) {
+                    r.Error(at, "x and y must be from -" + std::to_string(static_cast<int>(kMaxColliderUnits)) + " to " +
+                                    std::to_string(static_cast<int>(kMaxColliderUnits)));
+                    continue;
+                }
+                // The physics refuses an edge between two points closer than its slop.
+                if (!out.points.empty() && Vec2::Distance(point, out.points.back()) < kMinEdgeLength) {
+                    r.Error(at, "is the same point as the one before");
+                    continue;
+                }
+                out.points.push_back(point);
             }
         }
         if (out.points.size() < 2) r.Error(JsonReader::Child(path, "points"), "an edge needs two points or more");

@@ -10,16 +10,28 @@ class ContentErrors final {
 public:
     void Add(const std::string& file, const std::string& path, const std::string& what);
     /// A problem that belongs to no single place (a folder that cannot be read).
-    void Add(const std::string& message) { messages_.push_back(message); }
+    void Add(const std::string& message) { Keep(message); }
 
-    bool empty() const { return messages_.empty(); }
-    size_t size() const { return messages_.size(); }
+    /// Counts problems whose messages were not kept (see kMaxKept).
+    void AddUnkept(size_t n) { unkept_ += n; }
+
+    bool empty() const { return messages_.empty() && unkept_ == 0; }
+    /// Every problem found, kept or not.
+    size_t size() const { return messages_.size() + unkept_; }
+    /// The first kMaxKept messages; one bad file can hold millions of problems.
     const std::vector<std::string>& messages() const { return messages_; }
-    /// Every message, one a line.
+    /// Every kept message, one a line.
     std::string Joined() const;
+    /// The first max messages, one a line, then how many more there are.
+    std::string Summary(size_t max = 50) const;
+
+    static constexpr size_t kMaxKept = 1000;
 
 private:
+    void Keep(std::string message);
+
     std::vector<std::string> messages_;
+    size_t unkept_ = 0;
 };
 
 }  // namespace engine

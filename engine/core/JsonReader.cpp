@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/ContentFile.hpp"
 #include "engine/core/ParallelFor.hpp"
 
 namespace engine {
@@ -44,21 +45,9 @@ const char* TypeName(const nlohmann::json& j) {
 }  // namespace
 
 bool JsonReader::ParseFile(const std::string& path, Json& out) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        Error("", "cannot be read");
-        return false;
-    }
     std::string text;
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-        text.resize(static_cast<size_t>(size));
-        in.seekg(0);
-        in.read(text.data(), size);
-        text.resize(static_cast<size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        Error("", "cannot be read");
+    if (const std::string why = ReadContentFile(path, text); !why.empty()) {
+        Error("", "cannot be read: " + why);
         return false;
     }
     return ParseText(text, out);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -10,6 +11,8 @@
 namespace engine::Paths {
 
 namespace {
+std::atomic<bool> dataInMemory{false};
+
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
@@ -32,6 +35,9 @@ std::string DataDir() {
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     return dir;
 }
+
+void KeepDataInMemory() { dataInMemory = true; }
+bool DataInMemory() { return dataInMemory; }
 
 void CreatePrivateFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

@@ -11,6 +11,12 @@ std::string DataDir();
 /// an existing file is left as it is. The data folder's files are made through it.
 void CreatePrivateFile(const std::string& path);
 
+/// From now on this process keeps what it would store in the data folder in memory: the
+/// platform's files (device id, consent, analytics, saved games) are neither read nor written,
+/// whatever FIGGAN_DATA_DIR names. Headless runs, which must be a function of their options alone.
+void KeepDataInMemory();
+bool DataInMemory();
+
 /// The content folder: $FIGGAN_CONTENT_DIR, else the source tree's content/ fixed at build time.
 std::string ContentDir();
 

@@ -72,6 +72,11 @@ void Analytics::Write(const Event& e) {
     line["params"] = std::move(params);
     // Replace bad UTF-8 rather than throw: a stray byte in a parameter must not lose the event.
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (Paths::DataInMemory()) {
+        if (memoryLines_.size() == kMaxMemoryLines) memoryLines_.erase(memoryLines_.begin());
+        memoryLines_.push_back(std::move(text));
+        return;
+    }
     if (!RollingFile(FilePath(), maxFileBytes).AppendLine(text) && !warnedWrite_) {
         warnedWrite_ = true;
         Log::Warning("analytics: could not write to the events file in the data folder");

@@ -43,6 +43,9 @@ public:
     static std::string FilePath();
     /// Past this size the file rolls to FilePath() + ".1", keeping one old file.
     static inline uint64_t maxFileBytes = 4u << 20;
+    /// The last lines written while the data is kept in memory (Paths::KeepDataInMemory).
+    const std::vector<std::string>& memoryLines() const { return memoryLines_; }
+    static constexpr size_t kMaxMemoryLines = 1000;
 
 private:
     struct Event {
@@ -60,6 +63,7 @@ private:
     std::string environment_;
     std::vector<Event> pending_;
     bool warnedWrite_ = false;
+    std::vector<std::string> memoryLines_;
 };
 
 }  // namespace engine

@@ -84,12 +84,17 @@ void Consent::Reset() {
 }
 
 bool Consent::StoredConsent() const {
+    if (Paths::DataInMemory()) return givenInMemory_;
     std::ifstream in(ConsentPath());
     std::string line;
     return in && std::getline(in, line) && line == kGiven;
 }
 
 void Consent::StoreConsent(bool given) {
+    if (Paths::DataInMemory()) {
+        givenInMemory_ = given;
+        return;
+    }
     std::error_code ec;
     if (!given) {
         std::filesystem::remove(ConsentPath(), ec);

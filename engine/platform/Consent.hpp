@@ -70,6 +70,7 @@ private:
     const PlatformSettings& settings_;
     ConsentStatus status_ = ConsentStatus::Unknown;
     bool formAvailable_ = false;
+    bool givenInMemory_ = false;
     uint64_t loadedForm_ = 0;
     uint64_t nextForm_ = 1;
 };

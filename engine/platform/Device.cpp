@@ -57,6 +57,11 @@ Device::Device(OsBackend& backend, const PlatformSettings& settings) : backend_(
 
 const std::string& Device::uniqueIdentifier() {
     if (!id_.empty()) return id_;
+    if (Paths::DataInMemory()) {
+        // Fixed, so that nothing a run derives from it differs between runs.
+        id_ = std::string(32, '0');
+        return id_;
+    }
     std::filesystem::path path = std::filesystem::path(Paths::DataDir()) / kIdFile;
     {
         std::ifstream in(path);

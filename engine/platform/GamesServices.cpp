@@ -16,13 +16,8 @@ namespace engine {
 namespace {
 constexpr size_t kMaxNameLength = 100;
 
-std::string LocalUserName() {
-    for (const char* var : {"USER", "LOGNAME"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) return v;
-    }
-    return "Player";
-}
+// The leaderboard file keeps the name; the OS login name is not the game's to keep.
+constexpr const char* kLocalPlayerName = "Player";
 
 SavedGameStatus FailureStatus(Outcome o) {
     return o == Outcome::Decline ? SavedGameStatus::TimeoutError : SavedGameStatus::InternalError;
@@ -45,7 +40,7 @@ void GamesServices::Authenticate(std::function<void(bool)> done) {
         } else {
             // Derived, so the device identifier itself never travels with the player.
             id = "local-" + Sha256Hex("player:" + device_.uniqueIdentifier()).substr(0, 16);
-            name = LocalUserName();
+            name = kLocalPlayerName;
         }
         if (id != userId_) open_.clear();
         signedIn_ = true;

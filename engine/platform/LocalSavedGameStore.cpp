@@ -67,46 +67,84 @@ LocalSavedGameStore::~LocalSavedGameStore() { sqlite3_close(db_); }
 bool LocalSavedGameStore::ok() { return Db() != nullptr; }
 
 sqlite3* LocalSavedGameStore::Db() {
-    if (db_ || failed_) return db_;
-    if (path_.empty()) path_ = Paths::DataDir() + "/" + kFileName;
-    if (OpenFresh()) return db_;
-    MoveAside("could not be opened or is damaged");
-    if (!OpenFresh()) {
-        failed_ = true;
-        Log::Error("local saved games: no file can be opened in the data folder; saved games are off");
+    if (db_) return db_;
+    if (path_.empty()) path_ = Paths::DataInMemory() ? std::string(kInMemory) : Paths::DataDir() + "/" + kFileName;
+    std::string why;
+    OpenResult result = Open(why);
+    if (result == OpenResult::Damaged) {
+        MoveAside(why);
+        result = Open(why);
     }
-    return db_;
+    if (result == OpenResult::Ok) {
+        if (unavailable_) Log::Info("local saved games: the file can be used again");
+        unavailable_ = false;
+        return db_;
+    }
+    // A full disk, an I/O error or a lock says nothing against the file: it stays as it is, and
+    // the next use tries again.
+    if (!unavailable_) {
+        Log::Error("local saved games: the file cannot be used now (", why,
+                   "); it is kept as it is, saved games wait, and every later use tries again");
+        unavailable_ = true;
+    }
+    return nullptr;
 }
 
-bool LocalSavedGameStore::OpenFresh() {
+LocalSavedGameStore::OpenResult LocalSavedGameStore::Open(std::string& why) {
+    const bool inMemory = path_ == kInMemory;
     std::error_code ec;
-    const bool existed = std::filesystem::exists(path_, ec);
+    const bool existed = !inMemory && std::filesystem::exists(path_, ec);
+    // SQLite gives its -wal and -shm the mode of the database file: all three stay private.
+    if (!inMemory) Paths::CreatePrivateFile(path_);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code) {
+        why = sqlite3_errstr(code);
+        if (const char* detail = db ? sqlite3_errmsg(db) : nullptr; detail && why != detail) why += std::string(": ") + detail;
         sqlite3_close(db);
-        return false;
-    }
+        const int primary = code & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged : OpenResult::Unavailable;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
     sqlite3_busy_timeout(db, 2000);
     // A new file holds nothing to lose while it is set up, and its set-up waited for the disk
     // eight times at every first start; from the first saved game on, every commit is synced.
     const char* setUp = existed ? "PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL;"
                                 : "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;";
-    bool good = sqlite3_exec(db, setUp, nullptr, nullptr, nullptr) == SQLITE_OK &&
-                sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
-                sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (good) {
+    if ((rc = sqlite3_exec(db, setUp, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    std::string verdict;
+    {
         Statement check(db, "PRAGMA quick_check");
-        good = check && check.Step() == SQLITE_ROW && ColumnText(check.get(), 0) == "ok";
+        rc = check ? check.Step() : sqlite3_errcode(db);
+        if (rc == SQLITE_ROW) verdict = ColumnText(check.get(), 0);
     }
-    if (!good) {
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (verdict != "ok") {
+        why = "its check failed: " + verdict;
         sqlite3_close(db);
-        return false;
+        return OpenResult::Damaged;
+    }
+    if ((rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        return fail(rc);
+    }
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    // A file an earlier version made readable by others.
+    if (!inMemory) {
+        for (const char* side : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            const std::string file = path_ + side;
+            if (std::filesystem::exists(file, ignored))
+                std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                             ignored);
+        }
     }
     db_ = db;
-    return true;
+    return OpenResult::Ok;
 }
 
-void LocalSavedGameStore::MoveAside(const char* why) {
+void LocalSavedGameStore::MoveAside(const std::string& why) {
+    if (path_ == kInMemory) return;
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string aside = path_ + ".damaged-" + std::to_string(stamp);
     std::error_code ec;
@@ -117,9 +155,9 @@ void LocalSavedGameStore::MoveAside(const char* why) {
         std::filesystem::rename(path_ + side, aside + side, ignored);
     }
     if (ec)
-        Log::Error("local saved games: the file ", why, " and could not be moved aside: ", ec.message());
+        Log::Error("local saved games: the file is damaged (", why, ") and could not be moved aside: ", ec.message());
     else
-        Log::Warning("local saved games: the file ", why, "; moved it aside as ",
+        Log::Warning("local saved games: the file is damaged (", why, "); moved it aside as ",
                      std::filesystem::path(aside).filename().string(), " and started a fresh one");
 }
 

@@ -20,9 +20,10 @@ struct StoredGame {
 
 /// The games-service stand-in's local file (saved-games.sqlite3 in the data folder): saved games,
 /// leaderboard scores and when each player last played. This is the platform layer's only SQLite
-/// file; the preference store keeps its own. Opened on first use; a file that cannot be opened or
-/// is corrupt is moved aside (never deleted) and a fresh one starts. Every write is durable on
-/// return. Main thread only.
+/// file; the preference store keeps its own. Opened on first use, created readable by its owner
+/// only. A file SQLite finds damaged is moved aside (never deleted) and a fresh one starts; one
+/// that cannot be used for another reason (a full disk, an I/O error, a lock) is kept as it is,
+/// and every later use tries it again. Every write is durable on return. Main thread only.
 class LocalSavedGameStore final {
 public:
     /// path: the file; empty means saved-games.sqlite3 in Paths::DataDir().
@@ -31,7 +32,7 @@ public:
     LocalSavedGameStore(const LocalSavedGameStore&) = delete;
     LocalSavedGameStore& operator=(const LocalSavedGameStore&) = delete;
 
-    /// False when no file could be opened even fresh; every call then fails.
+    /// False while no file can be used; every call then fails.
     bool ok();
 
     /// The game, std::nullopt when absent; error is set when the file could not be read.
@@ -48,15 +49,18 @@ public:
     std::optional<int64_t> TouchPlayer(const std::string& player, int64_t nowUnix);
 
     static constexpr const char* kFileName = "saved-games.sqlite3";
+    /// The path of a store that lives in memory only.
+    static constexpr const char* kInMemory = ":memory:";
 
 private:
+    enum class OpenResult { Ok, Damaged, Unavailable };
     sqlite3* Db();
-    bool OpenFresh();
-    void MoveAside(const char* why);
+    OpenResult Open(std::string& why);
+    void MoveAside(const std::string& why);
 
     std::string path_;
     sqlite3* db_ = nullptr;
-    bool failed_ = false;
+    bool unavailable_ = false;  ///< said once until the file can be used again
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/platform/PlatformSettings.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cctype>
 #include <fstream>
 #include <filesystem>
@@ -64,8 +66,11 @@ PlatformSettings PlatformSettings::Load(const std::string& path) {
         }
         if (const Json* devices = Section(r, root, "testDevices", {"hashedIds"}); devices && devices->contains("hashedIds"))
             s.testDeviceHashedIds = r.Strings(*devices, "testDevices", "hashedIds", false);
-        if (const Json* console = Section(r, root, "debugConsole", {"accessCodeSha256", "presses"})) {
-            ReadString(r, console, "debugConsole", "accessCodeSha256", s.accessCodeSha256);
+        if (const Json* console = Section(r, root, "debugConsole", {"accessCodeHash", "presses"})) {
+            ReadString(r, console, "debugConsole", "accessCodeHash", s.accessCodeHash);
+            if (!s.accessCodeHash.empty() && !IsAccessCodeHash(s.accessCodeHash))
+                r.Error("debugConsole.accessCodeHash",
+                        "expected pbkdf2-sha256$<iterations>$<salt hex>$<hash hex> (scripts/access-code-hash makes one)");
             s.debugConsolePresses = r.Int(*console, "debugConsole", "presses", s.debugConsolePresses, false, 1, 1000);
         }
         ReadString(r, Section(r, root, "analytics", {"environment"}), "analytics", "environment", s.analyticsEnvironment);
@@ -84,9 +89,64 @@ PlatformSettings PlatformSettings::Load(const std::string& path) {
 
 PlatformSettings PlatformSettings::LoadFromContent() { return Load(Paths::ContentDir() + "/settings.json"); }
 
+namespace {
+constexpr std::string_view kHashScheme = "pbkdf2-sha256";
+
+struct AccessCodeHash {
+    uint32_t iterations = 0;
+    std::string salt;
+    std::string hash;
+};
+
+bool FromHex(std::string_view hex, std::string& out) {
+    if (hex.size() % 2 != 0) return false;
+    out.clear();
+    auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return true;
+}
+
+std::optional<AccessCodeHash> ParseAccessCodeHash(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (size_t from = 0;;) {
+        const size_t sep = text.find('$', from);
+        parts.push_back(text.substr(from, sep == std::string_view::npos ? std::string_view::npos : sep - from));
+        if (sep == std::string_view::npos) break;
+        from = sep + 1;
+    }
+    if (parts.size() != 4 || parts[0] != kHashScheme || parts[1].empty() || parts[1].size() > 8) return std::nullopt;
+    AccessCodeHash h;
+    for (char c : parts[1]) {
+        if (c < '0' || c > '9') return std::nullopt;
+        h.iterations = h.iterations * 10 + static_cast<uint32_t>(c - '0');
+    }
+    if (h.iterations < 1000 || h.iterations > 10000000) return std::nullopt;
+    if (!FromHex(parts[2], h.salt) || h.salt.size() < 16) return std::nullopt;
+    if (!FromHex(parts[3], h.hash) || h.hash.size() != 32) return std::nullopt;
+    return h;
+}
+}  // namespace
+
+bool PlatformSettings::IsAccessCodeHash(std::string_view text) { return ParseAccessCodeHash(text).has_value(); }
+
 bool PlatformSettings::MatchesAccessCode(std::string_view input) const {
-    if (accessCodeSha256.empty() || input.empty()) return false;
-    return SameTextIgnoringCase(Sha256Hex(input), accessCodeSha256);
+    if (accessCodeHash.empty() || input.empty()) return false;
+    const std::optional<AccessCodeHash> h = ParseAccessCodeHash(accessCodeHash);
+    if (!h) return false;
+    const std::array<uint8_t, 32> got = Pbkdf2Sha256(input, h->salt, h->iterations);
+    // Every byte compared, whatever the first difference.
+    uint8_t diff = 0;
+    for (size_t i = 0; i < got.size(); ++i) diff |= got[i] ^ static_cast<uint8_t>(h->hash[i]);
+    return diff == 0;
 }
 
 bool PlatformSettings::IsTestDeviceHash(std::string_view hashedId) const {

@@ -26,8 +26,9 @@ struct PlatformSettings {
 
     /// Hashed identifiers (Device::hashedIdentifier) of the devices that run in test mode.
     std::vector<std::string> testDeviceHashedIds;
-    /// Lower-case hex SHA-256 of the debug console's access code; empty: no code opens it.
-    std::string accessCodeSha256;
+    /// The debug console's access code as a salted slow hash, "pbkdf2-sha256$<iterations>$<salt
+    /// hex>$<hash hex>" (scripts/access-code-hash makes one); empty: no code opens it.
+    std::string accessCodeHash;
     int debugConsolePresses = 10;
 
     std::string analyticsEnvironment = "production";
@@ -43,7 +44,11 @@ struct PlatformSettings {
     /// content/settings.json of Paths::ContentDir().
     static PlatformSettings LoadFromContent();
 
+    /// Whether input is the access code; costs the hash's iterations (tens of milliseconds).
     bool MatchesAccessCode(std::string_view input) const;
+    /// Whether text has the form of accessCodeHash, with 1000 to 10000000 iterations, a salt of
+    /// 16 bytes or more and a 32-byte hash.
+    static bool IsAccessCodeHash(std::string_view text);
     bool IsTestDeviceHash(std::string_view hashedId) const;
 };
 

@@ -56,6 +56,92 @@ std::array<uint8_t, 32> Sha256(std::string_view bytes) {
     return out;
 }
 
+namespace {
+constexpr uint32_t kInitial[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+
+void Digest(const uint32_t h[8], uint8_t out[32]) {
+    for (int j = 0; j < 8; ++j)
+        for (int b = 0; b < 4; ++b) out[4 * j + b] = static_cast<uint8_t>(h[j] >> (24 - 8 * b));
+}
+
+// The hash states after the key's inner and outer pad blocks: each HMAC of a short message is
+// then two blocks, which is what makes many iterations affordable for the one who knows the code.
+struct HmacKey {
+    uint32_t inner[8];
+    uint32_t outer[8];
+
+    explicit HmacKey(std::string_view key) {
+        uint8_t k[64] = {};
+        if (key.size() > 64) {
+            const auto d = Sha256(key);
+            for (size_t i = 0; i < d.size(); ++i) k[i] = d[i];
+        } else {
+            for (size_t i = 0; i < key.size(); ++i) k[i] = static_cast<uint8_t>(key[i]);
+        }
+        uint8_t pad[64];
+        for (int i = 0; i < 8; ++i) inner[i] = outer[i] = kInitial[i];
+        for (int i = 0; i < 64; ++i) pad[i] = k[i] ^ 0x36;
+        Block(inner, pad);
+        for (int i = 0; i < 64; ++i) pad[i] = k[i] ^ 0x5c;
+        Block(outer, pad);
+    }
+
+    // HMAC of a 32-byte message: one block inside (64 + 32 bytes hashed), one outside.
+    void Of32(const uint8_t in[32], uint8_t out[32]) const {
+        uint8_t block[64] = {};
+        for (int i = 0; i < 32; ++i) block[i] = in[i];
+        block[32] = 0x80;
+        block[62] = (96 * 8) >> 8;
+        block[63] = (96 * 8) & 0xff;
+        uint32_t h[8];
+        for (int i = 0; i < 8; ++i) h[i] = inner[i];
+        Block(h, block);
+        Digest(h, block);
+        for (int i = 32; i < 64; ++i) block[i] = 0;
+        block[32] = 0x80;
+        block[62] = (96 * 8) >> 8;
+        block[63] = (96 * 8) & 0xff;
+        for (int i = 0; i < 8; ++i) h[i] = outer[i];
+        Block(h, block);
+        Digest(h, out);
+    }
+};
+}  // namespace
+
+std::array<uint8_t, 32> HmacSha256(std::string_view key, std::string_view message) {
+    uint8_t k[64] = {};
+    if (key.size() > 64) {
+        const auto d = Sha256(key);
+        for (size_t i = 0; i < d.size(); ++i) k[i] = d[i];
+    } else {
+        for (size_t i = 0; i < key.size(); ++i) k[i] = static_cast<uint8_t>(key[i]);
+    }
+    std::string inner(64, '\0'), outer(64, '\0');
+    for (int i = 0; i < 64; ++i) {
+        inner[i] = static_cast<char>(k[i] ^ 0x36);
+        outer[i] = static_cast<char>(k[i] ^ 0x5c);
+    }
+    inner.append(message);
+    const auto innerDigest = Sha256(inner);
+    outer.append(reinterpret_cast<const char*>(innerDigest.data()), innerDigest.size());
+    return Sha256(outer);
+}
+
+std::array<uint8_t, 32> Pbkdf2Sha256(std::string_view password, std::string_view salt, uint32_t iterations) {
+    std::string first(salt);
+    first += std::string("\0\0\0\1", 4);  // block number 1, big-endian
+    const auto u1 = HmacSha256(password, first);
+    std::array<uint8_t, 32> out = u1;
+    uint8_t u[32];
+    for (int i = 0; i < 32; ++i) u[i] = u1[i];
+    const HmacKey key(password);
+    for (uint32_t n = 1; n < iterations; ++n) {
+        key.Of32(u, u);
+        for (int i = 0; i < 32; ++i) out[i] ^= u[i];
+    }
+    return out;
+}
+
 std::string Sha256Hex(std::string_view bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string s;

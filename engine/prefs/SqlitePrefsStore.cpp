@@ -1,10 +1,13 @@
 #include "engine/prefs/SqlitePrefsStore.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -123,9 +126,60 @@ int Load(sqlite3* db, const std::string& path, PrefMap& contents) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// A folder that takes no new files cannot hold the -shm that reading a WAL file needs.
+bool FolderTakesNoFiles(const std::string& path) {
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    if (dir.empty()) dir = ".";
+    return ::access(dir.c_str(), W_OK | X_OK) != 0;
+}
+
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// The store of a read-only data folder, read as it lies: nothing is written beside it.
+SqlitePrefsStore::OpenResult OpenUnchangeable(const std::string& path, PrefMap& contents) {
+    sqlite3* raw = nullptr;
+    const std::string uri = FileUri(path) + "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    SqlitePrefsStore::DbPtr db(raw);
+    auto fail = [&db](int code) {
+        return SqlitePrefsStore::OpenResult{nullptr, Classify(code), Describe(db.get(), code)};
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    std::string check;
+    if ((rc = Exec(db.get(), "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
+    if (check != "ok") return {nullptr, Status::Unusable, "quick_check failed: " + check};
+    PrefMap loaded;
+    rc = Load(db.get(), path, loaded);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_ERROR) return fail(rc);  // no prefs table yet: nothing to read
+    contents = std::move(loaded);
+    return {nullptr, Status::ReadOnly, "the data folder cannot be written"};
+}
+
 }  // namespace
 
 SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::string& path, PrefMap& contents) {
+    {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec) && FolderTakesNoFiles(path)) {
+            OpenResult unchangeable = OpenUnchangeable(path, contents);
+            // Damage found here is not moved aside: the folder takes no renames either.
+            if (unchangeable.status == Status::Unusable) unchangeable.status = Status::Unavailable;
+            return unchangeable;
+        }
+    }
     // SQLite gives the -wal and -shm the database file's mode, so this keeps all three private.
     Paths::CreatePrivateFile(path);
     sqlite3* raw = nullptr;

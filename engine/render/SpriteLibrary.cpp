@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/ContentFile.hpp"
 #include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/ParallelFor.hpp"
@@ -95,21 +96,27 @@ Sprite* Upsert(const std::string& name) {
 constexpr int kMaxGrid = 64;
 constexpr float kMaxUnits = 1000.0f;
 
+// Far above any picture we author; SDL_image reads the whole file to draw it.
+constexpr size_t kMaxSvgBytes = size_t{4} << 20;
+
+struct SvgHead {
+    std::string text;
+    std::string error;  ///< why the file could not be read; empty when it was
+};
+
 // The start of a picture's file, enough for its <svg> tag; read whole only when the tag runs past it.
-std::optional<std::string> ReadSvgHead(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(4096, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    const size_t open = text.find("<svg");
-    if (in.eof() || (open != std::string::npos && text.find('>', open) != std::string::npos)) return text;
-    std::ostringstream rest;
-    rest << in.rdbuf();
-    return text + rest.str();
+SvgHead ReadSvgHead(const std::string& path) {
+    constexpr size_t kHead = 4096;
+    SvgHead h;
+    h.error = ReadContentHead(path, kHead, h.text);
+    if (!h.error.empty() || h.text.size() < kHead) return h;
+    const size_t open = h.text.find("<svg");
+    if (open != std::string::npos && h.text.find('>', open) != std::string::npos) return h;
+    h.error = ReadContentFile(path, h.text, kMaxSvgBytes);
+    return h;
 }
 
-using SvgHeads = std::unordered_map<std::string, std::optional<std::string>>;
+using SvgHeads = std::unordered_map<std::string, SvgHead>;
 
 // Hundreds of pictures: their heads are read side by side before the table is walked in order.
 SvgHeads ReadSvgHeads(const std::string& dir, const Json& sprites) {
@@ -122,7 +129,7 @@ SvgHeads ReadSvgHeads(const std::string& dir, const Json& sprites) {
     }
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-    std::vector<std::optional<std::string>> heads(paths.size());
+    std::vector<SvgHead> heads(paths.size());
     ParallelFor(paths.size(), [&](size_t i) { heads[i] = ReadSvgHead(paths[i]); });
     SvgHeads out;
     for (size_t i = 0; i < paths.size(); ++i) out.emplace(paths[i], std::move(heads[i]));
@@ -155,13 +162,13 @@ bool LoadEntry(JsonReader& r, const std::string& dir, const std::string& name, c
     }
     std::string path = dir + "/" + file;
     const auto known = heads.find(path);
-    const std::optional<std::string> text = known != heads.end() ? known->second : ReadSvgHead(path);
-    if (!text) {
-        r.Error(JsonReader::Child(at, "file"), "cannot read " + path);
+    const SvgHead head = known != heads.end() ? known->second : ReadSvgHead(path);
+    if (!head.error.empty()) {
+        r.Error(JsonReader::Child(at, "file"), "cannot read " + path + ": " + head.error);
         return false;
     }
     Vec2 px;
-    if (!SpriteLibrary::ParseSvgSize(*text, px)) {
+    if (!SpriteLibrary::ParseSvgSize(head.text, px)) {
         r.Error(JsonReader::Child(at, "file"), file + " has no width, height or viewBox");
         return false;
     }

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 
+#include "engine/core/ContentFile.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine::Text {
@@ -72,10 +74,25 @@ std::string FcMatch(const char* pattern) {
     return out.find("NotoSansCJK") != std::string::npos ? out : std::string();
 }
 
+// Empty when path looks like a font file: a regular one that starts as TrueType, OpenType or a
+// collection of them starts. A loaded font that then turned out no font would draw no text at all.
+std::string FontFileProblem(const std::string& path) {
+    std::string head;
+    if (std::string why = ReadContentHead(path, 4, head); !why.empty()) return why;
+    if (head.size() < 4) return "is too short to be a font";
+    static constexpr std::string_view kTags[] = {std::string_view("\x00\x01\x00\x00", 4), "OTTO", "true", "ttcf"};
+    for (std::string_view tag : kTags) {
+        if (head == tag) return {};
+    }
+    return "is not a TrueType or OpenType font";
+}
+
 std::string Find(bool bold) {
     if (const char* env = std::getenv("FIGGAN_FONT"); env && *env) {
-        if (Readable(env)) return env;
-        Log::Warning("FIGGAN_FONT names no readable file: ", env);
+        const std::string problem = FontFileProblem(env);
+        if (problem.empty()) return env;
+        static std::once_flag said;
+        std::call_once(said, [&] { Log::Warning("FIGGAN_FONT (", env, ") is no usable font: ", problem, "; using the system font instead"); });
     }
     std::string fc = FcMatch(bold ? "Noto Sans CJK JP:style=Bold" : "Noto Sans CJK JP:style=Regular");
     if (Readable(fc)) return fc;

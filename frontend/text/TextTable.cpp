@@ -5,9 +5,19 @@
 #include "engine/core/StringTable.hpp"
 
 TextTable TextTable::FromFile(const std::string& path, engine::ContentErrors& errors) {
-    TextTable out;
     engine::StringTable table;
     table.LoadFile(path, errors);
+    return FromTable(table, path, errors);
+}
+
+TextTable TextTable::FromText(const std::string& text, const std::string& fileName, engine::ContentErrors& errors) {
+    engine::StringTable table;
+    table.LoadText(text, fileName, errors);
+    return FromTable(table, fileName, errors);
+}
+
+TextTable TextTable::FromTable(const engine::StringTable& table, const std::string& path, engine::ContentErrors& errors) {
+    TextTable out;
     int en = table.ColumnIndex("English"), ko = table.ColumnIndex("Korean"), ja = table.ColumnIndex("Japanese");
     if (en < 0 || ko < 0 || ja < 0) {
         if (!table.columns().empty()) errors.Add(path, "columns", "the columns are English, Korean and Japanese");
@@ -20,12 +30,23 @@ TextTable TextTable::FromFile(const std::string& path, engine::ContentErrors& er
     return out;
 }
 
-const TextTable& TextTable::Shared() {
-    static const TextTable table = [] {
-        engine::ContentErrors errors;
-        TextTable t = FromFile(engine::Paths::ContentDir() + "/text/languages.json", errors);
-        for (const std::string& e : errors.messages()) engine::Log::Error(e);
-        return t;
+namespace {
+struct Loaded {
+    engine::ContentErrors errors;
+    TextTable table;
+};
+
+const Loaded& Load() {
+    static const Loaded loaded = [] {
+        Loaded l;
+        l.table = TextTable::FromFile(engine::Paths::ContentDir() + "/text/languages.json", l.errors);
+        if (!l.errors.empty()) engine::Log::Error("text table:\n", l.errors.Summary());
+        return l;
     }();
-    return table;
+    return loaded;
 }
+}  // namespace
+
+const TextTable& TextTable::Shared() { return Load().table; }
+
+const engine::ContentErrors& TextTable::LoadErrors() { return Load().errors; }
