@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +19,10 @@
 #include "core/RealTimeData.hpp"
 #include "core/SimStage.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/platform/LocalSavedGameStore.hpp"
+#include "engine/platform/PlatformSettings.hpp"
+#include "engine/platform/Sha256.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -401,4 +408,58 @@ TEST(HeadlessRun, SimWithoutADataFolderLeavesTheUsersDataAlone) {
     // Its own folder is gone too.
     EXPECT_TRUE(fs::is_empty(home / "tmp"));
     fs::remove_all(home);
+}
+
+namespace {
+// Every file below dir with its bytes and modification time.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> Snapshot(const std::filesystem::path& dir) {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        files[e.path().lexically_relative(dir).string()] = {std::move(bytes), std::filesystem::last_write_time(e.path())};
+    }
+    return files;
+}
+}  // namespace
+
+// A data folder an earlier game left (a device id, its player's best score, gems) changes
+// nothing in a headless run, which reads and writes none of it.
+TEST(HeadlessRun, ARunInAPlayersDataFolderIsTheRunOfAFreshOneAndTouchesNothing) {
+    namespace fs = std::filesystem;
+    char tmpl[] = "/tmp/figgan-played-XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    const fs::path played = fs::path(tmpl) / "played", fresh = fs::path(tmpl) / "fresh", tmp = fs::path(tmpl) / "tmp";
+    fs::create_directories(played);
+    fs::create_directories(fresh);
+    fs::create_directories(tmp);
+    {
+        const std::string device = "0123456789abcdef0123456789abcdef";
+        std::ofstream(played / "device-id") << device << "\n";
+        engine::LocalSavedGameStore store((played / engine::LocalSavedGameStore::kFileName).string());
+        const engine::PlatformSettings settings = engine::PlatformSettings::LoadFromContent();
+        for (const std::string& id : {device, std::string(32, '0')}) {
+            const std::string player = "local-" + engine::Sha256Hex("player:" + id).substr(0, 16);
+            ASSERT_TRUE(store.ReportScore(settings.leaderboardId, player, "Player", 987654));
+        }
+        ASSERT_TRUE(engine::PlayerPrefs::OpenFile((played / "prefs.db").string()));
+        engine::PlayerPrefs::SetInt(Consts::File::PlayerGem, 5000);
+        engine::PlayerPrefs::Close();
+    }
+    const auto before = Snapshot(played);
+    const std::string args = "--stage hidden:108 --bot --seed 1 --seconds 20";
+    auto hashOf = [](const SimRun& r) {
+        size_t at = r.out.find(", hash ");
+        return at == std::string::npos ? std::string() : r.out.substr(at + 7, 16);
+    };
+    SimRun inFresh = RunSim(args, "FIGGAN_DATA_DIR=" + fresh.string() + " TMPDIR=" + tmp.string());
+    SimRun inPlayed = RunSim(args, "FIGGAN_DATA_DIR=" + played.string() + " TMPDIR=" + tmp.string());
+    EXPECT_EQ(inFresh.exitCode, 0) << inFresh.out;
+    EXPECT_EQ(inPlayed.exitCode, 0) << inPlayed.out;
+    EXPECT_FALSE(hashOf(inFresh).empty()) << inFresh.out;
+    EXPECT_EQ(hashOf(inPlayed), hashOf(inFresh)) << inPlayed.out << inFresh.out;
+    EXPECT_TRUE(Snapshot(played) == before) << "the run changed the player's data folder";
+    EXPECT_TRUE(fs::is_empty(fresh));
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the run left a folder behind";
+    fs::remove_all(tmpl);
 }

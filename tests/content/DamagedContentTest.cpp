@@ -2,10 +2,14 @@
 // never crashes, aborts or takes unbounded memory; a program started on them stops with exit 1.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -176,23 +180,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedContent, ::testing::ValuesIn(Damages()), 
     return name;
 });
 
-// A copy of the shipped content with one file replaced.
+// A copy of the shipped content with one file damaged: the runner stops with exit 1 and a
+// message naming the file, without waiting on the file or reading it without bound.
 struct StartCase {
     const char* name;
-    const char* file;  // below content/
-    std::string text;
-    const char* said;
+    std::string file;  // below content/
+    std::function<void(const fs::path& file)> damage;
+    std::vector<std::string> said;  // each must be in the output
 };
 
-std::string RunSimOn(const fs::path& contentDir, int& exitCode) {
-    const std::string cmd = "FIGGAN_CONTENT_DIR='" + contentDir.string() + "' " FIGGAN_SIM_PATH " --seconds 1 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+std::function<void(const fs::path&)> Text(std::string text) {
+    return [text](const fs::path& f) {
+        fs::remove_all(f);
+        std::ofstream(f, std::ios::binary) << text;
+    };
+}
+
+// The first picture the sprite table names.
+std::string FirstSpriteFile() {
+    std::ifstream in(fs::path(FIGGAN_SOURCE_CONTENT_DIR) / "sprites/sprites.json");
+    const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = table.find("\"file\": \"") + 9;
+    return "sprites/" + table.substr(at, table.find('"', at) - at);
+}
+
+struct SimResult {
+    int exitCode = -1;
     std::string out;
+    long peakKb = 0;
+};
+
+SimResult RunSimOn(const fs::path& contentDir) {
+    SimResult r;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return r;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeFds[1], 1);
+        dup2(pipeFds[1], 2);
+        close(pipeFds[0]);
+        setenv("FIGGAN_CONTENT_DIR", contentDir.c_str(), 1);
+        // A hang is a failure too; the program should be done in well under a second.
+        execl("/usr/bin/timeout", "timeout", "30", FIGGAN_SIM_PATH, "--seconds", "1", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
     std::array<char, 4096> buf{};
-    while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-    const int status = p ? pclose(p) : -1;
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
+    for (ssize_t n; (n = read(pipeFds[0], buf.data(), buf.size())) > 0;) r.out.append(buf.data(), static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) return r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.peakKb = usage.ru_maxrss;
+    return r;
 }
 
 class DamagedContentAtStart : public ::testing::TestWithParam<StartCase> {};
@@ -201,24 +244,90 @@ TEST_P(DamagedContentAtStart, StopsTheProgramWithTheProblem) {
     const StartCase& c = GetParam();
     TempDir dir;
     fs::copy(FIGGAN_SOURCE_CONTENT_DIR, dir.path / "content", fs::copy_options::recursive);
-    dir.Write(std::string("content/") + c.file, c.text);
-    int exitCode = 0;
-    const std::string out = RunSimOn(dir.path / "content", exitCode);
-    EXPECT_EQ(exitCode, 1) << out;
-    EXPECT_NE(out.find(c.said), std::string::npos) << out;
-    EXPECT_NE(out.find("simulated"), 0u);
+    c.damage(dir.path / "content" / c.file);
+    const SimResult r = RunSimOn(dir.path / "content");
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    for (const std::string& part : c.said) EXPECT_NE(r.out.find(part), std::string::npos) << part << " not in:\n" << r.out;
+    EXPECT_EQ(r.out.find("simulated"), std::string::npos) << r.out;
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(r.peakKb, 200 * 1024) << "the check took more memory than a game";
+#endif
+    // The report shows at most 50 problems and counts the rest.
+    EXPECT_LT(std::count(r.out.begin(), r.out.end(), '\n'), 60) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedContentAtStart,
-                         ::testing::Values(StartCase{"sprites", "sprites/sprites.json", "{\"sprites\": 3}",
-                                                     "sprites/sprites.json: sprites"},
-                                           StartCase{"settings", "settings.json", "[]", "settings.json"},
-                                           StartCase{"layers", "sortingLayers.json", R"({"sortingLayers": ["UI"]})",
-                                                     "Default"},
-                                           StartCase{"animation", "anim/zz_damaged.json", "{\"clips\": [{\"length\": 1e400}]}",
-                                                     "anim/zz_damaged.json"},
-                                           StartCase{"sound", "sounds/zz_damaged.json", "{\"effects\": 5}",
-                                                     "sounds/zz_damaged.json"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const std::string kRigOf = R"({"rigs": [{"name": "Damaged", "root": {"name": "Rig", )";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedContentAtStart,
+    ::testing::Values(
+        StartCase{"sprites", "sprites/sprites.json", Text("{\"sprites\": 3}"), {"sprites/sprites.json: sprites"}},
+        StartCase{"settings", "settings.json", Text("[]"), {"settings.json"}},
+        StartCase{"layers", "sortingLayers.json", Text(R"({"sortingLayers": ["UI"]})"), {"Default"}},
+        StartCase{"animation", "anim/zz_damaged.json", Text("{\"clips\": [{\"length\": 1e400}]}"), {"anim/zz_damaged.json"}},
+        StartCase{"sound", "sounds/zz_damaged.json", Text("{\"effects\": 5}"), {"sounds/zz_damaged.json"}},
+        StartCase{"clip_key_beyond_a_float", "anim/zz_damaged.json",
+                  Text(R"({"clips": [{"name": "Zz", "length": 1, "curves": [{"path": "Body/Chest",
+                       "property": "localRotation.z", "keys": [[0, 1e39], [1, 0]]}]}]})"),
+                  {"anim/zz_damaged.json", "clips[0].curves[0].keys[0]", "finite"}},
+        StartCase{"clip_key_far_out", "anim/zz_damaged.json",
+                  Text(R"({"clips": [{"name": "Zz", "length": 1, "curves": [{"path": "Body/Chest",
+                       "property": "localPosition.x", "keys": [[0, 3e38]]}]}]})"),
+                  {"anim/zz_damaged.json", "keys[0]"}},
+        StartCase{"rig_colour_beyond_a_float", "anim/zz_damaged.json",
+                  Text(kRigOf + R"("sprite": {"name": "x", "color": [1e39, 0, 0]}}}]})"),
+                  {"anim/zz_damaged.json", "sprite.color", "0..1"}},
+        StartCase{"rig_colour_negative", "anim/zz_damaged.json",
+                  Text(kRigOf + R"("sprite": {"name": "x", "color": [1, -2, 0, 1]}}}]})"), {"sprite.color"}},
+        StartCase{"edge_point_beyond_a_float", "anim/zz_damaged.json",
+                  Text(kRigOf + R"("edge": {"points": [[0, 0], [1e39, 0]]}}}]})"), {"anim/zz_damaged.json", "edge.points[1]"}},
+        StartCase{"edge_of_one_point_twice", "anim/zz_damaged.json",
+                  Text(kRigOf + R"("edge": {"points": [[1, 1], [1, 1]]}}}]})"), {"edge.points[1]", "same point"}},
+        StartCase{"fighter_rig_missing", "anim/fighter_rig.json", [](const fs::path& f) { fs::remove(f); },
+                  {"anim/fighter_rig.json", "missing"}},
+        StartCase{"settings_a_folder", "settings.json",
+                  [](const fs::path& f) {
+                      fs::remove(f);
+                      fs::create_directories(f / "inside");
+                  },
+                  {"settings.json", "a folder"}},
+        StartCase{"sprite_table_a_folder", "sprites/sprites.json",
+                  [](const fs::path& f) {
+                      fs::remove(f);
+                      fs::create_directory(f);
+                  },
+                  {"sprites/sprites.json", "a folder"}},
+        StartCase{"settings_a_pipe", "settings.json",
+                  [](const fs::path& f) {
+                      fs::remove(f);
+                      ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
+                  },
+                  {"settings.json", "not a regular file"}},
+        StartCase{"layers_a_pipe", "sortingLayers.json",
+                  [](const fs::path& f) {
+                      fs::remove(f);
+                      ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
+                  },
+                  {"sortingLayers.json", "not a regular file"}},
+        StartCase{"sprite_linked_to_an_endless_device", FirstSpriteFile(),
+                  [](const fs::path& f) {
+                      fs::remove(f);
+                      fs::create_symlink("/dev/zero", f);
+                  },
+                  {FirstSpriteFile(), "not a regular file"}},
+        StartCase{"sprite_without_its_tag_and_huge", FirstSpriteFile(),
+                  Text(std::string(5 << 20, ' ') + "<svg width=\"10\" height=\"10\"></svg>"),
+                  {FirstSpriteFile(), "more than"}},
+        StartCase{"text_table_damaged", "text/languages.json", Text(R"({"columns": ["English"], "rows": 7})"),
+                  {"text/languages.json", "rows"}},
+        StartCase{"text_table_a_folder", "text/languages.json",
+                  [](const fs::path& f) {
+                      fs::remove(f);
+                      fs::create_directory(f);
+                  },
+                  {"text/languages.json", "a folder"}},
+        StartCase{"twenty_thousand_problems", "sounds/zz_damaged.json", Text("{\"effects\": [" + Repeat("5, ", 19999) + "5]}"),
+                  {"the content has 20000 error(s)", "sounds/zz_damaged.json", "... and 19950 more"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 
 #include <memory>
+#include <algorithm>
+#include <csignal>
+#include <iterator>
 
 #include <filesystem>
 #include <fstream>
@@ -369,4 +374,94 @@ TEST(LocalSavedGameStore, ANewFileIsSetUpForDurableWrites) {
         again.Save("p1", "slot", {Bytes("level 4"), "area 4", 1200, 1700000000});
     }
     std::filesystem::remove_all(tmpl);
+}
+
+namespace {
+// No file of this process may grow while it lives: the disk is full.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a write fails with EFBIG instead of ending the process
+        rlimit none = old_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+std::vector<std::string> FilesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+}  // namespace
+
+// At start-up the disk is full: the healthy file stays where it is, untouched, the log says so,
+// and once there is room again the same store reads what it held.
+TEST_F(GamesServicesTest, AFullDiskAtStartUpKeepsAHealthySavedGamesFile) {
+    const std::string path = dataDir + "/" + LocalSavedGameStore::kFileName;
+    {
+        LocalSavedGameStore store(path);
+        ASSERT_TRUE(store.Save("p1", "slot", {Bytes("level 9"), "area 9", 5000, 1700000000}));
+        ASSERT_TRUE(store.ReportScore("board", "p1", "Player", 123456));
+    }
+    auto bytesOf = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytesOf();
+    LocalSavedGameStore store(path);
+    {
+        LogCapture log;
+        FullDisk full;
+        bool error = false;
+        EXPECT_FALSE(store.Load("p1", "slot", &error).has_value());
+        EXPECT_TRUE(error);
+        EXPECT_FALSE(store.Save("p1", "slot", {Bytes("lost"), "", 0, 0}));
+        EXPECT_EQ(log.Count("kept as it is"), 1) << log.Text();
+    }
+    for (const std::string& name : FilesIn(dataDir)) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+    EXPECT_TRUE(bytesOf() == before) << "the file changed";
+    std::optional<StoredGame> game = store.Load("p1", "slot");
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(game->data, Bytes("level 9"));
+    ASSERT_EQ(store.Board("board").size(), 1u);
+    EXPECT_EQ(store.Board("board")[0].score, 123456);
+}
+
+// The file and its companions are the owner's only, and the OS login name is not kept in it.
+TEST_F(GamesServicesTest, TheSavedGamesFileIsPrivateAndHoldsNoLoginName) {
+    const char* oldUser = std::getenv("USER");
+    const std::string restore = oldUser ? oldUser : "";
+    setenv("USER", "login-name-8812", 1);
+    setenv("LOGNAME", "login-name-8812", 1);
+    Build();
+    SignIn();
+    EXPECT_EQ(Commit(Open(), "progress"), SavedGameStatus::Success);
+    games().ReportScore(77, board(), nullptr);
+    Frames(30);
+    if (oldUser) setenv("USER", restore.c_str(), 1);
+    else unsetenv("USER");
+    unsetenv("LOGNAME");
+    EXPECT_EQ(games().userName().find("login-name-8812"), std::string::npos);
+    const std::string path = dataDir + "/" + LocalSavedGameStore::kFileName;
+    for (const char* side : {"", "-wal", "-shm"}) {
+        if (!std::filesystem::exists(path + side)) continue;
+        SCOPED_TRACE(side);
+        struct stat st {};
+        ASSERT_EQ(::stat((path + side).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        std::ifstream in(path + side, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("login-name-8812"), std::string::npos);
+    }
 }

@@ -515,28 +515,41 @@ TEST_F(PrefsFileTest, SetsStillRefusedAtCloseAreRetriedThen) {
     ExpectReads("late", int32_t{5});
 }
 
-TEST_F(PrefsFileTest, StoreThatCannotBeWrittenIsSaidAtOpen) {
+// Whatever cannot be written, the stored progress is read and shown, and the log says that it
+// will not be saved; nothing is moved aside.
+TEST_F(PrefsFileTest, StoreThatCannotBeWrittenIsReadAndSaidAtOpen) {
     struct Case {
         const char* name;
-        bool folderWritable;  // a read-only file in a writable folder can still be read
+        bool folderWritable;
+        bool fileWritable;
     };
-    for (const Case c : {Case{"read-only file", true}, Case{"read-only file and folder", false}}) {
+    for (const Case c : {Case{"read-only file", true, false}, Case{"read-only file and folder", false, false},
+                         Case{"read-only folder", false, true}}) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir.path / "ro");
         fs::create_directory(dir.path / "ro");
         const std::string store = dir.File("ro/prefs.db");
         ASSERT_TRUE(PlayerPrefs::OpenFile(store));
-        PlayerPrefs::SetInt("kept", 11);
+        PlayerPrefs::SetInt("playerGem", 1234);
         PlayerPrefs::Close();
+        ASSERT_FALSE(fs::exists(store + "-wal"));
         const bool root = geteuid() == 0;
         // Root writes anything, so the reader is another user when the test runs as root.
+        constexpr uid_t kNobody = 65534;
         chmod(dir.path.c_str(), 0755);
         chmod((dir.path / "ro").c_str(), c.folderWritable ? (root ? 0777 : 0755) : 0555);
-        chmod(store.c_str(), root ? 0644 : 0444);
+        if (c.fileWritable) {
+            if (root) {
+                ASSERT_EQ(chown(store.c_str(), kNobody, kNobody), 0);
+            }
+            chmod(store.c_str(), 0600);
+        } else {
+            chmod(store.c_str(), root ? 0644 : 0444);
+        }
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+            if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(10);
             engine::Log::SetStderr(false);
             std::string said;
             engine::Log::AddSink([&said](engine::LogLevel level, std::string_view text) {
@@ -544,7 +557,10 @@ TEST_F(PrefsFileTest, StoreThatCannotBeWrittenIsSaidAtOpen) {
             });
             if (PlayerPrefs::OpenFile(store)) _exit(4);
             if (said.find("will NOT be saved") == std::string::npos) _exit(5);
-            if (c.folderWritable && PlayerPrefs::GetInt("kept") != 11) _exit(6);
+            if (PlayerPrefs::GetInt("playerGem") != 1234) _exit(6);
+            // The session goes on in memory.
+            PlayerPrefs::SetInt("playerGem", 1300);
+            if (PlayerPrefs::GetInt("playerGem") != 1300) _exit(7);
             _exit(0);
         }
         int status = 0;
@@ -554,6 +570,13 @@ TEST_F(PrefsFileTest, StoreThatCannotBeWrittenIsSaidAtOpen) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_TRUE(MovedAside(dir.path / "ro").empty());
+        EXPECT_TRUE(c.folderWritable || !fs::exists(store + "-shm"));
+        if (root) {
+            ASSERT_EQ(chown(store.c_str(), 0, 0), 0);
+        }
+        ASSERT_TRUE(PlayerPrefs::OpenFile(store));
+        EXPECT_EQ(PlayerPrefs::GetInt("playerGem"), 1234) << "the file is as it was";
+        PlayerPrefs::Close();
     }
 }
 
