@@ -212,6 +212,7 @@ void Animator::Rebind() {
 }
 
 void Animator::OnEnable() {
+    if (system_) system_->Enable(this);
     if (resetOnEnable_) {
         resetOnEnable_ = false;
         ResetToDefault();
@@ -219,6 +220,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    if (system_) system_->Disable(this);
     // Only deactivation resets; switching `enabled` off holds the pose and time.
     if (!gameObject()->activeInHierarchy()) resetOnEnable_ = true;
 }

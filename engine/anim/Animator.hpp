@@ -185,6 +185,7 @@ private:
 
     AnimatorSystem* system_ = nullptr;
     size_t systemSlot_ = 0;
+    bool enabledListed_ = false;
 };
 
 }  // namespace engine

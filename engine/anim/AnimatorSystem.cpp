@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorSystem.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
@@ -29,14 +30,40 @@ void AnimatorSystem::Add(Animator* a) {
 }
 
 void AnimatorSystem::Remove(Animator* a) {
+    Disable(a);
     SlotRemove(animators_, a, &Animator::systemSlot_);
     a->system_ = nullptr;
+    // The last animator took the hole: the enabled ones are again put in slot order.
+    std::sort(enabled_.begin(), enabled_.end(),
+              [](const Animator* x, const Animator* y) { return x->systemSlot_ < y->systemSlot_; });
+}
+
+std::vector<Animator*>::iterator AnimatorSystem::FirstEnabledFrom(size_t slot) {
+    return std::lower_bound(enabled_.begin(), enabled_.end(), slot,
+                            [](const Animator* a, size_t s) { return a->systemSlot_ < s; });
+}
+
+void AnimatorSystem::Enable(Animator* a) {
+    if (a->enabledListed_) return;
+    a->enabledListed_ = true;
+    enabled_.insert(FirstEnabledFrom(a->systemSlot_), a);
+}
+
+void AnimatorSystem::Disable(Animator* a) {
+    if (!a->enabledListed_) return;
+    a->enabledListed_ = false;
+    auto it = FirstEnabledFrom(a->systemSlot_);
+    if (it != enabled_.end() && *it == a) enabled_.erase(it);
 }
 
 void AnimatorSystem::Animate(float dt, float realDt) {
-    // By index: a handler may make new animators, which join at the end.
-    for (size_t i = 0; i < animators_.size(); ++i) {
-        Animator* a = animators_[i];
+    // In slot order, looking the next one up each time: a handler may enable, disable or make
+    // animators (new ones join at the end) while the frame goes on.
+    for (size_t next = 0;;) {
+        auto it = FirstEnabledFrom(next);
+        if (it == enabled_.end()) break;
+        Animator* a = *it;
+        next = a->systemSlot_ + 1;
         if (!a->isActiveAndEnabled()) continue;
         a->Advance(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? realDt : dt);
     }

@@ -24,13 +24,20 @@ public:
     void Animate(float dt, float realDt) override;
 
     size_t animatorCount() const { return animators_.size(); }
+    /// Animators that are active and enabled (those a frame advances).
+    size_t enabledCount() const { return enabled_.size(); }
 
     // Animator bookkeeping.
     void Add(Animator* a);
     void Remove(Animator* a);
+    void Enable(Animator* a);
+    void Disable(Animator* a);
 
 private:
+    std::vector<Animator*>::iterator FirstEnabledFrom(size_t slot);
     std::vector<Animator*> animators_;
+    // The enabled ones in the order of animators_ (by slot), so that a frame visits only them.
+    std::vector<Animator*> enabled_;
 };
 
 }  // namespace engine

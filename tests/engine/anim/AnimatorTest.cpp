@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/PropertyBindings.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -366,3 +368,47 @@ TEST_F(AnimatorTest, AStatePlayedOverATurnedBoneReturnsItToItsRestAngle) {
 }
 
 }  // namespace
+
+// A frame visits only the active and enabled animators, and an animator switched on or off,
+// or whose object is (de)activated, joins or leaves them at once.
+TEST_F(AnimatorTest, AFrameAdvancesExactlyTheActiveAndEnabledAnimators) {
+    std::vector<engine::Animator*> rigs;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* go = scene.CreateGameObject("Rig" + std::to_string(i));
+        scene.CreateGameObject("Arm", go->transform());
+        auto* a = go->AddComponent<engine::Animator>();
+        a->SetController(library.FindController("C"));
+        a->Play("B", -1, 0);
+        rigs.push_back(a);
+    }
+    EXPECT_EQ(system.enabledCount(), 5u);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        size_t enabled;
+        std::vector<bool> advanced;
+    };
+    const Step steps[] = {
+        {"all on", [] {}, 5, {true, true, true, true}},
+        {"one switched off", [&] { rigs[1]->SetEnabled(false); }, 4, {true, false, true, true}},
+        {"one object deactivated", [&] { rigs[2]->gameObject()->SetActive(false); }, 3, {true, false, false, true}},
+        {"switched off twice", [&] { rigs[1]->SetEnabled(false); }, 3, {true, false, false, true}},
+        {"back on, and the object again",
+         [&] {
+             rigs[1]->SetEnabled(true);
+             rigs[2]->gameObject()->SetActive(true);
+         },
+         5, {true, true, true, true}},
+        {"the first one off", [&] { rigs[0]->SetEnabled(false); }, 4, {false, true, true, true}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(system.enabledCount(), step.enabled);
+        std::vector<float> before;
+        for (auto* a : rigs) before.push_back(a->normalizedTime());
+        Frames(1);
+        for (size_t i = 0; i < rigs.size(); ++i)
+            EXPECT_EQ(rigs[i]->normalizedTime() > before[i], step.advanced[i]) << "rig " << i;
+    }
+}
