@@ -59,6 +59,10 @@ public:
     /// Starts the per-step upkeep: RefreshPosition, IE_Update (virtual) and IE_DrawShadow.
     void StartBaseRoutines();
     engine::Routine RefreshPosition();
+    /// Sideways speed of an enemy resting on the player's head, which slides it off.
+    static constexpr float kHeadSlideSpeed = 6.0f;
+    /// One step of that slide, from RefreshPosition.
+    void SlideOffThePlayersHead();
     engine::Routine IE_DrawShadow();
 
     void SetFreezing(const AttackInfo& attackInfo);

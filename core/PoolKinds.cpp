@@ -38,6 +38,7 @@
 #include "bosses/MechShield.hpp"
 #include "bosses/MechShieldPiece.hpp"
 #include "bosses/PlasmaPulse.hpp"
+#include "enemies/BossTemplates.hpp"
 #include "enemies/Armor1.hpp"
 #include "enemies/Enemy0.hpp"
 #include "enemies/Enemy50.hpp"
@@ -392,11 +393,12 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
             // Area bosses and the hidden-stage bosses: a long fight, a quicker step and a longer reach
             // than the grunts, and a darker body that sets off their helm and cape.
             o.color = kBossColor;
-            o.maxHP = 450.0f;
-            o.runningSpeed = 10;
-            o.basicAtkPower = 14;
-            o.basicAttackRangeWidth = 3;
-            o.basicAttackRangeHeight = 3;
+            const BossTemplate t = BossTemplate::Of(classNumber);
+            o.maxHP = t.maxHP;
+            o.runningSpeed = t.runningSpeed;
+            o.basicAtkPower = t.basicAtkPower;
+            o.basicAttackRangeWidth = t.basicAttackRangeWidth;
+            o.basicAttackRangeHeight = t.basicAttackRangeHeight;
         }
         BuildEnemyClass(root, o, classNumber);
     };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "characters/EnemySelecter.hpp"
+#include "characters/OnTheFloorSensor.hpp"
+#include "characters/Player.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
@@ -317,3 +320,22 @@ TEST_F(WeaponBossTest, WithNoFreeWeaponObjectTheBossWearsNoHelm) {
 }
 
 }  // namespace
+
+// Come down on the player's head, a boss would stand there in mid-air, never landed, never
+// deciding again: it slides off to the side it leans to and lands.
+TEST_F(WeaponBossTest, ABossOnThePlayersHeadSlidesOffAndLands) {
+    for (float lean : {0.3f, -0.3f}) {
+        SCOPED_TRACE(lean);
+        Enemy50* e = Boss();
+        ASSERT_NE(e, nullptr);
+        Player::instance->transform()->SetPosition({0, 0, 0});
+        Player::instance->rb->SetVelocity({0, 0});
+        e->tf->SetPosition({lean, 3.4f, 0});
+        e->rb->SetVelocity({0, 0});
+        e->SCRT_OnTheFloorSensor->onTheFloorFlag = false;
+        ASSERT_TRUE(StepUntil([&] { return e->SCRT_OnTheFloorSensor->onTheFloorFlag; }, 3.0)) << "landed";
+        EXPECT_GT(e->tf->position().x * lean, 0.5f * std::fabs(lean)) << "off to its side";
+        EXPECT_LT(e->tf->position().y, 0.3f);
+        Gone(*e);
+    }
+}
