@@ -16,6 +16,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/audio/SoundLibrary.hpp"
@@ -214,6 +216,19 @@ struct SimResult {
 
 SimResult RunSimOn(const fs::path& contentDir) {
     SimResult r;
+    // Everything the child needs is made before the fork: a threaded parent's child may only
+    // call what is safe after a fork.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::string_view(*e).rfind("FIGGAN_CONTENT_DIR=", 0) != 0) env.emplace_back(*e);
+    }
+    env.push_back("FIGGAN_CONTENT_DIR=" + contentDir.string());
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    // A hang is a failure too; the program should be done in well under a second.
+    std::string timeoutPath = "/usr/bin/timeout", limit = "30", sim = FIGGAN_SIM_PATH, flag = "--seconds", one = "1";
+    char* argv[] = {timeoutPath.data(), limit.data(), sim.data(), flag.data(), one.data(), nullptr};
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return r;
     const pid_t child = fork();
@@ -221,9 +236,7 @@ SimResult RunSimOn(const fs::path& contentDir) {
         dup2(pipeFds[1], 1);
         dup2(pipeFds[1], 2);
         close(pipeFds[0]);
-        setenv("FIGGAN_CONTENT_DIR", contentDir.c_str(), 1);
-        // A hang is a failure too; the program should be done in well under a second.
-        execl("/usr/bin/timeout", "timeout", "30", FIGGAN_SIM_PATH, "--seconds", "1", static_cast<char*>(nullptr));
+        execve(argv[0], argv, envp.data());
         _exit(127);
     }
     close(pipeFds[1]);
