@@ -78,6 +78,11 @@ void FighterRig::Dress(engine::GameObject& rootObject, const engine::RigDescript
     if (zone) {
         zone->SetLayer(o.playerSide ? kPlayerAttackLayer : kHostileAttackLayer);
         zone->AddComponent<AttackInfo>();
+        // The player's own swing zone is shown faintly in the player's colour, never as the
+        // warm pulsing warning of an enemy's coming attack.
+        auto* zoneAnimator = zone->GetComponent<engine::Animator>();
+        const engine::AnimatorController* own = FighterContent::Library().FindController(kPlayerZoneController);
+        if (o.playerSide && zoneAnimator && own) zoneAnimator->SetController(own);
     }
     if (engine::GameObject* sensor = RigBuilder::Part(*rig, *root, "floorSensor")) {
         sensor->SetLayer(Layers::FloorSensor);

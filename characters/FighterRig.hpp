@@ -19,6 +19,8 @@ class Humanoid;
 class FighterRig final {
 public:
     static constexpr const char* kRigName = "Figgan";
+    /// The attack zone's animation on the player's rig (the rig's own is the enemies' warning).
+    static constexpr const char* kPlayerZoneController = "PlayerAttackZone";
     // Physics layers of the fighters' parts.
     static constexpr int kPlayerLayer = 8;
     static constexpr int kEnemyLayer = 9;

@@ -138,6 +138,8 @@ void Player::ApplyPlayerColor() {
     Color32 c = table[static_cast<size_t>(id)].C;
     characterColor = engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     SetColor(characterColor);
+    // The swing zone takes the colour; its own clip keeps it faint.
+    if (SR_AttackZone) SR_AttackZone->color = {characterColor.r, characterColor.g, characterColor.b, SR_AttackZone->color.a};
     if (HPcontrollerForPlayer::instance) HPcontrollerForPlayer::instance->Color_IMG_HP = characterColor;
 }
 

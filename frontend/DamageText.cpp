@@ -9,8 +9,10 @@
 #include "engine/scene/Scene.hpp"
 
 namespace {
-constexpr float kFontSize = 1.1f;
-}
+constexpr float kFontSize = 1.15f;
+// Wide enough that a number drawn over another hides the one beneath instead of mixing digits.
+constexpr float kOutlineEm = 0.14f;
+}  // namespace
 
 void DamageText::Dress(engine::GameObject& root) {
     auto* self = root.AddComponent<DamageText>();
@@ -19,8 +21,11 @@ void DamageText::Dress(engine::GameObject& root) {
     engine::GameObject* number = root.scene()->CreateGameObject("Number", root.transform());
     self->tm = number->AddComponent<engine::WorldText>();
     self->tm->fontSize = kFontSize;
-    // Flying numbers carry a dark outline so they read on any background.
-    self->tm->outlineColor = {0.08f, 0.06f, 0.1f, 0.9f};
+    self->tm->bold = true;
+    // Flying numbers carry a dark outline so they read on any background. The clip pushes each
+    // number back as it ages, so the newest draws on top.
+    self->tm->outlineColor = {0.06f, 0.04f, 0.08f, 1.0f};
+    self->tm->outlineEm = kOutlineEm;
     self->tm->SetSortingLayerName("Foreground");
     self->tm->sortingOrder = 50;
     self->at = root.AddComponent<engine::Animator>();

@@ -96,6 +96,8 @@ std::map<Key, Entry, std::less<>>& Table() {
         std::map<Key, Entry, std::less<>> t;
         t[{"", "localPosition.x"}] = {&PositionSetter<&Vec3::x, 0>};
         t[{"", "localPosition.y"}] = {&PositionSetter<&Vec3::y, 1>};
+        // Depth only orders the drawing: set directly, outside the pooled bone fields.
+        t[{"", "localPosition.z"}] = {&PositionSetter<&Vec3::z, -1>};
         t[{"", "localRotation.z"}] = {&RotationSetter};
         t[{"", "localScale.x"}] = {&ScaleSetter<&Vec3::x, 3>};
         t[{"", "localScale.y"}] = {&ScaleSetter<&Vec3::y, 4>};

@@ -24,7 +24,8 @@ struct PropertySetter {
 
 /// The animatable properties, addressed by (component type name, property name).
 /// Component "" is the object and its transform:
-///   `localPosition.x`, `localPosition.y` (world units), `localRotation.z` (degrees),
+///   `localPosition.x`, `localPosition.y` (world units), `localPosition.z` (draw depth),
+///   `localRotation.z` (degrees),
 ///   `localScale.x`, `localScale.y`, `active` (above 0.5 is active).
 /// A registered behaviour type T addressed by its name has `enabled` (above 0.5 is enabled);
 /// `SpriteRenderer`, `WorldText` and the canvas's `Image` and `Text` have `enabled` and

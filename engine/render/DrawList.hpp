@@ -35,6 +35,8 @@ struct TextRun {
     Color color;
     /// Alpha 0 means no outline.
     Color outline = Color::clear();
+    /// Outline width as a fraction of the size; 0 for the default (a twelfth).
+    float outlineEm = 0.0f;
     TextAlignment alignment = TextAlignment::Center;
     /// Drawn in the Bold face where one is installed (else the regular one).
     bool bold = false;

@@ -41,6 +41,9 @@ void WorldText::Submit(DrawList& list, const RenderContext& /*ctx*/) {
     run.matrix = transform()->worldMatrix();
     run.color = color;
     run.outline = outlineColor;
+    run.outline.a *= color.a;
+    run.outlineEm = outlineEm;
+    run.bold = bold;
     run.alignment = alignment;
     list.AddText(item, std::move(run));
 }

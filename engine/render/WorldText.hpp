@@ -15,8 +15,12 @@ public:
     /// Font size (em) in world units before scaling.
     float fontSize = 1.0f;
     Color color = Color::white();
-    /// Alpha 0 draws no outline.
+    /// Alpha 0 draws no outline. It fades with the text's own alpha.
     Color outlineColor = Color::clear();
+    /// Outline width as a fraction of the font size; 0 keeps the backend's default.
+    float outlineEm = 0.0f;
+    /// The Bold face where one is installed.
+    bool bold = false;
     TextAlignment alignment = TextAlignment::Center;
 
     /// Line height as a multiple of the font size (Noto Sans CJK).

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "characters/AnimClips.hpp"
 #include "characters/AnimationClipOverrides.hpp"
@@ -211,6 +213,40 @@ TEST_F(HumanoidTest, AttackZoneSizingByKindAndType) {
 
     p->AttackZoneController("BoxCol", 9, 9, 0, "Other");
     EXPECT_FLOAT_EQ(p->COL_AttackZone->size().x, 4.0f);
+}
+
+// An enemy's coming attack is marked by a bright, warm, pulsing outline; the player's own swing
+// zone shows faintly and is never painted in the warning's colours.
+TEST_F(HumanoidTest, TheEnemysWarningPulsesWarmAndThePlayersZoneStaysFaint) {
+    Player* p = MakePlayer({-10, 0, 0});
+    TypeOfEnemy* e = MakeEnemy({10, 0, 0});
+    h.StepPhysics(2);
+    p->SR_AttackZone->color = {0.2f, 0.9f, 0.4f, 0.0f};
+    for (Humanoid* f : {static_cast<Humanoid*>(p), static_cast<Humanoid*>(e)}) {
+        f->attackRange = {2, 2};
+        f->AttackZoneController("BoxCol", 0, 0, 0, "Default");
+    }
+    std::vector<float> enemyAlpha;
+    float playerPeak = 0.0f;
+    for (int i = 0; i < 25; ++i) {
+        h.StepPhysics(1);
+        enemyAlpha.push_back(e->SR_AttackZone->color.a);
+        playerPeak = std::max(playerPeak, p->SR_AttackZone->color.a);
+    }
+    const engine::Color warm = e->SR_AttackZone->color;
+    EXPECT_GT(warm.r, 0.9f);
+    EXPECT_GT(warm.r, warm.g + 0.3f);
+    EXPECT_GT(warm.g, warm.b);
+    const float peak = *std::max_element(enemyAlpha.begin(), enemyAlpha.end());
+    EXPECT_GT(peak, 0.9f);
+    int dips = 0;
+    for (size_t i = 1; i + 1 < enemyAlpha.size(); ++i) {
+        dips += enemyAlpha[i] < enemyAlpha[i - 1] && enemyAlpha[i] <= enemyAlpha[i + 1];
+    }
+    EXPECT_GE(dips, 1) << "it pulses: " << testing::PrintToString(enemyAlpha);
+    EXPECT_GT(playerPeak, 0.0f) << "the player's zone shows";
+    EXPECT_LT(playerPeak, 0.4f);
+    EXPECT_FLOAT_EQ(p->SR_AttackZone->color.g, 0.9f) << "the player's zone keeps its own colour";
 }
 
 TEST_F(HumanoidTest, AttackColliderSwitchByKind) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -14,6 +15,9 @@
 #include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/render/WorldText.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -52,6 +56,30 @@ public:
         h.generator()->SpawnObj(Consts::Obj::DamageText, pos, {value, static_cast<float>(colour), static_cast<float>(plus)});
         std::vector<DamageText*> s = Shown();
         return s.empty() ? nullptr : s.back();
+    }
+    /// The copy the spawn just activated.
+    DamageText* ShowNew(engine::Vec2 pos, float value, int colour) {
+        std::vector<DamageText*> before = Shown();
+        h.generator()->SpawnObj(Consts::Obj::DamageText, pos, {value, static_cast<float>(colour), -1.0f});
+        for (DamageText* d : Shown()) {
+            if (std::find(before.begin(), before.end(), d) == before.end()) return d;
+        }
+        return nullptr;
+    }
+    /// Where each number's text comes in the frame's drawing order (back to front).
+    std::vector<size_t> DrawRanks(const std::vector<DamageText*>& numbers) {
+        engine::RenderSystem render(h.scene());
+        engine::DrawList list;
+        render.Collect(engine::Camera::main(), list);
+        std::vector<size_t> ranks;
+        for (DamageText* d : numbers) {
+            size_t rank = list.order().size();
+            for (size_t i = 0; i < list.order().size(); ++i) {
+                if (list.items()[list.order()[i]].owner == d->tm) rank = i;
+            }
+            ranks.push_back(rank);
+        }
+        return ranks;
     }
     GameHarness h;
 };
@@ -183,6 +211,29 @@ TEST_F(ScoreAndDamageTextTest, TheClipLiftsAndFadesTheNumberAndReturnsItToThePoo
     h.StepSeconds(0.3);
     EXPECT_FALSE(d->gameObject()->activeSelf());
     EXPECT_EQ(d->tm->text, "");
+}
+
+// Numbers that land on one spot stay readable: the newest draws over the older ones, also among
+// numbers shown in the same frame, and an outline hides what lies beneath.
+TEST_F(ScoreAndDamageTextTest, TheNewestNumberDrawsOnTop) {
+    for (DamageText* old : Shown()) old->DeActive();
+    DamageText* first = ShowNew({0.0f, 3.0f}, 38, 1);
+    h.StepSeconds(0.1);
+    DamageText* second = ShowNew({0.0f, 3.0f}, 37, 1);
+    DamageText* third = ShowNew({0.0f, 3.0f}, 36, 0);
+    ASSERT_TRUE(first && second && third);
+    for (DamageText* d : {first, second, third}) {
+        EXPECT_TRUE(d->tm->bold);
+        EXPECT_GT(d->tm->outlineColor.a, 0.0f);
+        EXPECT_GT(d->tm->outlineEm, 0.0f);
+    }
+    for (double t : {0.02, 0.2, 0.5}) {
+        SCOPED_TRACE(t);
+        h.StepSeconds(t);
+        std::vector<size_t> ranks = DrawRanks({first, second, third});
+        EXPECT_LT(ranks[0], ranks[1]);
+        EXPECT_LT(ranks[1], ranks[2]);
+    }
 }
 
 TEST_F(ScoreAndDamageTextTest, WithEveryCopyShownTheNextNumberIsDropped) {

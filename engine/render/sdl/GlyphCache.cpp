@@ -162,7 +162,8 @@ void GlyphCache::Layout(const TextRun& run, float pixelsPerUnit, const Emit& emi
     float x0 = run.alignment == TextAlignment::Left ? 0.0f : run.alignment == TextAlignment::Center ? -width * 0.5f : -width;
     // Centre the line box vertically on the anchor.
     const float top = TTF_FontHeight(font) * k * 0.5f;
-    const int outline = run.outline.a > 0.0f ? std::max(1, px / 12) : 0;
+    const int ring = run.outlineEm > 0.0f ? static_cast<int>(std::lround(run.outlineEm * static_cast<float>(px))) : px / 12;
+    const int outline = run.outline.a > 0.0f ? std::max(1, ring) : 0;
 
     auto pass = [&](int ol, const Color& c) {
         SDL_Color col{DrawList::ToByte(c.r), DrawList::ToByte(c.g), DrawList::ToByte(c.b), DrawList::ToByte(c.a)};

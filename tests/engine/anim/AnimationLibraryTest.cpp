@@ -92,7 +92,7 @@ TEST(AnimationLibrary, LintChecksEventsAndProperties) {
     engine::AnimationLibrary lib;
     engine::ContentErrors errors;
     lib.LoadText(R"({"clips":[{"name":"A","length":1,
-        "curves":[{"path":"Arm","property":"localPosition.z","keys":[[0,1]]},
+        "curves":[{"path":"Arm","property":"localPosition.w","keys":[[0,1]]},
                   {"component":"Nothing","property":"enabled","keys":[[0,1]]}],
         "events":[{"time":0.5,"function":"Count","string":"3"},{"time":0.2,"function":"Dance"},
                   {"time":0.1,"function":"Count","int":3},{"time":0.3,"function":"Mark","int":3}]}]})",
@@ -101,7 +101,7 @@ TEST(AnimationLibrary, LintChecksEventsAndProperties) {
     ASSERT_TRUE(errors.empty()) << errors.Joined();
     lib.Lint({&EventRecorder::Table()}, errors);
     const std::string all = errors.Joined();
-    EXPECT_NE(all.find("lint.json: clips[0].curves[0]: no animatable property 'localPosition.z'"), std::string::npos) << all;
+    EXPECT_NE(all.find("lint.json: clips[0].curves[0]: no animatable property 'localPosition.w'"), std::string::npos) << all;
     EXPECT_NE(all.find("lint.json: clips[0].curves[1]: no animatable property 'enabled' on component 'Nothing'"),
               std::string::npos) << all;
     EXPECT_NE(all.find("events(Count at 0.500000): passes a string but EventRecorder::Count takes an int"),

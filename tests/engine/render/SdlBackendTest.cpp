@@ -351,3 +351,28 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
     EXPECT_EQ(engine::Text::DecodeUtf8("\xFFy"), std::u32string(U"\uFFFDy"));
     EXPECT_EQ(engine::Text::DecodeUtf8("\xE3\x41"), std::u32string(U"\uFFFDA"));
 }
+
+// A flying number's outline: its width follows outlineEm, and it fades with the text, so a number
+// fading out leaves no dark ring behind.
+TEST_F(SdlBackendTest, TextOutlineTakesItsWidthAndFadesWithTheText) {
+    ASSERT_TRUE(sdl->glyphs().ok()) << "font " << engine::Text::FontPath();
+    auto* t = Make("Number", {0, 0, 0})->AddComponent<engine::WorldText>();
+    t->text = "-77";
+    t->fontSize = 2.0f;
+    t->outlineColor = Color(0, 0, 0, 1);
+    auto dark = [&] {
+        Frame();
+        int n = 0;
+        for (int y = 40; y < 140; ++y) {
+            for (int x = 100; x < 220; ++x) n += At(x, y).b < 0.3f;
+        }
+        return n;
+    };
+    const int thin = dark();
+    t->outlineEm = 0.15f;
+    const int wide = dark();
+    EXPECT_GT(thin, 0);
+    EXPECT_GT(wide, thin * 3 / 2);
+    t->color.a = 0.3f;
+    EXPECT_EQ(dark(), 0) << "at 0.3 alpha the outline only darkens the blue a little";
+}
