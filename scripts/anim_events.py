@@ -138,6 +138,28 @@ def player_events(length):
     }
 
 
+def enemy_events(length):
+    """The enemies' variants of the shared moves (curves by scripts/enemy_clips.py) fire what the
+    clip they stand in for fires, at its times."""
+    throw = [ev(0.2, "PlaySound", int=SFX_ATTACK[4]), ev(0.2, "Throwing", int=0)]
+    volley = [ev(0, "AttackingNowON"), ev(0, "ChangeWeaponTrailShowingTime", float=0.1), ev(0.3, "ShootArrow1", int=0),
+              ev(0.68, "ShootArrow1", int=1000), ev(0.97, "AttackingNowOFF")]
+    return {
+        "Figgan_Run1": [ev(0, "RunningSpeed")],
+        "Figgan_Run2": [ev(0, "RunningSpeed")],
+        "Figgan_Throwing3": throw,
+        "Figgan_Throwing4": throw,
+        "Figgan_MotionOfEnemy1": spin(length),
+        "Figgan_MotionOfEnemy2": spin(length),
+        "Figgan_MotionOfEnemy3": spin(length),
+        "Figgan_WeaponAttackFirst13": [ev(0, "ChangeWeaponTrailShowingTime", float=0.2)]
+        + swing("BoxCol", 30, 10, 1, 0.22, 0.36, length, SFX_ATTACK[2]),
+        "Figgan_WeaponAttackSecond13": [ev(0, "ChangeWeaponTrailShowingTime", float=0.2)]
+        + swing("BoxCol", 30, 20, 1, 0.22, 0.36, length, SFX_ATTACK[2]),
+        "Figgan_BootsBossShot2": volley,
+    }
+
+
 def events_for(name, length):
     table = {
         "Figgan_Run0": [ev(0, "RunningSpeed")],
@@ -173,6 +195,7 @@ def events_for(name, length):
         "Figgan_SpecialMotion3": spin(length),
     }
     table.update(player_events(length))
+    table.update(enemy_events(length))
     return table.get(name)
 
 

@@ -16,6 +16,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 GENERATORS = [
     "player_clips.py",
     "anim_events.py",
+    "enemy_clips.py",
     "gem_boss_clips.py",
     "draw_pickup_sprites.py",
     "scenery_art.py",

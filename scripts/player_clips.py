@@ -66,6 +66,45 @@ def clip(name, length, keys, loop=False):
     return {"name": name, "length": length, "loop": loop, "curves": curves}
 
 
+# The bare run's legs, lean and bob and its free arm, key by key (the run clip itself is drawn in the
+# content file).
+ARMED_RUN_LEGS = [
+    {"chest": -14, "armB": 45, "foreB": -40, "legF": -45, "shinF": 60, "legB": 35, "shinB": 20, "y": 1.6},
+    {"chest": -14, "armB": 0, "foreB": -60, "legF": -5, "shinF": 30, "legB": 5, "shinB": 30, "y": 1.72},
+    {"chest": -14, "armB": -50, "foreB": -80, "legF": 35, "shinF": 20, "legB": -45, "shinB": 60, "y": 1.6},
+    {"chest": -14, "armB": 0, "foreB": -60, "legF": -5, "shinF": 30, "legB": 5, "shinB": 30, "y": 1.72},
+    {"chest": -14, "armB": 45, "foreB": -40, "legF": -45, "shinF": 60, "legB": 35, "shinB": 20, "y": 1.6},
+]
+
+
+def pose(base=None, **bones):
+    p = dict(base or {})
+    p.update(bones)
+    return p
+
+
+def run_cycle(name, length, stride, lean, low, arms=None):
+    """A run whose legs swing by stride; arms pump unless held (arms: bone -> value)."""
+    q = length / 4
+    keys = []
+    for i, phase in enumerate((1, 0, -1, 0, 1)):
+        p = {"chest": lean, "legF": -stride * phase - 5 * (phase == 0), "legB": stride * phase + 5 * (phase == 0),
+             "shinF": 60 if phase == 1 else (20 if phase == -1 else 32),
+             "shinB": 20 if phase == 1 else (60 if phase == -1 else 32),
+             "armF": 45 * phase, "foreF": -60 - 20 * phase, "armB": -45 * phase, "foreB": -60 + 20 * phase,
+             "y": low + (0.12 if phase == 0 else 0.0)}
+        p.update(arms or {})
+        if arms and phase == 0:
+            p["foreF"] = arms.get("foreF", p["foreF"]) - 6
+        keys.append((q * i, p))
+    return clip(name, length, keys, loop=True)
+
+
+def landing(name, impact, settle, length=0.35, hold=0.1):
+    """Touch-down: the impact pose at once, held a moment, then a short rise into the stance."""
+    return clip(name, length, [(0, impact), (hold, pose(impact, y=impact["y"] - 0.08)), (length, settle)])
+
+
 def swing(name, length, wind, hit, hold=None):
     hold = hold or hit
     return clip(name, length, [(0, REST), (length * 0.15, wind), (length * 0.35, hit), (length * 0.6, hold), (length, REST)])
@@ -111,6 +150,21 @@ def player_clips():
         clip("Figgan_Idle2", 1.2, [(0, IDLE_SPEAR), (0.6, dict(IDLE_SPEAR, chest=-8, y=1.62)), (1.2, IDLE_SPEAR)], loop=True),
         clip("Figgan_Idle3", 1.2, [(0, IDLE_LOW), (0.6, dict(IDLE_LOW, chest=-8, y=1.62)), (1.2, IDLE_LOW)], loop=True),
         clip("Figgan_Idle5", 1.6, [(0, FLOAT), (0.8, dict(FLOAT, y=2.0)), (1.6, FLOAT)], loop=True),
+        # Armed: the bare run's stride, with the weapon hand held up in front.
+        clip("Figgan_Run1", 0.5, [(t, dict(ARMED_RUN_LEGS[i], armF=-55 - 3 * (i % 2), foreF=-55 - 6 * (i % 2)))
+                                  for i, t in enumerate((0, 0.125, 0.25, 0.375, 0.5))], loop=True),
+        # Axe: a deep squat, the axe held low in both hands.
+        landing("Figgan_Landing5",
+                {"chest": 26, "armF": -32, "foreF": -22, "armB": -22, "foreB": -30, "legF": -70, "shinF": 108,
+                 "legB": 34, "shinB": 98, "y": 1.05}, IDLE_AXE),
+        # Spear: down on the back knee with the spear levelled.
+        landing("Figgan_Landing6",
+                {"chest": 10, "armF": 62, "foreF": -82, "armB": 50, "foreB": -62, "legF": -58, "shinF": 82,
+                 "legB": 52, "shinB": 112, "y": 1.08}, IDLE_SPEAR),
+        # Hammer, bow, staff and blade: a wide squat, weapon hand out for balance.
+        landing("Figgan_Landing7",
+                {"chest": 20, "armF": -82, "foreF": -18, "armB": 42, "foreB": -40, "legF": -55, "shinF": 96,
+                 "legB": 46, "shinB": 90, "y": 1.1}, IDLE_LOW),
         swing("Figgan_WeaponAttackFirst1", 0.6, OVERHEAD, CHOP),
         swing("Figgan_WeaponAttackSecond1", 0.6, WIND, SLASH),
         swing("Figgan_WeaponAttackFirst2", 0.5, GUARD_SPEAR, STAB),
@@ -151,8 +205,9 @@ PLAYER_ENTRIES = {
     # list: (size the player needs, filler, {index: clip})
     "idle": (6, "Figgan_Idle0", {0: "Figgan_Idle0", 1: "Figgan_Idle1", 2: "Figgan_Idle2", 3: "Figgan_Idle3",
                                  5: "Figgan_Idle5"}),
-    "run": (2, "Figgan_Run0", {0: "Figgan_Run0", 1: "Figgan_Run0"}),
-    "landing": (1, "Figgan_Landing0", {0: "Figgan_Landing0"}),
+    "run": (2, "Figgan_Run0", {0: "Figgan_Run0", 1: "Figgan_Run1"}),
+    "landing": (8, "Figgan_Landing0", {0: "Figgan_Landing0", 5: "Figgan_Landing5", 6: "Figgan_Landing6",
+                                       7: "Figgan_Landing7"}),
     "weaponAttackFirst": (6, "Figgan_WeaponAttackFirst0",
                           {i: f"Figgan_WeaponAttackFirst{i}" for i in range(6)}),
     "weaponAttackSecond": (6, "Figgan_WeaponAttackSecond0",
