@@ -164,6 +164,7 @@ void CanvasList::SettingsTextSetting() {
 void CanvasList::TermsNPrivacy(const std::string& txt) {
     engine::Platform* p = engine::Platform::Current();
     if (!p) return;
-    if (txt == "URL_Privacy") p->os().OpenUrl(p->settings().privacyPolicyUrl);
-    else if (txt == "URL_Terms") p->os().OpenUrl(p->settings().termsUrl);
+    const std::string notOpened = LanguageData::Txt("The page could not be opened");
+    if (txt == "URL_Privacy") p->os().OpenUrlOrShowAddress(p->settings().privacyPolicyUrl, notOpened);
+    else if (txt == "URL_Terms") p->os().OpenUrlOrShowAddress(p->settings().termsUrl, notOpened);
 }

@@ -90,7 +90,8 @@ void Challenge(engine::Scene& scene, CanvasList& list, engine::Transform* root, 
 }
 
 void OpenLink(const std::string engine::PlatformSettings::*link) {
-    if (engine::Platform* p = engine::Platform::Current()) p->os().OpenUrl(p->settings().*link);
+    if (engine::Platform* p = engine::Platform::Current())
+        p->os().OpenUrlOrShowAddress(p->settings().*link, LanguageData::Txt("The page could not be opened"));
 }
 
 }  // namespace

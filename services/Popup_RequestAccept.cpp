@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/UiKit.hpp"
+#include "frontend/text/LanguageData.hpp"
 #include "services/SharingGame.hpp"
 
 namespace {
@@ -20,7 +21,8 @@ namespace {
 using engine::ui::TextAnchor;
 
 void OpenLink(const std::string engine::PlatformSettings::*link) {
-    if (engine::Platform* p = engine::Platform::Current()) p->os().OpenUrl(p->settings().*link);
+    if (engine::Platform* p = engine::Platform::Current())
+        p->os().OpenUrlOrShowAddress(p->settings().*link, LanguageData::Txt("The page could not be opened"));
 }
 
 void Button(engine::Scene& scene, engine::Transform* parent, const char* name, const char* text, engine::Vec2 pos,

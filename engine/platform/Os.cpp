@@ -76,6 +76,12 @@ bool Os::OpenUrl(std::string_view url) {
     return true;
 }
 
+bool Os::OpenUrlOrShowAddress(std::string_view url, std::string noticeTitle) {
+    if (OpenUrl(url)) return true;
+    if (IsSafeWebUrl(url)) Share(std::move(noticeTitle), "", std::string(url));
+    return false;
+}
+
 bool Os::OpenStorePage() { return OpenUrl(settings_.storePageUrl); }
 
 bool Os::Share(std::string chooserTitle, std::string subject, std::string text) {

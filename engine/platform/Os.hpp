@@ -26,6 +26,10 @@ public:
     /// Opens a web page in the system's browser. False when the URL is refused or the system
     /// could not open it.
     bool OpenUrl(std::string_view url);
+    /// Opens a web page; when the system cannot (no browser), copies the address to the clipboard
+    /// and shows the share notice titled noticeTitle with it, so that the player is told and can
+    /// open it by hand. True when the page opened.
+    bool OpenUrlOrShowAddress(std::string_view url, std::string noticeTitle);
     /// The game's page in the store (a setting).
     bool OpenStorePage();
 

@@ -61,6 +61,31 @@ TEST_F(OsTest, OpenerFailureIsReportedAsFailure) {
     EXPECT_FALSE(platform->os().OpenUrl("https://example.com/"));
 }
 
+TEST_F(OsTest, APageThatCannotOpenIsToldWithItsAddress) {
+    struct Case {
+        const char* what;
+        bool browser;
+        const char* url;
+        bool opened, notice;
+    } cases[] = {
+        {"a browser opens it", true, "https://example.com/terms", true, false},
+        {"no browser: told, with the address", false, "https://example.com/terms", false, true},
+        {"a refused link is not shown either", false, "file:///etc/passwd", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform->os().DismissShareNotice();
+        backend->systemAvailable = c.browser;
+        EXPECT_EQ(platform->os().OpenUrlOrShowAddress(c.url, "The page could not be opened"), c.opened);
+        const auto& n = platform->os().shareNotice();
+        EXPECT_EQ(n.visible, c.notice);
+        if (c.notice) {
+            EXPECT_EQ(n.title, "The page could not be opened");
+            EXPECT_EQ(n.text, c.url);
+        }
+    }
+}
+
 TEST_F(OsTest, ShareCopiesTextAndShowsANoticeForItsTime) {
     EXPECT_TRUE(platform->os().Share("Share this game", "Figgan Quendril", "https://example.test/play"));
     EXPECT_EQ(backend->clipboard, "https://example.test/play");
