@@ -1,6 +1,7 @@
 #include "frontend/AreaListScroller.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/AllAreasInfo.hpp"
 #include "core/Calc.hpp"
@@ -8,6 +9,8 @@
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -16,6 +19,7 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/CarouselPanes.hpp"
 #include "frontend/CarouselSound.hpp"
+#include "frontend/UiKit.hpp"
 #include "frontend/text/LanguageData.hpp"
 
 namespace {
@@ -49,8 +53,7 @@ void AreaListScroller::OnEnable() {
     snap.currentSelectedPanID = -1;
     CheckUnlockingArea();
     Show(true);
-    if (CanvasList::instance && CanvasList::instance->TXT_Difficulty)
-        CanvasList::instance->TXT_Difficulty->text = Difficulty() == 0 ? "NORMAL" : "HARD";
+    ShowDifficultyBtn(1.0f);
     StopCoroutine(fill_);
     fill_ = StartCoroutine(CarouselPanes::BorderRoutine(
         IMG_AreaBorderLineFillerList, fillAmountList, [this] { return Count(); },
@@ -131,8 +134,33 @@ void AreaListScroller::DifficultOfArea_Toggle() {
     snap.currentSelectedPanID = -1;
     CheckUnlockingArea();
     Show(false);
-    if (CanvasList::instance && CanvasList::instance->TXT_Difficulty)
-        CanvasList::instance->TXT_Difficulty->text = Difficulty() == 0 ? "NORMAL" : "HARD";
+    ShowDifficultyBtn(0.0f);
+}
+
+void AreaListScroller::ShowDifficultyBtn(float startAnimTime) {
+    if (!CanvasList::instance || !CanvasList::instance->TXT_Difficulty) return;
+    CanvasList::instance->TXT_Difficulty->text = Difficulty() == 0 ? "NORMAL" : "HARD";
+    StopCoroutine(switch_);
+    switch_ = StartCoroutine(IE_DifficultySwitch(startAnimTime));
+}
+
+// The switch flips over (it narrows to an edge and opens again with the other side) and its word
+// takes the difficulty's colour, the warm yellow of normal or the orange of the hard border lines.
+// Real time, so that it also plays while the game is paused.
+engine::Routine AreaListScroller::IE_DifficultySwitch(float from) {
+    engine::ui::Text* label = CanvasList::instance ? CanvasList::instance->TXT_Difficulty : nullptr;
+    engine::Transform* face = label ? label->gameObject()->transform()->parent() : nullptr;
+    if (!face) co_return;
+    const engine::Color to = Difficulty() == 0 ? UiKit::kAccent : engine::Color{1.0f, 0.5f, 0.0f, 1.0f};
+    constexpr float kSeconds = 0.3f;
+    for (float t = std::clamp(from, 0.0f, 1.0f) * kSeconds;; t += engine::Time::unscaledDeltaTime) {
+        const float k = std::min(t / kSeconds, 1.0f);
+        const float open = std::fabs(std::cos(k * 3.14159265f));  // 1, edge-on half way, 1 again
+        face->SetLocalScale({std::max(open, 0.05f), 1.0f + 0.12f * (1.0f - open), 1.0f});
+        if (k >= 0.5f) label->color = to;
+        if (k >= 1.0f) break;
+        co_await engine::NextFrame();
+    }
 }
 
 void AreaListScroller::ShowAreaCondition(const std::string& swt) {

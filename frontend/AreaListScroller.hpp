@@ -52,6 +52,9 @@ public:
     void CheckUnlockingArea();
     void Show(bool moveToCurrentArea);
     void DifficultOfArea_Toggle();
+    /// Writes NORMAL or HARD on the difficulty switch and plays its switch from startAnimTime
+    /// (0: the whole flip, 1: its end pose at once).
+    void ShowDifficultyBtn(float startAnimTime);
     void ShowAreaCondition(const std::string& swt);
     void AllowTouchTheSelectedArea();
     void ShowSelectButtonOrLockButton();
@@ -65,5 +68,6 @@ private:
     int Count() const { return showingPanCount[static_cast<size_t>(Difficulty())]; }
     CarouselPanes Look();
     void ShowRing(int i);
-    engine::Coroutine co_, fill_;
+    engine::Routine IE_DifficultySwitch(float from);
+    engine::Coroutine co_, fill_, switch_;
 };

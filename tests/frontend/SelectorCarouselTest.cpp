@@ -140,3 +140,23 @@ TEST_F(SelectorCarouselTest, TheBattleshipPaneWaitsForGemsAndTheNetwork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelectorCarouselTest, TheDifficultySwitchFlipsOverToTheOtherSide) {
+    Start();
+    OpenAreas();
+    engine::ui::Text* word = hub->TXT_Difficulty;
+    engine::Transform* face = word->gameObject()->transform()->parent();
+    ASSERT_EQ(word->text, "NORMAL");
+    EXPECT_FLOAT_EQ(face->localScale().x, 1.0f) << "the selector opens on the end pose";
+    TapOn(face->gameObject(), 0.0);
+    h.StepSeconds(0.1);
+    EXPECT_EQ(word->text, "HARD");
+    EXPECT_LT(face->localScale().x, 0.6f) << "half way it stands edge-on";
+    h.StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(face->localScale().x, 1.0f);
+    EXPECT_EQ(word->color, (engine::Color{1.0f, 0.5f, 0.0f, 1.0f})) << "hard wears the orange of its border lines";
+}
+
+}  // namespace
