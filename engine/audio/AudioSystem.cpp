@@ -62,8 +62,9 @@ bool AudioSystem::Step(V& v, float gain, float pitch, bool loop, float realDt) {
     const AudioClip& clip = *v.clip;
     if (v.fresh) {
         // A sound started this frame begins at its start position now and moves from the next frame.
-        // Its samples are made here, on the first play, never on the device's thread.
-        clip.samples();
+        // Its samples are made here, on the first play, never on the device's thread; without a
+        // device only a render of the headless mixer needs them, and makes them then.
+        if (hasDevice()) clip.samples();
         Queue({AudioCommand::Kind::Start, v.id, &clip, v.position, pitch, gain, loop});
         v.fresh = false;
         v.sentPitch = pitch;

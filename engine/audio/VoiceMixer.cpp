@@ -21,9 +21,11 @@ double VoiceMixer::StepFor(const AudioClip* clip, float pitch) const {
 void VoiceMixer::Apply(const AudioCommand& c) {
     switch (c.kind) {
         case AudioCommand::Kind::Start: {
-            if (!c.clip || c.clip->samples().empty()) return;
+            // The length is known before the samples are made: a mixer that never renders (headless)
+            // never makes them.
+            if (!c.clip || c.clip->frames() == 0) return;
             double start = std::max(0.0, c.position);
-            const double len = static_cast<double>(c.clip->samples().size());
+            const double len = static_cast<double>(c.clip->frames());
             if (start >= len) {
                 if (!c.loop) return;
                 start = std::fmod(start, len);

@@ -79,8 +79,8 @@ protected:
     engine::AudioSource* source = nullptr;
 };
 
-// A library clip is made by its first play, on the main loop's thread, and plays for the length
-// it was given at load.
+// A library clip plays for the length it was given at load; without a device it is made only by
+// the first render of the headless mixer (a listener), on the main loop's thread.
 TEST_F(AudioFixture, ADeferredClipIsMadeByItsFirstPlay) {
     engine::AudioClip later("later", kRate, {});
     int made = 0;
@@ -94,8 +94,9 @@ TEST_F(AudioFixture, ADeferredClipIsMadeByItsFirstPlay) {
     EXPECT_FLOAT_EQ(later.length(), 0.1f);
     source->Play();
     Frames(1);
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(made, 0) << "no device: playing needs only the length";
     EXPECT_NEAR(Listen(100)[50], 0.25f, 1e-6f) << "the voice got the samples";
+    EXPECT_EQ(made, 1);
     const int deferredFrames = FramesUntilStopped();
     source->Play();
     Frames(1);
