@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SimStage.hpp"
+#include "root/SimStage.hpp"
 
 /// One --spawn: a pool kind put into play next to the player when the stage starts.
 struct SimSpawn {

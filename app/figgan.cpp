@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "core/GM.hpp"
-#include "core/GameWorld.hpp"
-#include "core/SimStage.hpp"
+#include "root/GameWorld.hpp"
+#include "root/SimStage.hpp"
 #include "engine/core/DataFolderLock.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"

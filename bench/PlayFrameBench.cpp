@@ -12,9 +12,9 @@
 
 #include "app/SimBot.hpp"
 #include "core/GM.hpp"
-#include "core/GameWorld.hpp"
-#include "core/SimStage.hpp"
-#include "core/StaticReset.hpp"
+#include "root/GameWorld.hpp"
+#include "root/SimStage.hpp"
+#include "root/StaticReset.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderSystem.hpp"

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "core/GM.hpp"
-#include "core/GameWorld.hpp"
+#include "root/GameWorld.hpp"
 #include "core/Pool.hpp"
-#include "core/StaticReset.hpp"
+#include "root/StaticReset.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"

@@ -16,10 +16,10 @@
 
 #include "app/SimBot.hpp"
 #include "core/GM.hpp"
-#include "core/GameWorld.hpp"
+#include "root/GameWorld.hpp"
 #include "core/LevelController.hpp"
-#include "core/SimStage.hpp"
-#include "core/StaticReset.hpp"
+#include "root/SimStage.hpp"
+#include "root/StaticReset.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "characters/ArmorStats.hpp"
+#include "core/ArmorStats.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"

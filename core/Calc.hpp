@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "characters/ArmorStats.hpp"
+#include "core/ArmorStats.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/Sprite.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "weapons/ShockStunTrapData.hpp"
-#include "weapons/ThrowingBladeForEnemiesData.hpp"
+#include "core/ShockStunTrapData.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 
 class AnalyticsSink;
 class MechOrb;

@@ -17,7 +17,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Transform.hpp"
-#include "weapons/ThrowingBladeForEnemiesData.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 using Anim = Consts::Anim;

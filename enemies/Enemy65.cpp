@@ -11,7 +11,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Transform.hpp"
-#include "weapons/ThrowingBladeForEnemiesData.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 
 using Anim = Consts::Anim;
 using engine::Random;

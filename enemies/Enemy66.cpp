@@ -9,7 +9,7 @@
 #include "core/VariousInfo.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Transform.hpp"
-#include "weapons/ThrowingBladeForEnemiesData.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 
 using Anim = Consts::Anim;
 

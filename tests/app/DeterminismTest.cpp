@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/SimStage.hpp"
+#include "root/SimStage.hpp"
 #include "core/WorldHash.hpp"
 #include "tests/support/GameHarness.hpp"
 

@@ -17,7 +17,7 @@
 #include "core/Calc.hpp"
 #include "core/Consts.hpp"
 #include "core/RealTimeData.hpp"
-#include "core/SimStage.hpp"
+#include "root/SimStage.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/LocalSavedGameStore.hpp"
 #include "engine/platform/PlatformSettings.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameWorld.hpp"
+#include "root/GameWorld.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/SoundLibrary.hpp"
 

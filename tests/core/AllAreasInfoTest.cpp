@@ -13,7 +13,7 @@
 #include "core/AreasInfo.hpp"
 #include "core/ModsInfo.hpp"
 #include "core/RealTimeData.hpp"
-#include "core/StaticReset.hpp"
+#include "root/StaticReset.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "tests/support/BossFixture.hpp"
 #include "weapons/ThrowingBladeForEnemies.hpp"
-#include "weapons/ThrowingBladeForEnemiesData.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {

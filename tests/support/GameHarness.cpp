@@ -9,7 +9,7 @@
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
-#include "core/StaticReset.hpp"
+#include "root/StaticReset.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameWorld.hpp"
+#include "root/GameWorld.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Vec2.hpp"
 

@@ -25,7 +25,7 @@
 #include "tests/support/GameHarness.hpp"
 #include "weapons/WeaponAbility.hpp"
 #include "weapons/ThrowingBladeForEnemies.hpp"
-#include "weapons/ThrowingBladeForEnemiesData.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 
 namespace {
 

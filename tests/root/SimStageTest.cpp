@@ -10,7 +10,7 @@
 #include "core/GM.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
-#include "core/SimStage.hpp"
+#include "root/SimStage.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "tests/support/GameHarness.hpp"

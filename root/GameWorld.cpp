@@ -1,9 +1,9 @@
-#include "core/GameWorld.hpp"
+#include "root/GameWorld.hpp"
 
 #include <thread>
 
 #include "characters/FighterContent.hpp"
-#include "core/MainScene.hpp"
+#include "root/MainScene.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/PlatformSettings.hpp"
 #include "engine/render/SortingLayers.hpp"

@@ -1,4 +1,4 @@
-#include "core/MainScene.hpp"
+#include "root/MainScene.hpp"
 
 #include <array>
 
@@ -8,7 +8,7 @@
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
-#include "core/GameWorld.hpp"
+#include "root/GameWorld.hpp"
 #include "core/DeadScreenForHiddenBoss.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"

@@ -1,4 +1,4 @@
-#include "core/StaticReset.hpp"
+#include "root/StaticReset.hpp"
 
 #include "characters/AnimClips.hpp"
 #include "core/GM.hpp"

@@ -1,4 +1,4 @@
-#include "core/SimStats.hpp"
+#include "root/SimStats.hpp"
 
 #include "characters/Player.hpp"
 #include "core/Consts.hpp"

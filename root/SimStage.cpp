@@ -1,4 +1,4 @@
-#include "core/SimStage.hpp"
+#include "root/SimStage.hpp"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "core/GameWorld.hpp"
+#include "root/GameWorld.hpp"
 
 #include <gtest/gtest.h>
 
