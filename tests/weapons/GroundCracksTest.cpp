@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SimStage.hpp"
+#include "root/SimStage.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
