@@ -5,7 +5,7 @@
 
 #include "core/Consts.hpp"
 #include "core/Generator.hpp"
-#include "core/SimStage.hpp"
+#include "root/SimStage.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/ParticleSystem.hpp"
