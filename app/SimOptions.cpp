@@ -20,8 +20,7 @@ bool ParseU64(const std::string& s, uint64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
-bool EndsWithPng(const std::string& path) {
-    constexpr std::string_view kExt = ".png";
+bool EndsWith(const std::string& path, std::string_view kExt) {
     // "x/.png" is a hidden file with no name, not a picture name.
     if (path.size() <= kExt.size() || path[path.size() - kExt.size() - 1] == '/') return false;
     return path.compare(path.size() - kExt.size(), kExt.size(), kExt) == 0;
@@ -64,7 +63,7 @@ bool ParseSpawn(const std::string& s, SimSpawn& out) {
 
 const char* SimUsage() {
     return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot] [--weapon ID]\n"
-           "                  [--png FILE.png --at SECONDS] [--spawn KIND:DX:Y[:V,V,...]]...\n"
+           "                  [--png FILE.png --at SECONDS] [--wav FILE.wav] [--spawn KIND:DX:Y[:V,V,...]]...\n"
            "  --stage title[:G] | area:N[:hard] | hidden:N | boss:N | battleship | machines | groundcracks | bombdrone | tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  hidden:N is a hidden boss stage: 100 to 103 the equipment bosses, 104 to 110 the seven gem bosses,\n"
@@ -83,6 +82,7 @@ const char* SimUsage() {
            "  10000000) and --at (within the run) count from there, the wall time from the start of the process\n"
            "  --size WxH  the screen is W x H pixels (320 to 7680 by 240 to 4320; default 1280x720), as in a\n"
            "              window of that size: the frame --png saves has it\n"
+           "  --wav  writes the run's sound, mixed as the desktop mixes it, as 16-bit stereo at 48 kHz\n"
            "  --help, -h  this text\n";
 }
 
@@ -165,9 +165,15 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             o.bot = true;
         } else if (a == "--watch") {
             o.watch = true;
+        } else if (a == "--wav") {
+            if (!value(o.wav)) return std::nullopt;
+            if (!EndsWith(o.wav, ".wav")) {
+                error = "--wav takes a file name ending in .wav, not '" + o.wav + "'";
+                return std::nullopt;
+            }
         } else if (a == "--png") {
             if (!value(o.png)) return std::nullopt;
-            if (!EndsWithPng(o.png)) {
+            if (!EndsWith(o.png, ".png")) {
                 error = "--png takes a file name ending in .png, not '" + o.png + "'";
                 return std::nullopt;
             }

@@ -42,6 +42,8 @@ struct SimOptions {
     double pngAt = 0.0;
     /// --size: the screen in pixels, as a window of that size gives it (the frame --png saves).
     int screenWidth = 1280, screenHeight = 720;
+    /// --wav: where the run's mixed sound goes (empty: nowhere).
+    std::string wav;
     /// In the order given.
     std::vector<SimSpawn> spawns;
     /// --help or -h: print the usage and run nothing.

@@ -19,6 +19,7 @@
 #include "app/SimBot.hpp"
 #include "app/SimOptions.hpp"
 #include "app/SimWatch.hpp"
+#include "app/SimWav.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -30,6 +31,7 @@
 #include "core/HiddenLevelController.hpp"
 #include "root/SimStats.hpp"
 #include "enemies/Enemy500.hpp"
+#include "engine/audio/headless/HeadlessAudioBackend.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
@@ -121,6 +123,12 @@ int main(int argc, char** argv) {
         return RunWithFrames(argv);
 #endif
     }
+    if (!options->wav.empty()) {
+        if (std::string why = UnwritableReason(options->wav); !why.empty()) {
+            std::fprintf(stderr, "figgan-sim: cannot write %s: %s\n", options->wav.c_str(), why.c_str());
+            return 1;
+        }
+    }
     if (std::string missing = engine::Paths::CheckContentDir(); !missing.empty()) {
         std::fprintf(stderr, "figgan-sim: %s\n", missing.c_str());
         return 1;
@@ -139,12 +147,33 @@ int main(int argc, char** argv) {
     game::GameWorld world({.seed = options->seed, .headless = true});
     engine::HeadlessDriver driver(world.loop());
     engine::Input::Push({engine::InputEvent::Kind::Resize, {}, options->screenWidth, options->screenHeight});
+    // The sound is mixed frame by frame, as a device would take it; the start-up's is mixed and
+    // left out, so that the file holds the run's --seconds.
+    engine::HeadlessAudioBackend* mixer = options->wav.empty() ? nullptr : world.audio().headless();
+    SimWav wav;
+    std::vector<float> mixed;
+    const int mixRate = mixer ? mixer->sampleRate() : 0;
+    const int mixFrames = static_cast<int>(std::lround(engine::HeadlessDriver::kFrameSeconds * mixRate));
+    auto mix = [&](bool keep) {
+        if (!mixer) return;
+        mixed.resize(static_cast<size_t>(2 * mixFrames));
+        mixer->Render(mixed.data(), mixFrames);
+        if (keep) wav.Write(mixed.data(), mixFrames);
+    };
+    if (mixer) {
+        std::string wavError;
+        if (!wav.Open(options->wav, mixRate, wavError)) {
+            std::fprintf(stderr, "figgan-sim: %s\n", wavError.c_str());
+            return 1;
+        }
+    }
     for (long long f = 0; !(GM::instance && GM::instance->isStartupDone); ++f) {
         if (f == kStartupFrameLimit) {
             std::fprintf(stderr, "figgan-sim: the start-up did not reach the title demo\n");
             return 1;
         }
         driver.RunFrames(1);
+        mix(false);
     }
     // The camera takes the screen's size when a frame is drawn; the run draws only at --at.
     if (engine::Camera* cam = engine::Camera::main()) cam->SetPixelSize(options->screenWidth, options->screenHeight);
@@ -181,13 +210,14 @@ int main(int argc, char** argv) {
     double bossDownAt = -1.0;
     const int gemsAtStart = FileManager::GetInt(Consts::File::PlayerGem);
     auto run = [&](long long n) {
-        if (!bot && !watchUnlocks && !watch) {
+        if (!bot && !watchUnlocks && !watch && !mixer) {
             driver.RunFrames(n);
             return;
         }
         for (long long f = 0; f < n; ++f) {
             if (bot) bot->BeforeFrame();
             driver.RunFrames(1);
+            mix(true);
             if (watch) watch->AfterFrame();
             if (watchUnlocks && !won && unlocks() != unlocksAtStart) {
                 won = unlocks();
@@ -212,6 +242,13 @@ int main(int argc, char** argv) {
         run(frames - at);
     } else {
         run(frames);
+    }
+    if (mixer) {
+        std::string wavError;
+        if (!wav.Close(wavError)) {
+            std::fprintf(stderr, "figgan-sim: %s\n", wavError.c_str());
+            return 1;
+        }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 

@@ -115,7 +115,7 @@ engine::Routine Enemy101::HiddenStageDeath(engine::Vec2 forceVel) {
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     Play(Anim::idle[0], 1.0f);
     AttackZoneColOn(false, "BoxCol");
-    if (Audio::instance) Audio::instance->PlayVoiceSFX("MonsterDie");
+    if (Audio::instance) Audio::instance->PlayVoiceSFX("MonsterDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     HiddenDeathEnds(forceVel);
 }

@@ -162,7 +162,7 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
     if (Enemy* row = Row()) row->hp = hp;
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
     if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (ComboText::instance) ComboText::instance->AddCombo();
     if (GM::instance) {
         GM::instance->SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);

@@ -96,7 +96,7 @@ void Player::Damaged(AttackInfo& attackInfo) {
     if (onArmor) Spawn(Consts::Obj::MetalFragmentParticle, centre);
 
     if (at) at->Play("Figgan_Damaged", -1, 0.0f);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (gm) gm->SpawnDamageText(transform()->position().xy(), attPowAndDefenceHpList[0], 0, -1);
 
     if (hp <= 0.0f) {

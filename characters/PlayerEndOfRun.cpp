@@ -103,7 +103,7 @@ engine::Routine Player::IE_DeActive(bool demo) {
         if (gm) gm->SlowMotion(0.02f, slowOff != 0 ? 1.0f : 3.0f, true);
         while (cam && cam->CO_ZoomInAndOutForCharacterDie.IsRunning()) co_await engine::NextFrame{};
         if (cam) cam->Shake(0.2f, 0.4f);
-        if (Audio::instance) Audio::instance->PlayVoiceSFX("PlayerDie");
+        if (Audio::instance) Audio::instance->PlayVoiceSFX("PlayerDie", transform()->position().xy());
     }
     // A dead fighter is never the active player, in whatever stage it fell.
     RealTimeData::playerIsActive = false;

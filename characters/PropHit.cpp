@@ -45,6 +45,6 @@ void PropHit::Feedback(engine::Vec2 at, const AttackInfo& attack) {
             GM::instance->SlowMotion(0.02f, attack.basicHitSlowMotionTime + static_cast<float>(attack.power) * 0.00002f,
                                      m.x > -2.0f && m.y > -2.0f);
     }
-    if (Audio::instance) Audio::instance->HitSound(attack.kindOfWeapon);
+    if (Audio::instance) Audio::instance->HitSound(attack.kindOfWeapon, at);
     if (GM::instance) GM::instance->SpawnDamageText(at, static_cast<float>(attack.power), 1, -1);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/None.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 
 namespace {
 
@@ -330,10 +331,12 @@ void TriggerForAnim::GetTagetPos() {
 }
 
 void TriggerForAnim::PlaySound(int num) {
-    // The source's own pitch and position stay as they are, unlike PlaySFX.
+    // The source's own pitch and start time stay as they are, unlike PlaySFX; it sounds where
+    // the fighter stands.
     Audio* audio = Audio::instance;
-    if (!audio || num < 0 || static_cast<size_t>(num) >= audio->sfx.size()) return;
-    if (engine::AudioSource* s = audio->sfx[static_cast<size_t>(num)]) s->Play();
+    if (!audio) return;
+    const engine::Transform* at = TF_Parent ? TF_Parent : transform();
+    audio->PlaySourceAsItStands(num, at->position().xy());
 }
 
 void TriggerForAnim::ShowCustomEffect(int kind) {

@@ -183,7 +183,7 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
     if (row) row->hp = hp;
 
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (Player::instance) {
         engine::Vec3 s = tf->localScale();
         bool left = tf->position().x > Player::instance->transform()->position().x;

@@ -31,8 +31,8 @@ void AddScore(int num) {
     if (ComboText::instance) ComboText::instance->AddScore(num);
 }
 
-void Voice(const char* kind) {
-    if (Audio::instance) Audio::instance->PlayVoiceSFX(kind);
+void Voice(const char* kind, engine::Vec2 at) {
+    if (Audio::instance) Audio::instance->PlayVoiceSFX(kind, at);
 }
 
 size_t BeadSpriteCount() {
@@ -65,7 +65,7 @@ engine::Routine TypeOfEnemy::IE_Die_01(engine::Vec2 forceVel, int dropType) {
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepTwoCommon(dropType);
     AddScore(AllAreasInfo::areaNumber * 100);
-    Voice("CommonEnemyDie");
+    Voice("CommonEnemyDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepThreeCommon(forceVel);
     // Whatever the hand still holds falls with the body, the heal generator as well as the
@@ -81,7 +81,7 @@ engine::Routine TypeOfEnemy::IE_Die_50(engine::Vec2 forceVel, int dropType) {
     AddScore(AllAreasInfo::areaNumber * 1000);
     SpawnGem();
     SpawnBead();
-    Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie");
+    Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepThreeCommon(forceVel);
     if (Player::instance) {
@@ -99,7 +99,7 @@ engine::Routine TypeOfEnemy::IE_Die_100(engine::Vec2 forceVel, int dropType) {
     DieStepOneOff(false);
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepTwoCommon(dropType);
-    Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie");
+    Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepThreeCommon(forceVel);
     CO_DeActive = StartCoroutine(IE_DeActive(3));
@@ -112,7 +112,7 @@ engine::Routine TypeOfEnemy::IE_Die_104(engine::Vec2 forceVel, int dropType) {
     DieStepOneOff(false);
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepTwoCommon(dropType);
-    Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie");
+    Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     FileManager::SetInt(Consts::File::CurrentGemCountForGemBoss, FileManager::GetInt(Consts::File::PlayerGem) + 5);
     if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->Show("GetRewardGemsForGemBoss");
@@ -126,7 +126,7 @@ engine::Routine TypeOfEnemy::IE_Die_500(engine::Vec2 forceVel, int dropType) {
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepTwoCommon(dropType);
     if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->AddSurvivorCount(-1);
-    Voice("BossDie");
+    Voice("BossDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepThreeCommon(forceVel);
     CO_DeActive = StartCoroutine(IE_DeActive(30));

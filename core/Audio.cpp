@@ -1,13 +1,16 @@
 #include "core/Audio.hpp"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/Cam.hpp"
 #include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/SoundLibrary.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -88,15 +91,33 @@ Audio* Audio::Build(engine::Scene& scene, const engine::SoundLibrary* sounds) {
     return audio;
 }
 
-void Audio::PlaySFX(int soundNumber, float pitchLow, float pitchHigh, float startTime) {
+float Audio::PanFor(float x) {
+    const Cam* cam = Cam::instance;
+    if (!cam || !cam->cam) return 0.0f;
+    const engine::Camera& c = *cam->cam;
+    const float halfWidth = c.orthographicSize * c.aspect();
+    if (!(halfWidth > 0.0f)) return 0.0f;
+    const float pan = (x - c.transform()->position().x) / halfWidth * kPanAtViewEdge;
+    return std::clamp(pan, -kPanAtViewEdge, kPanAtViewEdge);
+}
+
+void Audio::PlaySFX(int soundNumber, float pitchLow, float pitchHigh, float startTime, std::optional<engine::Vec2> at) {
     if (!InTable(soundNumber, sfx)) return;
     engine::AudioSource* s = sfx[static_cast<size_t>(soundNumber)];
     s->SetTime(startTime);
     s->pitch = engine::Random::RangeFloat(pitchLow, pitchHigh);
+    s->panStereo = at ? PanFor(at->x) : 0.0f;
     s->Play();
 }
 
-void Audio::HitSound(int kindOfWeapon) {
+void Audio::PlaySourceAsItStands(int soundNumber, std::optional<engine::Vec2> at) {
+    if (!InTable(soundNumber, sfx)) return;
+    engine::AudioSource* s = sfx[static_cast<size_t>(soundNumber)];
+    s->panStereo = at ? PanFor(at->x) : 0.0f;
+    s->Play();
+}
+
+void Audio::HitSound(int kindOfWeapon, std::optional<engine::Vec2> at) {
     switch (kindOfWeapon) {
         case 0:
         case 4: rnd = engine::Random::RangeInt(Consts::Sfx::Attack1, Consts::Sfx::Attack5 + 1); break;
@@ -108,26 +129,26 @@ void Audio::HitSound(int kindOfWeapon) {
         case 5: rnd = Consts::Sfx::ArrowHit1; break;
         default: break;
     }
-    PlaySFX(rnd, 0.9f, 1.0f, 0.0f);
+    PlaySFX(rnd, 0.9f, 1.0f, 0.0f, at);
 }
 
-void Audio::PlayDropingWeaponSFX(int kindOfWeapon) {
+void Audio::PlayDropingWeaponSFX(int kindOfWeapon, std::optional<engine::Vec2> at) {
     static constexpr std::pair<float, float> kPitch[] = {{0.9f, 1.0f},   {0.9f, 1.0f}, {0.7f, 0.8f},
                                                          {0.8f, 0.9f},   {0.6f, 0.7f}, {1.0f, 1.1f},
                                                          {0.85f, 0.95f}, {0.65f, 0.75f}};
     if (kindOfWeapon < 0 || kindOfWeapon > 7) return;
     const auto& [lo, hi] = kPitch[kindOfWeapon];
-    PlaySFX(Consts::Sfx::WeaponClang, lo, hi, 0.0f);
+    PlaySFX(Consts::Sfx::WeaponClang, lo, hi, 0.0f, at);
 }
 
-void Audio::PlayVoiceSFX(const std::string& kind) {
+void Audio::PlayVoiceSFX(const std::string& kind, std::optional<engine::Vec2> at) {
     if (FileManager::GetInt("noVoice") == 1) return;
     int n = -1;
     if (kind == "PlayerDie") n = Consts::Sfx::PlayerDie;
     else if (kind == "CommonEnemyDie") n = engine::Random::RangeInt(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1);
     else if (kind == "BossDie") n = engine::Random::RangeInt(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1);
     else if (kind == "MonsterDie") n = Consts::Sfx::monsterDie1;
-    if (InTable(n, sfx)) sfx[static_cast<size_t>(n)]->Play();
+    PlaySourceAsItStands(n, at);
 }
 
 void Audio::MusicControl(bool playOn, int numberOfMusic) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Consts.hpp"
+#include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 
@@ -38,13 +40,23 @@ public:
     void Awake() override;
 
     /// Plays effect soundNumber from startTime seconds at a pitch drawn from [pitchLow, pitchHigh],
-    /// restarting it when it plays. Numbers outside the table play nothing.
-    void PlaySFX(int soundNumber, float pitchLow, float pitchHigh, float startTime);
+    /// restarting it when it plays. Numbers outside the table play nothing. A world sound passes
+    /// where it happens (at), which places it between the speakers by the camera's view;
+    /// without one it sounds in the middle.
+    void PlaySFX(int soundNumber, float pitchLow, float pitchHigh, float startTime,
+                 std::optional<engine::Vec2> at = std::nullopt);
+    /// Effect soundNumber with its pitch and start time as they stand (animation events).
+    void PlaySourceAsItStands(int soundNumber, std::optional<engine::Vec2> at = std::nullopt);
     /// The hit sound of a weapon kind; other kinds repeat the last one.
-    void HitSound(int kindOfWeapon);
-    void PlayDropingWeaponSFX(int kindOfWeapon);
+    void HitSound(int kindOfWeapon, std::optional<engine::Vec2> at = std::nullopt);
+    void PlayDropingWeaponSFX(int kindOfWeapon, std::optional<engine::Vec2> at = std::nullopt);
     /// "PlayerDie", "CommonEnemyDie", "BossDie" or "MonsterDie"; silent while "noVoice" is 1.
-    void PlayVoiceSFX(const std::string& kind);
+    void PlayVoiceSFX(const std::string& kind, std::optional<engine::Vec2> at = std::nullopt);
+
+    /// Where a sound at world x sits between the speakers, -1..1: the edges of the camera's view
+    /// come at ±kPanAtViewEdge, farther sounds no farther out. 0 without a camera.
+    static float PanFor(float x);
+    static constexpr float kPanAtViewEdge = 0.8f;
     /// Stops the music and ambience; playOn starts track numberOfMusic (track 0 once the run
     /// scores). The ambience plays while the stored "MusicVol" is "off".
     void MusicControl(bool playOn, int numberOfMusic);

@@ -131,7 +131,7 @@ bool AreaBoss::BlastAndShield(const AttackInfo& attackInfo) {
 void AreaBoss::ShowLandedHit(const AttackInfo& attackInfo, int power, bool sound) {
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
     if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
-    if (Audio::instance && sound) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (Audio::instance && sound) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
     HitSlowMotion(attackInfo, 0.0002f, power);
 }

@@ -114,7 +114,7 @@ void Enemy500::Damaged(AttackInfo& attackInfo) {
     if (onArmor) Spawn(Consts::Obj::MetalFragmentParticle, centre);
 
     Play("Figgan_Damaged", 0.0f);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), attPowAndDefenceHpList[0], 1, -1);
 
     if (hp <= 0.0f) {

@@ -123,7 +123,7 @@ void Enemy64::Damaged(AttackInfo& attackInfo) {
     if (Enemy* row = Row()) row->hp = hp;
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
     if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
     HitSlowMotion(attackInfo, 0.0002f, power);
     if (hp > 0.0f) {

@@ -115,7 +115,7 @@ void Enemy9::Damaged(AttackInfo& attackInfo) {
     hp -= power;
     if (Enemy* row = Row()) row->hp = hp;
     if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon);
+    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (Player::instance) FaceLeft(tf->position().x > Player::instance->transform()->position().x);
     if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), power, 1, -1);
     if (hp <= 0.0f) {

@@ -47,8 +47,8 @@ void MechHit::TakePower(TypeOfEnemy& e, const AttackInfo& attackInfo) {
 
 void MechHit::Feedback(TypeOfEnemy& e, const AttackInfo& attackInfo, float volume, float pitch, float slowMotion) {
     if (Audio::instance) {
-        Audio::instance->HitSound(attackInfo.kindOfWeapon);
-        Audio::instance->PlaySFX(Consts::Sfx::MechBroken4, volume, pitch, 0.0f);
+        Audio::instance->HitSound(attackInfo.kindOfWeapon, e.transform()->position().xy());
+        Audio::instance->PlaySFX(Consts::Sfx::MechBroken4, volume, pitch, 0.0f, e.transform()->position().xy());
     }
     if (ComboText::instance) ComboText::instance->AddCombo();
     if (GM::instance) {

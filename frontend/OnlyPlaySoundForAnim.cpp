@@ -1,7 +1,8 @@
 #include "frontend/OnlyPlaySoundForAnim.hpp"
 
 #include "core/Audio.hpp"
-#include "engine/audio/AudioSource.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 
 const engine::AnimEventTable& OnlyPlaySoundForAnim::animEventTable() const {
     static const auto table = engine::AnimEventTable::Of<OnlyPlaySoundForAnim>({
@@ -12,5 +13,5 @@ const engine::AnimEventTable& OnlyPlaySoundForAnim::animEventTable() const {
 
 void OnlyPlaySoundForAnim::PlaySound(int num) {
     if (!Audio::instance || num < 0 || static_cast<size_t>(num) >= Audio::instance->sfx.size()) return;
-    Audio::instance->sfx[static_cast<size_t>(num)]->Play();
+    Audio::instance->PlaySourceAsItStands(num, gameObject()->transform()->position().xy());
 }

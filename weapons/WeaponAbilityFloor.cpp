@@ -119,6 +119,6 @@ engine::Routine WeaponAbility::IE_TrailWidth() {
 void WeaponAbility::OnCollisionEnter2D(const engine::Collision2D& c) {
     float own = rb ? rb->velocity().y : 0.0f;
     if (c.relativeVelocity.y + own > kLandingSpeed && Audio::instance) {
-        Audio::instance->PlayDropingWeaponSFX(kindOfWeapon);
+        Audio::instance->PlayDropingWeaponSFX(kindOfWeapon, transform()->position().xy());
     }
 }

@@ -9,7 +9,7 @@ struct AudioClip;
 struct AudioCommand {
     enum class Kind : uint8_t {
         Start,   ///< a new voice: clip from position, with pitch, gain and loop
-        Update,  ///< pitch, gain and loop of a playing voice
+        Update,  ///< pitch, gain, loop and pan of a playing voice
         Stop,
         StopAll,
     };
@@ -23,6 +23,8 @@ struct AudioCommand {
     /// Linear, with the source's volume, mute and mixer groups folded in.
     float gain = 1.0f;
     bool loop = false;
+    /// -1 hard left .. 1 hard right; 0 plays alike on both sides.
+    float pan = 0.0f;
 };
 
 }  // namespace engine

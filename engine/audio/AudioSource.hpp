@@ -25,6 +25,8 @@ public:
     /// Playback rate by resampling, 0..4: 2 plays in half the time an octave up.
     float pitch = 1.0f;
     bool loop = false;
+    /// Where it sounds: -1 left .. 1 right, 0 in the middle.
+    float panStereo = 0.0f;
     /// Keeps playing, silently.
     bool mute = false;
     /// Null plays at full volume, outside any mixer.
@@ -56,6 +58,7 @@ private:
         bool fresh = true;  // started this frame: sent, not yet advanced
         float sentPitch = -1.0f;
         float sentGain = -1.0f;
+        float sentPan = 0.0f;
         bool sentLoop = false;
     };
 

@@ -58,17 +58,18 @@ void AudioSystem::Remove(AudioSource* s) {
 }
 
 template <typename V>
-bool AudioSystem::Step(V& v, float gain, float pitch, bool loop, float realDt) {
+bool AudioSystem::Step(V& v, float gain, float pitch, float pan, bool loop, float realDt) {
     const AudioClip& clip = *v.clip;
     if (v.fresh) {
         // A sound started this frame begins at its start position now and moves from the next frame.
         // Its samples are made here, on the first play, never on the device's thread; without a
         // device only a render of the headless mixer needs them, and makes them then.
         if (hasDevice()) clip.samples();
-        Queue({AudioCommand::Kind::Start, v.id, &clip, v.position, pitch, gain, loop});
+        Queue({AudioCommand::Kind::Start, v.id, &clip, v.position, pitch, gain, loop, pan});
         v.fresh = false;
         v.sentPitch = pitch;
         v.sentGain = gain;
+        v.sentPan = pan;
         v.sentLoop = loop;
         return true;
     }
@@ -81,10 +82,11 @@ bool AudioSystem::Step(V& v, float gain, float pitch, bool loop, float realDt) {
         }
         v.position = std::fmod(v.position, len);
     }
-    if (pitch != v.sentPitch || gain != v.sentGain || loop != v.sentLoop) {
-        Queue({AudioCommand::Kind::Update, v.id, nullptr, 0.0, pitch, gain, loop});
+    if (pitch != v.sentPitch || gain != v.sentGain || loop != v.sentLoop || pan != v.sentPan) {
+        Queue({AudioCommand::Kind::Update, v.id, nullptr, 0.0, pitch, gain, loop, pan});
         v.sentPitch = pitch;
         v.sentGain = gain;
+        v.sentPan = pan;
         v.sentLoop = loop;
     }
     return true;
@@ -96,13 +98,14 @@ void AudioSystem::Animate(float /*dt*/, float realDt) {
         float group = s->outputAudioMixerGroup ? s->outputAudioMixerGroup->EffectiveGain() : 1.0f;
         float gain = s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f) * group;
         float pitch = std::clamp(s->pitch, 0.0f, kMaxPitch);
-        if (s->playing_ && !Step(s->main_, gain, pitch, s->loop, realDt)) {
+        float pan = std::clamp(s->panStereo, -1.0f, 1.0f);
+        if (s->playing_ && !Step(s->main_, gain, pitch, pan, s->loop, realDt)) {
             s->playing_ = false;
             s->main_.position = 0.0;
         }
         auto& shots = s->oneShots_;
         shots.erase(std::remove_if(shots.begin(), shots.end(),
-                                   [&](AudioSource::Voice& v) { return !Step(v, gain * v.volumeScale, pitch, false, realDt); }),
+                                   [&](AudioSource::Voice& v) { return !Step(v, gain * v.volumeScale, pitch, pan, false, realDt); }),
                     shots.end());
     }
     if (!pending_.empty()) {

@@ -42,7 +42,7 @@ public:
 
 private:
     template <typename V>
-    bool Step(V& voice, float gain, float pitch, bool loop, float realDt);
+    bool Step(V& voice, float gain, float pitch, float pan, bool loop, float realDt);
 
     std::unique_ptr<AudioBackend> backend_;
     HeadlessAudioBackend* headless_ = nullptr;

@@ -36,7 +36,8 @@ void VoiceMixer::Apply(const AudioCommand& c) {
                 if (it == voices_.end()) return;  // every voice busy: the newest sound is dropped
                 v = &*it;
             }
-            *v = Voice{c.voice, c.clip, start, StepFor(c.clip, c.pitch), c.gain, c.gain, c.loop, true};
+            const float pan = std::clamp(c.pan, -1.0f, 1.0f);
+            *v = Voice{c.voice, c.clip, start, StepFor(c.clip, c.pitch), c.gain, c.gain, pan, pan, c.loop, true};
             // A start jumps straight to its gain; only later changes ramp.
             break;
         }
@@ -44,6 +45,7 @@ void VoiceMixer::Apply(const AudioCommand& c) {
             if (Voice* v = Find(c.voice)) {
                 v->step = StepFor(v->clip, c.pitch);
                 v->targetGain = c.gain;
+                v->targetPan = std::clamp(c.pan, -1.0f, 1.0f);
                 v->loop = c.loop;
             }
             break;
@@ -60,6 +62,13 @@ int VoiceMixer::activeVoices() const {
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
 }
 
+void VoiceMixer::PanGains(float pan, float& left, float& right) {
+    constexpr float kQuarter = 1.5707963f;
+    const float p = std::clamp(pan, -1.0f, 1.0f);
+    left = p <= 0.0f ? 1.0f : std::cos(p * kQuarter);
+    right = p >= 0.0f ? 1.0f : std::cos(-p * kQuarter);
+}
+
 void VoiceMixer::Render(float* stereo, int frames) {
     std::fill(stereo, stereo + 2 * frames, 0.0f);
     if (frames <= 0) return;
@@ -72,18 +81,24 @@ void VoiceMixer::Render(float* stereo, int frames) {
         const double len = static_cast<double>(n);
         double pos = v.position;
         const double step = v.step;
-        float gain = v.gain;
-        const float dg = (v.targetGain - v.gain) * invFrames;
+        float l0, r0, l1, r1;
+        PanGains(v.pan, l0, r0);
+        PanGains(v.targetPan, l1, r1);
+        // The two sides' gains ramp from where the last block left them to the new ones.
+        float gl = v.gain * l0, gr = v.gain * r0;
+        const float dl = (v.targetGain * l1 - gl) * invFrames;
+        const float dr = (v.targetGain * r1 - gr) * invFrames;
         int i = 0;
         for (; i < frames; ++i) {
             size_t k = static_cast<size_t>(pos);
             float frac = static_cast<float>(pos - static_cast<double>(k));
             float a = data[k];
             float b = k + 1 < n ? data[k + 1] : (v.loop ? data[0] : 0.0f);
-            float s = (a + (b - a) * frac) * gain;
-            stereo[2 * i] += s;
-            stereo[2 * i + 1] += s;
-            gain += dg;
+            const float s = a + (b - a) * frac;
+            stereo[2 * i] += s * gl;
+            stereo[2 * i + 1] += s * gr;
+            gl += dl;
+            gr += dr;
             pos += step;
             if (pos >= len) {
                 if (!v.loop) {
@@ -95,8 +110,9 @@ void VoiceMixer::Render(float* stereo, int frames) {
         }
         v.position = pos;
         v.gain = v.targetGain;
+        v.pan = v.targetPan;
     }
-    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+    limiter_.Process(stereo, frames);
 }
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "engine/audio/AudioCommand.hpp"
+#include "engine/audio/Limiter.hpp"
 
 namespace engine {
 
-/// Mixes voices into interleaved stereo: linear-interpolation resampling for pitch, gain
-/// changes ramped over a block so that they do not click. Allocates nothing after construction,
+/// Mixes voices into interleaved stereo: linear-interpolation resampling for pitch, each voice
+/// placed by its pan, gain and pan changes ramped over a block so that they do not click, and the
+/// sum through the master bus's Limiter. Allocates nothing after construction,
 /// so it may run on the audio thread; not thread-safe by itself (the backend serialises).
 class VoiceMixer final {
 public:
@@ -17,8 +19,13 @@ public:
     explicit VoiceMixer(int outputRate = 48000) : outputRate_(outputRate) {}
 
     void Apply(const AudioCommand& c);
-    /// Overwrites frames stereo frames (2 x frames floats), clamped to -1..1.
+    /// Overwrites frames stereo frames (2 x frames floats), every sample within the limiter's
+    /// ceiling.
     void Render(float* stereo, int frames);
+
+    /// The gains of the left and right side for a pan: both 1 in the middle, the far side
+    /// falling to 0 at the edge along a quarter sine (so a half pan is not half as loud).
+    static void PanGains(float pan, float& left, float& right);
 
     int activeVoices() const;
     int outputRate() const { return outputRate_; }
@@ -31,6 +38,8 @@ private:
         double step = 1.0;      // clip samples per output sample
         float gain = 0.0f;      // where the last block ended
         float targetGain = 0.0f;
+        float pan = 0.0f;
+        float targetPan = 0.0f;
         bool loop = false;
         bool active = false;
     };
@@ -39,6 +48,7 @@ private:
 
     int outputRate_;
     std::array<Voice, kMaxVoices> voices_{};
+    Limiter limiter_{outputRate_};
 };
 
 }  // namespace engine

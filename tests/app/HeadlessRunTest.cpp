@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -373,6 +375,59 @@ TEST(HeadlessRun, SimOptionErrorsExitWithOneClearLine) {
         EXPECT_EQ(r.out.find("simulated"), std::string::npos) << r.out;
     }
     fs::remove_all(dir);
+}
+
+namespace {
+std::string HashOf(const std::string& out) {
+    size_t at = out.find("hash ");
+    return at == std::string::npos ? "" : out.substr(at + 5, 16);
+}
+uint32_t Le(const std::string& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+    return v;
+}
+}  // namespace
+
+TEST(HeadlessRun, SimWritesTheMixedSoundWithoutChangingTheRun) {
+    namespace fs = std::filesystem;
+    char tmpl[] = "/tmp/figgan-wav-XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    const fs::path wav = fs::path(tmpl) / "run.wav";
+    const std::string run = "--stage area:1 --bot --seconds 6 --seed 3";
+    SimRun with = RunSim(run + " --wav " + wav.string());
+    SimRun without = RunSim(run);
+    ASSERT_EQ(with.exitCode, 0) << with.out;
+    ASSERT_FALSE(HashOf(with.out).empty()) << with.out;
+    EXPECT_EQ(HashOf(with.out), HashOf(without.out)) << "listening does not change the run";
+    std::ifstream in(wav, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(b.size(), 44u);
+    EXPECT_EQ(b.substr(0, 4), "RIFF");
+    EXPECT_EQ(b.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(Le(b, 20, 2), 1u) << "PCM";
+    EXPECT_EQ(Le(b, 22, 2), 2u) << "stereo";
+    EXPECT_EQ(Le(b, 24, 4), 48000u);
+    EXPECT_EQ(Le(b, 34, 2), 16u);
+    EXPECT_EQ(b.substr(36, 4), "data");
+    const uint32_t data = Le(b, 40, 4);
+    EXPECT_EQ(data, 6u * 48000u * 4u) << "the run's seconds, without the start-up";
+    ASSERT_EQ(b.size(), 44u + data);
+    int loud = 0, full = 0;
+    for (size_t i = 44; i + 1 < b.size(); i += 2) {
+        const int s = static_cast<int16_t>(Le(b, i, 2));
+        loud += std::abs(s) > 3000;
+        full += std::abs(s) >= 32767;
+    }
+    EXPECT_GT(loud, 1000) << "the fight is heard";
+    EXPECT_EQ(full, 0);
+    SimRun bad = RunSim("--seconds 1 --wav " + (fs::path(tmpl) / "run.mp3").string());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.out.find("--wav takes a file name ending in .wav"), std::string::npos) << bad.out;
+    SimRun nowhere = RunSim("--seconds 1 --wav /no/such/folder/x.wav");
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_NE(nowhere.out.find("cannot write"), std::string::npos) << nowhere.out;
+    fs::remove_all(tmpl);
 }
 
 TEST(HeadlessRun, SimSavesTheFrameItWasAskedFor) {

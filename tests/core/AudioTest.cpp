@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <set>
 
+#include "core/Cam.hpp"
 #include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/audio/headless/HeadlessAudioBackend.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Transform.hpp"
 #include "tests/support/GameHarness.hpp"
 
 using Sfx = Consts::Sfx;
@@ -269,3 +275,53 @@ TEST_F(AudioTest, ContentLevelsMixWell) {
 }
 
 }  // namespace
+
+namespace {
+// Left and right loudness of the next seconds of what the device would play.
+std::pair<double, double> Listen(GameHarness& h, double seconds) {
+    engine::HeadlessAudioBackend* out = h.world().audio().headless();
+    double l = 0.0, r = 0.0;
+    std::vector<float> block(2 * 960);
+    for (int f = 0; f < static_cast<int>(seconds / 0.02); ++f) {
+        h.StepFrames(1);
+        out->Render(block.data(), 960);
+        for (size_t i = 0; i < block.size(); i += 2) {
+            l += double(block[i]) * block[i];
+            r += double(block[i + 1]) * block[i + 1];
+        }
+    }
+    return {std::sqrt(l), std::sqrt(r)};
+}
+}  // namespace
+
+TEST_F(AudioTest, AWorldSoundIsPlacedByWhereItHappensAndTheRestInTheMiddle) {
+    ASSERT_TRUE(h.RunUntilStartupDone());
+    audio->MusicControl(false, 0);
+    audio->SfxSwitch("on");
+    Listen(h, 0.5);  // what the start-up left playing dies away
+    const float camX = Cam::instance->cam->transform()->position().x;
+    struct Case {
+        std::optional<float> dx;
+        int side;  // -1 louder left, 1 louder right, 0 alike
+    };
+    for (const Case& c : {Case{-20.0f, -1}, Case{20.0f, 1}, Case{0.0f, 0}, Case{std::nullopt, 0}, Case{-500.0f, -1}}) {
+        SCOPED_TRACE(c.dx ? *c.dx : 999.0f);
+        StopAll();
+        std::optional<engine::Vec2> at;
+        if (c.dx) at = engine::Vec2{camX + *c.dx, 1.0f};
+        audio->PlaySFX(Sfx::Explosion1, 1.0f, 1.0f, 0.0f, at);
+        const auto [l, r] = Listen(h, 0.4);
+        ASSERT_GT(l + r, 0.0);
+        const double louderLeft = l / r;
+        switch (c.side) {
+            case -1: EXPECT_GT(louderLeft, 2.0); break;
+            case 1: EXPECT_LT(louderLeft, 0.5); break;
+            default: EXPECT_NEAR(louderLeft, 1.0, 1e-6); break;
+        }
+        EXPECT_GT(std::min(l, r), 0.0) << "never all on one side";
+    }
+    StopAll();
+    audio->PlaySFX(Sfx::Explosion1, 1.0f, 1.0f, 0.0f, engine::Vec2{camX - 12.0f, 1.0f});
+    audio->PlaySFX(Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+    EXPECT_EQ(Src(Sfx::Explosion1).panStereo, 0.0f) << "a sound without a place is not left where the last one was";
+}

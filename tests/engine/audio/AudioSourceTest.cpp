@@ -9,6 +9,7 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/Limiter.hpp"
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/MainLoop.hpp"
@@ -60,12 +61,13 @@ protected:
         }
         return n;
     }
-    // Mixes the next frames of what the device would be playing; left channel.
+    // Mixes the next frames of what the device would be playing; left channel, before the master
+    // bus's headroom.
     std::vector<float> Listen(int frames) {
         std::vector<float> stereo(static_cast<size_t>(frames) * 2);
         audio.headless()->Render(stereo.data(), frames);
         std::vector<float> left;
-        for (int i = 0; i < frames; ++i) left.push_back(stereo[static_cast<size_t>(2 * i)]);
+        for (int i = 0; i < frames; ++i) left.push_back(stereo[static_cast<size_t>(2 * i)] / engine::Limiter::kHeadroom);
         return left;
     }
 
