@@ -221,3 +221,8 @@ void Player::Face(bool right) {
 }
 
 bool Player::FacingRight() const { return tf && tf->localScale().x < 0.0f; }
+
+std::optional<engine::Vec2> Player::SoundAt() {
+    if (!instance) return std::nullopt;
+    return instance->transform()->position().xy();
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ class MechOrb_Blaster;
 /// motion command, which the per-step loop executes at the next physics step.
 class Player final : public Humanoid {
 public:
+    /// Where the player stands, to place its sounds; nothing while there is no player.
+    static std::optional<engine::Vec2> SoundAt();
     static inline Player* instance = nullptr;
 
     /// A target x that means no target.

@@ -20,7 +20,7 @@ namespace {
 constexpr int kSword = 1, kAxe = 2, kSpear = 3, kHammer = 4, kBow = 5, kStaff = 6, kBlade = 7;
 
 void Sound(int n) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, 1.0f, 1.0f, 0.0f);
+    if (Audio::instance) Audio::instance->PlaySFX(n, 1.0f, 1.0f, 0.0f, Player::SoundAt());
 }
 
 void Dust(engine::Vec2 at) {

@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 4> kComboClips = {
     "Figgan_Combo_HammerAttack0"};
 
 void Sound(int n, float low, float high, float start = 0.0f) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, low, high, start);
+    if (Audio::instance) Audio::instance->PlaySFX(n, low, high, start, Player::SoundAt());
 }
 void Effect(int kind, engine::Vec2 at) {
     if (Generator::instance) Generator::instance->SpawnObj(kind, at);

@@ -29,6 +29,9 @@ public:
     static const std::array<const char*, 2> kMusicClips;
     static const std::array<const char*, 1> kAmbienceClips;
     static const std::array<const char*, 5> kUiClips;
+    /// Indices into ui: the tap of a button, and of one that closes or goes back.
+    static constexpr int kUiClick = 0;
+    static constexpr int kUiBack = 4;
     static const std::array<const char*, 3> kLoopClips;
 
     /// The sound object with every source, its clips from sounds (null: sources without clips,

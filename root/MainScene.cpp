@@ -25,6 +25,7 @@
 #include "frontend/Goal.hpp"
 #include "frontend/HowToControl.hpp"
 #include "frontend/HowToPanels.hpp"
+#include "frontend/PlayUISoundEffect.hpp"
 #include "frontend/PauseButtons.hpp"
 #include "frontend/InPlayOverlays.hpp"
 #include "frontend/ComboText.hpp"
@@ -297,6 +298,8 @@ void BuildMainScene(Scene& scene) {
     InPlayOverlays::Build(scene, *gm);
     BuildPopupsAndDeathScreen(scene, *gm);
     BuildServices(scene);
+    // Last: every screen and popup is built by now.
+    PlayUISoundEffect::AttachToEveryButton(scene);
 }
 
 }  // namespace game

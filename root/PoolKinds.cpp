@@ -71,6 +71,7 @@
 #include "frontend/FlyingItemImageForUI.hpp"
 #include "frontend/HUD_OutOfScreenTheTarget.hpp"
 #include "frontend/HUD_TargetingCircle.hpp"
+#include "frontend/OnlyColliderTouched.hpp"
 #include "frontend/SmokeEffectForAdding.hpp"
 #include "modes/BackgroundStone.hpp"
 #include "modes/ExplosionIceParticle.hpp"
@@ -366,6 +367,13 @@ void BuildEnemyClass(GameObject& root, const FighterRig::Options& o, int classNu
     }
 }
 
+// The sound (and dust) of a solid body landing at a speed worth hearing.
+void TouchDown(GameObject& root, const char* kind) {
+    auto* t = root.AddComponent<OnlyColliderTouched>();
+    t->kind = kind;
+    t->relativeVelocity = 3.0f;
+}
+
 PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fighter(), const char* name = nullptr) {
     if (classNumber >= 1000) {
         PoolKind k = Row(kind, name, amount, std::move(look));
@@ -373,6 +381,8 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         k.addBehaviour = [classNumber](GameObject& root) {
             if (classNumber == 1000) root.AddComponent<UnknownBox>();
             if (classNumber == 1010) root.AddComponent<MechHealGenerator>();
+            if (classNumber == 1000) TouchDown(root, "playSfx_UnknownBox");
+            if (classNumber == 1010) TouchDown(root, "playSfx_MechHealGenerator");
             if (classNumber == 1020) root.AddComponent<MechOrb>();
             root.AddComponent<EnemySelecter>();
         };
@@ -452,6 +462,10 @@ std::vector<PoolKind> BuildKinds() {
             d.push_back(static_cast<float>(a.copyIndex));
             s.Init(std::move(d));
         }, 30.0f));
+    k.back().addBehaviour = [add = k.back().addBehaviour](GameObject& root) {
+        add(root);
+        TouchDown(root, "playSfx_ShockStunTrap");
+    };
     k.push_back(Dressed<HUD_TargetingCircle>(24, "HUDtargetCircle", 20, Marker(), &AOI::SCRT_HUDtargetingCircleList, 1,
         [](HUD_TargetingCircle& s, const SpawnCall& a) { s.Init(a.target, a.i(0)); }));
     k.push_back(Bound<ShockStunRing>(25, "ShockStunRing", 20, 1, &AOI::SCRT_ShockStunRing, kCopy, Visual(),

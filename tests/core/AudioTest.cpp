@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Transform.hpp"
 #include "tests/support/GameHarness.hpp"
@@ -298,6 +299,7 @@ TEST_F(AudioTest, AWorldSoundIsPlacedByWhereItHappensAndTheRestInTheMiddle) {
     ASSERT_TRUE(h.RunUntilStartupDone());
     audio->MusicControl(false, 0);
     audio->SfxSwitch("on");
+    engine::Time::timeScale = 0.0f;  // the title demo's fighters hold still and silent
     Listen(h, 0.5);  // what the start-up left playing dies away
     const float camX = Cam::instance->cam->transform()->position().x;
     struct Case {

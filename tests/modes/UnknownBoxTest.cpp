@@ -3,7 +3,9 @@
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
 #include "core/Consts.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Scene.hpp"
@@ -113,4 +115,18 @@ TEST_F(UnknownBoxTest, AWallPutsTheBoxBackAndTurnsItRound) {
     h.StepFrames(2);
     EXPECT_GT(box->tf->position().x, -40.0f);
     EXPECT_GT(box->rb->velocity().x, 0.0f);
+}
+
+TEST_F(UnknownBoxTest, ADroppedBoxLandsWithAClang) {
+    engine::AudioSource& clang = *Audio::instance->sfx[static_cast<size_t>(Consts::Sfx::MetalHit3)];
+    Audio::instance->StopAllSFX();
+    ASSERT_GE(Drop(5.0f, 0.0f), 0);
+    int heardAt = -1;
+    for (int f = 0; f < 100 && heardAt < 0; ++f) {
+        h.StepFrames(1);
+        if (clang.isPlaying()) heardAt = f;
+    }
+    EXPECT_GE(heardAt, 1) << "when it touches down, not when it appears";
+    EXPECT_GE(clang.pitch, 0.9f);
+    EXPECT_LE(clang.pitch, 1.0f);
 }
