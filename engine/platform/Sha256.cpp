@@ -59,6 +59,16 @@ std::array<uint8_t, 32> Sha256(std::string_view bytes) {
 namespace {
 constexpr uint32_t kInitial[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
 
+// HMAC's key block: a key longer than a block is hashed first, a shorter one zero-padded.
+void KeyBlock(std::string_view key, uint8_t k[64]) {
+    if (key.size() > 64) {
+        const auto d = Sha256(key);
+        for (size_t i = 0; i < d.size(); ++i) k[i] = d[i];
+    } else {
+        for (size_t i = 0; i < key.size(); ++i) k[i] = static_cast<uint8_t>(key[i]);
+    }
+}
+
 void Digest(const uint32_t h[8], uint8_t out[32]) {
     for (int j = 0; j < 8; ++j)
         for (int b = 0; b < 4; ++b) out[4 * j + b] = static_cast<uint8_t>(h[j] >> (24 - 8 * b));
@@ -72,12 +82,7 @@ struct HmacKey {
 
     explicit HmacKey(std::string_view key) {
         uint8_t k[64] = {};
-        if (key.size() > 64) {
-            const auto d = Sha256(key);
-            for (size_t i = 0; i < d.size(); ++i) k[i] = d[i];
-        } else {
-            for (size_t i = 0; i < key.size(); ++i) k[i] = static_cast<uint8_t>(key[i]);
-        }
+        KeyBlock(key, k);
         uint8_t pad[64];
         for (int i = 0; i < 8; ++i) inner[i] = outer[i] = kInitial[i];
         for (int i = 0; i < 64; ++i) pad[i] = k[i] ^ 0x36;
@@ -110,12 +115,7 @@ struct HmacKey {
 
 std::array<uint8_t, 32> HmacSha256(std::string_view key, std::string_view message) {
     uint8_t k[64] = {};
-    if (key.size() > 64) {
-        const auto d = Sha256(key);
-        for (size_t i = 0; i < d.size(); ++i) k[i] = d[i];
-    } else {
-        for (size_t i = 0; i < key.size(); ++i) k[i] = static_cast<uint8_t>(key[i]);
-    }
+    KeyBlock(key, k);
     std::string inner(64, '\0'), outer(64, '\0');
     for (int i = 0; i < 64; ++i) {
         inner[i] = static_cast<char>(k[i] ^ 0x36);
