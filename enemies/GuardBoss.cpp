@@ -47,14 +47,6 @@ void GuardBoss::ChangeMotionOfEnemy(int num) {
     ApplySlots();
 }
 
-AreaBoss::Move GuardBoss::Tick() {
-    // The guard state holds its last pose; once the block is over the boss stands again.
-    if (at && at->IsName(Anim::guard[0]) && at->GetCurrentAnimatorStateInfo().normalizedTime >= 1.0f) {
-        Play(Anim::idle[0], 0.0f);
-    }
-    return AreaBoss::Tick();
-}
-
 void GuardBoss::OtherJumpToTheTarget() {
     AreaBoss::OtherJumpToTheTarget();
     LookingTowardsVelocity();

@@ -19,7 +19,6 @@ public:
     void DefenceAndAttack(int rnd) override;
     void ChangeMotionOfEnemy(int num) override;
     void OtherJumpToTheTarget() override;
-    Move Tick() override;
 
 protected:
     /// What tells the four classes apart.

@@ -116,6 +116,27 @@ TEST_F(BladeBossTest, ThrowFlyAndCatchEmptyTheHandAndFillItAgain) {
     EXPECT_EQ(e->randomForBounceKick, 0);
 }
 
+// The catch pose does not keep the boss from deciding: once it has played, the boss is free and
+// throws again.
+TEST_F(BladeBossTest, AfterTheCatchTheBossFightsOn) {
+    for (int kind : {kBladeBoss, kSecondBladeBoss}) {
+        SCOPED_TRACE(kind);
+        BladeBoss* e = Boss<BladeBoss>(kind);
+        ASSERT_NE(e, nullptr);
+        Put(*e, {.playerX = 15});
+        EmptyHand(*e);
+        e->GrabThrowingWeapon(7);
+        ASSERT_TRUE(e->at->IsName("Figgan_Guard"));
+        for (int i = 0; i < 150 && e->at->IsName("Figgan_Guard"); ++i) h.StepFrames(1);
+        EXPECT_TRUE(e->at->IsName("Figgan_Idle")) << "the catch ends in the idle stance";
+        e->isVisibleOnScreen = {10, 10};
+        e->motionCommander = 0;
+        EXPECT_EQ(e->Tick(), Move::GroundThrow);
+        e->SCRT_WeaponAbility->gameObject()->SetActive(false);
+        e->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(BladeBossTest, ARefusedThrowLeavesTheBladeInHand) {
     Enemy66* e = Boss<Enemy66>(kSecondBladeBoss);
     ASSERT_NE(e, nullptr);
