@@ -46,7 +46,7 @@ void BM_SoftwareFrameInPlay(benchmark::State& state) {
                 bot.BeforeFrame();
                 driver.RunFrames(1);
             }
-            engine::SdlBackend backend(target.renderer());
+            engine::SdlBackend backend(target.renderer(), target.surface());
             engine::RenderSystem& render = world->render();
             engine::RenderBackend* headless = render.backend();
             render.SetBackend(&backend);

@@ -1,6 +1,7 @@
 // Drawing a busy frame: 2,000 sprites, 2,000 particles and 50 text labels.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Time.hpp"
@@ -85,7 +86,7 @@ void BM_OffscreenSoftwareFrame1280x720(benchmark::State& state) {
         state.SkipWithError(target.error().c_str());
         return;
     }
-    engine::SdlBackend backend(target.renderer());
+    engine::SdlBackend backend(target.renderer(), target.surface());
     engine::RenderSystem system(busy.scene, &backend);
     system.Render();  // rasterise sprites and glyphs once
     for (auto _ : state) {
@@ -93,6 +94,10 @@ void BM_OffscreenSoftwareFrame1280x720(benchmark::State& state) {
         SDL_RenderPresent(target.renderer());
     }
     state.counters["drawCalls"] = backend.drawCalls();
+    // For comparing pictures before and after a change to the drawing.
+    if (const char* png = std::getenv("FIGGAN_BENCH_FRAME")) {
+        if (!target.SavePNG(png)) state.SkipWithError(target.error().c_str());
+    }
 }
 BENCHMARK(BM_OffscreenSoftwareFrame1280x720)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

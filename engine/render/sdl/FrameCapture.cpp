@@ -14,7 +14,7 @@ bool SaveFramePNG(RenderSystem& system, int width, int height, const std::string
     }
     bool ok = false;
     {
-        SdlBackend backend(target.renderer());
+        SdlBackend backend(target.renderer(), target.surface());
         RenderBackend* previous = system.backend();
         system.SetBackend(&backend);
         system.Render();

@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/sdl/GlyphCache.hpp"
+#include "engine/render/sdl/SoftwareQuads.hpp"
 #include "engine/render/sdl/SpriteTextures.hpp"
 
 namespace engine {
@@ -81,10 +82,18 @@ constexpr float kLargePixels = 128.0f * 128.0f;
 
 }  // namespace
 
-SdlBackend::SdlBackend(SDL_Renderer* renderer)
+SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : renderer_(renderer),
       textures_(std::make_unique<SpriteTextures>(renderer)),
-      glyphs_(std::make_unique<GlyphCache>(renderer)) {}
+      glyphs_(std::make_unique<GlyphCache>(renderer)) {
+    const bool usable = softwareTarget && softwareTarget->format->BytesPerPixel == 4 &&
+                        (softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                         softwareTarget->format->format == SDL_PIXELFORMAT_RGB888);
+    if (usable) {
+        target_ = softwareTarget;
+        textures_->KeepPixels(true);
+    }
+}
 
 SdlBackend::~SdlBackend() = default;
 
@@ -106,7 +115,30 @@ void SdlBackend::Switch(const State& s) {
     state_ = s;
 }
 
+void SdlBackend::FillDirect(const Step& step, const SDL_Vertex* vertices) {
+    const SDL_Surface* pixels = textures_->PixelsOf(step.state.texture);
+    if (!pixels) return;
+    // What the renderer holds must be drawn first, under these.
+    SDL_RenderFlush(renderer_);
+    const QuadPicture picture{static_cast<const uint32_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch / 4};
+    const SDL_Rect clip = step.state.clipped ? step.state.clip : SDL_Rect{0, 0, target_->w, target_->h};
+    const QuadBlend blend = step.state.blend == BlendMode::Additive ? QuadBlend::Add
+                            : step.state.opaque                     ? QuadBlend::Copy
+                                                                    : QuadBlend::Blend;
+    const bool lock = SDL_MUSTLOCK(target_);
+    if (lock && SDL_LockSurface(target_) != 0) return;
+    for (uint32_t q = 0; q + 4 <= step.vertexCount; q += 4) {
+        FillQuad(target_, clip, picture, vertices + step.firstVertex + q, blend);
+        ++filledQuads_;
+    }
+    if (lock) SDL_UnlockSurface(target_);
+}
+
 void SdlBackend::Issue(const Step& step, const SDL_Vertex* vertices, const int* indices) {
+    if (step.state.direct && !step.clear) {
+        FillDirect(step, vertices);
+        return;
+    }
     if (step.clear) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, step.color.r, step.color.g, step.color.b, step.color.a);
@@ -212,6 +244,27 @@ bool SdlBackend::ExactTextureSize(const DrawList& list, const DrawItem& item, in
     return true;
 }
 
+bool SdlBackend::DirectQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const {
+    if (!target_ || item.kind == DrawKind::Text || item.vertexCount != 4 || item.indexCount != 6 ||
+        !textures_->PixelsOf(texture))
+        return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    const int* idx = list.indices().data() + item.firstIndex;
+    if (!std::equal(idx, idx + 6, kQuad)) return false;
+    const DrawVertex* src = list.vertices().data() + item.firstVertex;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {(src[i].x - view_.x) * ppu_, (view_.yMax() - src[i].y) * ppu_};
+        v[i].color = {src[i].r, src[i].g, src[i].b, src[i].a};
+        v[i].tex_coord = {src[i].u, src[i].v};
+    }
+    // A rectangle on the screen's axes is left to the renderer's blit, which is faster still.
+    SDL_Vertex probe[4];
+    std::copy(v, v + 4, probe);
+    if (StartAtTopLeft(probe)) return false;
+    return FillableQuad(v);
+}
+
 void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
     const int base = static_cast<int>(vertices_.size());
     const DrawVertex* src = list.vertices().data() + item.firstVertex;
@@ -224,6 +277,10 @@ void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
         dst[i].tex_coord = {src[i].u, src[i].v};
     }
     const int* idx = list.indices().data() + item.firstIndex;
+    if (state_.direct) {
+        for (uint32_t i = 0; i < item.indexCount; ++i) indices_.push_back(base + idx[i]);
+        return;
+    }
     // SDL's software renderer draws two triangles that make a rectangle on the screen's axes as a
     // blit, which knows flips but not turns: a picture turned a quarter came out unturned and
     // squeezed. Four triangles around the centre are drawn as triangles.
@@ -321,6 +378,7 @@ void SdlBackend::DrawItems(const DrawList& list) {
         }
         if (item.texture == DrawTexture::Sprite && !s.texture) continue;  // unreadable picture
         s.opaque = s.blend == BlendMode::Alpha && s.texture && textures_->IsOpaque(s.texture) && OpaqueColours(list, item);
+        s.direct = DirectQuad(list, item, s.texture);
         if (item.mask == MaskInteraction::VisibleInsideMask) {
             s.clipped = true;
             s.clip = ToScreen(item.maskRect);

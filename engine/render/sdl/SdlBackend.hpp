@@ -20,7 +20,10 @@ class SpriteTextures;
 class SdlBackend final : public RenderBackend {
 public:
     /// renderer is not owned and must outlive this backend (its textures are freed with it).
-    explicit SdlBackend(SDL_Renderer* renderer);
+    /// softwareTarget, when given, is the 32-bit surface that renderer (a software one) draws
+    /// into: turned pictures are then filled into it directly, far faster than the renderer's
+    /// triangles, and the pictures' pixels are kept in memory for that.
+    explicit SdlBackend(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -39,6 +42,8 @@ public:
 
     /// SDL_RenderGeometry calls of the latest Draw or DrawScreen.
     int drawCalls() const { return drawCalls_; }
+    /// Quads filled into the software target by this backend since it was made.
+    long long filledQuads() const { return filledQuads_; }
     /// Items skipped as out of view in the latest frame.
     int culled() const { return culled_; }
     SpriteTextures& textures() { return *textures_; }
@@ -50,10 +55,13 @@ private:
         BlendMode blend = BlendMode::Alpha;
         /// An opaque picture drawn fully opaque: copied without blending.
         bool opaque = false;
+        /// Quads filled into the software target by this backend, not by the renderer.
+        bool direct = false;
         bool clipped = false;
         SDL_Rect clip{};
         bool operator==(const State& o) const {
-            return texture == o.texture && blend == o.blend && opaque == o.opaque && clipped == o.clipped &&
+            return texture == o.texture && blend == o.blend && opaque == o.opaque && direct == o.direct &&
+                   clipped == o.clipped &&
                    (!clipped || (clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h));
         }
     };
@@ -61,6 +69,8 @@ private:
     void DrawItems(const DrawList& list);
     /// The texture size at which a large picture drawn on the screen's axes needs no scaling.
     bool ExactTextureSize(const DrawList& list, const DrawItem& item, int& width, int& height) const;
+    /// Whether the item is one quad this backend fills itself in the software target.
+    bool DirectQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const;
     void Append(const DrawList& list, const DrawItem& item);
     void AppendText(const DrawList& list, const DrawItem& item);
     void Switch(const State& s);
@@ -92,12 +102,14 @@ private:
         bool SameAs(const HeldFrame& o) const;
     };
     void Issue(const Step& step, const SDL_Vertex* vertices, const int* indices);
+    void FillDirect(const Step& step, const SDL_Vertex* vertices);
     bool hold_ = false;
     bool drewOnce_ = false;
     HeldFrame frame_, shown_;
     long long unchangedFrames_ = 0;
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
     std::unique_ptr<SpriteTextures> textures_;
     std::unique_ptr<GlyphCache> glyphs_;
     std::vector<SDL_Vertex> vertices_;
@@ -107,6 +119,7 @@ private:
     float ppu_ = 1.0f;
     int drawCalls_ = 0;
     int culled_ = 0;
+    long long filledQuads_ = 0;
 };
 
 }  // namespace engine

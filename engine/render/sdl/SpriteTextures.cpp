@@ -39,15 +39,32 @@ bool Opaque(SDL_Surface* s) {
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
-    for (auto& [key, tex] : textures_) {
-        if (tex) SDL_DestroyTexture(tex);
-    }
+    for (auto& [key, tex] : textures_) Destroy(tex);
     for (auto& [file, held] : exact_) {
-        for (Exact& e : held.sizes) {
-            if (e.texture) SDL_DestroyTexture(e.texture);
-        }
+        for (Exact& e : held.sizes) Destroy(e.texture);
     }
-    if (disc_) SDL_DestroyTexture(disc_);
+    Destroy(disc_);
+}
+
+SDL_Texture* SpriteTextures::Make(SDL_Surface* surface) {
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!tex) return nullptr;
+    if (Opaque(surface)) opaque_.insert(tex);
+    if (keepPixels_) {
+        if (SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) pixels_[tex] = copy;
+    }
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+}
+
+void SpriteTextures::Destroy(SDL_Texture* texture) {
+    if (!texture) return;
+    opaque_.erase(texture);
+    if (auto it = pixels_.find(texture); it != pixels_.end()) {
+        SDL_FreeSurface(it->second);
+        pixels_.erase(it);
+    }
+    SDL_DestroyTexture(texture);
 }
 
 size_t SpriteTextures::exactSize() const {
@@ -82,14 +99,11 @@ SDL_Texture* SpriteTextures::Rasterise(const Sprite& sprite, int w, int h) {
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
         if (surface) {
-            tex = SDL_CreateTextureFromSurface(renderer_, surface);
-            if (tex && Opaque(surface)) opaque_.insert(tex);
+            tex = Make(surface);
             SDL_FreeSurface(surface);
         }
     }
-    if (tex) {
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    } else {
+    if (!tex) {
         Log::Error("cannot rasterise ", sprite.path, " at ", w, "x", h, ": ", SDL_GetError());
     }
     return tex;
@@ -130,10 +144,7 @@ SDL_Texture* SpriteTextures::GetExact(const Sprite& sprite, int width, int heigh
                 oldest->lastUsed = frame_;
                 return oldest->texture;
             }
-            if (oldest->texture) {
-                opaque_.erase(oldest->texture);
-                SDL_DestroyTexture(oldest->texture);
-            }
+            Destroy(oldest->texture);
             held.sizes.erase(oldest);
         }
     }
@@ -158,9 +169,8 @@ SDL_Texture* SpriteTextures::Disc() {
             p[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
         }
     }
-    disc_ = SDL_CreateTextureFromSurface(renderer_, s);
+    disc_ = Make(s);
     SDL_FreeSurface(s);
-    if (disc_) SDL_SetTextureScaleMode(disc_, SDL_ScaleModeLinear);
     return disc_;
 }
 

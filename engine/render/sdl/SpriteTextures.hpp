@@ -6,6 +6,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -38,6 +39,14 @@ public:
     void BeginFrame() { ++frame_; }
     /// A soft white disc for particles without a sprite.
     SDL_Texture* Disc();
+    /// Keeps a copy of the pixels of each picture made from now on (32-bit ARGB), for drawing
+    /// them without the renderer.
+    void KeepPixels(bool keep) { keepPixels_ = keep; }
+    /// The kept pixels of a texture of this cache; null when none are kept.
+    const SDL_Surface* PixelsOf(SDL_Texture* texture) const {
+        auto it = pixels_.find(texture);
+        return it == pixels_.end() ? nullptr : it->second;
+    }
 
     /// The height a texture is rasterised at for a drawn height in pixels.
     static int StepFor(float pixelHeight);
@@ -49,6 +58,8 @@ public:
 
 private:
     SDL_Texture* Rasterise(const Sprite& sprite, int width, int height);
+    SDL_Texture* Make(SDL_Surface* surface);
+    void Destroy(SDL_Texture* texture);
     struct Exact {
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;
@@ -65,6 +76,8 @@ private:
     uint64_t frame_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     SDL_Texture* disc_ = nullptr;
+    bool keepPixels_ = false;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
 };
 
 }  // namespace engine

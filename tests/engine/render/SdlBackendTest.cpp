@@ -37,7 +37,7 @@ class SdlBackendTest : public RenderFixture {
 protected:
     SdlBackendTest() {
         EXPECT_TRUE(target.Create(320, 180)) << target.error();
-        sdl = std::make_unique<engine::SdlBackend>(target.renderer());
+        sdl = std::make_unique<engine::SdlBackend>(target.renderer(), target.surface());
         system.SetBackend(sdl.get());
         camera->backgroundColor = Color(0, 0, 1);
     }

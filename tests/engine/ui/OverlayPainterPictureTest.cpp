@@ -36,7 +36,7 @@ protected:
         Time::Reset();
         SortingLayers::Reset();
         EXPECT_TRUE(target.Create(kWidth, kHeight)) << target.error();
-        sdl = std::make_unique<SdlBackend>(target.renderer());
+        sdl = std::make_unique<SdlBackend>(target.renderer(), target.surface());
         system.SetBackend(sdl.get());
         // Measured as the desktop game measures, so that centred text is centred in the picture.
         if (sdl->glyphs().ok()) {
