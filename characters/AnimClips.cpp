@@ -3,12 +3,8 @@
 #include "characters/FighterContent.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 
-AnimClips::~AnimClips() {
-    if (instance == this) instance = nullptr;
-}
-
 void AnimClips::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     FillFrom(FighterContent::Library());
 }
 

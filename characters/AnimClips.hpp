@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 struct AnimationClip;
@@ -12,10 +13,9 @@ class AnimationLibrary;
 
 /// The clip lists fighters choose their clips from (singleton: the first to wake). Filled from
 /// the content's clip list of the same name when it wakes; fixed afterwards.
-class AnimClips final : public engine::Behaviour {
+class AnimClips final : public engine::Behaviour, public engine::Current<AnimClips> {
 public:
     using ClipList = std::vector<const engine::AnimationClip*>;
-    static inline AnimClips* instance = nullptr;
 
     ClipList idle, run;
     ClipList jumping, jumpingLoop;
@@ -33,13 +33,10 @@ public:
     ClipList enemyMotionsForAxe, enemy100Motions, enemy101Motions, enemy109Motions, enemy64Motions, enemy65Motions;
     ClipList mechOrbSkillMotion;
     ClipList mechSpiderMotions, bigMechSpiderMotions, mechSnakeMotions;
-
-    ~AnimClips() override;
     void Awake() override;
     /// Fills every list from the library's clip lists.
     void FillFrom(const engine::AnimationLibrary& library);
 
     /// Every list with its name, in declaration order.
     static const std::vector<std::pair<std::string_view, ClipList AnimClips::*>>& Lists();
-    static void ResetStatics() { instance = nullptr; }
 };

@@ -20,12 +20,8 @@ namespace {
 constexpr size_t kChargedAttackHowToPanel = 3;
 }
 
-ChargingGageController::~ChargingGageController() {
-    if (instance == this) instance = nullptr;
-}
-
 void ChargingGageController::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     if (!IMG_ChargingGageList.empty() && IMG_ChargingGageList[0]) org_Color = IMG_ChargingGageList[0]->color;
 }
 

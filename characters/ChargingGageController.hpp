@@ -4,6 +4,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class Animator;
@@ -15,9 +16,8 @@ class Image;
 /// The player's charge gauge on the HUD (singleton: the first to wake). Armed hits fill it; a
 /// full gauge is ready, makes the weapon blink and unlocks the held weapon's charged swipe. It
 /// works only once the first helm is open, and drains whenever the player is not attacking.
-class ChargingGageController final : public engine::Behaviour {
+class ChargingGageController final : public engine::Behaviour, public engine::Current<ChargingGageController> {
 public:
-    static inline ChargingGageController* instance = nullptr;
     /// At or above this the gauge is full.
     static constexpr int kFull = 100;
 
@@ -36,8 +36,6 @@ public:
     /// States "ChargingGage_AddCharge", "ChargingGage_ChargeReady", "ChargingGage_HideGage".
     engine::Animator* at = nullptr;
     engine::Color org_Color = engine::Color::white();
-
-    ~ChargingGageController() override;
     void Awake() override;
 
     /// Empty, not ready, working when a helm is unlocked; starts the drain.
@@ -52,7 +50,6 @@ public:
     /// The gain of one attack by weapon kind (0 for bare hands and unknown kinds).
     static int GainOf(int kindOfWeapon);
     static bool Ready() { return instance && instance->isReady; }
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void Redraw();

@@ -24,12 +24,8 @@ HPBarOnCharacter* HPBarOnCharacter::Build(engine::Transform& fighter) {
     return bar;
 }
 
-HPBarOnCharacter::~HPBarOnCharacter() {
-    if (instance == this) instance = nullptr;
-}
-
 void HPBarOnCharacter::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 void HPBarOnCharacter::Init(float maxhp, engine::Color color) {

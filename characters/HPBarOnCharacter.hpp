@@ -2,6 +2,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class SpriteRenderer;
@@ -10,9 +11,8 @@ class Transform;
 
 /// The small bar floating over a computer-controlled fighter: hidden at full health, it
 /// blinks white at every change and shows the hit points left as its width.
-class HPBarOnCharacter final : public engine::Behaviour {
+class HPBarOnCharacter final : public engine::Behaviour, public engine::Current<HPBarOnCharacter> {
 public:
-    static inline HPBarOnCharacter* instance = nullptr;
     /// The bar's height over its fighter's feet, and its scale (the width counts in tenths).
     static constexpr float kHeight = 4.4f;
     static constexpr float kScale = 0.25f;
@@ -27,8 +27,6 @@ public:
     float defaultHpBarWidthSize = 10.0f;
     /// Width per hit point.
     float calc = 0.0f;
-
-    ~HPBarOnCharacter() override;
     void Awake() override;
 
     /// Hidden (width 0) in colour until the first change.
@@ -36,8 +34,6 @@ public:
     void ShowHP(float hp);
     /// The width hp shows: 0 when dead or at full health.
     float WidthFor(float hp) const;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_Blink(float hp);

@@ -1,18 +1,14 @@
 #pragma once
 #include "characters/HPcontroller.hpp"
+#include "engine/scene/Current.hpp"
 
 /// The current boss's screen health bar (singleton: the first to wake).
-class HPcontrollerForEnemy final : public HPcontroller {
+class HPcontrollerForEnemy final : public HPcontroller, public engine::Current<HPcontrollerForEnemy> {
 public:
-    static inline HPcontrollerForEnemy* instance = nullptr;
-
     ~HPcontrollerForEnemy() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
         HPcontroller::Awake();
     }
-
-    static void ResetStatics() { instance = nullptr; }
 };

@@ -1,20 +1,16 @@
 #pragma once
 #include "characters/HPcontroller.hpp"
+#include "engine/scene/Current.hpp"
 
 /// The player's screen health bar (singleton: the first to wake); the player's set-up gives its
 /// front fill the player's colour.
-class HPcontrollerForPlayer final : public HPcontroller {
+class HPcontrollerForPlayer final : public HPcontroller, public engine::Current<HPcontrollerForPlayer> {
 public:
-    static inline HPcontrollerForPlayer* instance = nullptr;
-
     HPcontrollerForPlayer() { shakesUpward_ = false; }
     ~HPcontrollerForPlayer() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
         HPcontroller::Awake();
     }
-
-    static void ResetStatics() { instance = nullptr; }
 };

@@ -40,12 +40,8 @@ const Equip* RowOf(const std::vector<Equip>* list, int id) {
 
 }  // namespace
 
-Player::~Player() {
-    if (instance == this) instance = nullptr;
-}
-
 void Player::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     Humanoid::Awake();
 }
 

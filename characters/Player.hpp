@@ -8,17 +8,17 @@
 #include "characters/Humanoid.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
+#include "engine/scene/Current.hpp"
 
 class AttackInfo;
 class MechOrb_Blaster;
 
 /// The player's fighter (singleton: the first to wake). It never walks: taps and swipes write a
 /// motion command, which the per-step loop executes at the next physics step.
-class Player final : public Humanoid {
+class Player final : public Humanoid, public engine::Current<Player> {
 public:
     /// Where the player stands, to place its sounds; nothing while there is no player.
     static std::optional<engine::Vec2> SoundAt();
-    static inline Player* instance = nullptr;
 
     /// A target x that means no target.
     static constexpr float kNoTarget = -99999.0f;
@@ -26,8 +26,6 @@ public:
     static constexpr engine::Vec2 kParkedPos{0.0f, 999.0f};
     /// Drop-in speed from the top of the view, world units per second.
     static constexpr float kDropInSpeed = -120.0f;
-
-    ~Player() override;
     void Awake() override;
 
     /// Velocity the swipe attack gives the body, world units per second.
@@ -147,8 +145,6 @@ public:
     /// A stored index into a table of count entries: itself when it fits, else 0 (a corrupt or
     /// foreign store must never index past a table or wear what was never unlocked).
     static int StoredIndex(int value, int count);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void SetFreezingTime(const AttackInfo& attackInfo);

@@ -49,12 +49,8 @@ bool CancelableMove(const Player& p) {
 
 }  // namespace
 
-TouchEvent::~TouchEvent() {
-    if (instance == this) instance = nullptr;
-}
-
 void TouchEvent::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     minSwipeDistance = SwipeThreshold(engine::Input::screenWidth(), engine::Input::screenHeight());
 }
 

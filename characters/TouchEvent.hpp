@@ -2,18 +2,16 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// Turns the primary pointer into the player's motion commands (singleton: the first to wake):
 /// a release near its press is a tap (teleport, or teleport and attack when it meets an enemy),
 /// a release farther than minSwipeDistance pixels is a swipe. Behind the title screen the
 /// autopilot CO_PlayerAI writes the commands instead; while it runs, the game is in the demo.
-class TouchEvent final : public engine::Behaviour {
+class TouchEvent final : public engine::Behaviour, public engine::Current<TouchEvent> {
 public:
-    static inline TouchEvent* instance = nullptr;
     /// The lowest world height a touch point is taken at.
     static constexpr float kMinTouchHeight = 2.0f;
-
-    ~TouchEvent() override;
     void Awake() override;
 
     /// Screen pixels above which a release counts as a swipe; set from the screen when waking.
@@ -50,7 +48,6 @@ public:
     void EasyTouch(int kind, engine::Vec2 releaseworldpos, engine::Vec2 touchdownworldpos);
 
     static bool IsAutopilot() { return instance && instance->CO_PlayerAI.IsRunning(); }
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_TouchEvent();

@@ -58,12 +58,8 @@ Audio::Audio() : masterMixer_(std::make_unique<engine::AudioMixer>()) {
     m.AddGroup("Ambience");
 }
 
-Audio::~Audio() {
-    if (instance == this) instance = nullptr;
-}
-
 void Audio::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 Audio* Audio::Build(engine::Scene& scene, const engine::SoundLibrary* sounds) {

@@ -9,6 +9,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class AudioMixer;
@@ -20,10 +21,8 @@ class SoundLibrary;
 /// The game's sound controller (singleton: the first to wake): a mixer with three switched
 /// volumes, the music, ambience, interface and loop sources, and one source per sound number,
 /// so that an effect played again restarts instead of overlapping itself.
-class Audio final : public engine::Behaviour {
+class Audio final : public engine::Behaviour, public engine::Current<Audio> {
 public:
-    static inline Audio* instance = nullptr;
-
     /// Clip names of the sources, by index.
     static const std::array<const char*, Consts::Sfx::Count> kSfxClips;
     static const std::array<const char*, 2> kMusicClips;
@@ -39,7 +38,6 @@ public:
     static Audio* Build(engine::Scene& scene, const engine::SoundLibrary* sounds);
 
     Audio();
-    ~Audio() override;
     void Awake() override;
 
     /// Plays effect soundNumber from startTime seconds at a pitch drawn from [pitchLow, pitchHigh],
@@ -97,8 +95,6 @@ public:
     engine::Coroutine CO_MusicOn;
     /// The last sound number HitSound chose.
     int rnd = 0;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_MusicOn(int numberOfMusic);

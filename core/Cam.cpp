@@ -48,12 +48,8 @@ Cam* Cam::Build(engine::Scene& scene) {
     return c;
 }
 
-Cam::~Cam() {
-    if (instance == this) instance = nullptr;
-}
-
 void Cam::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     if (!tf) tf = gameObject()->transform();
     if (cam) {
         Vec3 corner = cam->ScreenToWorldPoint(

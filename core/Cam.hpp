@@ -5,6 +5,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class Camera;
@@ -15,15 +16,11 @@ class Transform;
 
 /// The game camera controller (singleton: the first to wake). Its object is the camera body
 /// `tf`; the engine camera sits on the child `TF_CAM`, which carries only the shake offset.
-class Cam final : public engine::Behaviour {
+class Cam final : public engine::Behaviour, public engine::Current<Cam> {
 public:
-    static inline Cam* instance = nullptr;
-
     /// Builds the camera pair at defaultCamPos with size 12 into scene (the wake-time screen
     /// size depends on that placement).
     static Cam* Build(engine::Scene& scene);
-
-    ~Cam() override;
     void Awake() override;
 
     /// Sets up the camera for a stage kind ("Mod_BattleShipAttack", "Mod_RaidBoss", anything
@@ -65,8 +62,6 @@ public:
     std::string mod = "normal";
     /// Follow boosts: [0] enemies waiting on the left, [1] on the right.
     std::array<float, 2> addMultiplyCamSpeed{0.0f, 0.0f};
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_MovingForMod_Area();

@@ -45,11 +45,10 @@
 
 GM::~GM() {
     if (engine::Platform* p = engine::Platform::Current(); p && focusListener_) p->os().RemoveFocusListener(focusListener_);
-    if (instance == this) instance = nullptr;
 }
 
 void GM::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     if (engine::Platform* p = engine::Platform::Current())
         focusListener_ = p->os().AddFocusListener([this](bool focused) { OnApplicationPause(!focused); });
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsMaterial2D.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 #include <vector>
 
@@ -24,10 +25,8 @@ class PopupNewItem;
 class SystemButtonController;
 
 /// The game manager (singleton: the first to wake).
-class GM final : public engine::Behaviour {
+class GM final : public engine::Behaviour, public engine::Current<GM> {
 public:
-    static inline GM* instance = nullptr;
-
     /// Weapon kinds 1 to 7; weapon ids above it wrap onto them.
     static constexpr int amountOfTypeOfWeapon = 7;
 
@@ -38,7 +37,6 @@ public:
     void Start() override;
 
     static void ResetStatics() {
-        instance = nullptr;
         holds_ = 0;
         heldScale_ = 1.0f;
     }

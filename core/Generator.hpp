@@ -6,6 +6,7 @@
 #include "engine/core/None.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class GameObject;
@@ -15,17 +16,15 @@ class Pool;
 class WeaponAbility;
 
 /// The spawner (singleton: the first to wake): the one way a pooled object comes into play.
-class Generator final : public engine::Behaviour {
+class Generator final : public engine::Behaviour, public engine::Current<Generator> {
 public:
-    static inline Generator* instance = nullptr;
     /// The result of every spawn that returns no copy index.
     static constexpr int kNone = engine::kNone;
 
     ~Generator() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     /// Not owned.
@@ -60,8 +59,6 @@ public:
     bool HasFreeWeaponAbility() const;
     /// The lowest free character number, or kNone when all 50 are taken.
     static int FindEmptyEnemyArrayNumber();
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     int FirstInactiveCopy(int kind) const;

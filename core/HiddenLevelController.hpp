@@ -2,22 +2,21 @@
 
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// Runs a hidden boss stage and the tutorial fight (singleton: the first to wake): spawns the
 /// boss once (the tutorial's enemy again whenever the field is empty), watches for its death or
 /// the player's, and after a win unlocks the next piece of equipment or moves the gem-boss cycle
 /// on, then returns to the title demo.
-class HiddenLevelController final : public engine::Behaviour {
+class HiddenLevelController final : public engine::Behaviour, public engine::Current<HiddenLevelController> {
 public:
-    static inline HiddenLevelController* instance = nullptr;
     /// The gem bosses come in a cycle of seven: stages 104 to 110.
     static constexpr int kGemBossCount = 7;
 
     ~HiddenLevelController() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     /// 100 to 103 equipment bosses, 104 to 110 gem bosses, 2 in the tutorial.
@@ -40,7 +39,6 @@ public:
     void SetEnemySpeedByLevel();
 
     static void ResetStatics() {
-        instance = nullptr;
         kindOfHiddenStage = 0;
         hiddenLevel = 0;
         hiddenBossDie = false;

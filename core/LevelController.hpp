@@ -5,20 +5,19 @@
 #include "core/EnemySpawnProgress.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// Runs the waves of a normal area (singleton: the first to wake): the area's 13 levels entry by
 /// entry, each enemy just outside a random side of the screen; the last level repeats until the
 /// player dies. Under the autopilot the same runner feeds the title demo.
-class LevelController final : public engine::Behaviour {
+class LevelController final : public engine::Behaviour, public engine::Current<LevelController> {
 public:
-    static inline LevelController* instance = nullptr;
     static constexpr int kLevels = 13;
 
     ~LevelController() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     /// 1 to kLevels.
@@ -41,8 +40,6 @@ public:
     int RandomChangeToBomber(int spawnEnemyNumber);
     /// A regular enemy number by rarity, at most max.
     int SelectRandomEnemy(int max);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_SpawnEnemies();

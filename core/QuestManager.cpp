@@ -26,7 +26,7 @@ bool IsBoss(int n) { return n == 50 || n == 51 || (n >= 54 && n <= 65) || (n >= 
 }  // namespace
 
 void QuestManager::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     if (QuestList.empty()) {
         QuestList = {
             {"Death of the player", 10},

@@ -6,6 +6,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 struct Sprite;
@@ -34,13 +35,11 @@ struct QuestSlotView {
 
 /// The three rotating quests (singleton: the first to wake): defeats and deaths across runs
 /// count toward them; a finished one pays a gem from its reward button and is replaced.
-class QuestManager final : public engine::Behaviour {
+class QuestManager final : public engine::Behaviour, public engine::Current<QuestManager> {
 public:
-    static inline QuestManager* instance = nullptr;
     static constexpr int kSlots = 3;
 
     ~QuestManager() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override;
 
@@ -79,8 +78,6 @@ public:
 
     /// Whether a defeat counts for quest kind.
     static bool Counts(int kind, const std::string& objName, int kindOfWeaponNumber, int killingWeapon);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void Keys(int n);

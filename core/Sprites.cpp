@@ -56,12 +56,8 @@ const std::vector<std::pair<std::string_view, SpriteList Sprites::*>>& Sprites::
     return kLists;
 }
 
-Sprites::~Sprites() {
-    if (instance == this) instance = nullptr;
-}
-
 void Sprites::Awake() {
     if (instance) return;
-    instance = this;
+    TakeCurrent();
     for (const auto& [name, member] : Lists()) this->*member = engine::SpriteLibrary::List(name);
 }

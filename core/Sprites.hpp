@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 struct Sprite;
@@ -13,10 +14,8 @@ using SpriteList = std::vector<const engine::Sprite*>;
 
 /// The scene's holder of sprite lists, filled from the "lists" of content/sprites/sprites.json
 /// when it wakes. Lists may be shorter than the game's tables: read them through At.
-class Sprites final : public engine::Behaviour {
+class Sprites final : public engine::Behaviour, public engine::Current<Sprites> {
 public:
-    static inline Sprites* instance = nullptr;
-
     SpriteList backgroundList;
     SpriteList singleSpriteList;
     SpriteList weaponSpriteList;
@@ -65,8 +64,6 @@ public:
     SpriteList shootingMachine01;
     SpriteList missileLauncherList;
     SpriteList mechSpiderBodyPartList;
-
-    ~Sprites() override;
     void Awake() override;
 
     /// Entry i of a list, or null when the list is shorter (or the entry names no picture).
@@ -75,6 +72,4 @@ public:
     }
     /// Every list with its name, in declaration order.
     static const std::vector<std::pair<std::string_view, SpriteList Sprites::*>>& Lists();
-
-    static void ResetStatics() { instance = nullptr; }
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Rect.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 #include "engine/scene/GameObject.hpp"
 
 namespace engine::ui {
@@ -18,16 +19,14 @@ class DeadScreenForHiddenBoss;
 /// The hub of the UI canvas (singleton: the first to wake): every panel, title prop and head-up
 /// text other components write to; it decides which title props show by the stored progress,
 /// opens and closes the panels, names the open screen and runs the menu's pages.
-class CanvasList final : public engine::Behaviour {
+class CanvasList final : public engine::Behaviour, public engine::Current<CanvasList> {
 public:
-    static inline CanvasList* instance = nullptr;
     static constexpr int kPropCount = 20;
 
     ~CanvasList() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     /// Canvas rectangles in canvas units; entry 0 is the main canvas.
@@ -131,8 +130,6 @@ public:
     void SettingsTextSetting();
     /// "URL_Privacy" or "URL_Terms" opens that page; any other string nothing.
     void TermsNPrivacy(const std::string& txt);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void SetProp(int i, bool on);

@@ -11,12 +11,8 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/text/LanguageData.hpp"
 
-ComboText::~ComboText() {
-    if (instance == this) instance = nullptr;
-}
-
 void ComboText::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 void ComboText::AddScore(int num) {

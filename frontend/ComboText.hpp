@@ -3,6 +3,7 @@
 
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class Animator;
@@ -14,11 +15,8 @@ class Text;
 /// The run's score counter (singleton: the first to wake): every defeated enemy adds its
 /// worth, counts a kill, shows the score on the HUD and raises the record banner once the run
 /// beats the selected area's best or the best score ever.
-class ComboText final : public engine::Behaviour {
+class ComboText final : public engine::Behaviour, public engine::Current<ComboText> {
 public:
-    static inline ComboText* instance = nullptr;
-
-    ~ComboText() override;
     void Awake() override;
 
     // Scene references, not owned; null where the scene has none.
@@ -40,6 +38,4 @@ public:
     void AddScore(int num);
     void CheckAndShowNewScore();
     void Init();
-
-    static void ResetStatics() { instance = nullptr; }
 };

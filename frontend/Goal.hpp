@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class Animator;
@@ -16,15 +17,12 @@ class Text;
 /// The goal banner of the play screen (singleton: the first to wake), below the score and the
 /// level: the goals toward the next unlocks when an area starts, a quest's progress when a
 /// counted defeat happens, and the battleship mode's own lines.
-class Goal final : public engine::Behaviour {
+class Goal final : public engine::Behaviour, public engine::Current<Goal> {
 public:
-    static inline Goal* instance = nullptr;
-
     ~Goal() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     /// The banner's own screen canvas with the banner in it, at the 1280 x 720 reference.
@@ -50,8 +48,6 @@ public:
     void SetTextAlignment(const std::string& swt);
     void AddGoalTextForCloak();
     void AddGoalTextForEquip();
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     /// The panel grows or shrinks to the goal lines.

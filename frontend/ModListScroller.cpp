@@ -27,7 +27,7 @@ auto At(V& v, int i) -> decltype(v[0]) {
 }  // namespace
 
 void ModListScroller::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     snap.Resize(panCount);
     fillAmountList.assign(static_cast<size_t>(panCount), 0.0f);
     SquaretBGColorList = CarouselPanes::SquareColours();

@@ -7,6 +7,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 #include "frontend/SnapScroller.hpp"
 
 struct CarouselPanes;
@@ -23,10 +24,8 @@ class Text;
 
 /// The mode carousel: pane 0 leads on to the areas, pane 1 starts the battleship mode once the
 /// gem total reaches its price (and the device is online).
-class ModListScroller final : public engine::Behaviour {
+class ModListScroller final : public engine::Behaviour, public engine::Current<ModListScroller> {
 public:
-    static inline ModListScroller* instance = nullptr;
-
     ModsInfo modsInfo;
     int panCount = 2;
     int workingModNumber = 2;
@@ -47,7 +46,6 @@ public:
     engine::ui::ScrollRect* modList = nullptr;
 
     ~ModListScroller() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override;
     void OnEnable() override;
@@ -60,8 +58,6 @@ public:
     void ShowSelectButtonOrLockButton();
     void BTN_PlayTheMod();
     void Scrolling(bool scroll);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     CarouselPanes Look();

@@ -29,12 +29,8 @@ const std::array<std::array<const char*, 2>, 8> PopupNewItem::textComboList = {{
     {"Blade combo", "popup description"},
 }};
 
-PopupNewItem::~PopupNewItem() {
-    if (instance == this) instance = nullptr;
-}
-
 void PopupNewItem::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr, const std::string& title,

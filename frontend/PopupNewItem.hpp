@@ -6,6 +6,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class GameObject;
@@ -22,11 +23,8 @@ class Text;
 
 /// The new-item popup (singleton: the first to wake). Its object stays active; GO_Container is
 /// the part that shows, and a popup counts as open while it is active.
-class PopupNewItem final : public engine::Behaviour {
+class PopupNewItem final : public engine::Behaviour, public engine::Current<PopupNewItem> {
 public:
-    static inline PopupNewItem* instance = nullptr;
-
-    ~PopupNewItem() override;
     void Awake() override;
 
     /// The popup's container under parent, hidden: a full-screen tinted button with the fog band,
@@ -74,8 +72,6 @@ public:
     engine::Color backgroundColor;
     std::array<std::string, 3> TextList;
     bool btnInteractable = false;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void MemoriseColor();

@@ -38,13 +38,9 @@ void Activate(engine::GameObject* go, bool on) {
 
 }  // namespace
 
-ResultScreen::~ResultScreen() {
-    if (instance == this) instance = nullptr;
-}
-
 void ResultScreen::Awake() {
     if (instance) return;
-    instance = this;
+    TakeCurrent();
     for (const char* id : {"bead00", "bead01", "bead02", "bead03", "advBead00", "advBead01", "advBead02", "advBead03"})
         Dict_BeadAmountForSave[id] = 0;
     GenerateObjectPool();

@@ -7,6 +7,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 #include "engine/scene/GameObject.hpp"
 
 namespace engine {
@@ -21,15 +22,12 @@ class Text;
 /// power balls as icons, offers one double-reward video per screen, flies the icons to the title
 /// and, on leaving the power-ball page, stores the power balls and hides its own object: the end
 /// of the run waits for that and then banks RealTimeData::GemAmountInThisGame.
-class ResultScreen final : public engine::Behaviour {
+class ResultScreen final : public engine::Behaviour, public engine::Current<ResultScreen> {
 public:
-    static inline ResultScreen* instance = nullptr;
     /// Result icons on screen; a page may hold more items than this.
     static constexpr int kIconCount = 30;
     /// What a doubling adds at most.
     static constexpr int kDoubleLimit = 10;
-
-    ~ResultScreen() override;
     void Awake() override;
 
     /// Opens the gem page (or the power-ball page when the run has no gems).
@@ -71,8 +69,6 @@ public:
     int kindOfScreen = 0;
     bool showedRewardAd = false;
     std::map<std::string, int> Dict_BeadAmountForSave;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void GenerateObjectPool();

@@ -4,6 +4,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 struct Sprite;
@@ -16,9 +17,8 @@ class Text;
 /// The title widget with the cheapest weapon or armour piece still beyond the gem total, the
 /// gems missing and the progress since the last price passed; a tap opens the equipment panel at
 /// that piece (singleton).
-class ShowGemCountForTheNextItem final : public engine::Behaviour {
+class ShowGemCountForTheNextItem final : public engine::Behaviour, public engine::Current<ShowGemCountForTheNextItem> {
 public:
-    static inline ShowGemCountForTheNextItem* instance = nullptr;
     /// No price out of reach.
     static constexpr int kNone = 99999;
 
@@ -43,10 +43,9 @@ public:
     float fillAmount = 0.0f;
 
     ~ShowGemCountForTheNextItem() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
     void OnEnable() override;
 
@@ -60,8 +59,6 @@ public:
     /// Where reward gems fly to: the widget's item background, in canvas world space (the origin
     /// when the scene has no widget).
     static engine::Vec2 NextItemPosition();
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine CO_Fill();

@@ -20,13 +20,9 @@
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "services/GPGS.hpp"
 
-ShowGotRewardItems::~ShowGotRewardItems() {
-    if (instance == this) instance = nullptr;
-}
-
 void ShowGotRewardItems::Awake() {
     if (instance) return;
-    instance = this;
+    TakeCurrent();
     BuildPins();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class Animator;
@@ -23,17 +24,14 @@ class RectTransform;
 /// The reward reveal (singleton: the first to wake): five pins holding gems or power balls,
 /// played by an animation whose events add the reward to the store, write the cloud record and
 /// close the reveal. It opens after a five-gem or power-ball video and after a gem boss falls.
-class ShowGotRewardItems final : public engine::Behaviour {
+class ShowGotRewardItems final : public engine::Behaviour, public engine::Current<ShowGotRewardItems> {
 public:
-    static inline ShowGotRewardItems* instance = nullptr;
     static constexpr int kPinCount = 5;
     /// The gems a reveal of gems adds.
     static constexpr int kGemReward = 5;
     /// Power balls a video adds: basic, advanced.
     static constexpr int kBasicBeads = 5;
     static constexpr int kAdvancedBeads = 3;
-
-    ~ShowGotRewardItems() override;
     void Awake() override;
 
     /// The reveal under parent, hidden, with its pins, fog and animator.
@@ -74,8 +72,6 @@ public:
     static constexpr float minValue = 1.0f;
     static constexpr float maxValue = 1.5f;
     static constexpr float duration = 10.0f;
-
-    static void ResetStatics() { instance = nullptr; }
 
     /// Once: one pin under each anchor (the build calls it when the holder woke too early).
     void BuildPins();

@@ -5,6 +5,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 #include "frontend/SnapScroller.hpp"
 
 namespace engine {
@@ -24,10 +25,8 @@ class WeaponAbility;
 /// bracers, boots, capes and player colours on one set of pane copies, one list at a time. It
 /// shows what a locked piece still needs, offers five gems for a video when gems fall short, and
 /// stores the choice. Gems are never spent.
-class SnapScrollerForEquip final : public engine::Behaviour {
+class SnapScrollerForEquip final : public engine::Behaviour, public engine::Current<SnapScrollerForEquip> {
 public:
-    static inline SnapScrollerForEquip* instance = nullptr;
-
     static constexpr const char* kWeapons = "weaponList";
     static constexpr const char* kHelms = "helmList";
     static constexpr const char* kBracers = "bracersList";
@@ -58,10 +57,9 @@ public:
     const WeaponAbility* SCRT_WeaponAbility = nullptr;
 
     ~SnapScrollerForEquip() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     /// Every opening of the panel: no pane shown, the step routine restarted.
@@ -91,8 +89,6 @@ public:
     static int PaneCountOf(const std::string& kind);
     /// The store key of a list's selection; null for an unknown kind.
     static const char* SelectionKeyOf(const std::string& kind);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void Build(const std::string& kind, int tab, int showItemNumber);

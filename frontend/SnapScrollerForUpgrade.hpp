@@ -4,6 +4,7 @@
 
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 #include "frontend/SnapScroller.hpp"
 
 namespace engine {
@@ -19,9 +20,8 @@ class ScrollRect;
 /// wake): for the kind at the centre its power and skill, its name, how far its stored count has
 /// come towards the next level, and the video offer for more balls until the top level. Nothing
 /// is spent: levels follow the stored counts.
-class SnapScrollerForUpgrade final : public engine::Behaviour {
+class SnapScrollerForUpgrade final : public engine::Behaviour, public engine::Current<SnapScrollerForUpgrade> {
 public:
-    static inline SnapScrollerForUpgrade* instance = nullptr;
     static constexpr const char* kBeads = "beadItemList";
 
     SnapScroller snap;
@@ -37,10 +37,9 @@ public:
     int selectedPanID = 0;
 
     ~SnapScrollerForUpgrade() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     /// Every opening of the panel: no kind shown, the step routine restarted.
@@ -53,8 +52,6 @@ public:
     /// The video offer's caption, and the offer when swt (and its cooldown and a video allow).
     void ShowSelectButtonOrLockButton(bool swt);
     void Scrolling(bool scroll);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Coroutine co_;

@@ -14,12 +14,8 @@ namespace {
 constexpr float kPadX = 0.6f, kPadY = 0.5f, kTail = 0.5f;
 }
 
-TextBubble::~TextBubble() {
-    if (instance == this) instance = nullptr;
-}
-
 void TextBubble::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 void TextBubble::Show(engine::Vec2 pos, const std::string& str, float time) {

@@ -5,6 +5,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class GameObject;
@@ -14,11 +15,8 @@ class WorldText;
 
 /// The speech bubble of the hidden-stage bosses (singleton): a localised line at a world point
 /// for a while. A later line replaces the text at once; the first pending timer hides the box.
-class TextBubble final : public engine::Behaviour {
+class TextBubble final : public engine::Behaviour, public engine::Current<TextBubble> {
 public:
-    static inline TextBubble* instance = nullptr;
-
-    ~TextBubble() override;
     void Awake() override;
 
     /// time in scaled seconds.
@@ -29,8 +27,6 @@ public:
     engine::WorldText* txt = nullptr;
     /// The bubble's frame, sized to the line.
     engine::SpriteRenderer* SR_Box = nullptr;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_Show(float time);

@@ -19,12 +19,8 @@
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
 
-TimeCount::~TimeCount() {
-    if (instance == this) instance = nullptr;
-}
-
 void TimeCount::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 const engine::AnimEventTable& TimeCount::Table() {

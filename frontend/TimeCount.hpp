@@ -4,6 +4,7 @@
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class Animator;
@@ -19,11 +20,8 @@ class Text;
 /// clip counts one down; at zero the overlay closes and the follow-up of its kind runs: the
 /// revive ("ForResurrection"), the battleship's first traps ("ReadyForBattleShipRaid") or the
 /// raid boss ("ReadyForRaidBoss").
-class TimeCount final : public engine::Behaviour, public engine::AnimEventReceiver {
+class TimeCount final : public engine::Behaviour, public engine::AnimEventReceiver, public engine::Current<TimeCount> {
 public:
-    static inline TimeCount* instance = nullptr;
-
-    ~TimeCount() override;
     void Awake() override;
     static const engine::AnimEventTable& Table();
     const engine::AnimEventTable& animEventTable() const override { return Table(); }
@@ -49,8 +47,6 @@ public:
 
     std::string kind;
     int count = 0;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_Resurrection();

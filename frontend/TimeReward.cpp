@@ -50,12 +50,8 @@ engine::Vec2 CentreOf(engine::GameObject* go) {
 
 }  // namespace
 
-TimeReward::~TimeReward() {
-    if (instance == this) instance = nullptr;
-}
-
 void TimeReward::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 void TimeReward::BindWidget() {

@@ -2,6 +2,7 @@
 
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class GameObject;
@@ -17,13 +18,10 @@ class Text;
 /// a button passes its reward kind (0 five gems, 1 revive, 2 double result reward, 3 power
 /// balls); the reward comes when the ads service reports it earned, and kinds 0, 2 and 3 hide
 /// the five-gem and power-ball offers for 90 s.
-class TimeReward final : public engine::Behaviour {
+class TimeReward final : public engine::Behaviour, public engine::Current<TimeReward> {
 public:
-    static inline TimeReward* instance = nullptr;
     static constexpr int kHour = 3600;
     static constexpr int kRewardAdCoolTime = 90;
-
-    ~TimeReward() override;
     void Awake() override;
 
     /// Once, by the start-up at the title demo: the first gem falls due an hour after the first
@@ -59,8 +57,6 @@ public:
     bool reviveVideoPlaying = false;
     bool resurrectionButtonShown = false;
     int initCount = 0;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void BindWidget();

@@ -13,7 +13,7 @@
 #include "services/TimeServer.hpp"
 
 void Title::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     engine::Platform* platform = engine::Platform::Current();
     if (platform) {
         targetFrameRate = platform->device().refreshRate();

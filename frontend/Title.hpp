@@ -4,6 +4,7 @@
 
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 #include "engine/scene/GameObject.hpp"
 
 namespace engine::ui {
@@ -13,12 +14,9 @@ class CanvasScaler;
 /// The title object of the first scene: fixes the frame rate and the UI scaling, identifies the
 /// device, runs consent when online, shows the intro until the services and the main scene are
 /// up. It survives the switch to the main scene (singleton: the first to wake).
-class Title final : public engine::Behaviour {
+class Title final : public engine::Behaviour, public engine::Current<Title> {
 public:
-    static inline Title* instance = nullptr;
-
     ~Title() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override;
     void Start() override;
@@ -40,8 +38,6 @@ public:
 
     /// Tall screens (height / width above 0.57) match the canvas width, wider ones its height.
     void SetScreen();
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_Start();

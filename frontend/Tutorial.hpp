@@ -5,6 +5,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class GameObject;
@@ -19,9 +20,8 @@ class FingerControllerForTutorial;
 /// The self-playing demonstrations of the tutorial stage (singleton: the first to wake): a
 /// virtual finger taps and swipes through the player's own input while a title and a
 /// description say what is shown. The demonstrations loop until the exit button or GM.Init.
-class Tutorial final : public engine::Behaviour {
+class Tutorial final : public engine::Behaviour, public engine::Current<Tutorial> {
 public:
-    static inline Tutorial* instance = nullptr;
     /// Units from the player within which a grounded enemy is a target.
     static constexpr float kTargetReach = 11.0f;
     /// Registry height above which an enemy counts as in the air. A standing fighter's body
@@ -29,10 +29,9 @@ public:
     static constexpr float kGroundHeight = 2.5f;
 
     ~Tutorial() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
         weaponIdForTutorial[0] = -1;
     }
 
@@ -82,8 +81,6 @@ public:
 
     /// The closest enemy on screen when it stands on the ground within kTargetReach; else -999.
     static int FindValidTarget();
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void Begin(const char* kind, int weapon);

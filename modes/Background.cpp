@@ -32,13 +32,9 @@ void Show(engine::Transform* tf, bool on) {
 }
 }  // namespace
 
-Background::~Background() {
-    if (instance == this) instance = nullptr;
-}
-
 void Background::Awake() {
     if (instance) return;
-    instance = this;
+    TakeCurrent();
     ChangeDayAndNight();
     ChangeWeatherRainAndSnow();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class GameObject;
@@ -16,11 +17,8 @@ class Transform;
 /// The scenery of every stage (singleton): the floor strip tinted per area, two drifting fog
 /// layers, the sky layers with the day-and-night fade, rain or snow, and the planet and the
 /// hidden stages' props. Floor and fog jump by whole tiles to stay under the camera.
-class Background final : public engine::Behaviour {
+class Background final : public engine::Behaviour, public engine::Current<Background> {
 public:
-    static inline Background* instance = nullptr;
-
-    ~Background() override;
     /// Registers the instance and starts the day-and-night and weather routines, which then run
     /// for as long as the object lives.
     void Awake() override;
@@ -72,8 +70,6 @@ public:
     engine::Coroutine CO_FloorMoving;
     engine::Coroutine CO_FogMoving;
     engine::Coroutine CO_BackFogMoving;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void SetBGImage();

@@ -10,13 +10,9 @@
 #include "modes/Background.hpp"
 #include "modes/BackgroundStone.hpp"
 
-BackgroundStoneManager::~BackgroundStoneManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void BackgroundStoneManager::Awake() {
     backgroundStonePosXList.fill(kFree);
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 void BackgroundStoneManager::Init() {

@@ -4,6 +4,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// The two ends of the dust colour of one floor colour.
 struct explosionParticleGradientColorList {
@@ -12,15 +13,12 @@ struct explosionParticleGradientColorList {
 
 /// Grows the ground's rocks around the camera from area 2 on (singleton) and keeps the x of each
 /// live rock by its copy index, which explosions read to break the foreground rocks near them.
-class BackgroundStoneManager final : public engine::Behaviour {
+class BackgroundStoneManager final : public engine::Behaviour, public engine::Current<BackgroundStoneManager> {
 public:
-    static inline BackgroundStoneManager* instance = nullptr;
     static constexpr int kSlots = 50;
     static constexpr float kFree = -99999.0f;
     /// Rocks keep this far apart (world units).
     static constexpr float kSpacing = 10.0f;
-
-    ~BackgroundStoneManager() override;
     void Awake() override;
 
     /// Stops the growing, frees every slot and, from area 2 on, grows again. Live rocks stay.
@@ -37,8 +35,6 @@ public:
     /// The foreground flag drawn for the last rock.
     int rnd = 0;
     engine::Coroutine CO_GenStones;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_GenStones();

@@ -20,12 +20,8 @@ constexpr float kHoverTop = 18.0f;
 constexpr float kDescentSpeed = 10.0f;
 }  // namespace
 
-BattleShipController::~BattleShipController() {
-    if (instance == this) instance = nullptr;
-}
-
 void BattleShipController::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     if (!tf) tf = gameObject()->transform();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class GameObject;
@@ -16,10 +17,8 @@ class Transform;
 
 /// The battleship over the arena (singleton): it lands and bobs above the fighters, its muzzle
 /// is where the mode's volleys leave, it warns of them, and it flies off when nobody is left.
-class BattleShipController final : public engine::Behaviour {
+class BattleShipController final : public engine::Behaviour, public engine::Current<BattleShipController> {
 public:
-    static inline BattleShipController* instance = nullptr;
-
     engine::GameObject* GO_IMG_BattleShip = nullptr;
     engine::Transform* tf = nullptr;
     engine::Rigidbody2D* rb = nullptr;
@@ -38,8 +37,6 @@ public:
     std::array<engine::Coroutine, 6> co{};
     /// Applied every 0.1 s while hovering or taking off.
     engine::Vec2 addForce{};
-
-    ~BattleShipController() override;
     void Awake() override;
 
     /// Shows the ship and starts the landing from (0, 60).
@@ -57,8 +54,6 @@ public:
     void GemSpawn(int amount);
     /// Plays or stops the muzzle's charging particles.
     void Charging(bool on);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_Landing();

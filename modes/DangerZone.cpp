@@ -15,12 +15,8 @@ constexpr float kCell = 3.0f;
 bool Same(engine::Vec2 a, engine::Vec2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 }  // namespace
 
-DangerZone::~DangerZone() {
-    if (instance == this) instance = nullptr;
-}
-
 void DangerZone::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 void DangerZone::Init() {

@@ -4,14 +4,14 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// The battleship arena's danger map (singleton: the first to wake): the remaining danger
 /// seconds (scaled) per cell of DangerZoneInfo::time, which hostile attacks mark and the AI
 /// fighters read. A point falls into column 30 + trunc(x / 3) and row trunc(y / 3), both clamped
 /// into the grid, so the border cells take everything beyond it.
-class DangerZone final : public engine::Behaviour {
+class DangerZone final : public engine::Behaviour, public engine::Current<DangerZone> {
 public:
-    static inline DangerZone* instance = nullptr;
     using Offsets = std::array<engine::Vec2, 7>;
 
     int heightSize = 16;
@@ -23,8 +23,6 @@ public:
     int temp_ArrayY = 0;
     /// The stencil one mark covers: the point and its eight neighbours one cell apart.
     std::array<engine::Vec2, 9> vList{};
-
-    ~DangerZone() override;
     void Awake() override;
 
     /// One-time set-up; later calls return at once.
@@ -42,8 +40,6 @@ public:
     /// Column and row of a point, clamped to the grid.
     static int Column(float x);
     static int Row(float y);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void S(engine::Vec2 pos, float time);

@@ -33,12 +33,8 @@ void Mark(engine::Vec2 p, float time, engine::Vec2 a, engine::Vec2 b) {
 }
 }  // namespace
 
-MechSideWallController::~MechSideWallController() {
-    if (instance == this) instance = nullptr;
-}
-
 void MechSideWallController::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 int MechSideWallController::ModeLevel() {

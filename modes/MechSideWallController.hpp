@@ -4,6 +4,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 class AttackInfo;
 namespace engine {
@@ -19,9 +20,8 @@ class Transform;
 /// The battleship arena (singleton): two side walls whose x, while isActive, are the bounds of
 /// the play field for the player, the fighters, pickups and projectiles; a gun on top of each
 /// wall and three beam lines that burn leftwards from the right wall.
-class MechSideWallController final : public engine::Behaviour {
+class MechSideWallController final : public engine::Behaviour, public engine::Current<MechSideWallController> {
 public:
-    static inline MechSideWallController* instance = nullptr;
     /// Beam lines by height: 0 high, 1 middle, 2 low.
     static constexpr int kBeamLines = 3;
 
@@ -57,8 +57,6 @@ public:
     float topGunPower = 0.0f;
     engine::Transform* TF_TopGunShootPoint = nullptr;
     engine::Transform* TF_Temp = nullptr;
-
-    ~MechSideWallController() override;
     void Awake() override;
 
     /// Raises (showWall) or lowers the walls at the two x; ends the aiming loop and every
@@ -77,8 +75,6 @@ public:
     /// The beam line of a random live character's height; random with nobody alive.
     int ShootingLineNumberForBeam();
     void StopCo();
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_LookAtTheTarget();

@@ -34,12 +34,8 @@ int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine:
 }
 }  // namespace
 
-Mod_BattleShipAttack::~Mod_BattleShipAttack() {
-    if (instance == this) instance = nullptr;
-}
-
 void Mod_BattleShipAttack::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 void Mod_BattleShipAttack::Init() {

@@ -3,6 +3,7 @@
 
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 #include "modes/Mod_BattleShipAttackInfo.hpp"
 
 class BattleShipController;
@@ -16,10 +17,8 @@ class Transform;
 /// survivors and sends the ship away when nobody is left. Everything runs as routines held in
 /// `co`: 0 arrival, 1 game-over check, 2 online check, 3 trap levels, 4 lightning volley,
 /// 5 missile strike, 6 homing volley.
-class Mod_BattleShipAttack final : public engine::Behaviour {
+class Mod_BattleShipAttack final : public engine::Behaviour, public engine::Current<Mod_BattleShipAttack> {
 public:
-    static inline Mod_BattleShipAttack* instance = nullptr;
-
     DangerZone* SCRT_DangerZone = nullptr;
     BattleShipController* SCRT_BattleShipController = nullptr;
     /// 1 to 10; the last repeats.
@@ -50,8 +49,6 @@ public:
     /// Raised by StopCo: box drops and volleys whose slot a newer volley took are in no slot,
     /// and end with the run that started them rather than fire into the next stage.
     int stopCount = 0;
-
-    ~Mod_BattleShipAttack() override;
     void Awake() override;
 
     /// Starts a run: the ship lands, the walls rise, the fighters arrive. Only GM calls it.
@@ -69,8 +66,6 @@ public:
     static int RandomTrapNumber(int level);
     /// One AI level drawn from the four bands.
     static int SetCloakLevel();
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_SpawnAICharacters();

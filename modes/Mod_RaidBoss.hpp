@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// The raid mode (singleton).
-class Mod_RaidBoss final : public engine::Behaviour {
+class Mod_RaidBoss final : public engine::Behaviour, public engine::Current<Mod_RaidBoss> {
 public:
-    static inline Mod_RaidBoss* instance = nullptr;
-
     ~Mod_RaidBoss() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     bool gameStart = false;
@@ -23,6 +21,4 @@ public:
     /// The countdown's end: the raid boss comes. Until the boss exists it is counted.
     void SpawnBoss() { ++bossSpawns; }
     int bossSpawns = 0;
-
-    static void ResetStatics() { instance = nullptr; }
 };

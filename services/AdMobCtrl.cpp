@@ -17,12 +17,8 @@ engine::Ads* Kit() {
 
 }  // namespace
 
-AdMobCtrl::~AdMobCtrl() {
-    if (instance == this) instance = nullptr;
-}
-
 void AdMobCtrl::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     if (engine::Platform* p = engine::Platform::Current()) {
         myAdIdList = {p->settings().rewardedUnitId};
         testAdIdList = {p->settings().testRewardedUnitId};

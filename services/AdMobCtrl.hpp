@@ -6,16 +6,14 @@
 #include "engine/platform/Ads.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// The rewarded-video service (singleton: the first to wake). It keeps one rewarded video of the
 /// ads kit loaded ahead, shows it on request and hands an earned reward to TimeReward, which
 /// knows what it was watched for. It also owns the network wait of an offline start. The kit's
 /// answers come back into the singleton; a failure only leaves no video ready.
-class AdMobCtrl final : public engine::Behaviour {
+class AdMobCtrl final : public engine::Behaviour, public engine::Current<AdMobCtrl> {
 public:
-    static inline AdMobCtrl* instance = nullptr;
-
-    ~AdMobCtrl() override;
     void Awake() override;
 
     /// The rewarded unit of the live service and of the kit's test units (settings).
@@ -48,8 +46,6 @@ public:
     void CheckingNetwork();
     /// For the debug console: the test mode and the units in use.
     std::string GetAdID() const;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     void RegisterEventHandlers(engine::RewardedAd ad);

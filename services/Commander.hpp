@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class GameObject;
@@ -16,14 +17,11 @@ class Text;
 /// The hidden command prompt of test devices (singleton: the last to wake). It stays locked
 /// until the access code (a setting, kept as its hash) is typed, then takes "run", "exit",
 /// "info", "adid" and "log" until the app ends.
-class Commander final : public engine::Behaviour {
+class Commander final : public engine::Behaviour, public engine::Current<Commander> {
 public:
-    static inline Commander* instance = nullptr;
-
     ~Commander() override {
-        if (instance == this) instance = nullptr;
     }
-    void Awake() override { instance = this; }
+    void Awake() override { TakeCurrent(); }
 
     /// Scene references (built by Build); not owned, may be null.
     engine::GameObject* GO_Container = nullptr;
@@ -49,6 +47,4 @@ public:
 
     bool promptOpen() const;
     const std::string& placeholder() const;
-
-    static void ResetStatics() { instance = nullptr; }
 };

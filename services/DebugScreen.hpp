@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class GameObject;
@@ -14,16 +15,14 @@ class Text;
 
 /// An on-screen log window of the last few debug lines (singleton: the first to wake).
 /// Nothing in the game feeds it: debug texts are shown nowhere.
-class DebugScreen final : public engine::Behaviour {
+class DebugScreen final : public engine::Behaviour, public engine::Current<DebugScreen> {
 public:
-    static inline DebugScreen* instance = nullptr;
     static constexpr int kLines = 7;
 
     ~DebugScreen() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     engine::GameObject* GO_Container = nullptr;
@@ -39,6 +38,4 @@ public:
     /// "hide()" hides the window and empties it; any other text is appended (also to the
     /// prompt's collected log) and the window shows the last kLines lines.
     void Show(const std::string& txt);
-
-    static void ResetStatics() { instance = nullptr; }
 };

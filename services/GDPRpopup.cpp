@@ -11,12 +11,8 @@ engine::Consent* Kit() {
 
 }  // namespace
 
-GDPRpopup::~GDPRpopup() {
-    if (instance == this) instance = nullptr;
-}
-
 void GDPRpopup::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     if (engine::Platform* p = engine::Platform::Current()) testDeviceHashedIds = p->settings().consentTestDeviceHashedIds;
     RealTimeData::isGDPRLoaded = true;
 }

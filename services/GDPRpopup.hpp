@@ -6,16 +6,14 @@
 #include "core/RealTimeData.hpp"
 #include "engine/platform/Consent.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// The consent flow before the game uses the ads service (singleton: the first to wake). It asks
 /// the consent kit for the consent information and, while the status says consent is required,
 /// loads and shows the form again; any answer else, or any error, ends the flow. Its end sets
 /// RealTimeData::isGDPRDone, which is never cleared.
-class GDPRpopup final : public engine::Behaviour {
+class GDPRpopup final : public engine::Behaviour, public engine::Current<GDPRpopup> {
 public:
-    static inline GDPRpopup* instance = nullptr;
-
-    ~GDPRpopup() override;
     void Awake() override;
 
     /// The debug list of the request: hashed ids of the test devices (settings).
@@ -29,6 +27,4 @@ public:
     void LoadConsentForm();
     void OnLoadConsentForm(engine::ConsentForm consentForm, std::optional<engine::ConsentError> error);
     void OnShowForm(std::optional<engine::ConsentError> error);
-
-    static void ResetStatics() { instance = nullptr; }
 };

@@ -35,12 +35,8 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 }  // namespace
 
-GPGS::~GPGS() {
-    if (instance == this) instance = nullptr;
-}
-
 void GPGS::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     if (engine::Platform* p = engine::Platform::Current()) leaderBoardID = p->settings().leaderboardId;
     RealTimeData::isGPGSLoaded = true;
 }

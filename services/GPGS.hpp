@@ -10,20 +10,18 @@
 #include "engine/platform/GamesServices.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// The games-services front (singleton: the first to wake): sign-in and the account check, the
 /// score leaderboard with the title's best score and rank, and the cloud record
 /// "FigganQuendrilSave" that copies part of the store to the account and merges it back.
 /// Every answer of the kit arrives later, on the main thread.
-class GPGS final : public engine::Behaviour {
+class GPGS final : public engine::Behaviour, public engine::Current<GPGS> {
 public:
-    static inline GPGS* instance = nullptr;
     static constexpr const char* kSaveName = "FigganQuendrilSave";
     static constexpr int kFieldCount = 84;
     /// Longest account id a cloud record may carry; ids are far shorter.
     static constexpr size_t kMaxIdLength = 128;
-
-    ~GPGS() override;
     void Awake() override;
 
     // Sign-in and leaderboard.
@@ -76,8 +74,6 @@ public:
     /// True once the account's record was read since the latest sign-in: only then may the store
     /// be written over it.
     bool recordRead = false;
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     struct CloudRequest {

@@ -2,21 +2,18 @@
 #include <string>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// Starts the online-services core once per launch, without waiting for it.
-class OnlineServices final : public engine::Behaviour {
+class OnlineServices final : public engine::Behaviour, public engine::Current<OnlineServices> {
 public:
     /// The last one to wake.
-    static inline OnlineServices* instance = nullptr;
     std::string environment = "production";
 
     ~OnlineServices() override {
-        if (instance == this) instance = nullptr;
     }
-    void Awake() override { instance = this; }
+    void Awake() override { TakeCurrent(); }
 
     /// A failed start is ignored: nothing reported, nothing retried.
     void Init();
-
-    static void ResetStatics() { instance = nullptr; }
 };

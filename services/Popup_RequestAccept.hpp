@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class Animator;
@@ -14,16 +15,14 @@ class SharingGame;
 
 /// The two one-time popups of the title (singleton: the first to wake): 0 asks for a rating
 /// once the first cape is unlocked, 1 the terms and privacy acceptance on the very first start.
-class Popup_RequestAccept final : public engine::Behaviour {
+class Popup_RequestAccept final : public engine::Behaviour, public engine::Current<Popup_RequestAccept> {
 public:
-    static inline Popup_RequestAccept* instance = nullptr;
     static constexpr int kPopupCount = 2;
 
     ~Popup_RequestAccept() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
 
     /// By popup number; built by Build, not owned, may be null.
@@ -43,6 +42,4 @@ public:
     /// The popups' buttons: "RateIt", "NoThanks", "AcceptPol", "URL_Privacy", "URL_Terms".
     void PushedButton(const std::string& str);
     void HidePopup();
-
-    static void ResetStatics() { instance = nullptr; }
 };

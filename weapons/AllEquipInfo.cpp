@@ -110,7 +110,7 @@ const std::vector<Equip>& AllEquipInfo::BootsTable() {
 }
 
 void AllEquipInfo::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
     if (helmList.empty()) helmList = HelmTable();
     if (bracersList.empty()) bracersList = BracersTable();
     if (bootsList.empty()) bootsList = BootsTable();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// One row of the armour table. Name and price lead, as the callers' short rows write them.
 struct Equip {
@@ -20,12 +21,9 @@ struct Equip {
 
 /// The armour table (singleton: the first to wake). A piece is named by its index in its list;
 /// entry 0 of each list is the empty slot. Nothing changes the lists once the object woke.
-class AllEquipInfo final : public engine::Behaviour {
+class AllEquipInfo final : public engine::Behaviour, public engine::Current<AllEquipInfo> {
 public:
-    static inline AllEquipInfo* instance = nullptr;
-
     ~AllEquipInfo() override {
-        if (instance == this) instance = nullptr;
     }
     /// Takes the authored tables into the lists the scene left empty.
     void Awake() override;
@@ -41,6 +39,4 @@ public:
 
     /// The stat line of a piece: "<color="white">DEF<sprite=0>100<br>DMG red<sprite=0>40%".
     static std::string StatLine(int durability, int reductionShown);
-
-    static void ResetStatics() { instance = nullptr; }
 };

@@ -81,7 +81,7 @@ FindTwoBeadItemsForMerging* FindTwoBeadItemsForMerging::Build(engine::Scene& sce
 }
 
 void FindTwoBeadItemsForMerging::Awake() {
-    if (!instance) instance = this;
+    ClaimCurrent();
 }
 
 void FindTwoBeadItemsForMerging::Init() {

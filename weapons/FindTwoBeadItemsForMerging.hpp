@@ -6,6 +6,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace engine {
 class Animator;
@@ -19,9 +20,8 @@ class Transform;
 /// for two floating power balls near each other and, 2 s later, fuses them: the balls vanish,
 /// their icons show joined by a lightning line, slide together, and an advanced power ball of a
 /// random kind appears where they met. It owns that display.
-class FindTwoBeadItemsForMerging final : public engine::Behaviour {
+class FindTwoBeadItemsForMerging final : public engine::Behaviour, public engine::Current<FindTwoBeadItemsForMerging> {
 public:
-    static inline FindTwoBeadItemsForMerging* instance = nullptr;
     /// Two balls this far apart or more never pair.
     static constexpr float kPairReach = 50.0f;
     /// Lifetime of the advanced ball a merge leaves, scaled seconds.
@@ -35,7 +35,6 @@ public:
     static FindTwoBeadItemsForMerging* Build(engine::Scene& scene);
 
     ~FindTwoBeadItemsForMerging() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override;
 
@@ -74,8 +73,6 @@ public:
 
     static bool IsFloating(int beadCopy);
     static bool IsAdvancedOnShow(int advCopy);
-
-    static void ResetStatics() { instance = nullptr; }
 
 private:
     engine::Routine IE_FindTwoBeadItems();

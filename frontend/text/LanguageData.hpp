@@ -3,21 +3,19 @@
 #include <string>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Current.hpp"
 
 /// The one lookup every shown text passes through (singleton: the first to wake). The device's
 /// language is read and the lookup bound once, when it starts; Korean and Japanese replace a
 /// known English text by its translation, everything else is shown as it stands.
-class LanguageData final : public engine::Behaviour {
+class LanguageData final : public engine::Behaviour, public engine::Current<LanguageData> {
 public:
-    static inline LanguageData* instance = nullptr;
-
     using myDelegate = std::function<std::string(const std::string&)>;
 
     ~LanguageData() override {
-        if (instance == this) instance = nullptr;
     }
     void Awake() override {
-        if (!instance) instance = this;
+        ClaimCurrent();
     }
     void Start() override { LanguageSetting(); }
 
@@ -39,6 +37,4 @@ public:
     static std::string Txt(const std::string& choice) { return instance ? instance->TXT(choice) : choice; }
     /// The instance's language; "English" while there is none.
     static std::string Language() { return instance ? instance->language : "English"; }
-
-    static void ResetStatics() { instance = nullptr; }
 };
