@@ -187,7 +187,7 @@ void BlastTrap::BeamOn(float groundX, float groundHalf) {
     if (isVisibleOnScreen.x > -10.0f && isVisibleOnScreen.y > -10.0f) {
         GroundImpactBurst(hit.x);
         PlaySFX(Consts::Sfx::Explosion1);
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        Cam::Get().Shake(0.1f, 0.8f);
     }
 }
 
@@ -263,7 +263,7 @@ void BlastTrap::OnCollisionEnter2D(const engine::Collision2D& /*c*/) {
     if (!rb || rb->velocity().y <= kKnockSpeed) return;
     GroundImpactBurst(Position2D().x);
     PlaySFX(Consts::Sfx::GroundHit1);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.2f);
+    Cam::Get().Shake(0.1f, 0.2f);
 }
 
 void BlastTrap::DeActive() {

@@ -203,7 +203,7 @@ engine::Routine ElectricPet::IE_ElectricCircleAttack() {
     if (y > -2.0f && y < 4.0f) {
         PlaySFX(Consts::Sfx::Explosion1);
         GroundImpactBurst(Position2D().x);
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        Cam::Get().Shake(0.1f, 0.8f);
     }
     for (float elapsed = 0.0f; elapsed < kDischargeTime; elapsed += engine::Time::fixedDeltaTime) {
         Player* player = Player::instance;

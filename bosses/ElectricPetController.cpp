@@ -37,7 +37,7 @@ engine::SpriteRenderer* Picture(engine::GameObject& holder, const char* sprite, 
 }
 
 void Sfx(int n, float pitch) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, pitch, pitch, 0.0f);
+    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f);
 }
 
 }  // namespace

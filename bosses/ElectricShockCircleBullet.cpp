@@ -131,7 +131,7 @@ engine::Routine ElectricShockCircleBullet::IE_CheckBounce() {
                 PlaySFX(Consts::Sfx::Explosion1);
                 Spawn(Consts::Obj::GroundCrack, {p.x, 0.0f});
                 Spawn(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
-                if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+                Cam::Get().Shake(0.1f, 0.8f);
             }
             if (PastBounceTime()) {
                 DeActive();

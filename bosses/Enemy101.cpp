@@ -115,7 +115,7 @@ engine::Routine Enemy101::HiddenStageDeath(engine::Vec2 forceVel) {
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     Play(Anim::idle[0], 1.0f);
     AttackZoneColOn(false, "BoxCol");
-    if (Audio::instance) Audio::instance->PlayVoiceSFX("MonsterDie", transform()->position().xy());
+    Audio::Get().PlayVoiceSFX("MonsterDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     HiddenDeathEnds(forceVel);
 }
@@ -131,5 +131,5 @@ void Enemy101::EnergyBlastGenerator() {
     const float front = x - 2.5f * tf->localScale().x;
     g->SpawnObj(Consts::Obj::GroundCrack, {front, 0.0f});
     g->SpawnObj(Consts::Obj::ExplosionParticle, {front, 1.0f});
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.9f);
+    Cam::Get().Shake(0.1f, 0.9f);
 }

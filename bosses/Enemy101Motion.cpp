@@ -133,9 +133,9 @@ void Enemy101::GorillaSpinAttack() {
 
 void Enemy101::WallEffects(engine::Vec2 sparkAt) {
     if (SCRT_AttackInfo) SCRT_AttackInfo->force = spinVelocity;
-    if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, sparkAt);
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.5f);
+    Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, sparkAt);
+    Audio::Get().PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f);
+    Cam::Get().Shake(0.1f, 0.5f);
     ++bounceCount;
 }
 
@@ -166,8 +166,8 @@ engine::Routine Enemy101::IE_CheckBounce() {
                 g->SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
             }
             ++bounceCount;
-            if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
-            if (Cam::instance) Cam::instance->Shake(0.1f, 1.5f);
+            Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+            Cam::Get().Shake(0.1f, 1.5f);
         }
         if (rb) rb->SetVelocity(spinVelocity);
         co_await YieldInstructionCache::WaitForFixedUpdate;
@@ -203,9 +203,9 @@ engine::Routine Enemy101::IE_Update() {
                 Play(Anim::landing[0], 0.0f);
                 EndSpin();
             }
-            if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-            if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::FootStep, 1.0f, 1.0f, 0.0f);
-            if (Cam::instance) Cam::instance->Shake(0.1f, 0.2f);
+            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
+            Audio::Get().PlaySFX(Consts::Sfx::FootStep, 1.0f, 1.0f, 0.0f);
+            Cam::Get().Shake(0.1f, 0.2f);
         } else if (IsJumping()) {
             currentOnTheFloorFlag = false;
             if (!attackingNow) Play(Anim::jumping[0], 0.0f);

@@ -171,7 +171,7 @@ void Enemy102::ShootArrowOrFan(int angle) {
             GenArrow(engine::Vec2{std::cos(-t), std::sin(-t)} * (arrowSpeed * f));
         }
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f);
 }
 
 engine::Vec2 Enemy102::MoveAwayPositionFromThePlayer(float minDistance) const {
@@ -212,7 +212,7 @@ bool Enemy102::TakesHealth(const AttackInfo& attackInfo) const {
 void Enemy102::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
     if (defenseType != "normal") return;
     ThrowBombs();
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f);
     RamdomMove(12.0f);
 }
 

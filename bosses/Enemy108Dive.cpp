@@ -26,7 +26,7 @@ constexpr float kLastEdgeSpeed = 30.0f;
 constexpr float kFloorReach = 0.1f;
 
 void Sfx(int n, float low = 1.0f, float high = 1.0f) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, low, high, 0.0f);
+    Audio::Get().PlaySFX(n, low, high, 0.0f);
 }
 
 // The direction normalised; a vector too short to point anywhere gives (0, 0).
@@ -143,7 +143,7 @@ void Enemy108::GroundHit(engine::Vec2 v) {
         g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
         g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     }
-    if (Cam::instance) Cam::instance->Shake(0.1f, 1.5f);
+    Cam::Get().Shake(0.1f, 1.5f);
 }
 
 void Enemy108::EndDivePose() {
@@ -165,7 +165,7 @@ void Enemy108::BounceWall() {
     }
     Spark();
     Sfx(Consts::Sfx::HitTheWall);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 1.0f);
+    Cam::Get().Shake(0.1f, 1.0f);
 }
 
 void Enemy108::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -147,8 +147,8 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
     const float slowMotion = attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * 0.0002f;
     if (defenseType == "lightningShield") {
         defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-        if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+        Cam::Get().Shake(0.1f, 0.8f);
+        GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
         return;
     }
     if (Generator::instance && TF_CenterBone) {
@@ -160,10 +160,10 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
         hp -= totalAttackPower;
     }
     if (Enemy* row = Row()) row->hp = hp;
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    Cam::Get().Shake(0.1f, 0.3f);
     if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
-    if (ComboText::instance) ComboText::instance->AddCombo();
+    Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
+    ComboText::Get().AddCombo();
     if (GM::instance) {
         GM::instance->SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
         GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());

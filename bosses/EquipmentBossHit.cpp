@@ -60,21 +60,21 @@ void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
     if (Stuns()) SetFreezing(attackInfo);
     if (defenseType == "lightningShield") {
         defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        Cam::Get().Shake(0.1f, 0.8f);
         HitStop(attackInfo, power);
         return;
     }
-    if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, SparkPoint());
+    Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, SparkPoint());
 
     lastHP = hp;
     if (TakesHealth(attackInfo)) hp = HealthAfter(static_cast<float>(power));
     Enemy* row = Row();
     if (row) row->hp = hp;
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    Cam::Get().Shake(0.1f, 0.3f);
     if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
-    if (ComboText::instance) ComboText::instance->AddCombo();
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
+    Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
+    ComboText::Get().AddCombo();
+    GM::Get().SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
     HitStop(attackInfo, power);
 
     if (hp <= 0.0f) BossDeath(attackInfo);

@@ -143,8 +143,8 @@ void GemBoss::GroundHittedEffect() {
         g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
         g->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.9f);
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+    Cam::Get().Shake(0.1f, 0.9f);
 }
 
 void GemBoss::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {

@@ -226,7 +226,7 @@ engine::Routine LightningBallRobot::IE_CircleElectricAttack() {
     if (y > -4.0f && y < 6.0f) {
         PlaySFX(Consts::Sfx::Explosion1);
         GroundImpactBurst(tf->position().x);
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        Cam::Get().Shake(0.1f, 0.8f);
     }
     float t = 0.0f;
     while (true) {
@@ -246,5 +246,5 @@ void LightningBallRobot::OnCollisionEnter2D(const engine::Collision2D& /*collisi
     if (!rb || rb->velocity().y <= 6.0f) return;
     GroundImpactBurst(tf->position().x);
     PlaySFX(Consts::Sfx::GroundHit1);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.2f);
+    Cam::Get().Shake(0.1f, 0.2f);
 }

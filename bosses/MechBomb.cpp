@@ -92,7 +92,7 @@ void MechBomb::Explode() {
     Spawn(Consts::Obj::ExplosionEffect2, {here.x, here.y + 1.8f});
     PlaySFX(Consts::Sfx::Explosion1);
     if (here.y < 2.0f) GroundImpactBurst(here.x);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+    Cam::Get().Shake(0.1f, 0.8f);
     try {
         // Only the player and the rocks: enemies never take the bomb's blast.
         if (Player* p = Player::instance) {

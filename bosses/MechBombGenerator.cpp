@@ -78,6 +78,6 @@ void MechBombGenerator::ShootMechBomb(int angle) {
         case 360: v = along(left ? 180.0f : 0.0f); break;
         default: break;
     }
-    if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::MechBomb, tf->position().xy(), {v.x, v.y, 3.5f, attackPower});
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::PlasmaPulse, 1.0f, 1.0f, 0.0f);
+    Generator::Get().SpawnObj(Consts::Obj::MechBomb, tf->position().xy(), {v.x, v.y, 3.5f, attackPower});
+    Audio::Get().PlaySFX(Consts::Sfx::PlasmaPulse, 1.0f, 1.0f, 0.0f);
 }

@@ -83,7 +83,7 @@ void MechFootBall::GroundHit(float x) {
     Spawn(Consts::Obj::DustEffect1, {x, 0.2f});
     Spawn(Consts::Obj::GroundCrack, {x, 0.0f});
     Spawn(Consts::Obj::ExplosionParticle, {x, 1.0f});
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+    Cam::Get().Shake(0.1f, 0.8f);
 }
 
 engine::Routine MechFootBall::IE_CheckBounce() {

@@ -26,10 +26,10 @@
 
 namespace {
 void Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data = {}, engine::Transform* target = nullptr) {
-    if (Generator::instance) Generator::instance->SpawnObj(kind, at, data, target);
+    Generator::Get().SpawnObj(kind, at, data, target);
 }
 void Sfx(int n, float lo = 1.0f, float hi = 1.0f) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, lo, hi, 0.0f);
+    Audio::Get().PlaySFX(n, lo, hi, 0.0f);
 }
 constexpr float kHealReach = 100.0f;
 constexpr float kHealSpeedLimit = 20.0f;
@@ -125,7 +125,7 @@ engine::Routine MechHealGenerator::IE_DrawShadow() {
 void MechHealGenerator::ImpactEffects(float duration, float strength) {
     Spawn(Consts::Obj::ExplosionEffect3, Pos());
     Sfx(Consts::Sfx::MechBroken2, 0.9f, 1.0f);
-    if (Cam::instance) Cam::instance->Shake(duration, strength);
+    Cam::Get().Shake(duration, strength);
 }
 
 engine::Routine MechHealGenerator::IE_CheckBounce() {

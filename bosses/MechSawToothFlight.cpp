@@ -153,7 +153,7 @@ void MechSawTooth::WhenScretchTheGroundShowGroundCrack() {
     }
     if (showGroundCrackDelayTime[1] < 0.0f) {
         PlaySFX(Consts::Sfx::SpearHitGround1, 0.9f, 0.95f);
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+        Cam::Get().Shake(0.1f, 0.3f);
         showGroundCrackDelayTime[1] = 0.08f;
     }
 }

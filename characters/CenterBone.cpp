@@ -20,6 +20,6 @@ void CenterBone::OnCollisionEnter2D(const engine::Collision2D& c) {
         gen->SpawnObj(Consts::Obj::DustEffect1, {x, 0.2f});
         gen->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::GroundHit1, 1.0f, 1.0f, 0.0f, engine::Vec2{x, 0.0f});
-    if (Cam::instance) Cam::instance->StartCoroutine(Cam::instance->IE_Shake(0.1f, 0.2f));
+    Audio::Get().PlaySFX(Consts::Sfx::GroundHit1, 1.0f, 1.0f, 0.0f, engine::Vec2{x, 0.0f});
+    Cam::Get().StartCoroutine(Cam::instance->IE_Shake(0.1f, 0.2f));
 }

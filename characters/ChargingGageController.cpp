@@ -79,7 +79,7 @@ void ChargingGageController::AddChargingGage() {
         PlayState("ChargingGage_AddCharge");
     } else if (!isReady) {
         isReady = true;
-        if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f);
+        Audio::Get().PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f);
         if (Generator::instance) {
             engine::Vec3 p = Player::instance->transform()->position();
             Generator::instance->SpawnObj(Consts::Obj::ChargingEffect1, {p.x, p.y + 2.0f});

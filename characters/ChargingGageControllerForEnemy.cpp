@@ -48,7 +48,7 @@ void ChargingGageControllerForEnemy::AddChargingGage() {
     chargingGage += GainOf(weaponNumber);
     if (chargingGage < kFull || isReady) return;
     isReady = true;
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f);
     if (Generator::instance) {
         engine::Vec2 p = AllObjectsInfo::enemy[static_cast<size_t>(arrayNum)].pos;
         Generator::instance->SpawnObj(Consts::Obj::ChargingEffect1, {p.x, p.y + 2.0f});

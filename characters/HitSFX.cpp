@@ -12,5 +12,5 @@ void HitSFX::OnCollisionEnter2D(const engine::Collision2D& c) {
     engine::Vec2 margins = Calc::IsVisibleCharacterOnScreen(tf->position().xy());
     if (!(margins.x > -3.0f && margins.y > -3.0f)) return;
     ++played;
-    if (Audio::instance) Audio::instance->PlaySFX(sfxNumber, 1.1f, 1.3f, 0.0f);
+    Audio::Get().PlaySFX(sfxNumber, 1.1f, 1.3f, 0.0f);
 }

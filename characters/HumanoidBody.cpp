@@ -138,8 +138,8 @@ void Humanoid::ShowCustomEffect(int kind) {
         gen->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
         gen->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, engine::Vec2{x, 0.0f});
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, engine::Vec2{x, 0.0f});
+    Cam::Get().Shake(0.1f, 0.8f);
 }
 
 void Humanoid::RunningSpeed(float multiply) {

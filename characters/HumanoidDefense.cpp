@@ -10,7 +10,7 @@ bool Humanoid::DefenseTakesTheHit(const AttackInfo& attackInfo, float pushFactor
     if (defenseType != "lightningShield") return false;
     defenseType = "brokenShield";
     if (rb) rb->SetVelocity(attackInfo.force * pushFactor);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-    if (GM::instance) GM::instance->SlowMotion(0.1f, 0.1f, true);
+    Cam::Get().Shake(0.1f, 0.3f);
+    GM::Get().SlowMotion(0.1f, 0.1f, true);
     return true;
 }

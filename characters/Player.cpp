@@ -74,7 +74,7 @@ void Player::Init() {
 
     freezingTime = 0.0f;
     hp = maxHP;
-    if (ChargingGageController::instance) ChargingGageController::instance->Init();
+    ChargingGageController::Get().Init();
 
     Face(true);
     SetPhysicsMaterial(0);
@@ -136,7 +136,7 @@ void Player::ApplyPlayerColor() {
     SetColor(characterColor);
     // The swing zone takes the colour; its own clip keeps it faint.
     if (SR_AttackZone) SR_AttackZone->color = {characterColor.r, characterColor.g, characterColor.b, SR_AttackZone->color.a};
-    if (HPcontrollerForPlayer::instance) HPcontrollerForPlayer::instance->Color_IMG_HP = characterColor;
+    HPcontrollerForPlayer::Get().Color_IMG_HP = characterColor;
 }
 
 void Player::TakeSelectedWeapon() {
@@ -172,7 +172,7 @@ void Player::SetArmor(const std::string& swt, int selectedHelmID, int selectedBr
         grabingWeaponID = 0;
         WeaponGetOrDrop("Player", false, 1, 0, -99);
         ChangeCharacterAnimType(0);
-        if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->AddSurvivorCount(1);
+        Mod_BattleShipAttack::Get().AddSurvivorCount(1);
     }
     auto wear = [](ArmorStats& stats, const Equip* row, int id, engine::SpriteRenderer* a, engine::SpriteRenderer* b,
                    const SpriteList* sprites) {

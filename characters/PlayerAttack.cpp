@@ -20,11 +20,11 @@ namespace {
 constexpr int kSword = 1, kAxe = 2, kSpear = 3, kHammer = 4, kBow = 5, kStaff = 6, kBlade = 7;
 
 void Sound(int n) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, 1.0f, 1.0f, 0.0f, Player::SoundAt());
+    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f, Player::SoundAt());
 }
 
 void Dust(engine::Vec2 at) {
-    if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::DustEffect3, at);
+    Generator::Get().SpawnObj(Consts::Obj::DustEffect3, at);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ engine::Vec2 Player::SwipeDirection() {
 void Player::Attack() {
     if (attackingNow) return;
     attackingNow = true;
-    if (ChargingGageController::instance) ChargingGageController::instance->AddChargingGage();
+    ChargingGageController::Get().AddChargingGage();
     bool armed = SCRT_WeaponAbility != nullptr;
     int count = armed ? static_cast<int>(Consts::Anim::weaponAttack.size()) : static_cast<int>(Consts::Anim::attack.size());
     int i = engine::Random::RangeInt(0, count);

@@ -28,13 +28,13 @@ constexpr std::array<std::string_view, 4> kComboClips = {
     "Figgan_Combo_HammerAttack0"};
 
 void Sound(int n, float low, float high, float start = 0.0f) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, low, high, start, Player::SoundAt());
+    Audio::Get().PlaySFX(n, low, high, start, Player::SoundAt());
 }
 void Effect(int kind, engine::Vec2 at) {
-    if (Generator::instance) Generator::instance->SpawnObj(kind, at);
+    Generator::Get().SpawnObj(kind, at);
 }
 void Shake(float duration, float mag) {
-    if (Cam::instance) Cam::instance->Shake(duration, mag);
+    Cam::Get().Shake(duration, mag);
 }
 
 int& ComboProgress() { return RealTimeData::etc[Consts::Etc::ComboProgress]; }
@@ -65,7 +65,7 @@ void Player::FunctionWorks(int value) {
         StopCoroutine(CO_GrabAttackForSwordCombo);
         CO_GrabAttackForSwordCombo = StartCoroutine(IE_GrabAttackForSwordCombo());
     } else if (value == 4) {
-        if (ChargingGageController::instance) ChargingGageController::instance->ImmediatelyReset();
+        ChargingGageController::Get().ImmediatelyReset();
         FaceTowardsX(velocityForSwipeAttack.x);
         engine::Vec2 d = velocityForSwipeAttack.normalized();
         velocityForSwipeAttack = engine::Vec2{d.x, -d.y} * 0.5f;

@@ -33,7 +33,7 @@ engine::Vec2 CamPos() { return Cam::instance && Cam::instance->tf ? Cam::instanc
 engine::Vec2 ScreenSize() { return Cam::instance ? Cam::instance->screenSize : engine::Vec2{}; }
 
 void Sfx(int number, float lo = 1.0f, float hi = 1.0f, float start = 0.0f) {
-    if (Audio::instance) Audio::instance->PlaySFX(number, lo, hi, start);
+    Audio::Get().PlaySFX(number, lo, hi, start);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void Player::Park() {
 }
 
 void Player::Spark(engine::Vec2 pos) {
-    if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, pos);
+    Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, pos);
     Sfx(Consts::Sfx::HitTheWall);
 }
 
@@ -151,9 +151,9 @@ void Player::LandingAndTakeOff() {
                 if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
                 if (at) at->Play("Figgan_Landing", -1, 0.0f);
             }
-            if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {p.x, 0.0f});
+            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {p.x, 0.0f});
             Sfx(Consts::Sfx::FootStep, 0.9f, 1.1f);
-            if (Cam::instance) Cam::instance->Shake(0.1f, 0.2f);
+            Cam::Get().Shake(0.1f, 0.2f);
         }
     }
     bool floating = (!sensor && StateIs("Figgan_Idle")) ||

@@ -33,7 +33,7 @@ constexpr int kAiFighterKind = 500;
 constexpr size_t kAvoidPanel = 2;
 
 void Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data = {}, engine::Transform* follow = nullptr) {
-    if (Generator::instance) Generator::instance->SpawnObj(kind, pos, data, follow);
+    Generator::Get().SpawnObj(kind, pos, data, follow);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void Player::Damaged(AttackInfo& attackInfo) {
     if (defenseType == "lightningShield") {
         if (rb) rb->SetVelocity(attackInfo.force * 2.0f);
         defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        Cam::Get().Shake(0.1f, 0.8f);
         if (gm)
             gm->SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f,
                            true);
@@ -96,13 +96,13 @@ void Player::Damaged(AttackInfo& attackInfo) {
     if (onArmor) Spawn(Consts::Obj::MetalFragmentParticle, centre);
 
     if (at) at->Play("Figgan_Damaged", -1, 0.0f);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
+    Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (gm) gm->SpawnDamageText(transform()->position().xy(), attPowAndDefenceHpList[0], 0, -1);
 
     if (hp <= 0.0f) {
         StopCoroutine(CO_Die);
         CO_Die = StartCoroutine(IE_Die(attackInfo.force));
-        if (QuestManager::instance) QuestManager::instance->FindTheQuest("Player", attackInfo.kindOfWeapon, attackInfo);
+        QuestManager::Get().FindTheQuest("Player", attackInfo.kindOfWeapon, attackInfo);
     }
     if (gm && gm->GO_BloodScreen && maxHP > 0.0f && hp / maxHP < 0.3f && !gm->GO_BloodScreen->activeSelf())
         gm->GO_BloodScreen->SetActive(true);
@@ -163,8 +163,8 @@ void Player::DamageEffect(engine::Vec2 force, int power, float basicHitSlowMotio
         StopCoroutine(co[0]);
         co[0] = StartCoroutine(IE_BrokenArmorTimer(0.2f));
     }
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-    if (GM::instance) GM::instance->SlowMotion(0.02f, static_cast<float>(power) * 0.0002f + basicHitSlowMotionTime, true);
+    Cam::Get().Shake(0.1f, 0.8f);
+    GM::Get().SlowMotion(0.02f, static_cast<float>(power) * 0.0002f + basicHitSlowMotionTime, true);
 }
 
 engine::Routine Player::IE_BrokenArmorTimer(float timer) {
@@ -193,5 +193,5 @@ engine::Routine Player::IE_HowToAvoidTutorial() {
 void Player::IncreaseHP(float addHP) {
     lastHP = hp;
     hp = std::min(hp + addHP, maxHP);
-    if (HPcontrollerForPlayer::instance) HPcontrollerForPlayer::instance->ShowHP(lastHP, hp, maxHP);
+    HPcontrollerForPlayer::Get().ShowHP(lastHP, hp, maxHP);
 }

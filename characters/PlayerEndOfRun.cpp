@@ -103,7 +103,7 @@ engine::Routine Player::IE_DeActive(bool demo) {
         if (gm) gm->SlowMotion(0.02f, slowOff != 0 ? 1.0f : 3.0f, true);
         while (cam && cam->CO_ZoomInAndOutForCharacterDie.IsRunning()) co_await engine::NextFrame{};
         if (cam) cam->Shake(0.2f, 0.4f);
-        if (Audio::instance) Audio::instance->PlayVoiceSFX("PlayerDie", transform()->position().xy());
+        Audio::Get().PlayVoiceSFX("PlayerDie", transform()->position().xy());
     }
     // A dead fighter is never the active player, in whatever stage it fell.
     RealTimeData::playerIsActive = false;
@@ -124,7 +124,7 @@ engine::Routine Player::IE_DeActive(bool demo) {
         if (results && !demo && canvas && canvas->GO_ResultScreen) {
             screen = canvas->GO_ResultScreen;
             screen->SetActive(true);
-            if (ResultScreen::instance) ResultScreen::instance->Show();
+            ResultScreen::Get().Show();
         }
     }
     co[1] = StartCoroutine(IE_EndOfRun(screen, demo));
@@ -144,17 +144,17 @@ engine::Routine Player::IE_EndOfRun(engine::GameObject* screen, bool demo) {
     // Declined the revive: the run is over now.
     BankGems();
 
-    if (HPcontrollerForPlayer::instance) HPcontrollerForPlayer::instance->ResetGage();
-    if (HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ResetGage();
+    HPcontrollerForPlayer::Get().ResetGage();
+    HPcontrollerForEnemy::Get().ResetGage();
     if (gm) gm->CheckMoreUnlockingEquips();
     co_await engine::WaitForSecondsRealtime(0.1f);
     while (gm && Open(gm->GO_PopupNewItemContainer)) co_await engine::NextFrame{};
 
     if (canvas && canvas->GO_PropsForTitle.size() > 1 && canvas->GO_PropsForTitle[1])
         canvas->GO_PropsForTitle[1]->SetActive(false);
-    if (QuestManager::instance) QuestManager::instance->Init();
+    QuestManager::Get().Init();
     if (canvas) canvas->GO_PropsForTitle_Toggle(true);
-    if (QuestManager::instance) QuestManager::instance->ShowNewQuestEffect();
+    QuestManager::Get().ShowNewQuestEffect();
     if (demo) co_await engine::WaitForSecondsRealtime(5.0f);
     if (RealTimeData::GemAmountInThisGame() > 0 && !demo && GPGS::instance) GPGS::instance->SaveCloud(true);
     if (SpecialMode(stage)) AllAreasInfo::areaNumber = FileManager::GetInt(Consts::File::SelectedAreaID) + 1;
@@ -174,7 +174,7 @@ void Player::RecordPlayedData(bool demo) {
         FileManager::SetInt(Consts::File::HighestScore, score);
         if (CanvasList::instance && CanvasList::instance->TXT_HighestScore)
             CanvasList::instance->TXT_HighestScore->text = std::to_string(score);
-        if (GPGS::instance) GPGS::instance->AddScoreToLeaderBoard(score);
+        GPGS::Get().AddScoreToLeaderBoard(score);
     }
     // The area list names the key of the pane that was played (panes count from 0, areas from
     // 1); a run started without the list falls back to the running area's pane.

@@ -22,7 +22,7 @@ constexpr int kAxe = 2, kHammer = 4, kBow = 5, kStaff = 6, kBlade = 7;
 constexpr float kPlayerAttackLayer = 13.0f;
 
 void Sound(int n, float pitch = 1.0f) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, pitch, pitch, 0.0f, Player::SoundAt());
+    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f, Player::SoundAt());
 }
 
 bool Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data, engine::Transform* target = nullptr) {
@@ -175,7 +175,7 @@ void Player::Throwing(int kind, bool justDroping) {
 }
 
 void Player::ShootEnergyBallForChargingAttack() {
-    if (ChargingGageController::instance) ChargingGageController::instance->ImmediatelyReset();
+    ChargingGageController::Get().ImmediatelyReset();
     engine::Vec2 v = velocityForSwipeAttack * 0.018f;
     engine::Vec3 c = TF_CenterBone ? TF_CenterBone->position() : transform()->position();
     engine::Vec2 fly = v * 30.0f;

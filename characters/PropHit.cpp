@@ -39,12 +39,12 @@ AttackInfo* PropHit::OwnedZoneRecord(engine::GameObject& from) {
 void PropHit::Feedback(engine::Vec2 at, const AttackInfo& attack) {
     // The battleship's own traps and fighters knock props without the hit-stop the player's blows get.
     if (!(RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack && attack.type == 1)) {
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+        Cam::Get().Shake(0.1f, 0.3f);
         const engine::Vec2 m = Calc::IsVisibleCharacterOnScreen(at);
         if (GM::instance)
             GM::instance->SlowMotion(0.02f, attack.basicHitSlowMotionTime + static_cast<float>(attack.power) * 0.00002f,
                                      m.x > -2.0f && m.y > -2.0f);
     }
-    if (Audio::instance) Audio::instance->HitSound(attack.kindOfWeapon, at);
-    if (GM::instance) GM::instance->SpawnDamageText(at, static_cast<float>(attack.power), 1, -1);
+    Audio::Get().HitSound(attack.kindOfWeapon, at);
+    GM::Get().SpawnDamageText(at, static_cast<float>(attack.power), 1, -1);
 }

@@ -129,7 +129,7 @@ void TouchEvent::EasyTouch(int kind, engine::Vec2 releaseworldpos, engine::Vec2 
     if (kind == 2) {
         releaseWorldPos = releaseworldpos;
         touchDownWorldPos = touchdownworldpos;
-        if (Player::instance) Player::instance->motionCommander = Cmd::DoSwipeAttack;
+        Player::Get().motionCommander = Cmd::DoSwipeAttack;
     } else if (kind == 1) {
         releaseWorldPos = releaseworldpos;
         SetKindOfMotionFromRelreaseWorldPosition();
@@ -145,7 +145,7 @@ engine::Routine TouchEvent::IE_PlayerAI() {
         if (!PlayerAlive()) {
             co_await YieldInstructionCache::WaitForSeconds(1.0f);
             // The reset restarts the demo, and with it this routine.
-            if (GM::instance) GM::instance->Init();
+            GM::Get().Init();
             co_return;
         }
         co_await YieldInstructionCache::WaitForSeconds(engine::Random::RangeFloat(0.3f, 0.7f));

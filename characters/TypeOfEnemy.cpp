@@ -165,8 +165,8 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
     if (defenseType == "lightningShield") {
         if (rb) rb->SetVelocity(attackInfo.force * 0.5f);
         defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-        if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+        Cam::Get().Shake(0.1f, 0.8f);
+        GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
         attackingNow = false;
         Play(Anim::damaged[0], 0.5f);
         return;
@@ -182,15 +182,15 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
     Enemy* row = Row();
     if (row) row->hp = hp;
 
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
+    Cam::Get().Shake(0.1f, 0.3f);
+    Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (Player::instance) {
         engine::Vec3 s = tf->localScale();
         bool left = tf->position().x > Player::instance->transform()->position().x;
         tf->SetLocalScale({left ? characterScale : -characterScale, s.y, 1.0f});
     }
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
-    if (ComboText::instance) ComboText::instance->AddCombo();
+    GM::Get().SpawnDamageText(tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
+    ComboText::Get().AddCombo();
 
     if (hp <= 0.0f) {
         // Read before the death routine drops the weapon.
@@ -202,7 +202,7 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
         if (rb) rb->SetVelocity(attackInfo.force);
         Play(Anim::damaged[0], 0.0f);
     }
-    if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+    GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
 }
 
 void TypeOfEnemy::SetFreezing(const AttackInfo& attackInfo) {
@@ -256,7 +256,7 @@ float TypeOfEnemy::GetDamage(float health, float attackPower, bool difficultyDam
 void TypeOfEnemy::IncreaseHP(float addHP) {
     lastHP = hp;
     hp = std::min(hp + addHP, maxHP);
-    if (HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
+    HPcontrollerForEnemy::Get().ShowHP(lastHP, hp, maxHP);
 }
 
 void TypeOfEnemy::Attack() {

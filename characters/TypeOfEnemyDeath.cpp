@@ -28,11 +28,11 @@ namespace {
 constexpr float kStep = 0.02f;
 
 void AddScore(int num) {
-    if (ComboText::instance) ComboText::instance->AddScore(num);
+    ComboText::Get().AddScore(num);
 }
 
 void Voice(const char* kind, engine::Vec2 at) {
-    if (Audio::instance) Audio::instance->PlayVoiceSFX(kind, at);
+    Audio::Get().PlayVoiceSFX(kind, at);
 }
 
 size_t BeadSpriteCount() {
@@ -115,7 +115,7 @@ engine::Routine TypeOfEnemy::IE_Die_104(engine::Vec2 forceVel, int dropType) {
     Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     FileManager::SetInt(Consts::File::CurrentGemCountForGemBoss, FileManager::GetInt(Consts::File::PlayerGem) + 5);
-    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->Show("GetRewardGemsForGemBoss");
+    ShowGotRewardItems::Get().Show("GetRewardGemsForGemBoss");
     if (Audio::instance && Audio::instance->ui.size() > 2 && Audio::instance->ui[2]) Audio::instance->ui[2]->Play();
     DieStepThreeCommon(forceVel);
     CO_DeActive = StartCoroutine(IE_DeActive(3));
@@ -125,7 +125,7 @@ engine::Routine TypeOfEnemy::IE_Die_500(engine::Vec2 forceVel, int dropType) {
     DieStepOneOff(false);
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepTwoCommon(dropType);
-    if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->AddSurvivorCount(-1);
+    Mod_BattleShipAttack::Get().AddSurvivorCount(-1);
     Voice("BossDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepThreeCommon(forceVel);
@@ -141,13 +141,13 @@ void TypeOfEnemy::SpawnGem() {
     if (!(engine::Random::RangeInt(-2, k) < 0)) return;
     int g = RealTimeData::GemAmountInThisGame();
     if (!(engine::Random::RangeInt(0, g) <= 4)) return;
-    if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::Gem, tf->position().xy(), {-7.0f, 7.0f, 18.0f, 25.0f});
+    Generator::Get().SpawnObj(Consts::Obj::Gem, tf->position().xy(), {-7.0f, 7.0f, 18.0f, 25.0f});
 }
 
 void TypeOfEnemy::SpawnBead() {
     if (FileManager::GetInt(Consts::File::CurrentUnlockedCloakNumber) <= 0) return;
     float number = static_cast<float>(engine::Random::RangeInt(0, static_cast<int>(BeadSpriteCount())));
-    if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::BeadItem, tf->position().xy(), {0.0f, number, 120.0f});
+    Generator::Get().SpawnObj(Consts::Obj::BeadItem, tf->position().xy(), {0.0f, number, 120.0f});
 }
 
 engine::Routine TypeOfEnemy::IE_DeActive(int timer) {

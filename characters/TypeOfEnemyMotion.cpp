@@ -151,7 +151,7 @@ void TypeOfEnemy::Throwing(int kind, bool justDroping) {
     if (pool >= 0 && Generator::instance && TF_InHands[0]) {
         Generator::instance->SpawnObj(pool, TF_InHands[0]->position().xy(), std::span<const float>(data));
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f);
 }
 
 bool TypeOfEnemy::CanLandingMotion() const {
@@ -202,9 +202,9 @@ engine::Routine TypeOfEnemy::IE_Update() {
                 if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
                 Play(Anim::landing[0], 0.0f);
             }
-            if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-            if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::FootStep, 0.9f, 1.1f, 0.0f);
-            if (Cam::instance) Cam::instance->Shake(0.1f, 0.2f);
+            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
+            Audio::Get().PlaySFX(Consts::Sfx::FootStep, 0.9f, 1.1f, 0.0f);
+            Cam::Get().Shake(0.1f, 0.2f);
         } else if (IsJumping()) {
             currentOnTheFloorFlag = false;
             if (!attackingNow || InState(at, Anim::run[0])) Play(Anim::jumping[0], 0.0f);

@@ -19,7 +19,7 @@ void DeadScreenForHiddenBoss::Show() {
     const bool offer = RealTimeData::playerResurrectionCount <= 1 && videoReady;
     // The offer itself uses up one of the two revives.
     if (offer) ++RealTimeData::playerResurrectionCount;
-    if (TimeReward::instance) TimeReward::instance->ShowBTN_PlayVideoRewardAdForResurrection(offer);
+    TimeReward::Get().ShowBTN_PlayVideoRewardAdForResurrection(offer);
     if (TF_TXT_DoYouWantToContinue) TF_TXT_DoYouWantToContinue->SetAnchoredPosition({0.0f, offer ? 100.0f : 0.0f});
     if (TXT_DoYouWantToContinue)
         TXT_DoYouWantToContinue->text = offer ? "Do you want to continue?" : "The battle is over";

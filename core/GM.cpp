@@ -58,7 +58,7 @@ void GM::Start() { StartCoroutine(IE_Start()); }
 engine::Routine GM::IE_Start() {
     co_await engine::WaitUntil([] { return RealTimeData::isMainSceneLoaded; });
     if (Title::instance && Title::instance->GO_JustTXT_TestDevice) Title::instance->GO_JustTXT_TestDevice->SetActive(false);
-    if (OnlineServices::instance) OnlineServices::instance->Init();
+    OnlineServices::Get().Init();
     engine::Wired(engine::Wired(Generator::instance, "Generator").pool, "Generator.pool").Init();
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
 
@@ -74,9 +74,9 @@ engine::Routine GM::IE_Start() {
 
     if (SCRT_SystemButtonController) SCRT_SystemButtonController->SetEnabled(true);
     Init();
-    if (TimeReward::instance) TimeReward::instance->Init();
+    TimeReward::Get().Init();
     CheckPolicy();
-    if (GPGS::instance) GPGS::instance->GetHighScoreNRank(true, true, false);
+    GPGS::Get().GetHighScoreNRank(true, true, false);
     isStartupDone = true;
 }
 
@@ -85,7 +85,7 @@ void GM::SetScreen() {
     if (p) p->os().SetNeverSleep(true);
     engine::ScreenSize size = p ? p->device().screenSize() : engine::ScreenSize{};
     screenRatio = size.width > 0 ? static_cast<float>(size.height) / static_cast<float>(size.width) : 0.0f;
-    if (Cam::instance) Cam::instance->screenRatio = screenRatio;
+    Cam::Get().screenRatio = screenRatio;
     for (engine::ui::CanvasScaler* scaler : canvasScalerList) {
         if (scaler) scaler->SetMatchWidthOrHeight(screenRatio > 0.57f ? 0.0f : 1.0f);
     }
@@ -94,15 +94,15 @@ void GM::SetScreen() {
 void GM::Init() {
     SetScreen();
     ShowGolemAndCrystalMountain(false, false);
-    if (BattleShipController::instance) BattleShipController::instance->DeActive();
-    if (Background::instance) Background::instance->SetPlanet(0);
+    BattleShipController::Get().DeActive();
+    Background::Get().SetPlanet(0);
     if (MechSideWallController::instance)
         MechSideWallController::instance->Init(false, -1000000000.0f, 1000000000.0f, 0.5f, 60.0f);
 
     RealTimeData::kindOfStage = Consts::Stage::Area;
     ShowBackgroundsSwitch(true, true);
     HiddenLevelController::kindOfHiddenStage = 0;
-    if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->StopCo();
+    Mod_BattleShipAttack::Get().StopCo();
 
     RealTimeData::difficultOfArea = FileManager::GetInt("difficultOfArea");
     if (CanvasList* c = CanvasList::instance) {
@@ -111,8 +111,8 @@ void GM::Init() {
         c->TXT_Level.clear();
         c->BTN_ShowGemCountForTheNextItem = true;
     }
-    if (Tutorial::instance) Tutorial::instance->Hide();
-    if (TextBubble::instance) TextBubble::instance->Hide();
+    Tutorial::Get().Hide();
+    TextBubble::Get().Hide();
 
     Audio& audio = engine::Wired(Audio::instance, "Audio");
     audio.MusicControl(false, 0);
@@ -128,19 +128,19 @@ void GM::Init() {
 
     SetPauseButton(false);
     if (GO_BTN_ReturnToTheTitle) GO_BTN_ReturnToTheTitle->SetActive(false);
-    if (TimeReward::instance) TimeReward::instance->ShowBTN_PlayVideoRewardAdForResurrection(false);
+    TimeReward::Get().ShowBTN_PlayVideoRewardAdForResurrection(false);
 
     // The reset runs in the main scene only, which has every one of these managers.
     engine::Wired(Cam::instance, "Cam").Init("normal");
     engine::Wired(Player::instance, "Player").Init();
     engine::Wired(Background::instance, "Background").Init(AllAreasInfo::areaNumber);
     RealTimeData::PutInfoOfAllBeadItems();
-    if (ComboText::instance) ComboText::instance->Init();
+    ComboText::Get().Init();
 
     engine::Wired(TouchEvent::instance, "TouchEvent").Init();
     if (GO_BloodScreen) GO_BloodScreen->SetActive(false);
-    if (HPcontrollerForPlayer::instance) HPcontrollerForPlayer::instance->ResetGage();
-    if (HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ResetGage();
+    HPcontrollerForPlayer::Get().ResetGage();
+    HPcontrollerForEnemy::Get().ResetGage();
     engine::Wired(LevelController::instance, "LevelController").Init();
     engine::Wired(QuestManager::instance, "QuestManager").Init();
     CheckMoreUnlockingEquips();
@@ -166,11 +166,11 @@ void GM::IsOnTitleScreen() {
         CanvasList::IsOpen(c->GO_Panel_AreaSelector))
         return;
     c->GO_PropsForTitle_Toggle(true);
-    if (QuestManager::instance) QuestManager::instance->ShowNewQuestEffect();
+    QuestManager::Get().ShowNewQuestEffect();
 }
 
 void GM::TapToStart() {
-    if (CanvasList::instance) CanvasList::instance->Panel_ModSelector_Toggle();
+    CanvasList::Get().Panel_ModSelector_Toggle();
 }
 
 void GM::SetPauseButton(bool on) {
@@ -178,12 +178,12 @@ void GM::SetPauseButton(bool on) {
 }
 
 void GM::SetTitleProps(bool on) {
-    if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(on);
+    CanvasList::Get().GO_PropsForTitle_Toggle(on);
 }
 
 void GM::CheckPolicy() {
     if (FileManager::HasKey(Consts::File::PlayerGem) || FileManager::HasKey(Consts::File::PolShowed)) return;
-    if (Popup_RequestAccept::instance) Popup_RequestAccept::instance->Show(1);
+    Popup_RequestAccept::Get().Show(1);
 }
 
 void GM::ShowCommander() {

@@ -40,22 +40,22 @@ void Music(bool on, int track) {
     Audio::instance->SfxSwitch("on");
 }
 void Planet(int index) {
-    if (Background::instance) Background::instance->SetPlanet(index);
+    Background::Get().SetPlanet(index);
 }
 void HideNewQuestEffect() {
-    if (QuestManager::instance) QuestManager::instance->OffNewQuestEffect();
+    QuestManager::Get().OffNewQuestEffect();
 }
 void SetCamera(const char* mode) {
-    if (Cam::instance) Cam::instance->Init(mode);
+    Cam::Get().Init(mode);
 }
 void PlayerInit() {
-    if (Player::instance) Player::instance->Init();
+    Player::Get().Init();
 }
 void BackgroundInit(int area) {
-    if (Background::instance) Background::instance->Init(area);
+    Background::Get().Init(area);
 }
 void TouchToPlayer() {
-    if (TouchEvent::instance) TouchEvent::instance->TouchEventStart();
+    TouchEvent::Get().TouchEventStart();
 }
 }  // namespace
 
@@ -81,7 +81,7 @@ engine::Routine GM::IE_AreaStart() {
     PlayerInit();
     BackgroundInit(AllAreasInfo::areaNumber);
     TouchToPlayer();
-    if (LevelController::instance) LevelController::instance->Init();
+    LevelController::Get().Init();
     if (SCRT_FindTwoBeadItemsForMerging) SCRT_FindTwoBeadItemsForMerging->Init();
     RealTimeData::PutInfoOfAllBeadItems();
     Music(true, 0);
@@ -101,7 +101,7 @@ engine::Routine GM::IE_AreaStart() {
         RealTimeData::kindOfCharacterForAnalytics = Player::instance->GetKindOfWeaponNumber();
     }
     if (CanvasList::instance && CanvasList::instance->TXT_Score) CanvasList::instance->TXT_Score->text = "0";
-    if (Goal::instance) Goal::instance->ShowGoal();
+    Goal::Get().ShowGoal();
 }
 
 void GM::GoToTheHiddenBossStage(int kindOfHiddenStage) {
@@ -120,7 +120,7 @@ void GM::GoToTheHiddenBossStage(int kindOfHiddenStage) {
     PlayerInit();
     BackgroundInit(AllAreasInfo::areaNumber);
     TouchToPlayer();
-    if (HiddenLevelController::instance) HiddenLevelController::instance->Init(kindOfHiddenStage);
+    HiddenLevelController::Get().Init(kindOfHiddenStage);
     SetPauseButton(true);
     Music(true, 1);
 }
@@ -146,7 +146,7 @@ void GM::StartMode(int stageKind) {
     BackgroundInit(0);
     TouchToPlayer();
     if (battleShip) {
-        if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->Init();
+        Mod_BattleShipAttack::Get().Init();
     } else if (Mod_RaidBoss::instance) {
         Mod_RaidBoss::instance->Init();
     }
@@ -172,19 +172,19 @@ void GM::TutorialStart(const std::string& kindOfPopup, const std::string& option
     } else {
         SetTitleProps(false);
     }
-    if (Tutorial::instance) Tutorial::instance->returningScreenName = returning;
+    Tutorial::Get().returningScreenName = returning;
     Planet(1);
     ClearPool();
     SetCamera("normal");
     PlayerInit();
-    if (HPcontrollerForPlayer::instance) HPcontrollerForPlayer::instance->ResetGage();
+    HPcontrollerForPlayer::Get().ResetGage();
     BackgroundInit(0);
     int weapon = Player::instance ? Player::instance->grabingWeaponID : 0;
     if (Tutorial::instance) {
         if (kindOfPopup == Consts::Popup::ChargedAttack) Tutorial::instance->ShowChargedAttack(weapon, option);
         else if (kindOfPopup == Consts::Popup::Combo) Tutorial::instance->ShowCombo(weapon);
     }
-    if (HiddenLevelController::instance) HiddenLevelController::instance->Init(1000);
+    HiddenLevelController::Get().Init(1000);
     if (Audio::instance) {
         Audio::instance->StopAllSFX();
         Audio::instance->AllStopLoopSfx();
@@ -199,10 +199,10 @@ void GM::ReturnToTheTitle() {
     if (GO_BTN_Resume) GO_BTN_Resume->SetActive(false);
     if (GO_BTN_ReturnToTheTitle) GO_BTN_ReturnToTheTitle->SetActive(false);
     SetPauseButton(false);
-    if (Goal::instance) Goal::instance->HideGoal();
-    if (Audio::instance) Audio::instance->MasterSwitch(FileManager::GetString("masterSwitch"));
-    if (QuestManager::instance) QuestManager::instance->Init();
+    Goal::Get().HideGoal();
+    Audio::Get().MasterSwitch(FileManager::GetString("masterSwitch"));
+    QuestManager::Get().Init();
     SetTitleProps(true);
-    if (QuestManager::instance) QuestManager::instance->ShowNewQuestEffect();
+    QuestManager::Get().ShowNewQuestEffect();
     Init();
 }

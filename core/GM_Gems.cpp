@@ -69,7 +69,7 @@ void GM::AddBeadItem(const std::string& beadID, int addAmount) {
 
 void GM::CheckMoreUnlockingEquips() {
     if (GO_PopupNewItemContainer && GO_PopupNewItemContainer->activeSelf()) return;
-    if (ShowGemCountForTheNextItem::instance) ShowGemCountForTheNextItem::instance->Show();
+    ShowGemCountForTheNextItem::Get().Show();
     const std::vector<WeaponAbility*>* list = WeaponList();
     if (!list) return;
     int index = FileManager::GetInt(File::CurrentUnlockedWeaponNumber) + 1;
@@ -101,7 +101,7 @@ int GM::UnlockArmour(const char* key, const char* kind, int onlyCheck) {
     ShowPopup(k, SpriteOf(ArmourSprites(k), n + 1), (*list)[static_cast<size_t>(n + 1)].equipName, k);
     FileManager::SetInt(key, n + 1);
     if (k == Consts::Equip::Helm && n == 0) {
-        if (Tutorial::instance) Tutorial::instance->weaponIdForTutorial[1] = RealTimeData::etc[Consts::Etc::SelectedWeaponID];
+        Tutorial::Get().weaponIdForTutorial[1] = RealTimeData::etc[Consts::Etc::SelectedWeaponID];
         RealTimeData::popupScreen[0] = Consts::Popup::ChargedAttack;
         RealTimeData::popupScreen[2] = std::nullopt;
     }

@@ -80,7 +80,7 @@ void GM::PauseGame() {
     if (!GO_BTN_Pause || !GO_BTN_Pause->activeSelf()) return;
     if (Time::timeScale == 0.0f || RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) return;
     GO_BTN_Pause->SetActive(false);
-    if (Audio::instance) Audio::instance->MasterSwitch("off");
+    Audio::Get().MasterSwitch("off");
     StopCoroutine(CO_PauseGame);
     CO_PauseGame = StartCoroutine(IE_PauseGame());
 }
@@ -106,7 +106,7 @@ void GM::ResumeGame() {
     SetActive(GO_BTN_Resume, false);
     SetActive(GO_BTN_ReturnToTheTitle, false);
     SetActive(GO_BTN_Pause, true);
-    if (Audio::instance) Audio::instance->MasterSwitch(FileManager::GetString("masterSwitch"));
+    Audio::Get().MasterSwitch(FileManager::GetString("masterSwitch"));
 }
 
 void GM::ShowDangerZone(engine::SpriteRenderer* sr, float releaseTime) {

@@ -45,7 +45,7 @@ void HiddenLevelController::Init(int kind) {
     kindOfHiddenStage = kind == kTutorialRequest ? 2 : kind;
     hiddenLevel = std::min(FileManager::GetInt(Consts::File::CurrentUnlockedCloakNumber), 14);
     SetEnemySpeedByLevel();
-    if (LevelController::instance) LevelController::instance->StopCo();
+    LevelController::Get().StopCo();
     SpawnEnemies(true);
     hiddenBossDie = false;
 }
@@ -88,15 +88,15 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
     if (PlayerDown() || left()) co_return;
 
     GM* gm = GM::instance;
-    if (TouchEvent::instance) TouchEvent::instance->StopCo();
-    if (Player::instance) Player::instance->defenseType = "justNoDamage";
+    TouchEvent::Get().StopCo();
+    Player::Get().defenseType = "justNoDamage";
     if (gm && gm->GO_BTN_Pause) gm->GO_BTN_Pause->SetActive(false);
-    if (Audio::instance) Audio::instance->MusicControl(false, 0);
+    Audio::Get().MusicControl(false, 0);
     if (gm) gm->SlowMotion(0.02f, 3.0f, true);
     co_await engine::WaitForSecondsRealtime(3.1f);
 
-    if (Cam::instance) Cam::instance->Shake(0.2f, 0.4f);
-    if (HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ResetGage();
+    Cam::Get().Shake(0.2f, 0.4f);
+    HPcontrollerForEnemy::Get().ResetGage();
     PayTheWin();
     co_await engine::WaitForSecondsRealtime(0.1f);
     while (gm && Shown(gm->GO_PopupNewItemContainer)) co_await engine::NextFrame{};
@@ -113,7 +113,7 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
 
 void HiddenLevelController::SpawnTheStagesEnemy() {
     genPosX = (Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f) + 35.0f;
-    if (Generator::instance) Generator::instance->SpawnEnemy(kindOfHiddenStage, genPosX);
+    Generator::Get().SpawnEnemy(kindOfHiddenStage, genPosX);
 }
 
 void HiddenLevelController::PayTheWin() {

@@ -103,11 +103,11 @@ engine::Routine LevelController::IE_SpawnEnemies() {
                 if (engine::Random::RangeInt(0, 2) == 0) x = -x;
                 int number = RandomChangeToBomber(wave.kind[p]);
                 if (number >= kBossNumbers && !TouchEvent::IsAutopilot()) {
-                    if (Generator::instance) Generator::instance->SpawnObj(kOffScreenMarker, {0.0f, 0.0f}, {x, 0.0f, 0.5f, 0.0f});
+                    Generator::Get().SpawnObj(kOffScreenMarker, {0.0f, 0.0f}, {x, 0.0f, 0.5f, 0.0f});
                     co_await YieldInstructionCache::WaitForSeconds(0.5f);
                 }
                 genPosX = x + CameraX();
-                if (Generator::instance) Generator::instance->SpawnEnemy(number, genPosX);
+                Generator::Get().SpawnEnemy(number, genPosX);
                 const float delay = wave.delay[p];
                 if (delay != EnemySpawnProgress::kUntilFieldEmpty) {
                     // An empty field (or a dead player) cuts a long wait short, to a random 0.4 to 1.9 s.

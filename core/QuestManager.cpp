@@ -147,10 +147,10 @@ void QuestManager::GetQuestReward() {
 }
 
 engine::Routine QuestManager::IE_GetQuestReward() {
-    if (GM::instance) GM::instance->AddGem(1);
+    GM::Get().AddGem(1);
     if (Audio::instance && Audio::instance->ui.size() > 2 && Audio::instance->ui[2]) Audio::instance->ui[2]->Play();
     co_await engine::WaitForSecondsRealtime(0.5f);
-    if (GM::instance) GM::instance->CheckMoreUnlockingEquips();
+    GM::Get().CheckMoreUnlockingEquips();
     CanvasList* c = CanvasList::instance;
     if (c && !CanvasList::IsOpen(c->GO_Panel_Equip) && !CanvasList::IsOpen(c->GO_Panel_Upgrade) &&
         !CanvasList::IsOpen(c->GO_Panel_Menu) && !CanvasList::IsOpen(c->GO_Panel_ModSelector) &&

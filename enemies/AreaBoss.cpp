@@ -123,16 +123,16 @@ bool AreaBoss::BlastAndShield(const AttackInfo& attackInfo) {
     }
     if (defenseType != "lightningShield") return false;
     defenseType = "brokenShield";
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+    Cam::Get().Shake(0.1f, 0.8f);
     HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
     return true;
 }
 
 void AreaBoss::ShowLandedHit(const AttackInfo& attackInfo, int power, bool sound) {
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    Cam::Get().Shake(0.1f, 0.3f);
     if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
     if (Audio::instance && sound) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
+    GM::Get().SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
     HitSlowMotion(attackInfo, 0.0002f, power);
 }
 

@@ -169,7 +169,7 @@ void Armor1::Drop() {
     DeActiveTimer(3);
     if (kindOfArmor == ShieldGiving) {
         LightningShieldToEnemiesSkill(0.5f, 10.0f);
-        if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::ElectricZap, 1.0f, 1.0f, 0.0f);
+        Audio::Get().PlaySFX(Consts::Sfx::ElectricZap, 1.0f, 1.0f, 0.0f);
     } else if (kindOfArmor == ElectricCircle) {
         AttackElectricCircleSkill(engine::Random::RangeFloat(1.0f, 1.5f), 0.4f);
     }
@@ -214,7 +214,7 @@ void Armor1::AttackElectricCircleSkill(float colWaitTime, float colActiveTime) {
 engine::Routine Armor1::IE_AttackElectricCircle(float colWaitTime, float colActiveTime) {
     co_await YieldInstructionCache::WaitForSeconds(std::max(colWaitTime - 1.0f, 0.0f));
     if (IMG_AttackZoneList[0]) IMG_AttackZoneList[0]->color.a = 0.7f;
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::MechCharging, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::MechCharging, 1.0f, 1.0f, 0.0f);
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
     if (IMG_AttackZoneList[0]) IMG_AttackZoneList[0]->color.a = 0.0f;
     if (psList[1]) psList[1]->emission.enabled = true;
@@ -234,7 +234,7 @@ void Armor1::LightningShieldToEnemiesSkill(float waitTime, float activeShieldTim
 }
 
 engine::Routine Armor1::IE_LightningShieldToEnemies(float waitTime, float activeShieldTime) {
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::MechCharging, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::MechCharging, 1.0f, 1.0f, 0.0f);
     co_await YieldInstructionCache::WaitForSeconds(waitTime);
     for (engine::ParticleSystem* p : psList) {
         if (p) p->Stop();
@@ -246,7 +246,7 @@ engine::Routine Armor1::IE_LightningShieldToEnemies(float waitTime, float active
             Generator::instance->SpawnObj(Consts::Obj::HommingMagic4, at, {angle, 20.0f, activeShieldTime});
         }
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f, 0.0f);
 }
 
 void Armor1::OnCollisionEnter2D(const engine::Collision2D& c) {

@@ -128,10 +128,10 @@ engine::Routine BrawlerBoss::IE_Update() {
                 Slam();
             } else {
                 Play(Anim::landing[0], 0.0f);
-                if (Cam::instance) Cam::instance->Shake(0.1f, 0.2f);
+                Cam::Get().Shake(0.1f, 0.2f);
             }
-            if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {p.x, 0.0f});
-            if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::FootStep, 1.0f, 1.0f, 0.0f);
+            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {p.x, 0.0f});
+            Audio::Get().PlaySFX(Consts::Sfx::FootStep, 1.0f, 1.0f, 0.0f);
         } else if (IsJumping()) {
             currentOnTheFloorFlag = false;
             if (!InState(Anim::specialMotion[1]) && !attackingNow) Play(Anim::jumping[0], 0.0f);
@@ -152,8 +152,8 @@ void BrawlerBoss::Slam() {
         g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
         g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+    Cam::Get().Shake(0.1f, 0.8f);
     StartCoroutine(IE_LandingForJumpingGroundAttack());
 }
 

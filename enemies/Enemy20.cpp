@@ -164,7 +164,7 @@ void Enemy20::Mount(int carrier) {
     Send(carrier, "SetRunningSpeed", 18);
     ChangeIdleAnimation(1);
     Play(Anim::idle[0], 0.0f);
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::MechClose2, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::MechClose2, 1.0f, 1.0f, 0.0f);
     if (s && s->GetOnTheFloor()) s->PlayAnimation(Anim::landing[0]);
     shootDelay = Random::RangeFloat(1.0f, 2.0f);
 }
@@ -197,7 +197,7 @@ void Enemy20::Damaged(AttackInfo& attackInfo) {
     else Play(Anim::damaged[0], 0.0f);
     HideAttackZone();
     if (Enemy* row = Row()) row->hp = hp;
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    Cam::Get().Shake(0.1f, 0.3f);
     MechHit::Feedback(*this, attackInfo, 1.0f, 1.1f, slowMotion);
     if (hp <= 0.0f) Die(attackInfo);
 }
@@ -205,7 +205,7 @@ void Enemy20::Damaged(AttackInfo& attackInfo) {
 void Enemy20::Die(const AttackInfo& attackInfo) {
     MechHit::CountKill(*this, attackInfo);
     MechHit::Wreck(*this, attackInfo);
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
     StopFindOtherMechSpider();
     CO_DeActive = StartCoroutine(IE_DeActive(0));
 }

@@ -127,9 +127,9 @@ engine::Routine Enemy20::IE_Update() {
             tf->SetPosition({x, 0.0f, 0.0f});
             if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
             Play(Anim::landing[0], 0.0f);
-            if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-            if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::MechFootStep1, 1.0f, 1.1f, 0.0f);
-            if (Cam::instance) Cam::instance->Shake(0.1f, 0.2f);
+            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
+            Audio::Get().PlaySFX(Consts::Sfx::MechFootStep1, 1.0f, 1.1f, 0.0f);
+            Cam::Get().Shake(0.1f, 0.2f);
         } else if (!sensor && currentOnTheFloorFlag) {
             currentOnTheFloorFlag = false;
             if ((!attackingNow || (at && at->IsName(Anim::run[0]))) && connecting != 2) Play(Anim::jumping[0], 0.0f);
@@ -209,7 +209,7 @@ engine::Routine Enemy20::IE_Shooting() {
             }
             Play(Anim::attack[1], 0.0f);
             Send(foundCharacterArrayNumber, "PlayAnimation", 0, Anim::throwing[0], {0.0f, 0.0f});
-            if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::ShootingMech1, 1.0f, 1.0f, 0.0f);
+            Audio::Get().PlaySFX(Consts::Sfx::ShootingMech1, 1.0f, 1.0f, 0.0f);
             co_await YieldInstructionCache::WaitForSeconds(0.2f);
         }
         co_await YieldInstructionCache::WaitForSeconds(0.7f);

@@ -158,7 +158,7 @@ void Enemy21::Damaged(AttackInfo& attackInfo) {
     if (SCRT_Parent && SCRT_Parent->hp < 0.3f * SCRT_Parent->maxHP) hp = -9999.0f;
     if (shootingMotion == 0 && connectStatus == BigMechSpiderStatus::Carrying) LookAtThePlayer(true);
     if (Enemy* row = Row()) row->hp = hp;
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    Cam::Get().Shake(0.1f, 0.3f);
     MechHit::Feedback(*this, attackInfo, 1.0f, 1.1f, slowMotion);
     if (hp <= 0.0f) {
         Burst(attackInfo);

@@ -195,10 +195,10 @@ engine::Routine Enemy21::IE_Update() {
                 HeavyLanding(x);
                 ShootLightningLineMovingMech(from, 290.0f, lineSpeed);
                 ShootLightningLineMovingMech(from, 250.0f, lineSpeed);
-                if (Cam::instance) Cam::instance->Shake(0.1f, 1.5f);
+                Cam::Get().Shake(0.1f, 1.5f);
             } else if (at && at->IsName(Anim::specialMotion[1])) {
                 HeavyLanding(x);
-                if (Cam::instance) Cam::instance->Shake(0.1f, 1.5f);
+                Cam::Get().Shake(0.1f, 1.5f);
                 if (difficultyLevel >= 8) {
                     ShootLightningLineMovingMech(from, 290.0f, lineSpeed);
                     ShootLightningLineMovingMech(from, 250.0f, lineSpeed);
@@ -206,13 +206,13 @@ engine::Routine Enemy21::IE_Update() {
             } else {
                 if (rb) rb->SetVelocity({rb->velocity().x * 0.5f, 0.0f});
                 Play(Anim::landing[0], 0.5f);
-                if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::MechFootStep1, 1.0f, 1.1f, 0.0f);
-                if (Cam::instance) Cam::instance->Shake(0.1f, 0.2f);
+                Audio::Get().PlaySFX(Consts::Sfx::MechFootStep1, 1.0f, 1.1f, 0.0f);
+                Cam::Get().Shake(0.1f, 0.2f);
                 attackingNow = false;
             }
             currentOnTheFloorFlag = true;
             tf->SetPosition({x, 0.0f, 0.0f});
-            if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
+            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
         } else if (!sensor && currentOnTheFloorFlag) {
             currentOnTheFloorFlag = false;
             if (!attackingNow || (at && at->IsName(Anim::run[0]))) Play(Anim::jumping[0], 0.0f);
@@ -222,7 +222,7 @@ engine::Routine Enemy21::IE_Update() {
 
 void Enemy21::HeavyLanding(float x) {
     Play(Anim::landing[0], 0.0f);
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
     if (Generator* g = Generator::instance) {
         g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
         g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
@@ -302,7 +302,7 @@ engine::Vec2 Enemy21::Shot() {
         const engine::Vec2 v = rb->velocity();
         rb->SetVelocity({v.x * 0.8f, std::max(v.y, 0.0f)});
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f, 0.0f);
     const engine::Vec3 dir = Calc::AngleToVelocity(angle);
     return engine::Vec2{dir.x, dir.y} * (20.0f + 3.0f * static_cast<float>(difficultyLevel));
 }

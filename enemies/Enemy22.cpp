@@ -166,8 +166,8 @@ void Enemy22::GroundHittedEffect() {
         Generator::instance->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
         Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {x, 0.3f});
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::GroundCrack1, 1.0f, 1.0f, 0.0f);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.2f);
+    Audio::Get().PlaySFX(Consts::Sfx::GroundCrack1, 1.0f, 1.0f, 0.0f);
+    Cam::Get().Shake(0.1f, 0.2f);
 }
 
 void Enemy22::BurrowAndAppear(float startAnimTime) {
@@ -212,7 +212,7 @@ void Enemy22::Damaged(AttackInfo& attackInfo) {
     else Play(Anim::damaged[0], 0.0f);
     if (rb) rb->AddForce({0.0f, 0.00001f});
     if (Enemy* row = Row()) row->hp = hp;
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    Cam::Get().Shake(0.1f, 0.3f);
     HideAttackZone();
     MechHit::Feedback(*this, attackInfo, 0.8f, 0.9f, slowMotion);
     if (hp <= 0.0f) Die(attackInfo);
@@ -230,7 +230,7 @@ void Enemy22::Die(const AttackInfo& attackInfo) {
         Generator::instance->SpawnObj(Consts::Obj::BrokenObjectsContainer, {c.x, c.y + 2.0f},
                                       {0.0f, 0.0f, 0.8f * tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
     CO_DeActive = StartCoroutine(IE_DeActive(0));
 }
 

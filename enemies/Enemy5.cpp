@@ -87,5 +87,5 @@ void Enemy5::ShootArrow(float angle) {
     if (Generator::instance) {
         Generator::instance->SpawnObj(Consts::Obj::Arrow1, {p.x, p.y + 2.0f}, std::span<const float>(data));
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f);
 }

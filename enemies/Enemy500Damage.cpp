@@ -30,7 +30,7 @@ constexpr int kPlayerSide = 0;
 constexpr int kAIFighterKind = 500;
 
 void Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data = {}) {
-    if (Generator::instance) Generator::instance->SpawnObj(kind, pos, data);
+    Generator::Get().SpawnObj(kind, pos, data);
 }
 
 const Equip* RowOf(const std::vector<Equip>* list, int id) {
@@ -42,7 +42,7 @@ void Enemy500::SetArmor(const std::string& swt, int selectedHelmID, int selected
                         int /*selectecCloakID*/) {
     const bool init = swt == "Init";
     if (init) {
-        if (Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->AddSurvivorCount(1);
+        Mod_BattleShipAttack::Get().AddSurvivorCount(1);
         grabingWeaponID = 0;
         WeaponGetOrDrop("Enemy", false, 2, grabingWeaponID, -99);
         ChangeCharacterAnimType(GetKindOfWeaponNumber());
@@ -114,8 +114,8 @@ void Enemy500::Damaged(AttackInfo& attackInfo) {
     if (onArmor) Spawn(Consts::Obj::MetalFragmentParticle, centre);
 
     Play("Figgan_Damaged", 0.0f);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), attPowAndDefenceHpList[0], 1, -1);
+    Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
+    GM::Get().SpawnDamageText(tf->position().xy(), attPowAndDefenceHpList[0], 1, -1);
 
     if (hp <= 0.0f) {
         StopCoroutine(CO_Die);
@@ -128,7 +128,7 @@ void Enemy500::DamageEffect(const AttackInfo& attackInfo) {
     defenseType = "brokenArmor";
     // Fighters trading blows would otherwise stall the whole arena in hit-stops.
     if (!(attackInfo.type == 1 && attackInfo.kindOfCharacter == kAIFighterKind)) {
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        Cam::Get().Shake(0.1f, 0.8f);
         if (GM::instance)
             GM::instance->SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f,
                                      IsVisibleForSlowMotion());

@@ -17,10 +17,10 @@
 
 namespace {
 void Spawn(int kind, engine::Vec2 pos) {
-    if (Generator::instance) Generator::instance->SpawnObj(kind, pos);
+    Generator::Get().SpawnObj(kind, pos);
 }
 void Sfx(int n, float low, float high) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, low, high, 0.0f);
+    Audio::Get().PlaySFX(n, low, high, 0.0f);
 }
 constexpr std::array<const char*, 4> kBlows{"Figgan_FrontPunchR", "Figgan_FrontPunchL", "Figgan_FrontKickR",
                                             "Figgan_FrontKickL"};

@@ -109,7 +109,7 @@ void Enemy64::Damaged(AttackInfo& attackInfo) {
     }
     if (defenseType == "lightningShield") {
         defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        Cam::Get().Shake(0.1f, 0.8f);
         HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
         return;
     }
@@ -121,10 +121,10 @@ void Enemy64::Damaged(AttackInfo& attackInfo) {
     float bonus = difficultyLevel == 1 ? 0.2f * static_cast<float>(power) : 0.0f;
     if (normal) hp -= static_cast<float>(power) + bonus;
     if (Enemy* row = Row()) row->hp = hp;
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    Cam::Get().Shake(0.1f, 0.3f);
     if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
+    Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
+    GM::Get().SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
     HitSlowMotion(attackInfo, 0.0002f, power);
     if (hp > 0.0f) {
         if (!attackingNow) ShowDamagedMotion(3, 0.3f);
@@ -154,7 +154,7 @@ engine::Routine Enemy64::IE_Die(engine::Vec2 forceVel) {
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     Play(Anim::damaged[0], 1.0f);
     AttackZoneColOn(false, "BoxCol");
-    if (Audio::instance) Audio::instance->PlaySFX(engine::Random::RangeInt(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(engine::Random::RangeInt(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f);
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     if (at) at->SetEnabled(false);
     IKDynamicOn(true, forceVel);

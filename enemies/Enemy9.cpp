@@ -96,8 +96,8 @@ void Enemy9::Damaged(AttackInfo& attackInfo) {
     if (defenseType == "lightningShield") {
         if (rb) rb->SetVelocity(attackInfo.force * 0.5f);
         defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-        if (GM::instance) GM::instance->SlowMotion(0.02f, hitTime + power * 0.0002f, visible);
+        Cam::Get().Shake(0.1f, 0.8f);
+        GM::Get().SlowMotion(0.02f, hitTime + power * 0.0002f, visible);
         attackingNow = false;
         Play(Anim::damaged[0], 0.5f);
         return;
@@ -114,12 +114,12 @@ void Enemy9::Damaged(AttackInfo& attackInfo) {
     SetFreezing(attackInfo);
     hp -= power;
     if (Enemy* row = Row()) row->hp = hp;
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
-    if (Audio::instance) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
+    Cam::Get().Shake(0.1f, 0.3f);
+    Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     if (Player::instance) FaceLeft(tf->position().x > Player::instance->transform()->position().x);
-    if (GM::instance) GM::instance->SpawnDamageText(tf->position().xy(), power, 1, -1);
+    GM::Get().SpawnDamageText(tf->position().xy(), power, 1, -1);
     if (hp <= 0.0f) {
-        if (GM::instance) GM::instance->SlowMotion(0.02f, hitTime + power * 0.0002f, visible);
+        GM::Get().SlowMotion(0.02f, hitTime + power * 0.0002f, visible);
         StopCoroutine(CO_Die);
         CO_Die = StartCoroutine(IE_Die(attackInfo.force));
         return;
@@ -140,8 +140,8 @@ void Enemy9::Block(AttackInfo& attackInfo, float slowMotion) {
         Generator::instance->SpawnObj(Consts::Obj::SparkEffect2, at);
         Generator::instance->SpawnObj(Consts::Obj::SparkEffect3, at);
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::ShieldHit, 0.9f, 1.1f, 0.0f);
-    if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+    Audio::Get().PlaySFX(Consts::Sfx::ShieldHit, 0.9f, 1.1f, 0.0f);
+    GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
     if (RealTimeData::kindOfStage != Consts::Stage::Tutorial) {
         SCRT_Armor1->defencePower -= static_cast<float>(attackInfo.power);
     }
@@ -162,8 +162,8 @@ engine::Routine Enemy9::IE_Die(engine::Vec2 forceVel) {
     Play(Anim::damaged[0], 1.0f);
     AttackZoneColOn(false, "BoxCol");
     // Shield bearers score but count for no quest.
-    if (ComboText::instance) ComboText::instance->AddScore(AllAreasInfo::areaNumber * 100);
-    if (Audio::instance) Audio::instance->PlaySFX(Random::RangeInt(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1), 1.0f, 1.0f, 0.0f);
+    ComboText::Get().AddScore(AllAreasInfo::areaNumber * 100);
+    Audio::Get().PlaySFX(Random::RangeInt(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1), 1.0f, 1.0f, 0.0f);
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     if (at) at->SetEnabled(false);
     IKDynamicOn(true, forceVel);

@@ -110,8 +110,8 @@ void GuardBoss::Block(AttackInfo& attackInfo) {
         Generator::instance->SpawnObj(Consts::Obj::SparkEffect2, hand + offset);
         Generator::instance->SpawnObj(Consts::Obj::SparkEffect3, hand + offset);
     }
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::SwordCrash, 0.9f, 1.0f, 0.0f);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+    Audio::Get().PlaySFX(Consts::Sfx::SwordCrash, 0.9f, 1.0f, 0.0f);
+    Cam::Get().Shake(0.1f, 0.8f);
     HitSlowMotion(attackInfo, 0.0001f, attackInfo.power);
     attackInfo_Power /= 5;
     defended = 1;

@@ -55,10 +55,10 @@ void JustShowTheAttackZone::Init(std::vector<float> data) {
     }
     if (shape == 0) {
         SetLine(data[2], data[3], data[4], data[5]);
-        if (GM::instance) GM::instance->ShowDangerZone(SR_Line, time);
+        GM::Get().ShowDangerZone(SR_Line, time);
     } else if (shape == 1) {
         SetCircle(data[2]);
-        if (GM::instance) GM::instance->ShowDangerZone(SR_Circle, time);
+        GM::Get().ShowDangerZone(SR_Circle, time);
     }
     co = StartCoroutine(IE_Timer(time));
 }

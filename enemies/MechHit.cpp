@@ -30,8 +30,8 @@ float MechHit::SlowMotionTime(const AttackInfo& attackInfo) {
 bool MechHit::Stopped(TypeOfEnemy& e, float slowMotion) {
     if (e.defenseType == "lightningShield") {
         e.defenseType = "brokenShield";
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
-        if (GM::instance) GM::instance->SlowMotion(0.02f, slowMotion, e.IsVisibleForSlowMotion());
+        Cam::Get().Shake(0.1f, 0.8f);
+        GM::Get().SlowMotion(0.02f, slowMotion, e.IsVisibleForSlowMotion());
         return true;
     }
     return e.defenseType == "brokenShield" || e.defenseType == "brokenArmor";
@@ -50,7 +50,7 @@ void MechHit::Feedback(TypeOfEnemy& e, const AttackInfo& attackInfo, float volum
         Audio::instance->HitSound(attackInfo.kindOfWeapon, e.transform()->position().xy());
         Audio::instance->PlaySFX(Consts::Sfx::MechBroken4, volume, pitch, 0.0f, e.transform()->position().xy());
     }
-    if (ComboText::instance) ComboText::instance->AddCombo();
+    ComboText::Get().AddCombo();
     if (GM::instance) {
         GM::instance->SpawnDamageText(e.tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
         GM::instance->SlowMotion(0.02f, slowMotion, e.IsVisibleForSlowMotion());

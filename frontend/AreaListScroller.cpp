@@ -60,7 +60,7 @@ void AreaListScroller::OnEnable() {
         [this] {
             return std::min(developingAreaNumber[static_cast<size_t>(Difficulty())] - 2, currentUnlockedAreaNumber[0] + 2);
         }));
-    if (GM::instance) GM::instance->RematchingPlayerCloak();
+    GM::Get().RematchingPlayerCloak();
 }
 
 void AreaListScroller::Fix() {
@@ -251,7 +251,7 @@ void AreaListScroller::BTN_PlayTheArea() {
     playedAreaHighestScoreName = Key(Difficulty(), p);
     AllAreasInfo::areaNumber = p + 1;
     if (CanvasList::instance && CanvasList::instance->GO_Panel_AreaSelector) CanvasList::instance->Panel_AreaSelector_Toggle();
-    if (GM::instance) GM::instance->AreaStart();
+    GM::Get().AreaStart();
 }
 
 void AreaListScroller::Scrolling(bool scroll) {

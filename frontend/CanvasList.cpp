@@ -100,7 +100,7 @@ void CanvasList::GO_PropsForTitle_Toggle(bool swt) {
         case P::NetworkNotConnection:
             if (!RealTimeData::IsOnline()) {
                 SetProp(i, true);
-                if (AdMobCtrl::instance) AdMobCtrl::instance->CheckingNetwork();
+                AdMobCtrl::Get().CheckingNetwork();
             }
             break;
         case P::BTN_Upgrade:

@@ -106,20 +106,20 @@ void CanvasList::ShowMenuItem(int num) {
 }
 
 void CanvasList::ShowLeaderboard() {
-    if (GPGS::instance) GPGS::instance->ShowLeaderboard();
+    GPGS::Get().ShowLeaderboard();
 }
 
 void CanvasList::MasterSwtich_Toggle() {
     std::string swt = FileManager::GetString("masterSwitch") == "off" ? "on" : "off";
     FileManager::SetString("masterSwitch", swt);
-    if (Audio::instance) Audio::instance->MasterSwitch(swt);
+    Audio::Get().MasterSwitch(swt);
     ShowSwitches();
 }
 
 void CanvasList::MusicSwtich_Toggle() {
     std::string swt = FileManager::GetString("musicSwitch") == "off" ? "on" : "off";
     FileManager::SetString("musicSwitch", swt);
-    if (Audio::instance) Audio::instance->MusicSwitch(swt);
+    Audio::Get().MusicSwitch(swt);
     ShowSwitches();
 }
 

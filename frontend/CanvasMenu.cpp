@@ -65,7 +65,7 @@ void BuildMenu(engine::Scene& scene, CanvasList& list, engine::Transform* root) 
     // The logo answers presses, which a test device counts toward the debug prompt.
     auto* logo = UiKit::MakeButton(scene, "BTN_Logo", box->transform(), {0.5f, 1.0f}, {0, -62}, {520, 84}, false,
                                    [] {
-                                       if (GM::instance) GM::instance->ShowCommander();
+                                       GM::Get().ShowCommander();
                                    });
     logo->gameObject()->GetComponent<ui::Image>()->color = {0, 0, 0, 0};
     UiKit::Label(scene, RectOf(logo)->transform(), "QUENDRIL", 60, TextAnchor::MiddleCenter, engine::Color::white(), true,

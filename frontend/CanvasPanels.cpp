@@ -46,7 +46,7 @@ engine::Transform* Panel(engine::Scene& scene, engine::Transform* root, const ch
 engine::GameObject* VideoOffer(engine::Scene& scene, engine::Transform* parent, const char* name, const char* text,
                                int rewardKind) {
     auto* b = UiKit::MakeButton(scene, name, parent, {1.0f, 0.0f}, {-250, 90}, {420, 110}, true, [rewardKind] {
-        if (TimeReward::instance) TimeReward::instance->TouchedRewardedAdBtn(rewardKind);
+        TimeReward::Get().TouchedRewardedAdBtn(rewardKind);
     });
     engine::Transform* tf = b->gameObject()->transform();
     UiKit::Icon(scene, tf, "icon_video", 60, {-150, 0}, UiKit::kAccentText);

@@ -65,7 +65,7 @@ void BuildResultScreen(engine::Scene& scene, CanvasList& list, engine::Transform
     // The double-reward button plays a video of reward kind 2.
     auto* more = UiKit::MakeButton(scene, "BTN_DoubleReward", box->transform(), {0.5f, 0.0f}, {-250, 110}, {440, 150},
                                    true, [] {
-                                       if (TimeReward::instance) TimeReward::instance->TouchedRewardedAdBtn(2);
+                                       TimeReward::Get().TouchedRewardedAdBtn(2);
                                    });
     UiKit::Icon(scene, more->gameObject()->transform(), "icon_video", 70, {-150, 0}, UiKit::kAccentText);
     auto* moreText = UiKit::Element(scene, "TXT_DoubleReward", more->gameObject()->transform(), {0.5f, 0.5f}, {45, 0},

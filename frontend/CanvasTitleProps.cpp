@@ -194,7 +194,7 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     // The hourly gem: a countdown with its gauge; the gem shows, and the button takes taps, once due.
     auto* reward = UiKit::MakeButton(scene, "TimeReward", root, kTopRight, {-kMargin, -kMargin - 122}, {380, 80}, false,
                                      [] {
-                                         if (TimeReward::instance) TimeReward::instance->GetTimeReward();
+                                         TimeReward::Get().GetTimeReward();
                                      });
     reward->SetInteractable(false);
     auto* rewardRt = reward->gameObject()->GetComponent<ui::RectTransform>();

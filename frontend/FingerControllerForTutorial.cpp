@@ -158,7 +158,7 @@ engine::Routine FingerControllerForTutorial::IE_Tap() {
         if (s <= kTapPressedScale) break;
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
-    if (TouchEvent::instance) TouchEvent::instance->EasyTouch(1, touchWorldPos[0], {0.0f, 0.0f});
+    TouchEvent::Get().EasyTouch(1, touchWorldPos[0], {0.0f, 0.0f});
     Place(Rect_FingerTapEffectForTutorial, touchCanvasPos[0]);
     if (AT_FingerTapEffectForTutorial) AT_FingerTapEffectForTutorial->Play(kRippleShow, -1, 0.0f);
     s = kTapPressedScale;
@@ -194,7 +194,7 @@ engine::Routine FingerControllerForTutorial::IE_Swipe() {
     Place(Rect_FingerForTutorial, up);
     HideTrail();
     Show(Rect_FingerForTutorial, false);
-    if (TouchEvent::instance) TouchEvent::instance->EasyTouch(2, touchWorldPos[1], touchWorldPos[0]);
+    TouchEvent::Get().EasyTouch(2, touchWorldPos[1], touchWorldPos[0]);
     CO_FingerControl = {};
 }
 

@@ -149,9 +149,9 @@ void ModListScroller::BTN_PlayTheMod() {
     if (p == 0) {
         if (hub) hub->Panel_AreaSelector_Toggle();
     } else if (p == 1) {
-        if (GM::instance) GM::instance->Mod_BattleShipAttackStart();
+        GM::Get().Mod_BattleShipAttackStart();
     } else if (p == 2) {
-        if (GM::instance) GM::instance->Mod_RaidBossStart();
+        GM::Get().Mod_RaidBossStart();
     }
 }
 

@@ -36,7 +36,7 @@ QuestPanel* QuestPanel::Build(engine::Scene& scene, engine::Transform* panel) {
         // A finished quest's slot is its reward button: the warm tint says it can be tapped.
         auto* button = UiKit::MakeButton(scene, "BTN_Quest" + tag, rt->transform(), {0.5f, 0.5f}, {0, 0},
                                          {kSlotWidth, kSlotHeight}, true, [n] {
-                                             if (QuestManager::instance) QuestManager::instance->PushedQuestButton(n);
+                                             QuestManager::Get().PushedQuestButton(n);
                                          });
         button->gameObject()->GetComponent<ui::Image>()->color = {1.0f, 0.8f, 0.25f, 0.28f};
         s.button = button->gameObject();

@@ -27,7 +27,7 @@ constexpr float kRevealStep = 0.08f;
 const engine::Color kBeadTint{1.0f, 1.0f, 128.0f / 255.0f, 1.0f};
 
 void PlayGemSound() {
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::Gem1, 0.5f, 0.5f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Gem1, 0.5f, 0.5f, 0.0f);
 }
 
 int GemSpriteCount() { return Sprites::instance ? static_cast<int>(Sprites::instance->gemSpriteList.size()) : 0; }

@@ -33,7 +33,7 @@ void ResultScreen::BTN_Exit() {
         BTNSwitch(false, false);
         return;
     }
-    if (Goal::instance) Goal::instance->HideGoal();
+    Goal::Get().HideGoal();
     FlyingGotItemsForUI("Bead");
     SaveBeads();
     gameObject()->SetActive(false);

@@ -104,7 +104,7 @@ void ShowGotRewardItems::ForGemBoss() {
     if (kindOfShow != "GetRewardGemsForGemBoss") return;
     if (at) at->Play("Idle", -1, 0.0f);
     PlaySound();
-    if (GM::instance) GM::instance->AddGem(kGemReward);
+    GM::Get().AddGem(kGemReward);
     FlyingMultipleGemImages();
     DeActive();
 }
@@ -117,16 +117,16 @@ void ShowGotRewardItems::AddItemsForAnim(const std::string& kind) {
     GM* gm = GM::instance;
     if (kind == "Gems") {
         if (gm) gm->AddGem(kGemReward);
-        if (ShowGemCountForTheNextItem::instance) ShowGemCountForTheNextItem::instance->Show();
+        ShowGemCountForTheNextItem::Get().Show();
     } else if (kind == "Beads") {
         if (gm) gm->AddBeadItem(Calc::GetBeadID(idOfselectedBead), idOfselectedBead >= 4 ? kAdvancedBeads : kBasicBeads);
         RealTimeData::PutInfoOfAllBeadItems();
     }
-    if (GPGS::instance) GPGS::instance->SaveCloud(true);
+    GPGS::Get().SaveCloud(true);
 }
 
 void ShowGotRewardItems::CheckMoreUnlockingEquipsForAnim() {
-    if (GM::instance) GM::instance->CheckMoreUnlockingEquips();
+    GM::Get().CheckMoreUnlockingEquips();
     if (CanvasList* c = CanvasList::instance) {
         c->GO_PropsForTitle_Toggle(true);
         c->ShowConcentrationCircleForUI();
@@ -160,17 +160,17 @@ const engine::AnimEventTable& ShowGotRewardItemsEvents::animEventTable() const {
 }
 
 void ShowGotRewardItemsEvents::ForGemBoss() {
-    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->ForGemBoss();
+    ShowGotRewardItems::Get().ForGemBoss();
 }
 void ShowGotRewardItemsEvents::PlaySound(int) {
-    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->PlaySound();
+    ShowGotRewardItems::Get().PlaySound();
 }
 void ShowGotRewardItemsEvents::AddItemsForAnim(const std::string& kind) {
-    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->AddItemsForAnim(kind);
+    ShowGotRewardItems::Get().AddItemsForAnim(kind);
 }
 void ShowGotRewardItemsEvents::CheckMoreUnlockingEquipsForAnim() {
-    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->CheckMoreUnlockingEquipsForAnim();
+    ShowGotRewardItems::Get().CheckMoreUnlockingEquipsForAnim();
 }
 void ShowGotRewardItemsEvents::DeActive() {
-    if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->DeActive();
+    ShowGotRewardItems::Get().DeActive();
 }

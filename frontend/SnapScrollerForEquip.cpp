@@ -142,7 +142,7 @@ void SnapScrollerForEquip::SelectedEquipID() {
     FileManager::SetInt(key, p);
     if (hub->ShowingKindOfEquipList == kWeapons) RealTimeData::etc[Consts::Etc::SelectedWeaponID] = p;
     hub->Panel_Equip_Toggle(true);
-    if (GM::instance) GM::instance->Init();
+    GM::Get().Init();
 }
 
 void SnapScrollerForEquip::ShowTutorialIcon() {

@@ -175,5 +175,5 @@ void SnapScrollerForEquip::ShowSelectButtonOrLockButton(int price, int gem, bool
     if (GO_NeedGemAmount) GO_NeedGemAmount->SetActive(locked_);
     if (TXT_NeedGemAmount) TXT_NeedGemAmount->text = txt;
     if (!locked_) allowAds = false;
-    if (TimeReward::instance) TimeReward::instance->ShowBTN_PlayVideoRewardAdForEquip(allowAds);
+    TimeReward::Get().ShowBTN_PlayVideoRewardAdForEquip(allowAds);
 }

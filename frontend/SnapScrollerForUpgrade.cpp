@@ -104,7 +104,7 @@ void SnapScrollerForUpgrade::ShowSelectButtonOrLockButton(bool swt) {
         caption->text = LanguageData::Txt(Calc::GetBeadGrade(snap.currentSelectedPanID) == 1 ? "Get X3" : "Get X5");
         if (LanguageData::Language() != "English") caption->characterSpacing = 0;
     }
-    if (TimeReward::instance) TimeReward::instance->ShowBTN_PlayVideoRewardAdForUpgrade(swt);
+    TimeReward::Get().ShowBTN_PlayVideoRewardAdForUpgrade(swt);
 }
 
 void SnapScrollerForUpgrade::Scrolling(bool scroll) {

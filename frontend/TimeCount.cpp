@@ -104,8 +104,8 @@ void TimeCount::SpawnPlayer() {
         const float x = Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f;
         p->transform()->SetPosition({x, 14.0f, 0.0f});
     }
-    if (TouchEvent::instance) TouchEvent::instance->TouchEventStart();
-    if (HiddenLevelController::instance) HiddenLevelController::instance->SpawnEnemies(false);
+    TouchEvent::Get().TouchEventStart();
+    HiddenLevelController::Get().SpawnEnemies(false);
     if (GM::instance && GM::instance->GO_BTN_Pause) GM::instance->GO_BTN_Pause->SetActive(true);
     if (Audio* a = Audio::instance) {
         a->MusicControl(true, 1);

@@ -125,7 +125,7 @@ void TimeReward::GetTimeReward() {
     if (TXT_Timer) TXT_Timer->text = "00:00";
     // Collected once: the next due time is set before any later tap can count.
     resulttimestamp = kHour;
-    if (GM::instance) GM::instance->AddGem(1);
+    GM::Get().AddGem(1);
     PlayRewardSound();
     SetRewardItemTime();
     StopCoroutine(CO_Collected);
@@ -134,7 +134,7 @@ void TimeReward::GetTimeReward() {
 
 engine::Routine TimeReward::IE_Collected() {
     co_await engine::WaitForSecondsRealtime(0.5f);
-    if (GM::instance) GM::instance->CheckMoreUnlockingEquips();
+    GM::Get().CheckMoreUnlockingEquips();
     CanvasList* c = CanvasList::instance;
     if (c && c->GetCurrentScreenName() == "title") {
         c->GO_PropsForTitle_Toggle(true);
@@ -169,7 +169,7 @@ void TimeReward::TouchedRewardedAdBtn(int num) {
     CanvasList* c = CanvasList::instance;
     if (c) ShowOffer(c->GO_PlayVideoRewardAdForEquip, false);
     if (num == 1) {
-        if (Player::instance) Player::instance->StopIE_DeActive();
+        Player::Get().StopIE_DeActive();
         if (c) {
             c->GO_PropsForTitle_Toggle(false);
             ShowOffer(c->GO_PlayVideoRewardAdForResurrection, false);
@@ -199,7 +199,7 @@ void TimeReward::VideoClosed(bool earned) {
 engine::Routine TimeReward::IE_BackToTheDeadScreen() {
     CanvasList* c = CanvasList::instance;
     if (c && c->GO_DeadScreenForHiddenBoss) c->GO_DeadScreenForHiddenBoss->SetActive(true);
-    if (Player::instance) Player::instance->ResumeEndOfRun();
+    Player::Get().ResumeEndOfRun();
     // The offer comes back with the next video, which the close has just started to load.
     const double until = engine::Time::unscaledTime + 5.0;
     while (!VideoReady() && engine::Time::unscaledTime < until) co_await engine::NextFrame{};
@@ -212,7 +212,7 @@ void TimeReward::GetVideoRewardAd() {
     case 0:
         FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
         if (c) c->Panel_Equip_Toggle(true);
-        if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->Show("GetFiveGemsForAds");
+        ShowGotRewardItems::Get().Show("GetFiveGemsForAds");
         PlayRewardSound();
         SendEvent("getFiveGems");
         break;
@@ -223,19 +223,19 @@ void TimeReward::GetVideoRewardAd() {
             pool->DeActiveAllBrokenEquip();
             pool->DeActiveCustomPrefabs();
         }
-        if (TimeCount::instance) TimeCount::instance->Show("ForResurrection", 3);
+        TimeCount::Get().Show("ForResurrection", 3);
         SendEvent("resurrection");
         break;
     case 2:
         FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
-        if (ResultScreen::instance) ResultScreen::instance->GetDoubleReward();
+        ResultScreen::Get().GetDoubleReward();
         break;
     case 3:
         FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
         if (ShowGotRewardItems::instance && SnapScrollerForUpgrade::instance)
             ShowGotRewardItems::instance->idOfselectedBead = SnapScrollerForUpgrade::instance->selectedPanID;
         if (c) c->Panel_Upgrade_Toggle(true);
-        if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->Show("GetBeadsForAds");
+        ShowGotRewardItems::Get().Show("GetBeadsForAds");
         PlayRewardSound();
         SendEvent("getBeadsForUpgrade");
         break;

@@ -58,7 +58,7 @@ engine::Routine Title::IE_Start() {
 
     if (RealTimeData::IsOnline()) {
         co_await engine::WaitUntil([] { return RealTimeData::isGDPRLoaded; });
-        if (GDPRpopup::instance) GDPRpopup::instance->Init();
+        GDPRpopup::Get().Init();
         co_await engine::WaitUntil([] { return RealTimeData::isGDPRDone; });
     }
     PlayIntro("IntroShow");
@@ -70,8 +70,8 @@ engine::Routine Title::IE_Start() {
     const std::string values[] = {RealTimeData::appVersion, RealTimeData::engineVersion};
     RealTimeData::SendAnalyticsData("SendDictStringEvent", "AppStarting", 0, names, {}, values);
     TimeServer::SetTime();
-    if (GPGS::instance) GPGS::instance->FirstStart();
-    if (AdMobCtrl::instance) AdMobCtrl::instance->FirstStart();
+    GPGS::Get().FirstStart();
+    AdMobCtrl::Get().FirstStart();
 
     co_await engine::WaitUntil([] { return RealTimeData::isMainSceneLoaded; });
     PlayIntro("IntroHide");

@@ -42,7 +42,7 @@ void Tutorial::ExitTutorial() {
     weaponIdForTutorial[0] = -1;
     for (auto& screen : RealTimeData::popupScreen) screen.reset();
     std::string back = returningScreenName;
-    if (GM::instance) GM::instance->Init();
+    GM::Get().Init();
     CanvasList* hub = CanvasList::instance;
     if (!hub) return;
     if (back == "toEquipScreen") hub->Panel_Equip_Toggle(true);
@@ -58,7 +58,7 @@ void Tutorial::ChangeWeapon(int weaponId) {
     if (p->SCRT_WeaponAbility) p->basicWeaponAtkPower = p->SCRT_WeaponAbility->attackPower;
     p->ChangeCharacterAnimType(p->GetKindOfWeaponNumber());
     if (p->SR_Helm) p->SR_Helm->sortingOrder = Calc::KindOfWeapon(weaponId) == kBow ? 1000 : 2;
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::WeaponGrabing, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::WeaponGrabing, 1.0f, 1.0f, 0.0f);
 }
 
 void Tutorial::MoveFromTheTarget(engine::Vec2 targetPos, int dist) {

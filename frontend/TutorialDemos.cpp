@@ -97,7 +97,7 @@ void Tutorial::Begin(const char* kind, int weapon) {
     StopCoroutine(co);
     co = {};
     if (SCRT_FingerController) SCRT_FingerController->StopCO();
-    if (TouchEvent::instance) TouchEvent::instance->StopCo();
+    TouchEvent::Get().StopCo();
     shown = true;
     demonstration = kind;
     demonstrationWeapon = weapon;

@@ -101,7 +101,7 @@ void TutorialIcon::Touched_TutorialIcon() {
 void TutorialIcon::TouchedInnerTutorialButton(const std::string& kind) {
     if (!WeaponListShown() || RealTimeData::kindOfStage == Consts::Stage::Tutorial) return;
     auto& selected = RealTimeData::etc[Consts::Etc::SelectedWeaponID];
-    if (Tutorial::instance) Tutorial::instance->weaponIdForTutorial[1] = selected;
+    Tutorial::Get().weaponIdForTutorial[1] = selected;
     selected = selectedPanID;
     RealTimeData::kindOfStage = Consts::Stage::Tutorial;
     RealTimeData::popupScreen[0] = kind;

@@ -17,7 +17,7 @@ engine::GameObject* Tutorial::BuildOverlay(engine::Scene& scene, engine::Transfo
         UiKit::Label(scene, text->transform(), "", 32, engine::ui::TextAnchor::UpperCenter, engine::Color::white(), false);
     auto* exit = UiKit::MakeButton(scene, "BTN_ExitTutorial", root->transform(), {1.0f, 1.0f}, {-70.0f, -70.0f},
                                    {96.0f, 96.0f}, false, [] {
-                                       if (Tutorial::instance) Tutorial::instance->ExitTutorial();
+                                       Tutorial::Get().ExitTutorial();
                                    });
     UiKit::Icon(scene, exit->transform(), "icon_close", 52.0f);
     tutorial.SCRT_FingerController = FingerControllerForTutorial::Build(scene, *root);

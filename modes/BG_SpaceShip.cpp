@@ -30,7 +30,7 @@ void BG_SpaceShip::Park() {
 int BG_SpaceShip::RandomKind() const { return engine::Random::RangeInt(0, static_cast<int>(SR_SpaceShipList.size())); }
 
 void BG_SpaceShip::PlayTakeoff() {
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::SpaceshipTakeoff, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::SpaceshipTakeoff, 1.0f, 1.0f, 0.0f);
 }
 
 void BG_SpaceShip::SetupSpaceShip(int kindOfSpaceShip) {

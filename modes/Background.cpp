@@ -66,7 +66,7 @@ void Background::Init(int area) {
         FogMoving(-20.0f, -80.0f);
         break;
     }
-    if (BackgroundStoneManager::instance) BackgroundStoneManager::instance->Init();
+    BackgroundStoneManager::Get().Init();
     look = LookOf(area, RealTimeData::kindOfStage);
     SetLook();
     SetBGImage();

@@ -110,8 +110,8 @@ engine::Routine BackgroundStone::IE_CheckInView() {
 void BackgroundStone::DeActive(bool explosion) {
     if (explosion) {
         engine::Vec3 p = tf->position();
-        if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::ExplosionIceParticle, {p.x, p.y + 1.0f});
-        if (Audio::instance) Audio::instance->PlaySFX(BreakSound(AllAreasInfo::areaNumber), 1.0f, 1.0f, 0.0f);
+        Generator::Get().SpawnObj(Consts::Obj::ExplosionIceParticle, {p.x, p.y + 1.0f});
+        Audio::Get().PlaySFX(BreakSound(AllAreasInfo::areaNumber), 1.0f, 1.0f, 0.0f);
     }
     if (BackgroundStoneManager* m = BackgroundStoneManager::instance) {
         if (objNumber >= 0 && objNumber < BackgroundStoneManager::kSlots)

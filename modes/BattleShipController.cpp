@@ -58,7 +58,7 @@ void BattleShipController::Charging(bool on) {
 engine::Routine BattleShipController::IE_Landing() {
     tf->SetPosition({0.0f, 60.0f, tf->position().z});
     if (rb) rb->SetVelocity({0.0f, -kDescentSpeed});
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::SpaceshipTakeoff, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::SpaceshipTakeoff, 1.0f, 1.0f, 0.0f);
     // The body's drag settles the hover: the descent is held until the band is reached.
     while (tf->position().y > kLandingHeight) {
         co_await YieldInstructionCache::WaitForSeconds(0.1f);
@@ -81,7 +81,7 @@ void BattleShipController::TakeOff() {
 engine::Routine BattleShipController::IE_TakeOff() {
     co_await YieldInstructionCache::WaitForSeconds(3.0f);
     Charging(false);
-    if (Goal::instance) Goal::instance->ShowCustomText(LanguageData::Txt("CLEANUP COMPLETED"), LanguageData::Txt("Return"), false);
+    Goal::Get().ShowCustomText(LanguageData::Txt("CLEANUP COMPLETED"), LanguageData::Txt("Return"), false);
     StopCoroutine(co[0]);
     co[0] = {};
     StopCoroutine(co[2]);
@@ -95,12 +95,12 @@ engine::Routine BattleShipController::IE_TakeOff() {
 
 engine::Routine BattleShipController::IE_TakeOffSound() {
     co_await YieldInstructionCache::WaitForSeconds(4.0f);
-    if (Audio::instance) Audio::instance->PlaySFX(Consts::Sfx::SpaceshipTakeoff, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::SpaceshipTakeoff, 1.0f, 1.0f, 0.0f);
 }
 
 void BattleShipController::ShowDangerLine(int angle) {
     if (!IMG_DangerLine || !TF_DangerLine) return;
-    if (GM::instance) GM::instance->ShowDangerZone(IMG_DangerLine, 0.3f);
+    GM::Get().ShowDangerZone(IMG_DangerLine, 0.3f);
     TF_DangerLine->SetLocalRotation(static_cast<float>(angle));
 }
 

@@ -56,7 +56,7 @@ engine::Routine EnergyBlast1::IE_Show() {
     const float x = Position2D().x;
     Spawn(Consts::Obj::GroundCrack, {x, 0.0f});
     Spawn(Consts::Obj::ExplosionParticle, {x, 1.0f});
-    if (Cam::instance) Cam::instance->Shake(0.1f, 1.5f);
+    Cam::Get().Shake(0.1f, 1.5f);
 }
 
 void EnergyBlast1::SetDangerPos() {

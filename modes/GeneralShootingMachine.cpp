@@ -20,7 +20,7 @@
 
 namespace {
 void Sfx(int n, float pitch = 1.0f) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, pitch, pitch, 0.0f);
+    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f);
 }
 int Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data) {
     return Generator::instance ? Generator::instance->SpawnObj(kind, at, data) : Generator::kNone;
@@ -150,5 +150,5 @@ engine::Routine GeneralShootingMachine::IE_Shrink() {
 
 engine::Routine GeneralShootingMachine::IE_SetDangerPos() {
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
-    if (DangerZone::instance) DangerZone::instance->SetDangerPos(tf->position().xy(), 1.0f, {});
+    DangerZone::Get().SetDangerPos(tf->position().xy(), 1.0f, {});
 }

@@ -18,7 +18,7 @@
 
 namespace {
 void Sfx(int n) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f);
 }
 engine::Vec2 Along(float degrees, float s) {
     const float r = degrees * engine::Mathf::Deg2Rad;
@@ -111,7 +111,7 @@ engine::Routine GrenadeMachine::IE_ShootingBombs(float power) {
     for (int k = 0; k < 5; ++k) {
         const float q = static_cast<float>(addAngle + 72 * k);
         const engine::Vec2 v = Along(q, static_cast<float>(engine::Random::RangeInt(20, 35)));
-        if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::Grenade, at, {0.0f, v.x, v.y, exposionTimer, power});
+        Generator::Get().SpawnObj(Consts::Obj::Grenade, at, {0.0f, v.x, v.y, exposionTimer, power});
     }
     f = 0.8f;
     while (f > 0.0f) {
@@ -135,7 +135,7 @@ engine::Routine GrenadeMachine::IE_ShowPowerfullEffect(float waitTime, float rel
     const engine::Vec2 at = tf->position().xy();
     for (int k = 0; k < 3; ++k) {
         const engine::Vec2 v = Along(static_cast<float>(addAngle + 120 * k), static_cast<float>(engine::Random::RangeInt(20, 35)));
-        if (Generator::instance) Generator::instance->SpawnObj(Consts::Obj::BrokenEquip, at, {9.0f, 9.0f, 1.0f, v.x, v.y});
+        Generator::Get().SpawnObj(Consts::Obj::BrokenEquip, at, {9.0f, 9.0f, 1.0f, v.x, v.y});
     }
     Sfx(Consts::Sfx::MechShield);
     co_await YieldInstructionCache::WaitForSeconds(waitTime * 0.5f);

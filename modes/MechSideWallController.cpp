@@ -21,7 +21,7 @@
 
 namespace {
 void Sfx(int n, float low, float high) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, low, high, 0.0f);
+    Audio::Get().PlaySFX(n, low, high, 0.0f);
 }
 void Charge(engine::ParticleSystem* ps, bool on) {
     if (!ps) return;
@@ -29,7 +29,7 @@ void Charge(engine::ParticleSystem* ps, bool on) {
     else ps->Stop();
 }
 void Mark(engine::Vec2 p, float time, engine::Vec2 a, engine::Vec2 b) {
-    if (DangerZone::instance) DangerZone::instance->SetDangerPos(p, time, {a, b});
+    DangerZone::Get().SetDangerPos(p, time, {a, b});
 }
 }  // namespace
 
@@ -165,7 +165,7 @@ engine::Routine MechSideWallController::IE_ShootBeam(int count) {
         co_await YieldInstructionCache::WaitForSeconds(0.8f);
         if (AT_BeamForMainCannonList[n]) AT_BeamForMainCannonList[n]->Play("BeamForMainCannonShow", -1, 0.0f);
         if (COL_BeamForMainCannonList[n]) COL_BeamForMainCannonList[n]->SetEnabled(true);
-        if (Cam::instance) Cam::instance->Shake(0.1f, 1.2f);
+        Cam::Get().Shake(0.1f, 1.2f);
         Sfx(Consts::Sfx::EnergyBlast, 1.1f, 1.2f);
         co_await YieldInstructionCache::WaitForSeconds(0.5f);
         if (COL_BeamForMainCannonList[n]) COL_BeamForMainCannonList[n]->SetEnabled(false);

@@ -46,10 +46,10 @@ void Mod_BattleShipAttack::Init() {
     if (SCRT_DangerZone) SCRT_DangerZone->Init();
     level = 1;
     survivorCount = 0;
-    if (MechSideWallController::instance) MechSideWallController::instance->Init(true, -40.0f, 40.0f, 0.5f, 60.0f);
+    MechSideWallController::Get().Init(true, -40.0f, 40.0f, 0.5f, 60.0f);
     trapSpawnProgress = &Mod_BattleShipAttackInfo::SetTrapsOfTheStage(0);
-    if (Goal::instance) Goal::instance->ShowCustomText(LanguageData::Txt("BATTLESHIP ATTACK"), LanguageData::Txt("Trap"), true);
-    if (LevelController::instance) LevelController::instance->StopCo();
+    Goal::Get().ShowCustomText(LanguageData::Txt("BATTLESHIP ATTACK"), LanguageData::Txt("Trap"), true);
+    LevelController::Get().StopCo();
     StopCo();
     co[0] = StartCoroutine(IE_SpawnAICharacters());
     co[1] = StartCoroutine(IE_CheckGameOver());
@@ -106,7 +106,7 @@ engine::Routine Mod_BattleShipAttack::IE_SpawnAICharacters() {
         Spawn(kAIFighter, {spawnCharacterPosXList[s], 20.0f}, {static_cast<float>(cloakLevelList[s])});
     }
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
-    if (TimeCount::instance) TimeCount::instance->Show("ReadyForBattleShipRaid", 3);
+    TimeCount::Get().Show("ReadyForBattleShipRaid", 3);
 }
 
 engine::Routine Mod_BattleShipAttack::IE_CheckGameOver() {
@@ -139,12 +139,12 @@ engine::Routine Mod_BattleShipAttack::IE_ForceExitMod_BattleShipAttack() {
     StopCo();
     if (SCRT_BattleShipController) SCRT_BattleShipController->DeActive();
     else if (BattleShipController::instance) BattleShipController::instance->DeActive();
-    if (TimeCount::instance) TimeCount::instance->DeActive();
+    TimeCount::Get().DeActive();
     AllAreasInfo::areaNumber = FileManager::GetInt(Consts::File::SelectedAreaID) + 1;
     if (CanvasList* c = CanvasList::instance; c && c->GO_ResultScreen && c->GO_ResultScreen->activeSelf())
         c->GO_ResultScreen->SetActive(false);
-    if (GM::instance) GM::instance->Init();
+    GM::Get().Init();
     // Objects that ended this frame settle before the second reset.
     co_await engine::NextFrame{};
-    if (GM::instance) GM::instance->Init();
+    GM::Get().Init();
 }

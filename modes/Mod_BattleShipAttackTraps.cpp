@@ -22,7 +22,7 @@ int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine:
     return Generator::instance ? Generator::instance->SpawnObj(kind, pos, data, target) : Generator::kNone;
 }
 void Sfx(int n, float pitch) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, pitch, pitch, 0.0f);
+    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f);
 }
 float LeftWall() { return MechSideWallController::instance ? MechSideWallController::instance->leftX : -40.0f; }
 float RightWall() { return MechSideWallController::instance ? MechSideWallController::instance->rightX : 40.0f; }
@@ -46,7 +46,7 @@ void Mod_BattleShipAttack::ShowLevel() {
 
 engine::Routine Mod_BattleShipAttack::IE_SpawnTraps() {
     ShowLevel();
-    if (MechSideWallController::instance) MechSideWallController::instance->MoveWall();
+    MechSideWallController::Get().MoveWall();
     if (SCRT_DangerZone) SCRT_DangerZone->Hide(0.2f);
     co_await YieldInstructionCache::WaitForSeconds(0.2f);
     while (trapSpawnProgress) {

@@ -30,7 +30,7 @@ int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine:
     return Generator::instance ? Generator::instance->SpawnObj(kind, pos, data, target) : Generator::kNone;
 }
 void Sfx(int n, float low, float high) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, low, high, 0.0f);
+    Audio::Get().PlaySFX(n, low, high, 0.0f);
 }
 }  // namespace
 

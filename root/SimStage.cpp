@@ -120,8 +120,8 @@ bool SimStage::Start() const {
             while (reached + 1 <= WeaponTemplates::kLastWeaponID && WeaponTemplates::PriceOf(reached + 1) <= number)
                 ++reached;
             FileManager::SetInt(Consts::File::CurrentUnlockedWeaponNumber, reached);
-            if (ShowGemCountForTheNextItem::instance) ShowGemCountForTheNextItem::instance->Show();
-            if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(true);
+            ShowGemCountForTheNextItem::Get().Show();
+            CanvasList::Get().GO_PropsForTitle_Toggle(true);
         }
         break;
     case Kind::Area:
@@ -149,7 +149,7 @@ bool SimStage::Start() const {
         AllAreasInfo::areaNumber = 1;
         FileManager::SetInt(Consts::File::FirstPlay, 3);
         gm->AreaStart();
-        if (LevelController::instance) LevelController::instance->StopCo();
+        LevelController::Get().StopCo();
         MachineShowcase::Place(*gm->gameObject()->scene(),
                                Player::instance ? Player::instance->transform()->position().xy() : engine::Vec2{});
         break;
@@ -173,7 +173,7 @@ bool SimStage::Start() const {
         AllAreasInfo::areaNumber = 1;
         FileManager::SetInt(Consts::File::FirstPlay, 3);
         gm->AreaStart();
-        if (LevelController::instance) LevelController::instance->StopCo();
+        LevelController::Get().StopCo();
         GroundCracks::Create(*gm->gameObject()->scene(),
                              (Player::instance ? Player::instance->transform()->position().x : 0.0f) - 20.0f);
         break;
@@ -182,7 +182,7 @@ bool SimStage::Start() const {
         AllAreasInfo::areaNumber = 10;
         FileManager::SetInt(Consts::File::FirstPlay, 3);
         gm->AreaStart();
-        if (LevelController::instance) LevelController::instance->StopCo();
+        LevelController::Get().StopCo();
         MechBombGenerator::Create(*gm->gameObject()->scene());
         break;
     case Kind::Tutorial:
@@ -202,7 +202,7 @@ bool SimStage::Start() const {
         if (CanvasList::instance && CanvasList::instance->GO_ResultScreen) {
             CanvasList::instance->GO_PropsForTitle_Toggle(false);
             CanvasList::instance->GO_ResultScreen->SetActive(true);
-            if (ResultScreen::instance) ResultScreen::instance->Show();
+            ResultScreen::Get().Show();
         }
         break;
     case Kind::Equip:
@@ -228,11 +228,11 @@ bool SimStage::Start() const {
             gm->AddBeadItem("advBead01", 2);
         }
         RealTimeData::PutInfoOfAllBeadItems();
-        if (CanvasList::instance) CanvasList::instance->Panel_Upgrade_Toggle(true);
+        CanvasList::Get().Panel_Upgrade_Toggle(true);
         break;
     case Kind::Reward:
-        if (CanvasList::instance) CanvasList::instance->GO_PropsForTitle_Toggle(false);
-        if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->Show("GetFiveGemsForAds");
+        CanvasList::Get().GO_PropsForTitle_Toggle(false);
+        ShowGotRewardItems::Get().Show("GetFiveGemsForAds");
         break;
     }
     return true;

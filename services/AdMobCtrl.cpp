@@ -62,7 +62,7 @@ void AdMobCtrl::RegisterEventHandlers(engine::RewardedAd ad) {
             const bool earned = instance->earnedSinceShow;
             instance->earnedSinceShow = false;
             instance->LoadRewardedAd();
-            if (TimeReward::instance) TimeReward::instance->VideoClosed(earned);
+            TimeReward::Get().VideoClosed(earned);
         });
     }
 }
@@ -87,7 +87,7 @@ bool AdMobCtrl::ShowRewardedAd() {
 
 void AdMobCtrl::GetReward(const engine::AdReward&) {
     earnedSinceShow = true;
-    if (TimeReward::instance) TimeReward::instance->GetVideoRewardAd();
+    TimeReward::Get().GetVideoRewardAd();
 }
 
 void AdMobCtrl::CheckLoadedAllAds() {
@@ -103,7 +103,7 @@ void AdMobCtrl::CheckingNetwork() {
 
 engine::Routine AdMobCtrl::IE_NetworkChecking() {
     while (!RealTimeData::IsOnline()) co_await engine::WaitForSeconds(2.0f);
-    if (GDPRpopup::instance) GDPRpopup::instance->Init();
+    GDPRpopup::Get().Init();
     co_await engine::WaitUntil([] { return RealTimeData::isGDPRDone; });
     CheckLoadedAllAds();
     if (CanvasList* c = CanvasList::instance) {

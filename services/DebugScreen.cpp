@@ -32,7 +32,7 @@ void DebugScreen::Show(const std::string& txt) {
     }
     working = true;
     if (GO_Container) GO_Container->SetActive(true);
-    if (Commander::instance) Commander::instance->allLogs += txt + "\n";
+    Commander::Get().allLogs += txt + "\n";
     log += txt + "\n";
     count = static_cast<int>(std::count(log.begin(), log.end(), '\n'));
     while (count > kLines) {

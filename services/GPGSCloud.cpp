@@ -210,7 +210,7 @@ void GPGS::CompleteSwitch(const std::string& id, const std::string& record) {
         return;
     }
     ClearLocalSaveData();
-    if (GM::instance) GM::instance->Init();
+    GM::Get().Init();
     RealTimeData::SendAnalyticsData("SendEvent", "changed_gpgsID", 0, {}, {}, {});
     FileManager::SetString(kLocalId, id);
     if (!fields->empty()) MergeFields(*fields);

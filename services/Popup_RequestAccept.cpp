@@ -28,7 +28,7 @@ void OpenLink(const std::string engine::PlatformSettings::*link) {
 void Button(engine::Scene& scene, engine::Transform* parent, const char* name, const char* text, engine::Vec2 pos,
             engine::Vec2 size, bool accent, const char* action) {
     auto* b = UiKit::MakeButton(scene, name, parent, {0.5f, 0.5f}, pos, size, accent, [action] {
-        if (Popup_RequestAccept::instance) Popup_RequestAccept::instance->PushedButton(action);
+        Popup_RequestAccept::Get().PushedButton(action);
     });
     UiKit::Label(scene, b->transform(), text, 34, TextAnchor::MiddleCenter, accent ? UiKit::kAccentText : engine::Color::white(),
                  true, true);

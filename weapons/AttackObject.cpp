@@ -236,7 +236,7 @@ engine::SpriteRenderer* AttackObject::AddPicture(engine::GameObject& parent, con
 }
 
 void AttackObject::PlaySFX(int n, float pitchLow, float pitchHigh, float startTime) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, pitchLow, pitchHigh, startTime);
+    Audio::Get().PlaySFX(n, pitchLow, pitchHigh, startTime);
 }
 
 engine::SpriteRenderer* AttackObject::CopyPicture(const char* sprite, const char* sortingLayer, bool additive) {
@@ -253,7 +253,7 @@ bool AttackObject::EndOnGroundOrOffScreen(bool firstCheck, float groundY, engine
     if (!firstCheck && p.y < groundY && rb && rb->velocity().y < 0.0f) {
         PlaySFX(Consts::Sfx::Explosion1);
         GroundImpactBurst(p.x);
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+        Cam::Get().Shake(0.1f, 0.8f);
         DeActive();
         return true;
     }

@@ -24,7 +24,7 @@ void BeadItem::LightningShield(float duration, float addHP) {
               p->TF_CenterBone);
     }
     p->IncreaseHP(addHP);
-    if (GM::instance) GM::instance->SpawnDamageText(p->transform()->position().xy(), addHP, 2, 1);
+    GM::Get().SpawnDamageText(p->transform()->position().xy(), addHP, 2, 1);
 }
 
 void BeadItem::HommingMagic2(float power) {

@@ -13,13 +13,13 @@
 
 namespace {
 void Effect(int kind, engine::Vec2 at) {
-    if (Generator::instance) Generator::instance->SpawnObj(kind, at, {});
+    Generator::Get().SpawnObj(kind, at, {});
 }
 void Sound(int n) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f);
 }
 void Shake(float d, float m) {
-    if (Cam::instance) Cam::instance->Shake(d, m);
+    Cam::Get().Shake(d, m);
 }
 }  // namespace
 

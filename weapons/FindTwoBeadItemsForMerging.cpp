@@ -40,7 +40,7 @@ engine::SpriteRenderer* Renderer(engine::GameObject& on, const char* sprite, int
     return r;
 }
 void Sfx(int n) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f);
 }
 }  // namespace
 

@@ -194,7 +194,7 @@ void Grenade::Explode() {
         Spawn(Consts::Obj::DustEffect1, {p.x, 0.2f});
         Spawn(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
     }
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+    Cam::Get().Shake(0.1f, 0.8f);
     DamageStep();
     SetAlpha(SR_ExplosionZone, 0.0f);
     StopCo();

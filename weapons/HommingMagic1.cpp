@@ -102,7 +102,7 @@ engine::Routine HommingMagic1::IE_ExplosionTimer(float life) {
 
 void HommingMagic1::Burst(int sound) {
     Spawn(Consts::Obj::ExplosionEffect4, Position2D());
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.6f);
+    Cam::Get().Shake(0.1f, 0.6f);
     PlaySFX(sound);
     DeActive();
 }
@@ -112,7 +112,7 @@ void HommingMagic1::OnTriggerEnter2D(engine::Collider2D& other) {
     if (targetTag == "All" && other.gameObject()->tag() == "Floor") {
         Spawn(Consts::Obj::ExplosionEffect4, Position2D());
         GroundImpactBurst(Position2D().x);
-        if (Cam::instance) Cam::instance->Shake(0.1f, 0.6f);
+        Cam::Get().Shake(0.1f, 0.6f);
         PlaySFX(Consts::Sfx::Explosion2);
         DeActive();
         return;

@@ -47,5 +47,5 @@ void HommingMagic4::GroundEffects() {
     PlaySFX(Consts::Sfx::HitTheWall);
     Spawn(Consts::Obj::DustEffect1, {x, 0.2f});
     Spawn(Consts::Obj::ExplosionParticle, {x, 1.0f});
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.3f);
+    Cam::Get().Shake(0.1f, 0.3f);
 }

@@ -152,7 +152,7 @@ engine::Routine HommingMissle1::IE_CheckHitGround() {
         if (!first && p.y < 1.0f && rb && rb->velocity().y < 0.0f) {
             Spawn(Consts::Obj::ExplosionEffect4, p);
             GroundImpactBurst(p.x);
-            if (Cam::instance) Cam::instance->Shake(0.1f, 0.4f);
+            Cam::Get().Shake(0.1f, 0.4f);
             PlaySFX(Consts::Sfx::Explosion1);
             DeActive();
             co_return;
@@ -170,7 +170,7 @@ void HommingMissle1::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!col || !col->enabled() || !IsTargetTag(other)) return;
     if (SCRT_AttackInfo && rb) SCRT_AttackInfo->force = rb->velocity();
     Explode();
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.4f);
+    Cam::Get().Shake(0.1f, 0.4f);
     DeActive();
 }
 

@@ -34,13 +34,13 @@
 namespace {
 constexpr float kParked = -99999.0f;
 void Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data = {}) {
-    if (Generator::instance) Generator::instance->SpawnObj(kind, at, data);
+    Generator::Get().SpawnObj(kind, at, data);
 }
 void Sfx(int n, float lo = 1.0f, float hi = 1.0f) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, lo, hi, 0.0f);
+    Audio::Get().PlaySFX(n, lo, hi, 0.0f);
 }
 void Shake(float d, float m) {
-    if (Cam::instance) Cam::instance->Shake(d, m);
+    Cam::Get().Shake(d, m);
 }
 engine::SpriteRenderer* Picture(engine::GameObject& parent, const char* name, const char* sprite, int order) {
     engine::GameObject* g = parent.scene()->CreateGameObject(name, parent.transform());

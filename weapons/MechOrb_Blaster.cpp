@@ -32,10 +32,10 @@ constexpr float kFollowWhileShooting = 0.02f;
 constexpr float kAimTurn = 10.0f;
 
 void Sfx(int n, float pitch = 1.0f, float startTime = 0.0f) {
-    if (Audio::instance) Audio::instance->PlaySFX(n, pitch, pitch, startTime);
+    Audio::Get().PlaySFX(n, pitch, pitch, startTime);
 }
 void SpawnAt(int kind, engine::Vec2 pos, std::initializer_list<float> data = {}) {
-    if (Generator::instance) Generator::instance->SpawnObj(kind, pos, data, nullptr);
+    Generator::Get().SpawnObj(kind, pos, data, nullptr);
 }
 engine::SpriteRenderer* Picture(engine::Scene& scene, const char* name, engine::Transform* parent, const char* sprite,
                                 int order, engine::Vec3 at = {}, bool additive = false) {
@@ -92,7 +92,7 @@ MechOrb_Blaster* MechOrb_Blaster::Build(engine::Scene& scene) {
     orb->COL_Attack->SetIsTrigger(true);
     orb->COL_Attack->SetEnabled(false);
     orb->SCRT_AttackInfo = zone->AddComponent<AttackInfo>();
-    if (Player::instance) Player::instance->SCRT_MechOrb_Blaster = orb;
+    Player::Get().SCRT_MechOrb_Blaster = orb;
     return orb;
 }
 
@@ -264,7 +264,7 @@ void MechOrb_Blaster::HitGround() {
     SpawnAt(Consts::Obj::DustEffect1, {intersection.x, 0.2f});
     SpawnAt(Consts::Obj::ExplosionParticle, {intersection.x, 1.0f});
     Sfx(Consts::Sfx::Explosion1);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.8f);
+    Cam::Get().Shake(0.1f, 0.8f);
 }
 
 engine::Routine MechOrb_Blaster::IE_ShootBeam(float shootingCount) {

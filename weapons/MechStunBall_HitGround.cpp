@@ -93,7 +93,7 @@ engine::Routine MechStunBall_HitGround::IE_Show() {
     }
     PlaySFX(Consts::Sfx::GroundHit1);
     PlaySFX(Consts::Sfx::Explosion1);
-    if (Cam::instance) Cam::instance->Shake(0.2f, 2.5f);
+    Cam::Get().Shake(0.2f, 2.5f);
 
     // Fountain.
     for (int i = 0; i < kFountainBalls; ++i) {

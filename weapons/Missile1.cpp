@@ -44,9 +44,9 @@ engine::Routine Missile1::IE_Show() {
     PlaySFX(Consts::Sfx::MissileFlying1, 0.9f, 1.1f);
     while (Position2D().y < kTopY) co_await YieldInstructionCache::WaitForFixedUpdate;
     if (rb) rb->SetVelocity({});
-    if (GM::instance) GM::instance->ShowDangerZone(IMG_DangerLine, 0.4f);
+    GM::Get().ShowDangerZone(IMG_DangerLine, 0.4f);
     const float x = Position2D().x;
-    if (DangerZone::instance) DangerZone::instance->SetDangerPos({x, 3.0f}, 1.0f, {engine::Vec2{0.0f, 9.0f}, {0.0f, 18.0f}});
+    DangerZone::Get().SetDangerPos({x, 3.0f}, 1.0f, {engine::Vec2{0.0f, 9.0f}, {0.0f, 18.0f}});
     PlaySFX(Consts::Sfx::MissileFlying2, 0.9f, 1.0f);
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
     GO_MissleList[0]->SetEnabled(false);
@@ -57,7 +57,7 @@ engine::Routine Missile1::IE_Show() {
 
 void Missile1::Blast(float shakeTime, float shakeMag, int sound) {
     Spawn(Consts::Obj::ExplosionEffect4, Position2D());
-    if (Cam::instance) Cam::instance->Shake(shakeTime, shakeMag);
+    Cam::Get().Shake(shakeTime, shakeMag);
     PlaySFX(sound);
 }
 
@@ -68,7 +68,7 @@ void Missile1::OnTriggerEnter2D(engine::Collider2D& other) {
         const float x = Position2D().x;
         Spawn(Consts::Obj::ExplosionEffect4, {x, 1.0f});
         for (float dx : {-2.0f, 0.0f, 2.0f}) GroundImpactBurst(x + dx);
-        if (Cam::instance) Cam::instance->Shake(0.2f, 0.8f);
+        Cam::Get().Shake(0.2f, 0.8f);
         PlaySFX(Consts::Sfx::Explosion3);
         DeActive();
         return;

@@ -227,7 +227,7 @@ void ShockStunTrap::EdgeHitEffects() {
     Spawn(Consts::Obj::ExplosionEffect3, Position2D());
     PlaySFX(Consts::Sfx::MechBroken2, 0.9f, 1.0f);
     PlaySFX(Consts::Sfx::HitTheWall);
-    if (Cam::instance) Cam::instance->Shake(0.05f, 0.1f);
+    Cam::Get().Shake(0.05f, 0.1f);
 }
 
 engine::Routine ShockStunTrap::IE_CheckBounce() {

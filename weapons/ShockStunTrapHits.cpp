@@ -111,7 +111,7 @@ void ShockStunTrap::KickedBall() {
     rb->SetVelocity({-v.x * engine::Random::RangeFloat(0.12f, 0.16f),
                      static_cast<float>(engine::Random::RangeInt(15, 25))});
     RotationBall(rb->velocity().x * 50.0f);
-    if (Cam::instance) Cam::instance->Shake(0.1f, 0.5f);
+    Cam::Get().Shake(0.1f, 0.5f);
     PlaySFX(Consts::Sfx::Electricle);
 }
 

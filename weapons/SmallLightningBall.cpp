@@ -67,7 +67,7 @@ engine::Routine SmallLightningBall::CO_CheckBounce() {
                 Spawn(Consts::Obj::DustEffect1, {p.x, 0.2f});
                 Spawn(Consts::Obj::GroundCrack, {p.x, 0.0f});
                 Spawn(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
-                if (Cam::instance) Cam::instance->Shake(0.1f, 0.5f);
+                Cam::Get().Shake(0.1f, 0.5f);
                 if (justExplosion) {
                     DeActive();
                     co_return;

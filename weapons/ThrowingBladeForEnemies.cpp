@@ -278,7 +278,7 @@ engine::Routine ThrowingBladeForEnemies::CheckBounceOnTheGround() {
 void ThrowingBladeForEnemies::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.gameObject()->CompareTag(targetTagName)) return;
     if (SCRT_AttackInfo && rb) SCRT_AttackInfo->force = rb->velocity() * 0.5f;
-    if (Audio::instance) Audio::instance->HitSound(7, transform()->position().xy());
+    Audio::Get().HitSound(7, transform()->position().xy());
     RefreshColAfter(refreshColCoolTime);
 }
 

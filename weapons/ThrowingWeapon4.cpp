@@ -153,7 +153,7 @@ void ThrowingWeapon4::OnTriggerEnter2D(engine::Collider2D& other) {
         hittedTime = static_cast<float>(engine::Time::time);
         refreshColCoolTime += refreshColCoolTimeRate;
     }
-    if (Audio::instance) Audio::instance->HitSound(7, transform()->position().xy());
+    Audio::Get().HitSound(7, transform()->position().xy());
     RefreshColAfter(refreshColCoolTime);
 }
 

@@ -161,7 +161,7 @@ engine::Routine ThrownWeapon::IE_RefreshCol(float delayTime) {
 }
 
 void ThrownWeapon::Shake(float duration, float magnitude) {
-    if (Cam::instance) Cam::instance->Shake(duration, magnitude);
+    Cam::Get().Shake(duration, magnitude);
 }
 
 void ThrownWeapon::TakeThrow(engine::Transform& hand, const std::vector<float>& data, float flightScale) {

@@ -127,7 +127,7 @@ void WeaponAbility::Get(int kind, const std::string& who, engine::Transform* TF_
     // The owner's attack record takes the zone tag in Humanoid::WeaponGetOrDrop, on the owner itself.
     if (who == "Player" && Player::instance) {
         Player::instance->basicWeaponAtkPower = attackPower;
-        if (ChargingGageController::instance) ChargingGageController::instance->ImmediatelyReset();
+        ChargingGageController::Get().ImmediatelyReset();
     } else if (who == "Enemy") {
         const WeaponAbility* t = TemplateOf(weaponID);
         attackPower = t ? t->attackPowerForEnemy : attackPowerForEnemy;
