@@ -1,6 +1,7 @@
 // The companion gem bosses' decisions.
 #include "bosses/CompanionGemBoss.hpp"
 
+#include "characters/Player.hpp"
 #include "core/Consts.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
@@ -35,7 +36,7 @@ AreaBoss::Move CompanionGemBoss::Tick() {
     if (m != Move::None) return m;
     LookAtThePlayer(true);
     const bool visible = isVisibleOnScreen.x > -2.0f;
-    if (!PlayerAlive()) return Approach(visible);
+    if (!Player::Alive()) return Approach(visible);
 
     const bool high = BodyY() > 4.0f;
     if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {

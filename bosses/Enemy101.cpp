@@ -100,7 +100,7 @@ void Enemy101::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos
 engine::Vec2 Enemy101::SparkPoint() const { return tf->position().xy() + engine::Vec2{0.0f, 2.0f}; }
 
 void Enemy101::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
-    if (at && at->IsName(Anim::idle[0]) && PlayerAlive() && DistanceToPlayer() > 6.0f) {
+    if (at && at->IsName(Anim::idle[0]) && Player::Alive() && DistanceToPlayer() > 6.0f) {
         if (engine::Random::RangeInt(0, 2) == 0) {
             at->CrossFade(Anim::run[0], 0.0f);
             return;

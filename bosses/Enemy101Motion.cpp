@@ -32,7 +32,7 @@ AreaBoss::Move Enemy101::Tick() {
     // Far beyond a side it runs back at the speed of the distance.
     runningSpeed = isVisibleOnScreen.x < -50.0f ? static_cast<int>(-isVisibleOnScreen.x) : orgRunningSpeed;
     if (CheckAction("")) return Move::Busy;
-    if (!PlayerAlive()) return Move::None;
+    if (!Player::Alive()) return Move::None;
     LookAtThePlayer(true);
     const bool grounded = Grounded();
 

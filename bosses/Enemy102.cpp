@@ -97,7 +97,7 @@ AreaBoss::Move Enemy102::Tick() {
     if (Grounded()) groundMove = GroundedMove();
     else if (TakeOffFromIdleOrRun()) groundMove = Move::Airborne;
 
-    if (!PlayerAlive() || !IsVisibleForSlowMotion() || attackingNow) return groundMove;
+    if (!Player::Alive() || !IsVisibleForSlowMotion() || attackingNow) return groundMove;
     if (Random::RangeInt(0, 17 - currentUnlockedBootsNumber) != 0) {
         Attack();
         return Move::Shot;
@@ -113,7 +113,7 @@ AreaBoss::Move Enemy102::GroundedMove() {
         JumpToTheTarget(1, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f);
         return Move::JumpUp;
     }
-    if (!at || !at->IsName(Anim::idle[0]) || !PlayerAlive()) return Move::None;
+    if (!at || !at->IsName(Anim::idle[0]) || !Player::Alive()) return Move::None;
     if (Random::RangeInt(0, 5) != 0) {
         RunFromIdle();
         return Move::Run;

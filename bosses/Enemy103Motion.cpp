@@ -43,7 +43,7 @@ AreaBoss::Move Enemy103::Gate() {
 
 AreaBoss::Move Enemy103::Tick() {
     Move m = Gate();
-    if (m != Move::None || !PlayerAlive()) return m;
+    if (m != Move::None || !Player::Alive()) return m;
     return Decide();
 }
 
@@ -53,7 +53,7 @@ AreaBoss::Move Enemy103::Decide() {
     const float vy = rb ? rb->velocity().y : 0.0f;
     const bool visible = isVisibleOnScreen.x > -2.0f;
 
-    if (PlayerAlive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
+    if (Player::Alive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
         if (grounded && visible) {
             if (Random::RangeInt(0, 3) == 0) {
                 motionCommander = 1;

@@ -37,7 +37,7 @@ const SpriteList* Enemy107::BlinkList() const {
 AreaBoss::Move Enemy107::Decide() {
     const bool grounded = Grounded();
     const float vy = rb ? rb->velocity().y : 0.0f;
-    if (PlayerAlive() && !Hidden()) {
+    if (Player::Alive() && !Hidden()) {
         if (grounded && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
             if (sameAttackCount < 0 && Random::RangeInt(0, 2) == 0) {
                 JumpToTheTarget(2, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f);

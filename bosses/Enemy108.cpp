@@ -56,7 +56,7 @@ bool Enemy108::DiveRoll() const { return Random::RangeInt(0, 20 - difficultyLeve
 
 AreaBoss::Move Enemy108::Decide() {
     const float vy = rb ? rb->velocity().y : 0.0f;
-    if (PlayerAlive()) {
+    if (Player::Alive()) {
         if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
             if (Grounded()) {
                 if (isVisibleOnScreen.x > -2.0f) {

@@ -37,7 +37,7 @@ engine::Vec2 Normalised(engine::Vec2 v) {
 }  // namespace
 
 AreaBoss::Move Enemy108::ShowMechShieldSpinAttack(const std::string& kind) {
-    if (attackingNow || !PlayerAlive()) return Move::None;
+    if (attackingNow || !Player::Alive()) return Move::None;
     attackingNow = true;
     motionCommander = 1;
     currentBounceCount = 0;

@@ -1,6 +1,7 @@
 #include "bosses/Enemy109.hpp"
 
 #include "characters/AnimClips.hpp"
+#include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/Generator.hpp"
@@ -49,7 +50,7 @@ float Enemy109::GroundHitAhead() const { return at && at->IsName(Anim::specialMo
 AreaBoss::Move Enemy109::Decide() {
     const bool grounded = Grounded();
     const float vy = rb ? rb->velocity().y : 0.0f;
-    if (PlayerAlive() && !Hidden()) {
+    if (Player::Alive() && !Hidden()) {
         if (grounded && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
             if (sameAttackCount < 0 && Random::RangeInt(0, 2) == 0) {
                 JumpToTheTarget(2, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f);

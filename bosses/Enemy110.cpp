@@ -8,6 +8,7 @@
 #include "characters/AttackInfo.hpp"
 #include "characters/HPcontrollerForEnemy.hpp"
 #include "characters/OnTheFloorSensor.hpp"
+#include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
@@ -141,7 +142,7 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
     if (hp <= 0.0f) return;
     // A hit landing after the player died must not win the stage for him; the record is the
     // attacker's and stays as it is.
-    const int power = PlayerAlive() ? attackInfo.power : 0;
+    const int power = Player::Alive() ? attackInfo.power : 0;
     // A rider whose spider still stands is never stunned.
     if (SCRT_BigMechSpider && SCRT_BigMechSpider->connectStatus == BigMechSpiderStatus::Broken) SetFreezing(attackInfo);
     const float slowMotion = attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * 0.0002f;

@@ -48,7 +48,7 @@ engine::Routine Enemy110::Motions() {
         if (hp > 0.0f) {
             lastMove = Tick();
             if (lastMove == Move::PlayerDown) {
-                while (!PlayerAlive()) co_await engine::NextFrame{};
+                while (!Player::Alive()) co_await engine::NextFrame{};
                 MoveToNearScreenBorderLine();
                 co_await YieldInstructionCache::WaitForSeconds(1.0f);
                 if (hp > 0.0f) lastMove = Decide();
@@ -69,7 +69,7 @@ Enemy110::Move Enemy110::Tick() {
         return Move::Mount;
     }
     if (CheckAction("") && !(at && at->IsName(Anim::landing[0]))) return Move::Busy;
-    if (!PlayerAlive()) return Move::PlayerDown;
+    if (!Player::Alive()) return Move::PlayerDown;
     return Decide();
 }
 
@@ -82,7 +82,7 @@ Enemy110::Move Enemy110::Decide() {
         return Move::Riding;
     }
     const float y = tf->position().y;
-    if (PlayerAlive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) &&
+    if (Player::Alive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) &&
         CheckConnection(BigMechSpiderStatus::Broken)) {
         if (Grounded()) {
             if (isVisibleOnScreen.x > -2.0f) {
@@ -93,7 +93,7 @@ Enemy110::Move Enemy110::Decide() {
             if (Random::RangeInt(0, 2) == 0) NormalAttack();
             return Move::Attack;
         }
-    } else if (PlayerAlive() && y > 4.0f) {
+    } else if (Player::Alive() && y > 4.0f) {
         return Move::HoldHigh;
     }
     return Movement();
@@ -115,7 +115,7 @@ Enemy110::Move Enemy110::Movement() {
     }
     Player* player = Player::instance;
     const Enemy* row = Row();
-    if (PlayerAlive() && row) {
+    if (Player::Alive() && row) {
         const engine::Vec2 p = player->transform()->position().xy();
         if ((p - row->pos).magnitude() < player->hitSize + attackRange.x + 10.0f && p.y > row->pos.y + 2.0f) {
             if (Random::RangeInt(0, 5) != 0) return Move::None;

@@ -81,8 +81,8 @@ engine::Routine EquipmentBoss::Motions() {
     for (;;) {
         const Enemy* row = Row();
         if (!row || row->hp <= 0.0f) co_return;
-        if (!PlayerAlive()) {
-            while (!PlayerAlive()) {
+        if (!Player::Alive()) {
+            while (!Player::Alive()) {
                 WhilePlayerDown();
                 co_await engine::NextFrame{};
             }

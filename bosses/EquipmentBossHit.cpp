@@ -56,7 +56,7 @@ void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
     if (hp <= 0.0f) return;
     // A hit landing after the player died must not win the stage for him. The record itself is
     // left alone: it belongs to the attacker.
-    int power = PlayerAlive() ? attackInfo.power : 0;
+    int power = Player::Alive() ? attackInfo.power : 0;
     if (Stuns()) SetFreezing(attackInfo);
     if (defenseType == "lightningShield") {
         defenseType = "brokenShield";
@@ -93,7 +93,7 @@ void EquipmentBoss::BossDeath(AttackInfo& attackInfo) {
 }
 
 AreaBoss::Move EquipmentBoss::JumpToThePlayer() {
-    if (!PlayerAlive() || !rb) return Move::None;
+    if (!Player::Alive() || !rb) return Move::None;
     const Enemy* row = Row();
     float x = row ? row->pos.x : tf->position().x;
     float px = Player::instance->transform()->position().x;
@@ -102,7 +102,7 @@ AreaBoss::Move EquipmentBoss::JumpToThePlayer() {
 }
 
 bool EquipmentBoss::CounterMove() {
-    if (defenseType != "normal" || freezingTime > 0.0f || !PlayerAlive() || isVisibleOnScreen.x <= -2.0f) return false;
+    if (defenseType != "normal" || freezingTime > 0.0f || !Player::Alive() || isVisibleOnScreen.x <= -2.0f) return false;
     if (engine::Random::RangeInt(0, 3) < 2) {
         bool rising = BodyY() > 4.0f && rb && rb->velocity().y > 1.0f;
         if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && engine::Random::RangeInt(0, 2) == 0 &&

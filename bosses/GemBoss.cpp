@@ -89,7 +89,7 @@ void GemBoss::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos)
 }
 
 AreaBoss::Move GemBoss::JumpToThePlayer() {
-    if (!PlayerAlive() || !rb) return Move::None;
+    if (!Player::Alive() || !rb) return Move::None;
     const Enemy* row = Row();
     float x = row ? row->pos.x : tf->position().x;
     float px = Player::instance->transform()->position().x;
@@ -100,7 +100,7 @@ AreaBoss::Move GemBoss::JumpToThePlayer() {
 
 AreaBoss::Move GemBoss::CatchUpOrRunResetting(bool resetCount) {
     if (isVisibleOnScreen.x < -50.0f) {
-        if (!PlayerAlive()) return Move::None;
+        if (!Player::Alive()) return Move::None;
         JumpToTheTarget(3, 1000.0f, 0.8f, 0.8f, 0.5f, 0.5f);
         return Move::CatchUpJump;
     }

@@ -117,7 +117,7 @@ engine::Routine ChargingGageController::IE_Reset() {
 }
 
 engine::Routine ChargingGageController::IE_DecreaseChargingGage() {
-    while (Player::instance && Player::instance->hp > 0.0f) {
+    while (Player::Alive()) {
         co_await YieldInstructionCache::WaitForSeconds(0.02f);
         if (!isReady && !Player::instance->attackingNow && chargingGage > 0) {
             --chargingGage;
@@ -132,7 +132,7 @@ engine::Routine ChargingGageController::IE_ChargingReady() {
     GM* gm = GM::instance;
     const bool hint = FileManager::GetInt(Consts::File::FirstPlay) <= 3 &&
                       RealTimeData::kindOfStage != Consts::Stage::Tutorial && engine::Time::timeScale == 1.0f &&
-                      Player::instance && Player::instance->hp > 0.0f && !TouchEvent::IsAutopilot();
+                      Player::Alive() && !TouchEvent::IsAutopilot();
     engine::GameObject* panel =
         gm && gm->GO_ShowHowTo.size() > kChargedAttackHowToPanel ? gm->GO_ShowHowTo[kChargedAttackHowToPanel] : nullptr;
     if (!hint || !panel) {

@@ -20,6 +20,9 @@ public:
     /// Where the player stands, to place its sounds; nothing while there is no player.
     static std::optional<engine::Vec2> SoundAt();
 
+    /// The player is in the scene and has hp left. No player (a test scene, before the scene
+    /// wakes) counts as not alive.
+    static bool Alive() { return instance && instance->hp > 0.0f; }
     /// A target x that means no target.
     static constexpr float kNoTarget = -99999.0f;
     /// Where the fighter waits between lives, out of every view.

@@ -32,7 +32,6 @@ bool PointerOverUI() {
     return engine::ui::EventSystem::RaycastAll(engine::Input::mousePosition()) != nullptr;
 }
 
-bool PlayerAlive() { return Player::instance && Player::instance->hp > 0.0f; }
 
 // A running attack that a tap on an enemy may cut short: the held weapon's special and guard
 // moves, whose clips leave the fighter free to strike again.
@@ -82,9 +81,9 @@ void TouchEvent::StopCo() {
 }
 
 engine::Routine TouchEvent::IE_TouchEvent() {
-    while (PlayerAlive()) {
+    while (Player::Alive()) {
         co_await engine::NextFrame{};
-        if (!PlayerAlive()) break;
+        if (!Player::Alive()) break;
         if (Player::instance->freezingTime > 0.0f) continue;
         if (engine::Input::GetMouseButtonDown(0)) {
             Press();
@@ -142,7 +141,7 @@ engine::Routine TouchEvent::IE_PlayerAI() {
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
     for (;;) {
         Player* p = Player::instance;
-        if (!PlayerAlive()) {
+        if (!Player::Alive()) {
             co_await YieldInstructionCache::WaitForSeconds(1.0f);
             // The reset restarts the demo, and with it this routine.
             GM::Get().Init();

@@ -44,7 +44,6 @@ Enemy* TypeOfEnemy::Row() const {
     return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
 }
 
-bool TypeOfEnemy::PlayerAlive() const { return Player::instance && Player::instance->hp > 0.0f; }
 
 void TypeOfEnemy::Play(const char* state, float normalizedTime) {
     if (at) at->Play(state, -1, normalizedTime);

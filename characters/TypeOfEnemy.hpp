@@ -114,7 +114,6 @@ public:
     HandItem ItemInHand() const;
 
 protected:
-    bool PlayerAlive() const;
     /// Plays a state on all layers.
     void Play(const char* state, float normalizedTime);
     /// Overrides a clip slot with list[index], or with the list's first clip when the index is

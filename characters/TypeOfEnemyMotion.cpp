@@ -40,13 +40,13 @@ void TypeOfEnemy::FaceLeft(bool left) {
 }
 
 void TypeOfEnemy::LookAtThePlayer(bool forward) {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     bool playerOnLeft = tf->position().x > Player::instance->transform()->position().x;
     FaceLeft(forward ? playerOnLeft : !playerOnLeft);
 }
 
 bool TypeOfEnemy::RunFromIdle() {
-    if (!at || !at->IsName(Anim::idle[0]) || !PlayerAlive()) return false;
+    if (!at || !at->IsName(Anim::idle[0]) || !Player::Alive()) return false;
     at->CrossFade(Anim::run[0], 0.1f);
     return true;
 }
@@ -64,7 +64,7 @@ void TypeOfEnemy::LookingTowardsVelocity() {
 
 void TypeOfEnemy::JumpToTheTarget(int kind, float limitDistance, float option1, float option2, float option3,
                                   float option4) {
-    if (!PlayerAlive() || !rb) return;
+    if (!Player::Alive() || !rb) return;
     Enemy* row = Row();
     if (!row) return;
     engine::Vec3 p3 = Player::instance->transform()->position();

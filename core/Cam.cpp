@@ -23,7 +23,6 @@ using engine::Vec3;
 namespace {
 constexpr float kModeFactor = 1.2f;
 
-bool PlayerAlive() { return Player::instance && Player::instance->hp > 0.0f; }
 
 float PlayerX() { return Player::instance && Player::instance->tf ? Player::instance->tf->position().x : 0.0f; }
 }  // namespace
@@ -140,7 +139,7 @@ engine::Routine Cam::IE_MovingForMod(int stageKind) {
         co_await engine::WaitForFixedUpdate();
         if (RealTimeData::kindOfStage != stageKind || !tf) break;
         float step = Time::fixedDeltaTime;
-        if (PlayerAlive()) {
+        if (Player::Alive()) {
             targetCamPos.x = PlayerX();
             targetCamPos.y = camPos.y;
         } else if (playerView) {

@@ -60,7 +60,7 @@ AreaBoss::Move ArcherBoss::Tick() {
     const bool grounded = Grounded();
     engine::Vec3 me = tf->position();
     engine::Vec3 player = Player::instance ? Player::instance->transform()->position() : engine::Vec3{};
-    if (grounded && PlayerAlive()) {
+    if (grounded && Player::Alive()) {
         if (PlayerDistance() < kCloseRange) {
             m = CloseRangeMove();
         } else if (JumpUpWindow() && std::fabs(player.x - me.x) < 25.0f && player.y > 1.0f) {
@@ -73,7 +73,7 @@ AreaBoss::Move ArcherBoss::Tick() {
         m = AirborneMove();
     }
 
-    if (isVisibleOnScreen.x > 2.0f && isVisibleOnScreen.y > 2.0f && PlayerAlive() && !attackingNow) {
+    if (isVisibleOnScreen.x > 2.0f && isVisibleOnScreen.y > 2.0f && Player::Alive() && !attackingNow) {
         bool airborne = !Grounded();
         float vy = rb ? rb->velocity().y : 0.0f;
         bool areaAllows = !AirVolleyNeedsArea() || AllAreasInfo::areaNumber > 1;

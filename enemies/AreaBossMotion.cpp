@@ -74,7 +74,7 @@ AreaBoss::Move AreaBoss::Tick() {
 }
 
 bool AreaBoss::MeleeRule(Move& move) {
-    if (!PlayerAlive() || !PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) return false;
+    if (!Player::Alive() || !PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) return false;
     bool grounded = Grounded();
     if (!grounded && BodyY() > 4.0f) {
         ShowMotionOfEnemy();
@@ -109,7 +109,7 @@ bool AreaBoss::LongJumpRule(Move& move) {
     if (DistanceToPlayer() > Reach(10.0f) && isVisibleOnScreen.x > 10.0f && isVisibleOnScreen.y > 10.0f &&
         RealTimeData::kindOfStage == Consts::Stage::Area && RealTimeData::score > 5000) {
         move = Move::None;
-        if (PlayerAlive()) {
+        if (Player::Alive()) {
             Move m = LeapOnPlayer();
             move = m == Move::JumpAndSpecial ? Move::LongJump : m;
         }
@@ -121,7 +121,7 @@ bool AreaBoss::LongJumpRule(Move& move) {
 AreaBoss::Move AreaBoss::ApproachRules() {
     if (!Grounded()) return AirborneMove();
     if (DistanceToPlayer() < Reach(10.0f) && PlayerAbove(2.0f)) {
-        if (!PlayerAlive()) return Move::None;
+        if (!Player::Alive()) return Move::None;
         Move m = LeapOnPlayer();
         return m == Move::JumpAndSpecial ? Move::CloseJump : m;
     }
@@ -133,7 +133,7 @@ AreaBoss::Move AreaBoss::ApproachRules() {
 
 AreaBoss::Move AreaBoss::CatchUpOrRun() {
     if (isVisibleOnScreen.x < -50.0f) {
-        if (!PlayerAlive()) return Move::None;
+        if (!Player::Alive()) return Move::None;
         JumpToTheTarget(3, 1000.0f, 0.8f, 0.8f, 0.5f, 0.5f);
         return Move::CatchUpJump;
     }
@@ -168,7 +168,7 @@ void AreaBoss::OtherJumpToTheTarget() {
 }
 
 void AreaBoss::DefenceAndAttack(int rnd) {
-    if (!PlayerAlive() || freezingTime > 0.0f || Random::RangeInt(0, rnd) > 0) return;
+    if (!Player::Alive() || freezingTime > 0.0f || Random::RangeInt(0, rnd) > 0) return;
     if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && Random::RangeInt(0, 3) > 0) {
         motionCommander = 1;
         Attack();

@@ -147,7 +147,7 @@ void BladeBoss::ThrowingBladeBounceKickMotion(bool swt) {
 }
 
 void BladeBoss::Attack() {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     attackingNow = true;
     const char* state;
     if (HoldsBlade()) {

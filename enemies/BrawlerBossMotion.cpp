@@ -37,7 +37,7 @@ engine::Routine BrawlerBoss::Motions() {
 }
 
 bool BrawlerBoss::MeleeRule(Move& move) {
-    if (!PlayerAlive() || !PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 2.0f, 0.0f)) return false;
+    if (!Player::Alive() || !PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 2.0f, 0.0f)) return false;
     bool grounded = Grounded();
     if (!grounded && BodyY() > 4.0f) {
         motionCommander = 1;
@@ -52,7 +52,7 @@ bool BrawlerBoss::MeleeRule(Move& move) {
 
 AreaBoss::Move BrawlerBoss::ApproachRules() {
     if (!Grounded()) return AirborneMove();
-    if (!PlayerAlive()) return Move::None;
+    if (!Player::Alive()) return Move::None;
     int n = arrayNumForAllObjectsInfo;
     runningSpeed = Calc::IsTherePlayerInTheEnemyRangeOfAttack(n, attackRange, 15.0f) ? 25 : 30;
     float playerY = Player::instance->transform()->position().y;

@@ -43,7 +43,7 @@ bool CommonEnemy::PlayerHigherThan(float y) const {
 }
 
 bool CommonEnemy::AttackRuleHolds(float margin) const {
-    return PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && PlayerAlive() &&
+    return PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && Player::Alive() &&
            (Grounded() || tf->position().y > 3.0f) && isVisibleOnScreen.x > margin && isVisibleOnScreen.y > margin;
 }
 
@@ -67,7 +67,7 @@ CommonEnemy::Move CommonEnemy::JumpAtPlayer() {
 }
 
 CommonEnemy::Move CommonEnemy::CatchUpOrRun() {
-    if (isVisibleOnScreen.x < -50.0f && PlayerAlive()) {
+    if (isVisibleOnScreen.x < -50.0f && Player::Alive()) {
         JumpToTheTarget(3, 1000.0f, 0.8f, 0.8f, 0.5f, 0.5f);
         return Move::CatchUpJump;
     }
@@ -97,7 +97,7 @@ CommonEnemy::Move CommonEnemy::Tick() {
     LookAtThePlayer(true);
     if (AttackRuleHolds(-2.0f)) return StartAttack();
     if (!Grounded()) return AirborneMove();
-    if (PlayerAlive() && JumpAtPlayerHolds()) return JumpAtPlayer();
+    if (Player::Alive() && JumpAtPlayerHolds()) return JumpAtPlayer();
     return CatchUpOrRun();
 }
 

@@ -104,7 +104,7 @@ bool Enemy0::TutorialWanted() const {
 
 bool Enemy0::CanThrow() const {
     const engine::SpriteRenderer* hand = SR_InHands[0];
-    return hand && hand->sprite && hand->sprite->name.find("Grenade") != std::string::npos && PlayerAlive() &&
+    return hand && hand->sprite && hand->sprite->name.find("Grenade") != std::string::npos && Player::Alive() &&
            isVisibleOnScreen.x > 2.0f;
 }
 
@@ -119,7 +119,7 @@ CommonEnemy::Move Enemy0::Tick() {
         Play(Anim::throwing[0], 0.0f);
         return Move::Throw;
     }
-    if (PlayerAlive() && JumpAtPlayerHolds()) {
+    if (Player::Alive() && JumpAtPlayerHolds()) {
         // A hesitant leaper: most ticks it only waits.
         if (Random::RangeInt(0, 5) == 0) return JumpAtPlayer();
         return Move::None;

@@ -79,7 +79,7 @@ CommonEnemy::Move Enemy20::Tick() {
     }
     if (connecting == 0) {
         if (shootingMotion == 1) shootingMotion = 0;
-        if (PlayerAlive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) &&
+        if (Player::Alive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) &&
             (Grounded() || tf->position().y > 4.0f) && isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f &&
             (!rb || rb->velocity().y > -2.0f)) {
             return StartAttack();
@@ -88,12 +88,12 @@ CommonEnemy::Move Enemy20::Tick() {
     if (Grounded()) {
         const Enemy* row = Row();
         float distance = row && Player::instance ? (Player::instance->transform()->position().xy() - row->pos).magnitude() : 0.0f;
-        if (connecting == 0 && PlayerAlive() && JumpAtPlayerHolds() && Random::RangeInt(0, 5) == 0) return JumpAtPlayer();
-        if (connecting == 0 && PlayerAlive() && distance > 20.0f && isVisibleOnScreen.x > 2.0f &&
+        if (connecting == 0 && Player::Alive() && JumpAtPlayerHolds() && Random::RangeInt(0, 5) == 0) return JumpAtPlayer();
+        if (connecting == 0 && Player::Alive() && distance > 20.0f && isVisibleOnScreen.x > 2.0f &&
             isVisibleOnScreen.y > 2.0f && Random::RangeInt(0, 5) == 0) {
             return Move::JumpUp;
         }
-        if (connecting == 1 && InIdleOrRun(at) && ((walkingToThePlayer && PlayerAlive() && dx < 20.0f) || shootingMotion == 1)) {
+        if (connecting == 1 && InIdleOrRun(at) && ((walkingToThePlayer && Player::Alive() && dx < 20.0f) || shootingMotion == 1)) {
             if (!at->IsName(Anim::idle[0])) at->CrossFade(Anim::idle[0], 0.1f);
             return Move::Guard;
         }
@@ -168,7 +168,7 @@ engine::Routine Enemy20::IE_FindOtherMechSpider() {
 }
 
 void Enemy20::ShootingMotion() {
-    if (shootingMotion == 1 || !PlayerAlive() || isVisibleOnScreen.x < 2.0f || connecting != 2) return;
+    if (shootingMotion == 1 || !Player::Alive() || isVisibleOnScreen.x < 2.0f || connecting != 2) return;
     shootingMotion = 1;
     StopCoroutine(CO_Shooting);
     CO_Shooting = StartCoroutine(IE_Shooting());

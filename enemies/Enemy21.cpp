@@ -8,6 +8,7 @@
 #include "characters/AttackInfo.hpp"
 #include "characters/FighterContent.hpp"
 #include "characters/OnTheFloorSensor.hpp"
+#include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Calc.hpp"
@@ -166,7 +167,7 @@ void Enemy21::Damaged(AttackInfo& attackInfo) {
     }
     const bool grounded = SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag;
     if (grounded && connectStatus == BigMechSpiderStatus::Carrying && !attackingNow && shootingMotion == 0) {
-        if (Random::RangeInt(0, 5) == 0 && PlayerAlive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
+        if (Random::RangeInt(0, 5) == 0 && Player::Alive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
             Attack();
         } else if (Random::RangeInt(0, 2) == 0) {
             JumpToTheTarget(3, 40.0f, 0.7f, Random::RangeFloat(1.0f, 1.2f), 1.0f, 1.5f);

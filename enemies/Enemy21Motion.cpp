@@ -51,7 +51,7 @@ engine::Routine Enemy21::IE_Motions(float loopDelay) {
     while (hp > 0.0f) {
         lastMove = Tick();
         if (lastMove == Move::PlayerDown) {
-            while (!PlayerAlive()) co_await engine::NextFrame{};
+            while (!Player::Alive()) co_await engine::NextFrame{};
             // Back from a revive: it comes back within reach of the view before it decides.
             MoveToNearScreenBorderLine();
             co_await YieldInstructionCache::WaitForSeconds(1.0f);
@@ -75,7 +75,7 @@ Enemy21::Move Enemy21::Tick() {
         return Move::Stunned;
     }
     if (CheckActionForThisObject()) return Move::Busy;
-    if (!PlayerAlive()) return Move::PlayerDown;
+    if (!Player::Alive()) return Move::PlayerDown;
     return Decide();
 }
 
@@ -86,14 +86,14 @@ Enemy21::Move Enemy21::Decide() {
     const bool grounded = SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag;
     const engine::Vec2 v = rb ? rb->velocity() : engine::Vec2{};
     const float y = tf->position().y;
-    if (PlayerAlive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) &&
+    if (Player::Alive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) &&
         (grounded || (y > 4.0f && v.y > -2.0f)) && Random::RangeInt(0, 5) == 0 && !attackingNow && !firing &&
         isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f) {
         Attack();
         return Move::Bite;
     }
     if (!attackingNow && !firing && isVisibleOnScreen.x > 0.0f) {
-        if (difficultyLevel >= 3 && Random::RangeInt(0, 5) == 0 && PlayerAlive() && v.y < 10.0f) {
+        if (difficultyLevel >= 3 && Random::RangeInt(0, 5) == 0 && Player::Alive() && v.y < 10.0f) {
             SpecialMotion(0);
             return Move::Slam;
         }
@@ -124,8 +124,8 @@ Enemy21::Move Enemy21::Decide() {
     const engine::Vec3 player = Player::instance ? Player::instance->transform()->position() : engine::Vec3{};
     const Enemy* row = Row();
     const float d = row ? (player.xy() - row->pos).magnitude() : 0.0f;
-    if (free && PlayerAlive() && Random::RangeInt(0, 5) == 0 && d > 20.0f) return Move::LongJump;
-    if (free && PlayerAlive() && std::fabs(tf->position().x - player.x) < 20.0f && at && at->IsName(Anim::run[0])) {
+    if (free && Player::Alive() && Random::RangeInt(0, 5) == 0 && d > 20.0f) return Move::LongJump;
+    if (free && Player::Alive() && std::fabs(tf->position().x - player.x) < 20.0f && at && at->IsName(Anim::run[0])) {
         JumpToTheTarget(3, 30.0f, 1.8f, 2.0f, 1.5f, 1.8f);
         return Move::CloseJump;
     }
@@ -133,7 +133,7 @@ Enemy21::Move Enemy21::Decide() {
         at->CrossFade(Anim::idle[0], 0.1f);
         return Move::StopToFire;
     }
-    if (free && at && at->IsName(Anim::idle[0]) && PlayerAlive()) {
+    if (free && at && at->IsName(Anim::idle[0]) && Player::Alive()) {
         at->CrossFade(Anim::run[0], 0.1f);
         return Move::Run;
     }
@@ -153,7 +153,7 @@ Enemy21::Move Enemy21::GroundedRules(bool& decided) {
         return Move::SmallBallVolley;
     }
     Player* player = Player::instance;
-    if (difficultyLevel >= 5 && PlayerAlive()) {
+    if (difficultyLevel >= 5 && Player::Alive()) {
         if (!free) {
             decided = false;
             return Move::None;
@@ -165,7 +165,7 @@ Enemy21::Move Enemy21::GroundedRules(bool& decided) {
         }
     }
     const Enemy* row = Row();
-    if (free && connectStatus == BigMechSpiderStatus::Carrying && PlayerAlive() && row) {
+    if (free && connectStatus == BigMechSpiderStatus::Carrying && Player::Alive() && row) {
         const engine::Vec2 p = player->transform()->position().xy();
         if ((p - row->pos).magnitude() < player->hitSize + attackRange.x + 10.0f && p.y > row->pos.y + 2.0f) {
             JumpToTheTarget(0, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -256,7 +256,7 @@ engine::Routine Enemy21::IE_ShootingGunRotation() {
             Player* player = Player::instance;
             const bool facingLeft = tf->localScale().x > 0.0f;
             engine::Vec3 target;
-            if (PlayerAlive() && connectStatus == BigMechSpiderStatus::Carrying &&
+            if (Player::Alive() && connectStatus == BigMechSpiderStatus::Carrying &&
                 Calc::IsLookingAtTheTarget(*tf, *player->transform())) {
                 const engine::Vec3 p = player->transform()->position();
                 target = {p.x, p.y + 2.0f, 0.0f};
@@ -276,7 +276,7 @@ engine::Routine Enemy21::IE_ShootingGunRotation() {
 }
 
 void Enemy21::ShootingMotion(int kind) {
-    if (!PlayerAlive() || connectStatus != BigMechSpiderStatus::Carrying) return;
+    if (!Player::Alive() || connectStatus != BigMechSpiderStatus::Carrying) return;
     shootingMotion = 1;
     attackingNow = true;
     StopCoroutine(CO_Shooting);

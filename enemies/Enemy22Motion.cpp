@@ -49,7 +49,7 @@ Enemy22::Move Enemy22::Tick() {
     TypeOfEnemy::LookAtThePlayer(true);
     // The pose holds while it waits; every action switches the animator on again.
     if (at) at->SetEnabled(false);
-    if (static_cast<float>(engine::Time::time) < allowAttackTime || !PlayerAlive()) return Move::Resting;
+    if (static_cast<float>(engine::Time::time) < allowAttackTime || !Player::Alive()) return Move::Resting;
     if (isVisibleOnScreen.x <= -2.0f) {
         BurrowAndAppear(0.0f);
         return Move::Dive;
@@ -159,7 +159,7 @@ engine::Routine Enemy22::IE_LED() {
 }
 
 void Enemy22::ShootingMotion() {
-    if (shootingMotion == 1 || !PlayerAlive() || isVisibleOnScreen.x < 2.0f) return;
+    if (shootingMotion == 1 || !Player::Alive() || isVisibleOnScreen.x < 2.0f) return;
     shootingMotion = 1;
     StopCoroutine(CO_Shooting);
     CO_Shooting = StartCoroutine(IE_Shooting());

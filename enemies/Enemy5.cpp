@@ -28,7 +28,7 @@ CommonEnemy::Move Enemy5::Tick() {
     LookAtThePlayer(true);
     // Never from the screen edge.
     if (AttackRuleHolds(2.0f)) return StartAttack();
-    if (Grounded() && PlayerAlive()) {
+    if (Grounded() && Player::Alive()) {
         engine::Vec3 p = Player::instance->transform()->position();
         if (DistanceToPlayer() < kKeepAway) {
             JumpAwayToTheTarget();
@@ -42,7 +42,7 @@ CommonEnemy::Move Enemy5::Tick() {
     } else if (!Grounded()) {
         m = AirborneMove();
     }
-    if (isVisibleOnScreen.x > 2.0f && isVisibleOnScreen.y > 2.0f && PlayerAlive() && !attackingNow &&
+    if (isVisibleOnScreen.x > 2.0f && isVisibleOnScreen.y > 2.0f && Player::Alive() && !attackingNow &&
         std::fabs(Player::instance->transform()->position().y - tf->position().y) < 5.0f &&
         (!Grounded() || DistanceToPlayer() > kKeepAway)) {
         return StartAttack();

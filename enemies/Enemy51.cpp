@@ -1,6 +1,7 @@
 #include "enemies/Enemy51.hpp"
 
 #include "characters/AnimClips.hpp"
+#include "characters/Player.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/core/Random.hpp"
@@ -12,7 +13,7 @@ void Enemy51::ChangeMotionOfEnemy(int num) {
 }
 
 bool Enemy51::FarMove(Move& move) {
-    if (!(isVisibleOnScreen.x > 2.0f) || !(DistanceToPlayer() < Reach(18.0f)) || !PlayerAlive()) return false;
+    if (!(isVisibleOnScreen.x > 2.0f) || !(DistanceToPlayer() < Reach(18.0f)) || !Player::Alive()) return false;
     if (engine::Random::RangeInt(0, 3) != 0) return false;
     if (!(AllAreasInfo::areaNumber > 1 || RealTimeData::difficultOfArea > 0)) return false;
     DashRunAttack();

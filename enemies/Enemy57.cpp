@@ -1,5 +1,6 @@
 #include "enemies/Enemy57.hpp"
 
+#include "characters/Player.hpp"
 #include "core/Consts.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
@@ -11,7 +12,7 @@ const GuardBoss::Settings& Enemy57::Own() const {
 bool Enemy57::FarMove(Move& move) {
     if (!(DistanceToPlayer() > Reach(10.0f)) || !(isVisibleOnScreen.x > 2.0f)) return false;
     move = Move::None;
-    if (PlayerAlive()) {
+    if (Player::Alive()) {
         ShowMotionOfEnemy2();
         move = Move::Cast;
     }
@@ -19,7 +20,7 @@ bool Enemy57::FarMove(Move& move) {
 }
 
 void Enemy57::ShowMotionOfEnemy2() {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     attackingNow = true;
     motionCommander = 1;
     Play(Consts::Anim::specialMotion[1], 0.0f);

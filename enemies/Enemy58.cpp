@@ -1,5 +1,6 @@
 #include "enemies/Enemy58.hpp"
 
+#include "characters/Player.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
@@ -9,7 +10,7 @@ const GuardBoss::Settings& Enemy58::Own() const {
 }
 
 bool Enemy58::FarMove(Move& move) {
-    if (!(isVisibleOnScreen.x > 2.0f) || !(DistanceToPlayer() < Reach(18.0f)) || !PlayerAlive()) return false;
+    if (!(isVisibleOnScreen.x > 2.0f) || !(DistanceToPlayer() < Reach(18.0f)) || !Player::Alive()) return false;
     if (engine::Random::RangeInt(0, 3) != 0) return false;
     DashRunAttack();
     move = Move::DashRun;

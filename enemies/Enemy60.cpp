@@ -64,7 +64,7 @@ void Enemy60::ShowMotionOfEnemy() {
 }
 
 void Enemy60::ShowMotionOfEnemy2() {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     attackingNow = true;
     motionCommander = 1;
     ++bounceCountForSpecialMotion;
@@ -77,7 +77,7 @@ void Enemy60::ShowMotionOfEnemy2() {
 }
 
 void Enemy60::ShowMotionOfEnemy3() {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     attackingNow = true;
     motionCommander = 1;
     LookAtThePlayer(true);

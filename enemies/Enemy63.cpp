@@ -38,7 +38,7 @@ AreaBoss::Move Enemy63::CastAtRange() {
 }
 
 void Enemy63::Attack() {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     if (sameAttackCount < -1) {
         sameAttackCount = 0;
         CastingMultipleHommingMagic();
@@ -49,7 +49,7 @@ void Enemy63::Attack() {
 }
 
 void Enemy63::CastingMultipleHommingMagic() {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     if (sameAttackCount > 1) {
         sameAttackCount = 0;
         Attack();

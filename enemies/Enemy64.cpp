@@ -4,6 +4,7 @@
 #include "characters/AnimClips.hpp"
 #include "characters/AttackInfo.hpp"
 #include "characters/HPcontrollerForEnemy.hpp"
+#include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
@@ -82,7 +83,7 @@ bool Enemy64::SawOut() const { return SCRT_MechSawTooth && SCRT_MechSawTooth->cu
 void Enemy64::HitStopOfAMove() { SlowMotionControl(0.5f - 0.02f * static_cast<float>(difficultyLevel)); }
 
 void Enemy64::Attack() {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     attackingNow = true;
     const char* clip = Anim::specialMotion[0];
     if (SawOut()) {

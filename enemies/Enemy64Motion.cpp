@@ -47,7 +47,7 @@ AreaBoss::Move Enemy64::Tick() {
     if (!free) return Move::Busy;
     LookAtThePlayer(true);
     bool grounded = Grounded();
-    if (PlayerAlive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
+    if (Player::Alive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
         if (!grounded) {
             float vy = rb ? rb->velocity().y : 0.0f;
             if (BodyY() > 4.0f && SawHeld() && vy > -2.0f && vy < 1.0f) {
@@ -76,7 +76,7 @@ AreaBoss::Move Enemy64::Tick() {
     if (grounded) return GroundedRules();
     float vy = rb ? rb->velocity().y : 0.0f;
     bool jumping = at && (at->IsName(Anim::jumping[0]) || at->IsName(Anim::jumpingLoop[0]));
-    if (SawHeld() && jumping && BodyY() > 4.0f && vy > -2.0f && vy < 1.0f && PlayerAlive() && sameAttackCount < 2) {
+    if (SawHeld() && jumping && BodyY() > 4.0f && vy > -2.0f && vy < 1.0f && Player::Alive() && sameAttackCount < 2) {
         AerialThrowMove();
         return AerialThrow;
     }
@@ -92,7 +92,7 @@ AreaBoss::Move Enemy64::GroundedRules() {
         if (Random::RangeInt(0, 2) == 0) {
             JumpToThePlayer();
             m = JumpAtPlayer;
-        } else if (PlayerAlive() && sameAttackCount < 2) {
+        } else if (Player::Alive() && sameAttackCount < 2) {
             ShowMotionOfEnemy(0);
             m = Throw;
         }
@@ -140,7 +140,7 @@ void Enemy64::AerialThrowMove() {
 }
 
 void Enemy64::JumpToThePlayer() {
-    if (!PlayerAlive() || SawOut() || !rb) return;
+    if (!Player::Alive() || SawOut() || !rb) return;
     const Enemy* row = Row();
     float fromX = row ? row->pos.x : tf->position().x;
     float dx = Player::instance->transform()->position().x - fromX;

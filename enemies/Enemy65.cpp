@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/AnimClips.hpp"
+#include "characters/Player.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
@@ -49,7 +50,7 @@ AreaBoss::Move Enemy65::Tick() {
     bool free = !CheckAction("") || InState(Anim::landing[0]);
     if (!free || InState(Anim::guard[0])) return Move::Busy;
     LookAtThePlayer(true);
-    if (isVisibleOnScreen.x > 2.0f && PlayerAlive()) {
+    if (isVisibleOnScreen.x > 2.0f && Player::Alive()) {
         bool inZone = PlayerInZone(0.0f, 0.0f);
         if (inZone && (!HoldsBlade() || Random::RangeInt(0, 2) == 0)) {
             motionCommander = 1;
@@ -70,7 +71,7 @@ AreaBoss::Move Enemy65::Tick() {
 
 AreaBoss::Move Enemy65::Approach() {
     if (!Grounded()) return AirborneMove();
-    if (!PlayerAlive()) return Move::None;
+    if (!Player::Alive()) return Move::None;
     float dx = std::fabs(PlayerX() - tf->position().x);
     if (!HoldsBlade() && dx < 8.0f && (PlayerY() > 5.0f || Random::RangeInt(0, 10) == 0)) {
         // Not while its blade is about to come back to the hand.
@@ -98,7 +99,7 @@ AreaBoss::Move Enemy65::Approach() {
 bool Enemy65::BounceKickChance() {
     if (!(AllAreasInfo::areaNumber > 5) || !(isVisibleOnScreen.x > 2.0f)) return false;
     if (Random::RangeInt(0, randomForBounceKick + 1) != 0) return false;
-    if (!PlayerAlive() || !Grounded() || HoldsBlade()) return false;
+    if (!Player::Alive() || !Grounded() || HoldsBlade()) return false;
     const ThrowingBladeForEnemiesData* r = BladeRecord();
     if (!r || !r->ON || !r->Returning || !r->TF || !r->RB || r->ReadyForBounceKick) return false;
     if (!IsThePlayerInMyThrowingBladeAttackRange(60, 45.0f)) return false;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "characters/Cloak.hpp"
+#include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/VariousInfo.hpp"
@@ -37,7 +38,7 @@ AreaBoss::Move Enemy66::Tick() {
     bool free = !CheckAction("") || InState(Anim::landing[0]);
     if (!free || InState(Anim::guard[0])) return Move::Busy;
     LookAtThePlayer(true);
-    if (isVisibleOnScreen.x > 2.0f && PlayerAlive()) {
+    if (isVisibleOnScreen.x > 2.0f && Player::Alive()) {
         if (PlayerInZone(0.0f, 0.0f)) {
             motionCommander = 1;
             Attack();
@@ -49,7 +50,7 @@ AreaBoss::Move Enemy66::Tick() {
     Move m = Move::None;
     if (!Grounded()) {
         m = AirborneMove();
-    } else if (PlayerAlive()) {
+    } else if (Player::Alive()) {
         float dx = std::fabs(PlayerX() - tf->position().x);
         if (HoldsBlade() && isVisibleOnScreen.x > 2.0f && dx < 25.0f && PlayerY() > 1.0f && !GroundThrowTest()) {
             JumpToTheTarget(1, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -66,7 +67,7 @@ AreaBoss::Move Enemy66::Tick() {
 }
 
 bool Enemy66::PassByChance() const {
-    if (HoldsBlade() || !PlayerAlive()) return false;
+    if (HoldsBlade() || !Player::Alive()) return false;
     const ThrowingBladeForEnemiesData* r = BladeRecord();
     if (!r || !r->ON || !r->Returning || !r->TF || !r->RB) return false;
     engine::Vec2 me = tf->position().xy(), blade = r->TF->position().xy();

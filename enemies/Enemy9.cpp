@@ -74,7 +74,7 @@ CommonEnemy::Move Enemy9::Tick() {
     if (CheckAction("damaged")) return m == Move::None ? Move::Busy : m;
     LookAtThePlayer(true);
     if (SCRT_Armor1) {
-        if (PlayerWithinGuard() && PlayerAlive() && Grounded() && isVisibleOnScreen.x > 2.0f) {
+        if (PlayerWithinGuard() && Player::Alive() && Grounded() && isVisibleOnScreen.x > 2.0f) {
             Play(Anim::specialMotion[0], 0.0f);
             return Move::Guard;
         }
@@ -82,7 +82,7 @@ CommonEnemy::Move Enemy9::Tick() {
         return StartAttack();
     }
     if (!Grounded()) return AirborneMove();
-    if (PlayerAlive() && JumpAtPlayerHolds()) return JumpAtPlayer();
+    if (Player::Alive() && JumpAtPlayerHolds()) return JumpAtPlayer();
     return CatchUpOrRun();
 }
 

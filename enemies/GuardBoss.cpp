@@ -57,7 +57,7 @@ bool GuardBoss::LongJumpRule(Move& move) {
         return false;
     }
     move = Move::None;
-    if (PlayerAlive()) {
+    if (Player::Alive()) {
         Move m = LeapOnPlayer();
         move = m == Move::JumpAndSpecial ? Move::LongJump : m;
     }
@@ -65,7 +65,7 @@ bool GuardBoss::LongJumpRule(Move& move) {
 }
 
 void GuardBoss::DefenceAndAttack(int rnd) {
-    if (!PlayerAlive() || freezingTime > 0.1f || Random::RangeInt(0, rnd) > 0) return;
+    if (!Player::Alive() || freezingTime > 0.1f || Random::RangeInt(0, rnd) > 0) return;
     guardCount = 0;
     if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && Random::RangeInt(0, 3) > 0) {
         motionCommander = 1;

@@ -54,7 +54,7 @@ AreaBoss::Move MageBoss::Tick() {
         return Move::Teleport;
     }
     if (CheckAction("")) return Move::Busy;
-    if (!PlayerAlive()) return Move::None;
+    if (!Player::Alive()) return Move::None;
     LookAtThePlayer(true);
     if (hitCount > 0) {
         hitCount = 0;
@@ -96,13 +96,13 @@ void MageBoss::Teleport() {
 }
 
 void MageBoss::Attack() {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     size_t n = static_cast<size_t>(currentAttackNumber) < Anim::weaponAttack.size() ? static_cast<size_t>(currentAttackNumber) : 0;
     Play(Anim::weaponAttack[n], lightning1castAnimationStartTime);
 }
 
 void MageBoss::CastingFrontLightning() {
-    if (!PlayerAlive()) return;
+    if (!Player::Alive()) return;
     attackingNow = true;
     Play(Anim::specialMotion[0], 0.0f);
     AttackZoneController("BoxCol", 25.0f, 2.0f, 0.0f, "Default");

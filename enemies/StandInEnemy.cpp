@@ -28,7 +28,7 @@ void StandInEnemy::Init(int arrayNum, int value) {
 }
 
 void StandInEnemy::Approach() {
-    if (!PlayerAlive() || attackingNow || !rb) return;
+    if (!Player::Alive() || attackingNow || !rb) return;
     LookAtThePlayer(true);
     float dx = Player::instance->transform()->position().x - tf->position().x;
     bool onFloor = SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag;

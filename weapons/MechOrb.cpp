@@ -50,7 +50,6 @@ engine::SpriteRenderer* Picture(engine::GameObject& parent, const char* name, co
     r->sortingOrder = order;
     return r;
 }
-bool PlayerAlive() { return Player::instance && Player::instance->hp > 0.0f; }
 }  // namespace
 
 void MechOrb::Awake() {
@@ -162,7 +161,7 @@ engine::Routine MechOrb::IE_FollowingTheCharacter() {
         rb->SetVelocity({});
     }
     while (true) {
-        if (!PlayerAlive()) {
+        if (!Player::Alive()) {
             StartCoroutine(IE_DeActive());
             co_return;
         }
@@ -179,7 +178,7 @@ engine::Routine MechOrb::IE_FollowingTheCharacter() {
 }
 
 engine::Routine MechOrb::IE_Armor() {
-    while (PlayerAlive()) {
+    while (Player::Alive()) {
         COL_AttackCol->SetEnabled(false);
         if (COL_HitCol) COL_HitCol->SetEnabled(false);
         co_await YieldInstructionCache::WaitForSeconds(2.0f);
@@ -207,7 +206,7 @@ engine::Routine MechOrb::IE_RefreshPosition() {
 }
 
 engine::Routine MechOrb::IE_DrawShadow() {
-    while (PlayerAlive()) {
+    while (Player::Alive()) {
         TF_Shadow->SetPosition({Pos().x, 0.0f, 0.0f});
         TF_Shadow->SetRotation(0.0f);
         co_await YieldInstructionCache::WaitForFixedUpdate;

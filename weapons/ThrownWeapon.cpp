@@ -65,7 +65,7 @@ ThrownWeapon::View ThrownWeapon::CurrentView() {
 }
 
 bool ThrownWeapon::ThrowerAlive(int type, int arrayNumber) {
-    if (type == 0) return Player::instance && Player::instance->hp > 0.0f;
+    if (type == 0) return Player::Alive();
     if (arrayNumber < 0 || arrayNumber >= AllObjectsInfo::ArrayLength) return false;
     EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(arrayNumber)];
     return e && e->GetHP() > 0.0f;

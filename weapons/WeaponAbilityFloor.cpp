@@ -35,7 +35,6 @@ engine::Vec2 TouchPos(const WeaponAbility& w) {
     return t ? t->position().xy() : engine::Vec2{};
 }
 
-bool PlayerAlive() { return Player::instance && Player::instance->hp > 0.0f; }
 
 }  // namespace
 
@@ -62,7 +61,7 @@ engine::Routine WeaponAbility::IE_DestroyWeaponTimer(int timer) {
     const float half = static_cast<float>(timer) * 0.5f;
     co_await YieldInstructionCache::WaitForSeconds(half);
     if (FileManager::GetInt(Consts::File::FirstPlay) == 1 && engine::Time::timeScale == 1.0f &&
-        AllAreasInfo::areaNumber == 1 && !TouchEvent::IsAutopilot() && PlayerAlive()) {
+        AllAreasInfo::areaNumber == 1 && !TouchEvent::IsAutopilot() && Player::Alive()) {
         FileManager::SetInt(Consts::File::FirstPlay, 2);
         isVisibleOnScreen = Calc::IsVisibleCharacterOnScreen(tf->position().xy());
         if (isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f) HowToGetWeaponTutorial();
@@ -89,7 +88,7 @@ engine::Routine WeaponAbility::IE_HowToGetWeaponTutorial() {
 engine::Routine WeaponAbility::IE_WeaponChargingColor(bool forPlayer) {
     auto charged = [this, forPlayer] {
         if (forPlayer) {
-            return PlayerAlive() && ChargingGageController::instance &&
+            return Player::Alive() && ChargingGageController::instance &&
                    ChargingGageController::instance->chargingGage >= ChargingGageController::kFull;
         }
         bool slot = parentArrayNum >= 0 && parentArrayNum < AllObjectsInfo::ArrayLength;
