@@ -63,8 +63,8 @@ engine::Routine Enemy199::Motions() {
     for (;;) {
         const Enemy* row = Row();
         if (!row || row->hp <= 0.0f) co_return;
-        if (!PlayerAlive()) {
-            while (!PlayerAlive()) co_await engine::NextFrame{};
+        if (!Player::Alive()) {
+            while (!Player::Alive()) co_await engine::NextFrame{};
             co_await YieldInstructionCache::WaitForSeconds(1.0f);
             row = Row();
             if (!row || row->hp <= 0.0f) co_return;
@@ -77,7 +77,7 @@ engine::Routine Enemy199::Motions() {
 AreaBoss::Move Enemy199::Tick() {
     runningSpeed = isVisibleOnScreen.x < -50.0f ? static_cast<int>(-isVisibleOnScreen.x) : orgRunningSpeed;
     if (CheckAction("")) return Move::Busy;
-    if (!PlayerAlive()) return Move::None;
+    if (!Player::Alive()) return Move::None;
     LookAtThePlayer(true);
     if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, characterScale * 3.0f, 0.0f)) {
         motionCommander = 1;

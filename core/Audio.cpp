@@ -58,6 +58,9 @@ Audio::Audio() : masterMixer_(std::make_unique<engine::AudioMixer>()) {
     m.AddGroup("Ambience");
 }
 
+// Out of line: the mixer is an incomplete type in the header.
+Audio::~Audio() = default;
+
 void Audio::Awake() {
     ClaimCurrent();
 }

@@ -38,6 +38,7 @@ public:
     static Audio* Build(engine::Scene& scene, const engine::SoundLibrary* sounds);
 
     Audio();
+    ~Audio() override;
     void Awake() override;
 
     /// Plays effect soundNumber from startTime seconds at a pitch drawn from [pitchLow, pitchHigh],

@@ -15,7 +15,7 @@ namespace {
 
 using P = Consts::PropsForTitle;
 
-int Get(const char* key) { return FileManager::GetInt(key); }
+int StoredInt(const char* key) { return FileManager::GetInt(key); }
 
 bool PopupOpen() { return GM::instance && CanvasList::IsOpen(GM::instance->GO_PopupNewItemContainer); }
 
@@ -23,8 +23,8 @@ bool PopupOpen() { return GM::instance && CanvasList::IsOpen(GM::instance->GO_Po
 bool ArmourChallengeOpen(const char* unlockedKey, std::vector<Equip> AllEquipInfo::*list) {
     if (!AllEquipInfo::instance) return false;
     const std::vector<Equip>& rows = AllEquipInfo::instance->*list;
-    size_t next = static_cast<size_t>(Get(unlockedKey)) + 1;
-    return next < rows.size() && Get(Consts::File::PlayerGem) >= rows[next].price;
+    size_t next = static_cast<size_t>(StoredInt(unlockedKey)) + 1;
+    return next < rows.size() && StoredInt(Consts::File::PlayerGem) >= rows[next].price;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void CanvasList::GO_PropsForTitle_Toggle(bool swt) {
         }
         switch (i) {
         case P::CenterTitle:
-            if (Get("maxAmountOfQuest0") == 0) SetProp(i, true);
+            if (StoredInt("maxAmountOfQuest0") == 0) SetProp(i, true);
             break;
         case P::TapToStart:
             if (!PopupOpen()) SetProp(i, true);
@@ -61,10 +61,10 @@ void CanvasList::GO_PropsForTitle_Toggle(bool swt) {
             SetProp(i, true);
             break;
         case P::PlayerRank:
-            if (Get("NoGPGS") == 0) SetProp(i, true);
+            if (StoredInt("NoGPGS") == 0) SetProp(i, true);
             break;
         case P::BTN_OpenTheGoogleMarket:
-            if (Get(Consts::File::CurrentUnlockedCloakNumber) >= 3) SetProp(i, true);
+            if (StoredInt(Consts::File::CurrentUnlockedCloakNumber) >= 3) SetProp(i, true);
             break;
         case P::BTN_PlayCloakBossStage:
             ShowBtnOfCloakBoss(true);
@@ -86,7 +86,7 @@ void CanvasList::GO_PropsForTitle_Toggle(bool swt) {
             ShowBtnOfHelmBoss(true);
             break;
         case P::QuestContainerForTitle:
-            if (Get("maxAmountOfQuest0") != 0 && !PopupOpen()) {
+            if (StoredInt("maxAmountOfQuest0") != 0 && !PopupOpen()) {
                 SetProp(i, true);
                 if (IsPropShown(P::CenterTitle)) SetProp(P::CenterTitle, false);
             }
@@ -110,8 +110,8 @@ void CanvasList::GO_PropsForTitle_Toggle(bool swt) {
             break;
         }
     }
-    if (TXT_HighestScore) TXT_HighestScore->text = std::to_string(Get(Consts::File::HighestScore));
-    if (TXT_PlayerGem) TXT_PlayerGem->text = std::to_string(Get(Consts::File::PlayerGem));
+    if (TXT_HighestScore) TXT_HighestScore->text = std::to_string(StoredInt(Consts::File::HighestScore));
+    if (TXT_PlayerGem) TXT_PlayerGem->text = std::to_string(StoredInt(Consts::File::PlayerGem));
     if (swt) ShowConcentrationCircleForUI();
 }
 
@@ -122,13 +122,13 @@ void CanvasList::ShowChallenge(int prop, int caption, const char* text, bool swt
 
 void CanvasList::ShowBtnOfCloakBoss(bool swt) {
     // The marker only rises, so a challenge once offered stays until the cape is won.
-    int c = Get(Consts::File::CurrentUnlockedCloakNumber);
+    int c = StoredInt(Consts::File::CurrentUnlockedCloakNumber);
     if (c + 1 < static_cast<int>(VariousInfo::cloakInfo.size()) &&
-        Get(Consts::File::HighestScore) >=
+        StoredInt(Consts::File::HighestScore) >=
             VariousInfo::cloakBossAppearHighscoreList[static_cast<size_t>(c)] *
-                (Get(Consts::File::CurrentUnlockedAreaNumber) + 1))
+                (StoredInt(Consts::File::CurrentUnlockedAreaNumber) + 1))
         FileManager::SetInt("showChallengingCloakIconNumber", c + 1);
-    if (Get("showChallengingCloakIconNumber") > c) ShowChallenge(P::BTN_PlayCloakBossStage, 3, "New cape challenge", swt);
+    if (StoredInt("showChallengingCloakIconNumber") > c) ShowChallenge(P::BTN_PlayCloakBossStage, 3, "New cape challenge", swt);
 }
 
 void CanvasList::ShowBtnOfHelmBoss(bool swt) {
@@ -147,16 +147,16 @@ void CanvasList::ShowBtnOfBootsBoss(bool swt) {
 }
 
 void CanvasList::ShowBtnOfGemBoss(bool swt) {
-    if (Get(Consts::File::PlayerGem) >= Get(Consts::File::CurrentGemCountForGemBoss) + 30)
+    if (StoredInt(Consts::File::PlayerGem) >= StoredInt(Consts::File::CurrentGemCountForGemBoss) + 30)
         ShowChallenge(P::BTN_PlayGemBossStage, 4, "Unknown enemy challenge", swt);
 }
 
 void CanvasList::ShowBtnOfTimeReward(bool swt) {
-    if (Get(Consts::File::FirstPlay) > 0) SetProp(P::TimeReward, swt);
+    if (StoredInt(Consts::File::FirstPlay) > 0) SetProp(P::TimeReward, swt);
 }
 
 void CanvasList::ShowBtnOfUpgrade(bool swt) {
-    if (Get(Consts::File::CurrentUnlockedCloakNumber) > 2) SetProp(P::BTN_Upgrade, swt);
+    if (StoredInt(Consts::File::CurrentUnlockedCloakNumber) > 2) SetProp(P::BTN_Upgrade, swt);
 }
 
 std::string CanvasList::GetCurrentScreenName() const {
@@ -176,7 +176,7 @@ void CanvasList::PlayRing(int ring) {
 
 void CanvasList::ShowConcentrationCircleForUI() {
     if (GetCurrentScreenName() != "title") return;
-    if (Get("showConcentrationCircleForUI_Equip") == 1) {
+    if (StoredInt("showConcentrationCircleForUI_Equip") == 1) {
         FileManager::SetInt("showConcentrationCircleForUI_Equip", 0);
         PlayRing(0);
     }
@@ -195,14 +195,14 @@ void CanvasList::ShowConcentrationCircleForUI() {
                                   Consts::File::CurrentUnlockedBracersNumber, 3},
                         Challenge{P::BTN_PlayBootsBossStage, "showConcentrationCircleForUI_Boots",
                                   Consts::File::CurrentUnlockedBootsNumber, 4}}) {
-        int count = Get(c.count);
-        if (IsPropShown(c.prop) && count >= Get(c.key)) {
+        int count = StoredInt(c.count);
+        if (IsPropShown(c.prop) && count >= StoredInt(c.key)) {
             FileManager::SetInt(c.key, count + 1);
             PlayRing(c.ring);
         }
     }
-    int gemThreshold = Get(Consts::File::CurrentGemCountForGemBoss) + 30;
-    if (IsPropShown(P::BTN_PlayGemBossStage) && Get("showConcentrationCircleForUI_GemBoss") < gemThreshold) {
+    int gemThreshold = StoredInt(Consts::File::CurrentGemCountForGemBoss) + 30;
+    if (IsPropShown(P::BTN_PlayGemBossStage) && StoredInt("showConcentrationCircleForUI_GemBoss") < gemThreshold) {
         FileManager::SetInt("showConcentrationCircleForUI_GemBoss", gemThreshold);
         PlayRing(5);
     }
