@@ -30,6 +30,8 @@ using File = Consts::File;
 // bracers, two boots, the popup with its container and the sprite lists.
 class GMGems : public ::testing::Test {
 public:
+    explicit GMGems(GameHarness::SceneKind kind = GameHarness::SceneKind::Empty) : h{1, kind} {}
+
     void SetUp() override {
         engine::Scene& s = h.scene();
         if (!GM::instance) s.CreateGameObject("GM")->AddComponent<GM>();
@@ -89,7 +91,7 @@ public:
         popup->BTN_TouchedScreen();
     }
 
-    GameHarness h{1, GameHarness::SceneKind::Empty};
+    GameHarness h;
     GM* gm = nullptr;
     PopupNewItem* popup = nullptr;
     std::array<engine::Sprite, 10> pictures;
@@ -213,7 +215,13 @@ TEST_F(GMGems, OnlyCheckChangesNothing) {
     EXPECT_FALSE(RealTimeData::popupScreen[0].has_value());
 }
 
-TEST_F(GMGems, FirstHelmQueuesTheChargedAttackChain) {
+// The chain ends in a demonstration fight, a stage start, which needs the main scene.
+class GMGemsInTheMainScene : public GMGems {
+public:
+    GMGemsInTheMainScene() : GMGems(GameHarness::SceneKind::Main) {}
+};
+
+TEST_F(GMGemsInTheMainScene, FirstHelmQueuesTheChargedAttackChain) {
     EXPECT_EQ(gm->UnlockTheHelm(0), 0);
     EXPECT_EQ(FileManager::GetInt(File::CurrentUnlockedHelmNumber), 1);
     EXPECT_TRUE(PopupOpen());
