@@ -115,10 +115,11 @@ const GlyphCache::Glyph* GlyphCache::GlyphFor(char32_t cp, int pixelSize, int ou
     TTF_Font* f = FontAt(pixelSize, outline, bold);
     if (!f) return nullptr;
     Glyph g;
-    int minx, maxx, miny, maxy, advance = 0;
-    if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0) {
-        g.advance = static_cast<float>(advance);
-    }
+    int minx = 0, maxx, miny, maxy, advance;
+    if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) minx = 0;
+    // The rendered picture starts at the ink's left edge when that lies left of the pen; an
+    // outlined one also starts outline pixels further left (its metrics count from there).
+    g.left = std::min(minx, 0) - outline;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
     if (s) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -135,30 +136,50 @@ const GlyphCache::Glyph* GlyphCache::GlyphFor(char32_t cp, int pixelSize, int ou
     return &glyphs_.emplace(key, g).first->second;
 }
 
-float GlyphCache::MeasurePixels(std::u32string_view text, int pixelSize, bool bold) {
-    float w = 0.0f;
+// Hinting rounds every advance to whole pixels, which at small sizes takes up to half a pixel
+// from each letter and the space after it, and words ran together ("meeta man"). The pen moves
+// by the font's own advances instead, read once at the largest size.
+const std::vector<float>& GlyphCache::AdvancesEm(std::u32string_view text, bool bold) {
+    if (bold && Text::FontPath(true).empty()) bold = false;
+    advanceScratch_.clear();
+    TTF_Font* big = nullptr;
     for (char32_t c : text) {
-        if (const Glyph* g = GlyphFor(c, pixelSize, 0, bold)) w += g->advance;
+        const uint64_t key = static_cast<uint64_t>(bold) << 32 | static_cast<uint64_t>(c);
+        auto it = advancesEm_.find(key);
+        if (it == advancesEm_.end()) {
+            if (!big && !(big = FontAt(kMaxPixels, 0, bold))) {
+                advanceScratch_.push_back(0.0f);
+                continue;
+            }
+            int minx, maxx, miny, maxy, advance = 0;
+            if (TTF_GlyphMetrics32(big, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+            it = advancesEm_.emplace(key, static_cast<float>(advance) / kMaxPixels).first;
+        }
+        advanceScratch_.push_back(it->second);
     }
-    return w;
+    return advanceScratch_;
 }
 
-float GlyphCache::MeasureAt(std::u32string_view text, float pixels) {
+float GlyphCache::MeasurePixels(std::u32string_view text, float pixels, bool bold) {
     if (text.empty() || !(pixels > 0.0f)) return 0.0f;
-    const int px = StepFor(pixels);
-    return MeasurePixels(text, px) * pixels / static_cast<float>(px);
+    float em = 0.0f;
+    for (float a : AdvancesEm(text, bold)) em += a;
+    return em * pixels;
 }
 
 void GlyphCache::Layout(const TextRun& run, float pixelsPerUnit, const Emit& emit) {
     if (run.text.empty() || run.size <= 0.0f) return;
     const float wanted = run.size * pixelsPerUnit;
     const int px = StepFor(wanted);
+    const std::u32string text = Text::DecodeUtf8(run.text);
+    // Before the font is sized for drawing: reading an advance for the first time resizes it.
+    const std::vector<float> advances = AdvancesEm(text, run.bold);
     TTF_Font* font = FontAt(px, 0, run.bold);
     if (!font) return;
     // Glyphs are drawn at the step size and scaled to the exact one: world units per glyph pixel.
     const float k = run.size / static_cast<float>(px);
-    const std::u32string text = Text::DecodeUtf8(run.text);
-    float width = MeasurePixels(text, px, run.bold) * k;
+    float width = 0.0f;
+    for (float a : advances) width += a * run.size;
     float x0 = run.alignment == TextAlignment::Left ? 0.0f : run.alignment == TextAlignment::Center ? -width * 0.5f : -width;
     // Centre the line box vertically on the anchor.
     const float top = TTF_FontHeight(font) * k * 0.5f;
@@ -168,13 +189,16 @@ void GlyphCache::Layout(const TextRun& run, float pixelsPerUnit, const Emit& emi
     auto pass = [&](int ol, const Color& c) {
         SDL_Color col{DrawList::ToByte(c.r), DrawList::ToByte(c.g), DrawList::ToByte(c.b), DrawList::ToByte(c.a)};
         float pen = x0;
-        for (char32_t cp : text) {
-            const Glyph* g = GlyphFor(cp, px, ol, run.bold);
-            const Glyph* fill = ol ? GlyphFor(cp, px, 0, run.bold) : g;
-            if (!g || !fill) continue;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const Glyph* g = GlyphFor(text[i], px, ol, run.bold);
+            const float advance = advances[i] * run.size;
+            if (!g) {
+                pen += advance;
+                continue;
+            }
             if (g->page && g->rect.w > 0) {
-                // An outlined glyph is ol pixels larger on every side.
-                float gx0 = pen - ol * k, gy1 = top + ol * k;
+                // An outlined glyph is ol pixels taller above and below.
+                float gx0 = pen + g->left * k, gy1 = top + ol * k;
                 float gx1 = gx0 + g->rect.w * k, gy0 = gy1 - g->rect.h * k;
                 float u0 = static_cast<float>(g->rect.x) / kPageSize, u1 = static_cast<float>(g->rect.x + g->rect.w) / kPageSize;
                 float v0 = static_cast<float>(g->rect.y) / kPageSize, v1 = static_cast<float>(g->rect.y + g->rect.h) / kPageSize;
@@ -189,7 +213,7 @@ void GlyphCache::Layout(const TextRun& run, float pixelsPerUnit, const Emit& emi
                 }
                 emit(g->page, quad);
             }
-            pen += fill->advance * k;
+            pen += advance;
         }
     };
     if (outline > 0) pass(outline, run.outline);

@@ -33,18 +33,18 @@ public:
     bool HasGlyph(char32_t codePoint);
     /// False when no font file was found or it could not be opened.
     bool ok();
-    /// Width of the text in pixels at a font size in pixels.
-    float MeasurePixels(std::u32string_view text, int pixelSize, bool bold = false);
-    /// Width of the text in pixels at any font size in pixels, measured at the size step that
-    /// Layout draws that size at, so that a layout made with it lines up with the drawing.
-    float MeasureAt(std::u32string_view text, float pixels);
+    /// Width of the text in pixels at a font size in pixels, as Layout draws it.
+    float MeasurePixels(std::u32string_view text, float pixels, bool bold = false);
+    /// The same, for UI layouts (regular weight): a layout made with it lines up with the drawing.
+    float MeasureAt(std::u32string_view text, float pixels) { return MeasurePixels(text, pixels); }
     size_t glyphCount() const { return glyphs_.size(); }
 
 private:
     struct Glyph {
         SDL_Texture* page = nullptr;
         SDL_Rect rect{};  // in the page; w == 0 for an empty glyph (space)
-        float advance = 0.0f;
+        // Where the picture starts, in pixels from the pen (negative for ink left of it).
+        int left = 0;
         int pageWidth = 0, pageHeight = 0;
     };
     struct Page {
@@ -53,6 +53,8 @@ private:
     };
     TTF_Font* FontAt(int pixelSize, int outline, bool bold = false);
     const Glyph* GlyphFor(char32_t cp, int pixelSize, int outline, bool bold = false);
+    /// Advances in ems, unrounded, for every character of text.
+    const std::vector<float>& AdvancesEm(std::u32string_view text, bool bold);
     bool Place(int w, int h, Page*& page, SDL_Rect& at);
 
     SDL_Renderer* renderer_;
@@ -65,6 +67,8 @@ private:
     };
     Face faces_[2];
     std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::unordered_map<uint64_t, float> advancesEm_;  // by weight and code point
+    std::vector<float> advanceScratch_;
     std::vector<std::unique_ptr<Page>> pages_;
 };
 

@@ -340,7 +340,7 @@ TEST_F(SdlBackendTest, HeadlessWidthEstimateMatchesTheDrawnGlyphs) {
                            "WAVE 10 / BOSS", "최고 점수 보석", "最高スコアの宝石 ゲーム", "Lv.3 검 ソード"};
     for (const char* line : lines) {
         const std::u32string text = engine::Text::DecodeUtf8(line);
-        const float drawn = glyphs.MeasurePixels(text, 200) / 200.0f;
+        const float drawn = glyphs.MeasurePixels(text, 200.0f) / 200.0f;
         EXPECT_NEAR(engine::Text::EstimateWidthEm(text), drawn, 0.02f * drawn) << line;
     }
 }
