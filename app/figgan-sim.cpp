@@ -282,6 +282,9 @@ int main(int argc, char** argv) {
         Player::instance) {
         // How close a boss came, when the player lives.
         std::printf("player: hp %.0f of %.0f\n", std::max(0.0f, Player::instance->hp), Player::instance->maxHP);
+        // A blow over 90 opens the beginner's dodge hint, which stops the game until it is closed:
+        // a run without input then ends with the player alive for that reason alone.
+        if (GM::IsTimeHeld(GM::TimeHold::HowToPanel)) std::printf("how-to panel: open, time held\n");
     }
     if (options->stageSpec.kind == game::SimStage::Kind::Hidden) {
         // A hidden stage scores nothing: what its win pays is the next piece of equipment. Shown as

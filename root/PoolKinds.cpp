@@ -399,10 +399,12 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
         o.playerSide = false;
         o.characterScale = height / 3.5f;
         o.color = kEnemyColor;
-        if ((classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 110)) {
+        const bool boss = (classNumber >= 50 && classNumber <= 66) || (classNumber >= 100 && classNumber <= 110);
+        if (boss || classNumber == 21) {
             // Area bosses and the hidden-stage bosses: a long fight, a quicker step and a longer reach
-            // than the grunts, and a darker body that sets off their helm and cape.
-            o.color = kBossColor;
+            // than the grunts, and a darker body that sets off their helm and cape. The big spider
+            // that carries the last gem boss takes its values from the same table.
+            if (boss) o.color = kBossColor;
             const BossTemplate t = BossTemplate::Of(classNumber);
             o.maxHP = t.maxHP;
             o.runningSpeed = t.runningSpeed;

@@ -10,8 +10,9 @@ bosses also the test player (--bot): when the boss falls.
     python3 scripts/boss_table.py --capes 14 --only hidden
     python3 scripts/boss_table.py --sim /tmp/old-sim # another build
 
-A cell reads "died 41.2" (seconds), "alive" (the run ended first), "down 63.0" (the boss fell) or
-"standing". With several seeds the idle column shows the latest fall and the bot column the
+A cell reads "died 41.2" (seconds), "alive" (the run ended first; "a hint stopped the game" when a
+blow over 90 opened the beginner's dodge hint, which holds time until it is closed), "down 63.0"
+(the boss fell) or "standing". With several seeds the idle column shows the latest fall and the bot column the
 latest win, so one standing boss or one survived run shows.
 """
 import argparse
@@ -43,6 +44,10 @@ def died_at(text):
 def hp_left(text):
     m = re.search(r"player: hp ([0-9]+) of", text)
     return int(m.group(1)) if m else None
+
+
+def held(text):
+    return "how-to panel: open" in text
 
 
 def boss_down_at(text):
@@ -92,7 +97,9 @@ def main():
     for n in (HIDDEN if a.only != "area" else []) + (AREA if a.only != "hidden" else []):
         idle = worst([died_at(done[("idle", n, s)]) for s in seeds])
         left = max((hp_left(done[("idle", n, s)]) or 0) for s in seeds)
-        row = f"| {n} | {cell(idle, 'died', 'alive')}{'' if idle is not None else f' (hp {left})'} | "
+        stopped = any(held(done[("idle", n, s)]) for s in seeds)
+        alive = "alive, a hint stopped the game" if stopped else "alive"
+        row = f"| {n} | {cell(idle, 'died', alive)}{'' if idle is not None else f' (hp {left})'} | "
         if n in HIDDEN:
             bot = worst([boss_down_at(done[("bot", n, s)]) for s in seeds])
             row += cell(bot, "down", "standing")

@@ -35,7 +35,9 @@ constexpr std::array<KindStats, kKinds> kKindStats = {{
     {"Blade", "blade", 12, 9, 3, 3, 0, 1.1f, 1.1f, 0.5f, 0.5f},
 }};
 // The bosses' own weapons from id 10000: the helm boss's spear, the plasma rifle, the missile
-// launcher. The kind is what the hit and the animation rules read (Spear, Bow, Staff).
+// launcher. The kind is what the hit and the animation rules read (Spear, Bow, Staff). Only
+// their bosses hold them, so the power in an enemy's hand is that boss's threat: each fells a
+// player who does nothing in about a minute and a half.
 struct CustomStats {
     const char* name;
     const char* sprite;
@@ -43,9 +45,9 @@ struct CustomStats {
     KindStats shape;
 };
 constexpr std::array<CustomStats, WeaponTemplates::kCustomCount> kCustomStats = {{
-    {"Spear", "helm_boss_spear", 3, 20, 16, 4, 1, kKindStats[2]},
-    {"Plasma Rifle", "plasma_rifle", 5, 18, 14, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.0f, 2.6f, 0.5f, 0.3f}},
-    {"Missile Launcher", "missile_launcher", 6, 18, 14, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.1f, 2.8f, 0.5f, 0.3f}},
+    {"Spear", "helm_boss_spear", 3, 20, 24, 4, 1, kKindStats[2]},
+    {"Plasma Rifle", "plasma_rifle", 5, 18, 30, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.0f, 2.6f, 0.5f, 0.3f}},
+    {"Missile Launcher", "missile_launcher", 6, 18, 64, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.1f, 2.8f, 0.5f, 0.3f}},
 }};
 constexpr std::array<const char*, 7> kTierWords = {"", "Abandoned", "Deformed", "Groomed", "Decorated", "Glossy",
                                                    "Shining"};

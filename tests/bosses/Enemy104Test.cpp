@@ -194,6 +194,8 @@ TEST_F(Enemy104Test, AThrownTurretSweepsTwelveBeamsAndComesBack) {
     ASSERT_NE(e, nullptr);
     BlastTrap& t = *e->SCRT_BlastTrap;
     Put(*e, {.enemyX = 0, .playerX = 10});
+    // The player outlives the whole move: the boss goes on only while its target lives.
+    Player::instance->hp = Player::instance->maxHP = 10000.0f;
     h.StepSeconds(3.0);
     const int cracks = Generator::instance->spawnedCount[Consts::Obj::GroundCrack];
     t.ThrowingBlasterForBoss(12);

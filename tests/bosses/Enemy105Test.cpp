@@ -90,6 +90,8 @@ TEST_F(Enemy105Test, APetThrowDischargesAtThePlayerAndDocks) {
     ASSERT_NE(e, nullptr);
     Ring& r = *e->SCRT_ElectricPetController;
     Put(*e, {.enemyX = 0, .playerX = 12});
+    // The player outlives the whole move: the boss goes on only while its target lives.
+    Player::instance->hp = Player::instance->maxHP = 10000.0f;
     const float hp = Player::instance->hp;
     const int stuns = Generator::instance->spawnedCount[Consts::Obj::LightningStunEffect];
     e->ShootElectricPet();

@@ -142,6 +142,8 @@ TEST_F(BrawlerBossTest, TheJumpSlamComesDownOnThePlayerWithAnExplosion) {
     Enemy56* e = Boss<Enemy56>(kBrawler);
     ASSERT_NE(e, nullptr);
     Put(*e, {.playerX = 7, .playerY = 0});
+    // The player outlives the whole move: the boss goes on only while its target lives.
+    Player::instance->hp = Player::instance->maxHP = 10000.0f;
     int cracks = Active(Consts::Obj::GroundCrack), blasts = Active(Consts::Obj::ExplosionEffect2);
     e->SpecialAttack1();
     bool left = false, back = false;
