@@ -45,6 +45,19 @@ CATCH = {"chest": 4, "armF": 120, "foreF": -60, "armB": 20, "foreB": -60, "legF"
 IDLE_AXE = {"chest": -8, "armF": 40, "foreF": -70, "armB": 30, "foreB": -70, "legF": -20, "shinF": 20, "legB": 16}
 IDLE_SPEAR = {"chest": -6, "armF": 60, "foreF": -70, "armB": 40, "foreB": -60, "legF": -22, "shinF": 18, "legB": 16}
 IDLE_LOW = {"chest": -6, "armF": 24, "foreF": -20, "armB": 6, "foreB": -50, "legF": -18, "shinF": 16}
+# The second weapon strike of a kind is another move than its first: a spear's low lunge from a
+# drawn-back guard, a hammer's rising uppercut from low, a bow's high volley, a staff's forward
+# thrust.
+SPEAR_DRAWN = {"chest": 4, "armF": 40, "foreF": -100, "armB": 30, "foreB": -80, "legF": -14, "shinF": 12, "legB": 18}
+LUNGE = {"chest": -26, "armF": 75, "foreF": 0, "armB": 62, "foreB": -8, "legF": -48, "shinF": 50, "legB": 28,
+         "shinB": 10, "y": 1.35}
+LOW_WIND = {"chest": -24, "armF": -70, "foreF": -10, "armB": -60, "foreB": -10, "legF": -30, "shinF": 40, "y": 1.4}
+UPPERCUT = {"chest": 12, "armF": 120, "foreF": -10, "armB": 110, "foreB": -10, "legF": -10, "shinF": 8, "legB": 20,
+            "y": 1.75}
+DRAW_HIGH = {"chest": 8, "armF": 125, "foreF": 0, "armB": 115, "foreB": -70}
+LOOSE_HIGH = {"chest": 8, "armF": 125, "foreF": 0, "armB": 70, "foreB": -10}
+STAFF_BACK = {"chest": 4, "armF": 60, "foreF": -90, "armB": 40, "foreB": -60}
+STAFF_THRUST = {"chest": -14, "armF": 95, "foreF": 0, "armB": 30, "foreB": -30, "legF": -30, "shinF": 26, "y": 1.6}
 FLOAT = {"chest": 4, "armF": 60, "foreF": -30, "armB": 30, "foreB": -40, "legF": -30, "shinF": 50, "legB": 10, "shinB": 40, "y": 1.9}
 
 
@@ -168,13 +181,13 @@ def player_clips():
         swing("Figgan_WeaponAttackFirst1", 0.6, OVERHEAD, CHOP),
         swing("Figgan_WeaponAttackSecond1", 0.6, WIND, SLASH),
         swing("Figgan_WeaponAttackFirst2", 0.5, GUARD_SPEAR, STAB),
-        swing("Figgan_WeaponAttackSecond2", 0.5, GUARD_SPEAR, STAB),
+        swing("Figgan_WeaponAttackSecond2", 0.5, SPEAR_DRAWN, LUNGE),
         swing("Figgan_WeaponAttackFirst3", 0.65, OVERHEAD, CHOP),
-        swing("Figgan_WeaponAttackSecond3", 0.65, OVERHEAD, CHOP),
+        swing("Figgan_WeaponAttackSecond3", 0.65, LOW_WIND, UPPERCUT),
         swing("Figgan_WeaponAttackFirst4", 0.6, DRAW, LOOSE),
-        swing("Figgan_WeaponAttackSecond4", 0.6, DRAW, LOOSE),
+        swing("Figgan_WeaponAttackSecond4", 0.6, DRAW_HIGH, LOOSE_HIGH),
         swing("Figgan_WeaponAttackFirst5", 0.6, CAST, dict(CAST, armF=100)),
-        swing("Figgan_WeaponAttackSecond5", 0.6, CAST, dict(CAST, armF=100)),
+        swing("Figgan_WeaponAttackSecond5", 0.6, STAFF_BACK, STAFF_THRUST),
         swing("Figgan_Throwing1", 0.5, CAST, dict(LOOSE, armF=70)),
         clip("Figgan_SwipeAttack1", 0.5, [(0, REST), (0.1, CROUCH), (0.2, DRAW), (0.3, LOOSE), (0.4, DRAW), (0.5, REST)]),
         clip("Figgan_Guard3", 0.4, [(0, CATCH), (0.2, dict(CATCH, y=1.5)), (0.4, IDLE_LOW)]),

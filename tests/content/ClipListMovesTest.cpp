@@ -72,3 +72,25 @@ TEST(ClipListMoves, NoNamedEntryCopiesAnotherEntrysMotion) {
         }
     }
 }
+
+// A fighter with a weapon alternates its two strikes (never the same one twice running), so the
+// first and second strike an animation type names for a weapon are two moves.
+TEST(ClipListMoves, EachWeaponsTwoStrikesAreTwoMoves) {
+    ASSERT_EQ(engine::Paths::CheckContentDir(), "");
+    engine::SpriteLibrary::EnsureLoaded();
+    engine::AnimationLibrary lib;
+    engine::ContentErrors errors;
+    lib.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
+    ASSERT_TRUE(errors.empty()) << errors.Joined();
+    const auto& first = lib.ClipList("weaponAttackFirst");
+    const auto& second = lib.ClipList("weaponAttackSecond");
+    // The entries the weapon kinds' types and the bosses' own types name.
+    for (size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 12u, 13u, 15u}) {
+        ASSERT_LT(i, first.size());
+        ASSERT_LT(i, second.size());
+        ASSERT_NE(first[i], nullptr);
+        ASSERT_NE(second[i], nullptr);
+        EXPECT_FALSE(SameMotion(*first[i], *second[i]))
+            << "entry " << i << ": " << first[i]->name << " moves as " << second[i]->name;
+    }
+}
