@@ -17,6 +17,7 @@
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -130,6 +131,7 @@ bool Pickable(const WeaponAbility& w) {
 SimBot::SimBot(engine::ScriptedInput& input, uint64_t seed) : input_(input), random_(seed ^ 0x5eed0b07ULL) {}
 
 void SimBot::BeforeFrame() {
+    NoteUnseen();
     if (!input_.idle()) return;
     // The battleship mode's marked cells are answered at once, without the finger's pause.
     if (Player* p = Player::instance; p && p->hp > 0.0f && engine::Camera::main() && DodgeDanger(p->transform()->position().xy())) {
@@ -171,7 +173,7 @@ void SimBot::BeforeFrame() {
     }
     // A finger's pace: the next gesture 0.08 to 0.18 s after the last.
     wait_ = random_.Range(4, 10);
-    if (PickUpWeapon(*p) || Fight(*p, body) || Chase(body)) return;
+    if (PickUpWeapon(*p) || TurnBack(body) || Fight(*p, body) || Chase(body)) return;
     Wander(body);
 }
 
@@ -343,6 +345,45 @@ bool SimBot::Fight(const Player& p, Vec2 body) {
         }
     }
     Tap(ToPixel(aim));
+    return true;
+}
+
+void SimBot::NoteUnseen() {
+    unseenSince_.resize(static_cast<size_t>(AllObjectsInfo::ArrayLength), -1.0);
+    const bool playing = Player::instance && Player::instance->hp > 0.0f && engine::Camera::main();
+    for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
+        const Enemy& e = AllObjectsInfo::enemy[static_cast<size_t>(i)];
+        double& since = unseenSince_[static_cast<size_t>(i)];
+        // Out past a side of the view; not one above it, nor one hidden underground.
+        if (!playing || !Alive(i) || e.pos.y < -1000.0f || Calc::IsVisibleCharacterOnScreen(e.pos).x > 0.0f) {
+            since = -1.0;
+        } else if (since < 0.0) {
+            since = engine::Time::time;
+        }
+    }
+}
+
+bool SimBot::TurnBack(Vec2 body) {
+    // A player sees the marker of an enemy left behind and goes back for it: the one out of view
+    // the longest, once that is long enough.
+    int slot = -1;
+    double oldest = engine::Time::time - kTurnBackAfter;
+    for (size_t i = 0; i < unseenSince_.size(); ++i) {
+        if (unseenSince_[i] >= 0.0 && unseenSince_[i] <= oldest) {
+            oldest = unseenSince_[i];
+            slot = static_cast<int>(i);
+        }
+    }
+    if (slot < 0) return false;
+    const float away = AllObjectsInfo::enemy[static_cast<size_t>(slot)].pos.x - body.x;
+    // Long steps, but on the screen (a tap past its edge is lost): the camera trails the fighter,
+    // and the enemy shows only once it catches up.
+    const float side = away > 0.0f ? 1.0f : -1.0f;
+    Vec2 to{body.x + side * std::min(std::fabs(away), random_.Range(10.0f, 14.0f)), random_.Range(2.0f, 4.0f)};
+    const float inside = Calc::IsVisibleCharacterOnScreen(to).x;
+    if (inside < 1.0f) to.x -= side * (1.0f - inside);
+    Tap(ToPixel(to));
+    ++turnBacks_;
     return true;
 }
 

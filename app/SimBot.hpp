@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Vec2.hpp"
@@ -22,7 +23,9 @@ class WeaponAbility;
 /// the ground slam and its landing combo, preferring grounded enemies and waiting a moment for
 /// one knocked into the air to come down, and taps at enemies in the air (or with a Bow or
 /// Staff); waits for a swing to end but cuts a combo short once its strong hit is in or when it
-/// strikes the air; steps towards an enemy out of view, or towards the middle of the field;
+/// strikes the air; turns back towards an enemy that has stayed out of view beside the screen
+/// for a few seconds (its fight drifts the way its hits knock the enemies, and slower enemies
+/// fall behind for ever); steps towards an enemy out of view, or towards the middle of the field;
 /// closes open how-to panels through their close control; and resumes a run that a stray tap
 /// paused. In the battleship mode it first teleports off any cell the danger map marks. Its choices come from its own seeded
 /// generator, so a run is the same for a seed and the game's own randomness is left alone.
@@ -53,6 +56,10 @@ public:
     /// Taps at a floor weapon.
     int weaponTaps() const { return weaponTaps_; }
     int panelsClosed() const { return panelsClosed_; }
+    /// Steps back towards an enemy left out of view beside the screen.
+    int turnBacks() const { return turnBacks_; }
+    /// An enemy out of view beside the screen this long is gone back for.
+    static constexpr double kTurnBackAfter = 4.0;
     /// How-to panels that were open without a close control (each named once).
     const std::set<std::string>& stuckPanels() const { return stuckPanels_; }
 
@@ -64,6 +71,8 @@ private:
     bool PickUpWeapon(const Player& p);
     bool Fight(const Player& p, engine::Vec2 body);
     bool Chase(engine::Vec2 body);
+    void NoteUnseen();
+    bool TurnBack(engine::Vec2 body);
     void Wander(engine::Vec2 body);
     void Tap(engine::Vec2 pixel);
     void Swipe(engine::Vec2 fromPixel, engine::Vec2 toPixel, int frames = kSwipeFrames);
@@ -83,5 +92,8 @@ private:
     float slamToward_ = 1.0f;
     bool wasAttacking_ = false;
     int taps_ = 0, swipes_ = 0, slams_ = 0, chargedSwipes_ = 0, dodges_ = 0, weaponTaps_ = 0, panelsClosed_ = 0, dangerDodges_ = 0;
+    int turnBacks_ = 0;
     std::set<std::string> stuckPanels_;
+    // Game time since when each character slot's enemy is out of view sideways; < 0 in view.
+    std::vector<double> unseenSince_;
 };

@@ -261,9 +261,9 @@ int main(int argc, char** argv) {
                 Outcome(stats).c_str());
     if (bot) {
         std::printf("bot: taps %d, swipes %d (charged %d), slams %d, dodges %d (danger map %d), weapon taps %d, "
-                    "how-to panels closed %d\n",
+                    "how-to panels closed %d, turn-backs %d\n",
                     bot->taps(), bot->swipes(), bot->chargedSwipes(), bot->slams(), bot->dodges(), bot->dangerDodges(),
-                    bot->weaponTaps(), bot->panelsClosed());
+                    bot->weaponTaps(), bot->panelsClosed(), bot->turnBacks());
         for (const std::string& name : bot->stuckPanels()) {
             std::fprintf(stderr, "figgan-sim: the how-to panel '%s' was open without a close control\n", name.c_str());
         }

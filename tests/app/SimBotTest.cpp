@@ -10,6 +10,7 @@
 #include "characters/TouchEvent.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
+#include "core/Calc.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
@@ -118,6 +119,28 @@ TEST_F(SimBotTest, SwipesTheChargedMoveWhenTheGaugeIsReady) {
     EXPECT_GT(t.releaseWorldPos.x, t.touchDownWorldPos.x);
     EXPECT_NEAR(t.touchDownWorldPos.x, p.x, 0.6f);
     EXPECT_TRUE(Player::instance->at->IsName(Consts::Anim::specialMotion[0]));
+}
+
+// Hits knock enemies on the way the fight goes, and slower ones left out of view beside the
+// screen would stay behind for ever: after a while the bot leaves the fight in view and goes back
+// until the one left behind is on the screen.
+TEST_F(SimBotTest, GoesBackForAnEnemyLeftOutOfViewBesideTheScreen) {
+    GM::instance->AreaStart();
+    LevelController::instance->StopCo();
+    h.StepSeconds(1.0);
+    const Vec2 start = PlayerPos();
+    PutEnemy(5, {start.x + 8.0f, 6.0f});
+    PutEnemy(6, {start.x - 70.0f, 2.0f});
+    const Enemy& behind = AllObjectsInfo::enemy[6];
+    ASSERT_LT(Calc::IsVisibleCharacterOnScreen(behind.pos).x, 0.0f);
+    SimBot bot(h.input(), 2);
+    Play(bot, static_cast<int>((SimBot::kTurnBackAfter - 0.5) / 0.02));
+    EXPECT_EQ(bot.turnBacks(), 0);
+    EXPECT_GT(PlayerPos().x, start.x) << "it fights the one in view first";
+    // The fighter can step no further than the edge of the view, which trails it.
+    Play(bot, 400, [&] { return Calc::IsVisibleCharacterOnScreen(behind.pos).x > 0.0f; });
+    EXPECT_GT(bot.turnBacks(), 0);
+    EXPECT_GT(Calc::IsVisibleCharacterOnScreen(behind.pos).x, 0.0f);
 }
 
 // A floor weapon is worth the step when it hits far harder than the hand.
