@@ -33,7 +33,8 @@ public:
     void EnergyBlastGenerator() override;
     void BasicPunchAttack(int num);
     void HitTheGround();
-    engine::Routine IE_Update() override;
+    void Landed() override;
+    void TookOff() override;
 
     /// Whether the spin's state plays.
     bool Spinning() const;

@@ -184,31 +184,18 @@ void Enemy101::EndSpin() {
     HideAttackZone();
 }
 
-engine::Routine Enemy101::IE_Update() {
-    for (;;) {
-        co_await YieldInstructionCache::WaitForFixedUpdate;
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        if (motionCommander != 0) {
-            motionCommander = 0;
-            continue;
-        }
-        if (IsLanding()) {
-            currentOnTheFloorFlag = true;
-            const float x = tf->position().x;
-            // A spin rolls on through touch-downs until it has ricocheted enough.
-            if (!Spinning() || static_cast<float>(bounceCount) >= LandingBounces() + static_cast<float>(Random::RangeInt(7, 10))) {
-                tf->SetPosition({x, 0.0f, 0.0f});
-                if (rb) rb->SetVelocity({0.0f, 0.0f});
-                Play(Anim::landing[0], 0.0f);
-                EndSpin();
-            }
-            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-            Audio::Get().PlaySFX(Consts::Sfx::FootStep, 1.0f, 1.0f, 0.0f);
-            Cam::Get().Shake(0.1f, 0.2f);
-        } else if (IsJumping()) {
-            currentOnTheFloorFlag = false;
-            if (!attackingNow) Play(Anim::jumping[0], 0.0f);
-        }
+void Enemy101::Landed() {
+    const float x = tf->position().x;
+    // A spin rolls on through touch-downs until it has ricocheted enough.
+    if (!Spinning() || static_cast<float>(bounceCount) >= LandingBounces() + static_cast<float>(Random::RangeInt(7, 10))) {
+        tf->SetPosition({x, 0.0f, 0.0f});
+        if (rb) rb->SetVelocity({0.0f, 0.0f});
+        Play(Anim::landing[0], 0.0f);
+        EndSpin();
     }
+    LandingEffects(x, Consts::Sfx::FootStep, 1.0f, 1.0f);
+}
+
+void Enemy101::TookOff() {
+    if (!attackingNow) Play(Anim::jumping[0], 0.0f);
 }

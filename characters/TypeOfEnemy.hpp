@@ -49,7 +49,8 @@ public:
     // Virtual operations, in slot order.
     virtual void Damaged(AttackInfo& attackInfo);
     virtual void Attack();
-    /// The landing detector, stepped each physics step while the row is alive.
+    /// The landing detector, stepped each physics step while the row is alive. The classes
+    /// change its steps (Landed, TookOff and the hooks around them), not the loop.
     virtual engine::Routine IE_Update();
     /// timer in whole scaled seconds.
     virtual engine::Routine IE_DeActive(int timer);
@@ -114,6 +115,16 @@ public:
     HandItem ItemInHand() const;
 
 protected:
+    /// IE_Update's steps. Before and after run every step, the attack order's skipped one too;
+    /// Landed and TookOff run with currentOnTheFloorFlag already changed.
+    virtual void BeforeLandingCheck() {}
+    virtual void Landed();
+    virtual bool TakesOff() const { return IsJumping(); }
+    virtual void TookOff();
+    virtual void AfterLandingCheck() {}
+    /// The touch-down's dust at x, a footstep sound of that pitch range and a small shake.
+    void LandingEffects(float x, int footStep, float pitchLow, float pitchHigh);
+
     /// Plays a state on all layers.
     void Play(const char* state, float normalizedTime);
     /// Overrides a clip slot with list[index], or with the list's first clip when the index is

@@ -189,25 +189,37 @@ engine::Routine TypeOfEnemy::IE_Update() {
         co_await YieldInstructionCache::WaitForFixedUpdate;
         const Enemy* row = Row();
         if (!row || row->hp <= 0.0f) co_return;
+        BeforeLandingCheck();
         // An attack order skips one step of the landing check.
         if (motionCommander != 0) {
             motionCommander = 0;
-            continue;
-        }
-        if (IsLanding()) {
+        } else if (IsLanding()) {
             currentOnTheFloorFlag = true;
-            float x = tf->position().x;
-            if (CanLandingMotion()) {
-                tf->SetPosition({x, 0.0f, 0.0f});
-                if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
-                Play(Anim::landing[0], 0.0f);
-            }
-            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-            Audio::Get().PlaySFX(Consts::Sfx::FootStep, 0.9f, 1.1f, 0.0f);
-            Cam::Get().Shake(0.1f, 0.2f);
-        } else if (IsJumping()) {
+            Landed();
+        } else if (TakesOff()) {
             currentOnTheFloorFlag = false;
-            if (!attackingNow || InState(at, Anim::run[0])) Play(Anim::jumping[0], 0.0f);
+            TookOff();
         }
+        AfterLandingCheck();
     }
+}
+
+void TypeOfEnemy::Landed() {
+    const float x = tf->position().x;
+    if (CanLandingMotion()) {
+        tf->SetPosition({x, 0.0f, 0.0f});
+        if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
+        Play(Anim::landing[0], 0.0f);
+    }
+    LandingEffects(x, Consts::Sfx::FootStep, 0.9f, 1.1f);
+}
+
+void TypeOfEnemy::LandingEffects(float x, int footStep, float pitchLow, float pitchHigh) {
+    Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
+    Audio::Get().PlaySFX(footStep, pitchLow, pitchHigh, 0.0f);
+    Cam::Get().Shake(0.1f, 0.2f);
+}
+
+void TypeOfEnemy::TookOff() {
+    if (!attackingNow || InState(at, Anim::run[0])) Play(Anim::jumping[0], 0.0f);
 }

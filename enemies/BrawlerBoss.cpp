@@ -112,36 +112,30 @@ void BrawlerBoss::JumpingGroundAttackOverPlayer() {
 
 bool BrawlerBoss::SlamState() const { return InState(Anim::specialMotion[1]); }
 
-engine::Routine BrawlerBoss::IE_Update() {
-    for (;;) {
-        co_await YieldInstructionCache::WaitForFixedUpdate;
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        if (motionCommander != 0) {
-            motionCommander = 0;
-        } else if (IsLanding()) {
-            currentOnTheFloorFlag = true;
-            engine::Vec3 p = tf->position();
-            tf->SetPosition({p.x, 0.0f, p.z});
-            if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
-            if (SlamState()) {
-                Slam();
-            } else {
-                Play(Anim::landing[0], 0.0f);
-                Cam::Get().Shake(0.1f, 0.2f);
-            }
-            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {p.x, 0.0f});
-            Audio::Get().PlaySFX(Consts::Sfx::FootStep, 1.0f, 1.0f, 0.0f);
-        } else if (IsJumping()) {
-            currentOnTheFloorFlag = false;
-            if (!InState(Anim::specialMotion[1]) && !attackingNow) Play(Anim::jumping[0], 0.0f);
-        }
-        // Thrown far up: held at the ceiling.
-        if (rb && tf->position().y > 50.0f && rb->velocity().y > 100.0f) {
-            engine::Vec3 p = tf->position();
-            tf->SetPosition({p.x, 50.0f, p.z});
-            rb->SetVelocity({rb->velocity().x, 0.0f});
-        }
+void BrawlerBoss::Landed() {
+    engine::Vec3 p = tf->position();
+    tf->SetPosition({p.x, 0.0f, p.z});
+    if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
+    if (SlamState()) {
+        Slam();
+    } else {
+        Play(Anim::landing[0], 0.0f);
+        Cam::Get().Shake(0.1f, 0.2f);
+    }
+    Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {p.x, 0.0f});
+    Audio::Get().PlaySFX(Consts::Sfx::FootStep, 1.0f, 1.0f, 0.0f);
+}
+
+void BrawlerBoss::TookOff() {
+    if (!InState(Anim::specialMotion[1]) && !attackingNow) Play(Anim::jumping[0], 0.0f);
+}
+
+void BrawlerBoss::AfterLandingCheck() {
+    // Thrown far up: held at the ceiling.
+    if (rb && tf->position().y > 50.0f && rb->velocity().y > 100.0f) {
+        engine::Vec3 p = tf->position();
+        tf->SetPosition({p.x, 50.0f, p.z});
+        rb->SetVelocity({rb->velocity().x, 0.0f});
     }
 }
 

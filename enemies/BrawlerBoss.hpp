@@ -21,7 +21,9 @@ public:
     bool dashPending = false;
 
     void Damaged(AttackInfo& attackInfo) override;
-    engine::Routine IE_Update() override;
+    void Landed() override;
+    void TookOff() override;
+    void AfterLandingCheck() override;
     void ChangeMotionOfEnemy(int num) override;
     /// The jump slam's event: over the player, height kept.
     void JumpingGroundAttackOverPlayer() override;

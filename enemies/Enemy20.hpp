@@ -49,7 +49,8 @@ public:
     void Init(int arrayNum, int value) override;
     void Damaged(AttackInfo& attackInfo) override;
     void Attack() override;
-    engine::Routine IE_Update() override;
+    void Landed() override;
+    void TookOff() override;
     Move Tick() override;
 
     int GetConnecting() override { return connecting; }

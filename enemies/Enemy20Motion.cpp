@@ -111,30 +111,16 @@ CommonEnemy::Move Enemy20::Tick() {
     return Move::None;
 }
 
-engine::Routine Enemy20::IE_Update() {
-    for (;;) {
-        co_await YieldInstructionCache::WaitForFixedUpdate;
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        if (motionCommander != 0) {
-            motionCommander = 0;
-            continue;
-        }
-        bool sensor = Grounded();
-        if (sensor && !currentOnTheFloorFlag) {
-            currentOnTheFloorFlag = true;
-            float x = tf->position().x;
-            tf->SetPosition({x, 0.0f, 0.0f});
-            if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
-            Play(Anim::landing[0], 0.0f);
-            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-            Audio::Get().PlaySFX(Consts::Sfx::MechFootStep1, 1.0f, 1.1f, 0.0f);
-            Cam::Get().Shake(0.1f, 0.2f);
-        } else if (!sensor && currentOnTheFloorFlag) {
-            currentOnTheFloorFlag = false;
-            if ((!attackingNow || (at && at->IsName(Anim::run[0]))) && connecting != 2) Play(Anim::jumping[0], 0.0f);
-        }
-    }
+void Enemy20::Landed() {
+    float x = tf->position().x;
+    tf->SetPosition({x, 0.0f, 0.0f});
+    if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
+    Play(Anim::landing[0], 0.0f);
+    LandingEffects(x, Consts::Sfx::MechFootStep1, 1.0f, 1.1f);
+}
+
+void Enemy20::TookOff() {
+    if ((!attackingNow || (at && at->IsName(Anim::run[0]))) && connecting != 2) Play(Anim::jumping[0], 0.0f);
 }
 
 engine::Routine Enemy20::IE_FindOtherMechSpider() {

@@ -61,7 +61,8 @@ public:
     void Damaged(AttackInfo& attackInfo) override;
     /// The bite.
     void Attack() override;
-    engine::Routine IE_Update() override;
+    /// The touch-down: a slam or pounce lands heavy, with lines along the floor from level 8.
+    void Landed() override;
     /// One decision of the loop; the tests call it directly as well.
     Move Tick();
 

@@ -176,48 +176,32 @@ Enemy21::Move Enemy21::GroundedRules(bool& decided) {
     return Move::None;
 }
 
-engine::Routine Enemy21::IE_Update() {
-    for (;;) {
-        co_await YieldInstructionCache::WaitForFixedUpdate;
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        if (motionCommander != 0) {
-            motionCommander = 0;
-            continue;
+void Enemy21::Landed() {
+    const float x = tf->position().x;
+    const float lineSpeed = 30.0f + 15.0f * static_cast<float>(difficultyLevel);
+    const engine::Vec2 from = TF_CenterBone ? TF_CenterBone->position().xy() : tf->position().xy();
+    if (at && at->IsName(Anim::specialMotion[0])) {
+        if (rb) rb->SetVelocity({0.0f, 0.0f});
+        HeavyLanding(x);
+        ShootLightningLineMovingMech(from, 290.0f, lineSpeed);
+        ShootLightningLineMovingMech(from, 250.0f, lineSpeed);
+        Cam::Get().Shake(0.1f, 1.5f);
+    } else if (at && at->IsName(Anim::specialMotion[1])) {
+        HeavyLanding(x);
+        Cam::Get().Shake(0.1f, 1.5f);
+        if (difficultyLevel >= 8) {
+            ShootLightningLineMovingMech(from, 290.0f, lineSpeed);
+            ShootLightningLineMovingMech(from, 250.0f, lineSpeed);
         }
-        const bool sensor = SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag;
-        if (sensor && !currentOnTheFloorFlag) {
-            const float x = tf->position().x;
-            const float lineSpeed = 30.0f + 15.0f * static_cast<float>(difficultyLevel);
-            const engine::Vec2 from = TF_CenterBone ? TF_CenterBone->position().xy() : tf->position().xy();
-            if (at && at->IsName(Anim::specialMotion[0])) {
-                if (rb) rb->SetVelocity({0.0f, 0.0f});
-                HeavyLanding(x);
-                ShootLightningLineMovingMech(from, 290.0f, lineSpeed);
-                ShootLightningLineMovingMech(from, 250.0f, lineSpeed);
-                Cam::Get().Shake(0.1f, 1.5f);
-            } else if (at && at->IsName(Anim::specialMotion[1])) {
-                HeavyLanding(x);
-                Cam::Get().Shake(0.1f, 1.5f);
-                if (difficultyLevel >= 8) {
-                    ShootLightningLineMovingMech(from, 290.0f, lineSpeed);
-                    ShootLightningLineMovingMech(from, 250.0f, lineSpeed);
-                }
-            } else {
-                if (rb) rb->SetVelocity({rb->velocity().x * 0.5f, 0.0f});
-                Play(Anim::landing[0], 0.5f);
-                Audio::Get().PlaySFX(Consts::Sfx::MechFootStep1, 1.0f, 1.1f, 0.0f);
-                Cam::Get().Shake(0.1f, 0.2f);
-                attackingNow = false;
-            }
-            currentOnTheFloorFlag = true;
-            tf->SetPosition({x, 0.0f, 0.0f});
-            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-        } else if (!sensor && currentOnTheFloorFlag) {
-            currentOnTheFloorFlag = false;
-            if (!attackingNow || (at && at->IsName(Anim::run[0]))) Play(Anim::jumping[0], 0.0f);
-        }
+    } else {
+        if (rb) rb->SetVelocity({rb->velocity().x * 0.5f, 0.0f});
+        Play(Anim::landing[0], 0.5f);
+        Audio::Get().PlaySFX(Consts::Sfx::MechFootStep1, 1.0f, 1.1f, 0.0f);
+        Cam::Get().Shake(0.1f, 0.2f);
+        attackingNow = false;
     }
+    tf->SetPosition({x, 0.0f, 0.0f});
+    Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
 }
 
 void Enemy21::HeavyLanding(float x) {

@@ -48,7 +48,10 @@ public:
     void Init(int arrayNum, int cloakNum) override;
     void Damaged(AttackInfo& attackInfo) override;
     void Attack() override;
-    engine::Routine IE_Update() override;
+    void BeforeLandingCheck() override { CheckTheWall(); }
+    void Landed() override;
+    bool TakesOff() const override;
+    void TookOff() override;
     void ChangeVelocityForSwipeAttack() override;
     ChargingGageControllerForEnemy* SCRT_ChargingGageController() override { return SCRT_ChargingGageController_; }
     std::vector<int>* UsingEquipIDList() override { return &usingEquipIDList; }

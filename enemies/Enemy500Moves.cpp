@@ -140,30 +140,21 @@ void Enemy500::CheckTheWall() {
     Sfx(Consts::Sfx::HitTheWall, 1.0f, 1.0f);
 }
 
-engine::Routine Enemy500::IE_Update() {
-    for (;;) {
-        co_await YieldInstructionCache::WaitForFixedUpdate;
-        if (!Alive()) co_return;
-        CheckTheWall();
-        if (motionCommander != 0) {
-            motionCommander = 0;
-            continue;
-        }
-        if (IsLanding()) {
-            currentOnTheFloorFlag = true;
-            const float x = tf->position().x;
-            if (CanLandingMotion()) {
-                tf->SetPosition({x, 0.0f, 0.0f});
-                if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
-                // A blow cut by the landing clip never clears attackingNow, which would stall
-                // every later decision; the blow plays on instead.
-                if (!attackingNow) Play("Figgan_Landing", 0.0f);
-            }
-            Spawn(Consts::Obj::DustEffect1, {x, 0.0f});
-            Sfx(Consts::Sfx::FootStep, 0.9f, 1.1f);
-        } else if (IsJumping() || IsFloatingInTheAirWithIdle()) {
-            currentOnTheFloorFlag = false;
-            if (!attackingNow) Play("Figgan_Jumping", 0.0f);
-        }
+void Enemy500::Landed() {
+    const float x = tf->position().x;
+    if (CanLandingMotion()) {
+        tf->SetPosition({x, 0.0f, 0.0f});
+        if (rb) rb->SetVelocity({rb->velocity().x, 0.0f});
+        // A blow cut by the landing clip never clears attackingNow, which would stall
+        // every later decision; the blow plays on instead.
+        if (!attackingNow) Play("Figgan_Landing", 0.0f);
     }
+    Spawn(Consts::Obj::DustEffect1, {x, 0.0f});
+    Sfx(Consts::Sfx::FootStep, 0.9f, 1.1f);
+}
+
+bool Enemy500::TakesOff() const { return IsJumping() || IsFloatingInTheAirWithIdle(); }
+
+void Enemy500::TookOff() {
+    if (!attackingNow) Play("Figgan_Jumping", 0.0f);
 }
