@@ -9,6 +9,10 @@ stime of /proc/PID/stat) over a window of seconds and prints it as a share of on
     python3 scripts/idle_cpu.py --still         # area 1 paused by Escape: a still screen
     python3 scripts/idle_cpu.py --threads       # also each thread's share
     python3 scripts/idle_cpu.py --still --shot F.png   # and what the screen showed
+    python3 scripts/idle_cpu.py --play --stage battleship   # a stage in play, nobody touching it
+
+It also prints the peak resident memory (VmHWM) and the game's frame stats from its log
+(FIGGAN_FRAME_STATS: frames presented a second, the longest frame, frames over 33 ms).
 
 --still starts a stage and presses Escape through the X test extension, so the screen is the
 paused game. Sound goes to SDL's dummy driver; the data folder is a fresh one.
@@ -119,7 +123,8 @@ def main():
     ap.add_argument("--seconds", type=float, default=10.0, help="measuring window")
     ap.add_argument("--warmup", type=float, default=4.0, help="seconds before measuring")
     ap.add_argument("--still", action="store_true", help="measure a stage paused by Escape")
-    ap.add_argument("--stage", default="area:1", help="the stage --still pauses")
+    ap.add_argument("--play", action="store_true", help="measure a stage in play (--stage), untouched")
+    ap.add_argument("--stage", default="area:1", help="the stage --still pauses or --play plays")
     ap.add_argument("--threads", action="store_true", help="print each thread's share too")
     ap.add_argument("--shot", help="save what the screen shows after the window as a PNG")
     args = ap.parse_args()
@@ -134,9 +139,9 @@ def main():
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1.0)
     data = tempfile.mkdtemp(prefix="figgan-idle-")
-    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", FIGGAN_DATA_DIR=data)
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", FIGGAN_DATA_DIR=data, FIGGAN_FRAME_STATS="1")
     env.pop("SDL_VIDEODRIVER", None)
-    cmd = [args.binary] + (["--stage", args.stage] if args.still else [])
+    cmd = [args.binary] + (["--stage", args.stage] if args.still or args.play else [])
     game = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
         time.sleep(args.warmup)
@@ -153,8 +158,10 @@ def main():
         if args.shot:
             save_screen(display, args.shot)
         share = 100.0 * (after - before) / TICKS / wall
-        what = f"{args.stage} paused by Escape" if args.still else "title demo"
-        print(f"{what}: {share:.1f} % of a core (all threads, {wall:.1f} s)")
+        what = f"{args.stage} paused by Escape" if args.still else f"{args.stage} in play" if args.play else "title demo"
+        peak = next((line.split()[1] for line in pathlib.Path(f"/proc/{game.pid}/status").read_text().splitlines()
+                     if line.startswith("VmHWM:")), "?")
+        print(f"{what}: {share:.1f} % of a core (all threads, {wall:.1f} s), peak memory {int(peak) / 1024:.0f} MB")
         if args.threads:
             for key, ticks in sorted(threads_after.items(), key=lambda kv: -(kv[1] - threads_before.get(kv[0], 0))):
                 used = ticks - threads_before.get(key, 0)
@@ -163,7 +170,7 @@ def main():
         log = pathlib.Path(data) / "figgan.log"
         if log.exists():
             for line in log.read_text().splitlines():
-                if "renderer" in line or "vsync" in line or "paced" in line:
+                if "renderer" in line or "vsync" in line or "paced" in line or "frame stats" in line:
                     print("  log:", line.split("] ", 1)[-1])
     finally:
         game.terminate()

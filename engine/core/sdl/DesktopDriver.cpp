@@ -96,6 +96,11 @@ bool DesktopDriver::Open(const std::string& title, int width, int height) {
         error_ = std::string("the window could not be opened (") + SDL_GetError() + ")";
         return false;
     }
+    // Mesa's CPU rasteriser starts a thread for every core, and the more it has the more it spends
+    // keeping them in step: under a virtual display two drew the title at 60 frames a second on
+    // less than the sixteen it starts here used, and kept 60 in play where sixteen fell behind.
+    // Read by that rasteriser only; a value set by the user stays.
+    setenv("LP_NUM_THREADS", "2", 0);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         Log::Info("no hardware renderer (", SDL_GetError(), "); drawing in software");
@@ -227,8 +232,33 @@ bool DesktopDriver::Present() {
     return draw;
 }
 
+void DesktopDriver::CountFrame(double work, bool presented) {
+    if (!stats_.on) return;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (stats_.first < 0) {
+        // The first frame builds the title: reported on its own.
+        stats_.first = work;
+        stats_.since = now;
+        Log::Info("frame stats: first frame ", std::lround(work * 1000), " ms");
+        return;
+    }
+    ++stats_.frames;
+    stats_.presented += presented;
+    stats_.slow += work > 0.033;
+    stats_.longest = std::max(stats_.longest, work);
+    if (now - stats_.since < 5.0) return;
+    const double span = now - stats_.since;
+    Log::Info("frame stats: ", stats_.frames, " frames in ", std::lround(span * 10) / 10.0, " s, ",
+              std::lround(stats_.presented / span), " presented a second, longest ", std::lround(stats_.longest * 1000),
+              " ms, ", stats_.slow, " over 33 ms");
+    stats_.since = now;
+    stats_.frames = stats_.presented = stats_.slow = 0;
+    stats_.longest = 0;
+}
+
 void DesktopDriver::Run(MainLoop& loop) {
     using Clock = std::chrono::steady_clock;
+    stats_.on = std::getenv("FIGGAN_FRAME_STATS") != nullptr;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     auto nextFrame = Clock::now();
@@ -247,6 +277,7 @@ void DesktopDriver::Run(MainLoop& loop) {
             presentsInRow = 0;
             redraw_ = true;
         }
+        const auto workStart = Clock::now();
         Pump(loop);
         if (loop.quitRequested()) break;
         Uint64 now = SDL_GetPerformanceCounter();
@@ -260,6 +291,7 @@ void DesktopDriver::Run(MainLoop& loop) {
         loop.Frame(dt);
         const bool presented = Present();
         const auto t = Clock::now();
+        CountFrame(std::chrono::duration<double>(t - workStart).count(), presented);
         const double period = 1.0 / RefreshRate();
         if (vsync_ && presented) {
             // Some drivers report vsync and do not wait (software GL, virtual displays): presents

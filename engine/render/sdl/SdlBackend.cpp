@@ -69,6 +69,21 @@ bool StartAtTopLeft(SDL_Vertex* v) {
     return true;
 }
 
+// Cuts a quad that starts at its top-left (see StartAtTopLeft) down to keep, its picture with it.
+void Trim(SDL_Vertex* v, const SDL_FRect& keep) {
+    const float x0 = v[0].position.x, y0 = v[0].position.y, w = v[2].position.x - x0, h = v[2].position.y - y0;
+    if (w <= 0 || h <= 0) return;
+    const SDL_FPoint uv0 = v[0].tex_coord, across = {v[1].tex_coord.x - uv0.x, v[1].tex_coord.y - uv0.y},
+                     down = {v[3].tex_coord.x - uv0.x, v[3].tex_coord.y - uv0.y};
+    const float nx[4] = {keep.x, keep.x + keep.w, keep.x + keep.w, keep.x};
+    const float ny[4] = {keep.y, keep.y, keep.y + keep.h, keep.y + keep.h};
+    for (int i = 0; i < 4; ++i) {
+        const float a = (nx[i] - x0) / w, b = (ny[i] - y0) / h;
+        v[i].position = {nx[i], ny[i]};
+        v[i].tex_coord = {uv0.x + a * across.x + b * down.x, uv0.y + a * across.y + b * down.y};
+    }
+}
+
 bool OpaqueColours(const DrawList& list, const DrawItem& item) {
     const DrawVertex* v = list.vertices().data() + item.firstVertex;
     for (uint32_t i = 0; i < item.vertexCount; ++i) {
@@ -308,7 +323,8 @@ void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
         const int q = idx[i];
         if (q < 0 || static_cast<uint32_t>(q) + 4 > item.vertexCount) continue;
         const int want[6] = {q, q + 1, q + 2, q, q + 2, q + 3};
-        if (std::equal(idx + i, idx + i + 6, want)) StartAtTopLeft(dst + q);
+        if (std::equal(idx + i, idx + i + 6, want) && StartAtTopLeft(dst + q) && trim_ && item.vertexCount == 4)
+            Trim(dst + q, *trim_);
     }
 }
 
@@ -330,7 +346,7 @@ void SdlBackend::AppendText(const DrawList& list, const DrawItem& item) {
 }
 
 void SdlBackend::Draw(const DrawList& list, const Camera* camera) {
-    drawCalls_ = culled_ = 0;
+    drawCalls_ = culled_ = covered_ = 0;
     state_ = State{};
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (!camera) return;
@@ -338,6 +354,7 @@ void SdlBackend::Draw(const DrawList& list, const Camera* camera) {
     view_ = camera->viewRect();
     int w = 0, h = 0;
     OutputSize(w, h);
+    outW_ = w, outH_ = h;
     ppu_ = h > 0 ? h / view_.height : 1.0f;
     if (camera->clearBackground) Clear(camera->backgroundColor);
 
@@ -345,37 +362,118 @@ void SdlBackend::Draw(const DrawList& list, const Camera* camera) {
 }
 
 void SdlBackend::DrawScreen(const DrawList& list) {
-    drawCalls_ = culled_ = 0;
+    drawCalls_ = culled_ = covered_ = 0;
     state_ = State{};
     SDL_RenderSetClipRect(renderer_, nullptr);
     int w = 0, h = 0;
     OutputSize(w, h);
+    outW_ = w, outH_ = h;
     if (w <= 0 || h <= 0) return;
     view_ = Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
     ppu_ = 1.0f;
     DrawItems(list);
 }
 
+SDL_Texture* SdlBackend::TextureOf(const DrawList& list, const DrawItem& item) {
+    switch (item.texture) {
+        case DrawTexture::Sprite: {
+            if (!item.sprite) return nullptr;
+            int w = 0, h = 0;
+            return ExactTextureSize(list, item, w, h) ? textures_->GetExact(*item.sprite, w, h)
+                                                      : textures_->Get(*item.sprite, item.texturePixels);
+        }
+        case DrawTexture::Disc: return textures_->Disc();
+        default: return nullptr;
+    }
+}
+
+bool SdlBackend::AxisRect(const DrawList& list, const DrawItem& item, SDL_FRect& r) const {
+    if (item.kind == DrawKind::Text || item.vertexCount != 4 || item.indexCount != 6) return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    const int* idx = list.indices().data() + item.firstIndex;
+    if (!std::equal(idx, idx + 6, kQuad)) return false;
+    const DrawVertex* src = list.vertices().data() + item.firstVertex;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {(src[i].x - view_.x) * ppu_, (view_.yMax() - src[i].y) * ppu_};
+        v[i].tex_coord = {src[i].u, src[i].v};
+    }
+    if (!StartAtTopLeft(v)) return false;
+    // Only what is on the screen counts.
+    const float x0 = std::max(v[0].position.x, 0.0f), y0 = std::max(v[0].position.y, 0.0f);
+    const float x1 = std::min(v[2].position.x, static_cast<float>(outW_));
+    const float y1 = std::min(v[2].position.y, static_cast<float>(outH_));
+    r = {x0, y0, x1 - x0, y1 - y0};
+    return r.w > 0 && r.h > 0;
+}
+
+void SdlBackend::FindCovered(const DrawList& list) {
+    // Walked from the last drawn: an opaque rectangle on the screen's axes hides what was drawn
+    // under it before. Only large ones are kept as covers.
+    const std::vector<uint32_t>& order = list.order();
+    cuts_.assign(order.size(), Cut{});
+    textures_of_.assign(order.size(), nullptr);
+    covers_.clear();
+    for (size_t k = order.size(); k-- > 0;) {
+        const DrawItem& item = list.items()[order[k]];
+        if (item.kind != DrawKind::Text && !item.bounds.Overlaps(view_)) continue;
+        SDL_Texture* texture = textures_of_[k] = TextureOf(list, item);
+        if (item.kind == DrawKind::Text || covers_.empty()) {
+        } else if (SDL_FRect r; AxisRect(list, item, r)) {
+            Cut& cut = cuts_[k];
+            const SDL_FRect whole = r;
+            for (const SDL_FRect& c : covers_) {
+                const float cx1 = c.x + c.w, cy1 = c.y + c.h;
+                float x1 = r.x + r.w, y1 = r.y + r.h;
+                if (c.x <= r.x && cx1 >= x1) {
+                    if (c.y <= r.y && cy1 > r.y) r.y = std::min(cy1, y1);
+                    else if (c.y < y1 && cy1 >= y1) y1 = std::max(c.y, r.y);
+                    r.h = y1 - r.y;
+                }
+                if (c.y <= r.y && cy1 >= y1) {
+                    if (c.x <= r.x && cx1 > r.x) r.x = std::min(cx1, x1);
+                    else if (c.x < x1 && cx1 >= x1) x1 = std::max(c.x, r.x);
+                    r.w = x1 - r.x;
+                }
+                if (r.w <= 0 || r.h <= 0) break;
+            }
+            cut.skip = r.w <= 0 || r.h <= 0;
+            cut.trimmed = !cut.skip && (r.x != whole.x || r.y != whole.y || r.w != whole.w || r.h != whole.h);
+            cut.keep = r;
+        } else {
+            const SDL_Rect b = ToScreen(item.bounds);
+            for (const SDL_FRect& c : covers_) {
+                if (c.x <= b.x && c.y <= b.y && c.x + c.w >= b.x + b.w && c.y + c.h >= b.y + b.h) {
+                    cuts_[k].skip = true;
+                    break;
+                }
+            }
+        }
+        SDL_FRect r;
+        if (texture && item.blend == BlendMode::Alpha && item.mask == MaskInteraction::None &&
+            textures_->IsOpaque(texture) && OpaqueColours(list, item) && AxisRect(list, item, r) &&
+            r.w * r.h >= kLargePixels)
+            covers_.push_back(r);
+    }
+}
+
 void SdlBackend::DrawItems(const DrawList& list) {
-    for (uint32_t idx : list.order()) {
-        const DrawItem& item = list.items()[idx];
+    FindCovered(list);
+    const std::vector<uint32_t>& order = list.order();
+    for (size_t k = 0; k < order.size(); ++k) {
+        const DrawItem& item = list.items()[order[k]];
         if (item.kind != DrawKind::Text && !item.bounds.Overlaps(view_)) {
             ++culled_;
             continue;
         }
+        if (cuts_[k].skip) {
+            ++covered_;
+            continue;
+        }
+        trim_ = cuts_[k].trimmed ? &cuts_[k].keep : nullptr;
         State s;
         s.blend = item.blend;
-        switch (item.texture) {
-            case DrawTexture::Sprite: {
-                if (!item.sprite) break;
-                int w = 0, h = 0;
-                s.texture = ExactTextureSize(list, item, w, h) ? textures_->GetExact(*item.sprite, w, h)
-                                                               : textures_->Get(*item.sprite, item.texturePixels);
-                break;
-            }
-            case DrawTexture::Disc: s.texture = textures_->Disc(); break;
-            default: break;
-        }
+        s.texture = textures_of_[k];
         if (item.texture == DrawTexture::Sprite && !s.texture) continue;  // unreadable picture
         s.opaque = s.blend == BlendMode::Alpha && s.texture && textures_->IsOpaque(s.texture) && OpaqueColours(list, item);
         s.direct = DirectQuad(list, item, s.texture);
@@ -411,6 +509,7 @@ void SdlBackend::DrawItems(const DrawList& list) {
             Append(list, item);
         }
     }
+    trim_ = nullptr;
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

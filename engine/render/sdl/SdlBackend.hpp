@@ -46,6 +46,8 @@ public:
     long long filledQuads() const { return filledQuads_; }
     /// Items skipped as out of view in the latest frame.
     int culled() const { return culled_; }
+    /// Items skipped in the latest frame as hidden by opaque pictures drawn over them.
+    int covered() const { return covered_; }
     SpriteTextures& textures() { return *textures_; }
     GlyphCache& glyphs() { return *glyphs_; }
 
@@ -71,6 +73,11 @@ private:
     bool ExactTextureSize(const DrawList& list, const DrawItem& item, int& width, int& height) const;
     /// Whether the item is one quad this backend fills itself in the software target.
     bool DirectQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const;
+    SDL_Texture* TextureOf(const DrawList& list, const DrawItem& item);
+    /// The whole-pixel rectangle of an item that is one quad on the screen's axes.
+    bool AxisRect(const DrawList& list, const DrawItem& item, SDL_FRect& rect) const;
+    /// Finds, for each item, what later opaque pictures leave of it (cuts_).
+    void FindCovered(const DrawList& list);
     void Append(const DrawList& list, const DrawItem& item);
     void AppendText(const DrawList& list, const DrawItem& item);
     void Switch(const State& s);
@@ -117,9 +124,21 @@ private:
     State state_;
     Rect view_;
     float ppu_ = 1.0f;
+    int outW_ = 0, outH_ = 0;
     int drawCalls_ = 0;
     int culled_ = 0;
+    int covered_ = 0;
     long long filledQuads_ = 0;
+    // What is left to draw of each item, in draw order: nothing, or the rectangle of a quad on
+    // the screen's axes that later opaque pictures do not hide.
+    struct Cut {
+        bool skip = false, trimmed = false;
+        SDL_FRect keep{};
+    };
+    std::vector<Cut> cuts_;
+    std::vector<SDL_Texture*> textures_of_;
+    std::vector<SDL_FRect> covers_;
+    const SDL_FRect* trim_ = nullptr;
 };
 
 }  // namespace engine

@@ -376,3 +376,36 @@ TEST_F(SdlBackendTest, TextOutlineTakesItsWidthAndFadesWithTheText) {
     t->color.a = 0.3f;
     EXPECT_EQ(dark(), 0) << "at 0.3 alpha the outline only darkens the blue a little";
 }
+
+// What a later opaque picture on the screen's axes hides is not drawn: a picture wholly under it
+// is skipped and one partly under it is cut at its edge, and the frame shows the same pixels. A
+// picture that is not opaque hides nothing.
+TEST_F(SdlBackendTest, WhatAnOpaquePictureHidesIsNotDrawn) {
+    // Red, 8 units (144 px) square about the centre; the cover, wider, over its lower half, and
+    // a white square wholly under the cover.
+    Square({0, 0, 0}, Color(1, 0, 0), "Background3")->transform()->SetLocalScale({8, 8, 1});
+    Square({0, -4, 0}, Color(1, 1, 1), "Background3")->sortingOrder = -1;
+    auto* cover = Square({0, -4, 0}, Color(0, 1, 0), "Foreground");
+    cover->transform()->SetLocalScale({12, 8, 1});
+    struct Case {
+        const char* what;
+        float coverAlpha;
+        int covered;
+        Color below;  // seen where the cover lies over the red picture
+    };
+    const Case cases[] = {
+        {"an opaque cover", 1.0f, 1, Color(0, 1, 0)},
+        {"a half-clear cover", 0.5f, 0, Color(0.5f, 0.5f, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cover->color = Color(0, 1, 0, c.coverAlpha);
+        Frame();
+        EXPECT_EQ(sdl->covered(), c.covered);
+        ExpectColor(At(160, 90 - 30), Color(1, 0, 0), "the red picture above the cover");
+        ExpectColor(At(160, 90 - 1), Color(1, 0, 0), "the red picture's last row above the cover");
+        ExpectColor(At(160, 90), c.below, "the cover's first row");
+        ExpectColor(At(160, 90 + 30), c.below, "under the cover");
+        ExpectColor(At(160, 10), Color(0, 0, 1), "the background above");
+    }
+}
