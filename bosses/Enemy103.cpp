@@ -120,7 +120,7 @@ engine::Routine Enemy103::IE_Die(engine::Vec2 forceVel) {
         Throw(d.normalized(), 0.0f);
     }
     AttackZoneColOn(false, "BoxCol");
-    Audio::Get().PlaySFX(engine::Random::RangeInt(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Audio::SoundRange(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f);
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
 
     HiddenDeathEnds(forceVel);

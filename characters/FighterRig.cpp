@@ -8,11 +8,13 @@
 #include "characters/FighterContent.hpp"
 #include "characters/HitBoxForEnemy.hpp"
 #include "characters/HitBoxForPlayer.hpp"
+#include "characters/HitSFX.hpp"
 #include "characters/Humanoid.hpp"
 #include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
 #include "characters/RagdollLimbs.hpp"
 #include "characters/TriggerForAnim.hpp"
+#include "core/Consts.hpp"
 #include "core/Layers.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
@@ -97,6 +99,13 @@ void FighterRig::Dress(engine::GameObject& rootObject, const engine::RigDescript
         auto* cb = bodyRoot->AddComponent<CenterBone>();
         cb->rb = bodyRoot->GetComponent<engine::Rigidbody2D>();
         cb->at = animObj->GetComponent<engine::Animator>();
+    }
+    // The body's thump on the floor when it comes down hard in view.
+    if (auto* body = root->GetComponent<engine::Rigidbody2D>()) {
+        auto* thump = root->AddComponent<HitSFX>();
+        thump->tf = root->transform();
+        thump->rb = body;
+        thump->sfxNumber = Consts::Sfx::GroundHit1;
     }
     if (animObj) {
         animObj->AddComponent<TriggerForAnim>()->TF_Parent = root->transform();

@@ -9,8 +9,9 @@
 void HitSFX::OnCollisionEnter2D(const engine::Collision2D& c) {
     if (!tf || !rb) return;
     if (!(c.relativeVelocity.y > kImpactSpeed)) return;
-    engine::Vec2 margins = Calc::IsVisibleCharacterOnScreen(tf->position().xy());
+    const engine::Vec2 at = tf->position().xy();
+    engine::Vec2 margins = Calc::IsVisibleCharacterOnScreen(at);
     if (!(margins.x > -3.0f && margins.y > -3.0f)) return;
     ++played;
-    Audio::Get().PlaySFX(sfxNumber, 1.1f, 1.3f, 0.0f);
+    Audio::Get().PlaySFX(sfxNumber, 1.1f, 1.3f, 0.0f, at);
 }

@@ -23,6 +23,15 @@ constexpr float kMusicVolume = 0.55f;
 constexpr float kAmbienceVolume = 0.6f;
 constexpr float kUiVolume = 0.8f;
 
+// Drawn from a copy of the game's generator as the run has seeded it, so that each run's sounds
+// are its own and reproducible while the game's sequence is left as it was.
+uint64_t SoundSeed() {
+    engine::Random copy = engine::Random::Instance();
+    const uint64_t hi = copy.NextU32();
+    const uint64_t lo = copy.NextU32();
+    return ((hi << 32) | lo) ^ 0x50D5EEDull;
+}
+
 bool InTable(int n, const std::vector<engine::AudioSource*>& list) {
     return n >= 0 && n < static_cast<int>(list.size()) && list[static_cast<size_t>(n)];
 }
@@ -47,7 +56,7 @@ const std::array<const char*, 1> Audio::kAmbienceClips = {"Ambience_Wind"};
 const std::array<const char*, 5> Audio::kUiClips = {"UI_Click", "UI_NewItem", "UI_Reward", "UI_Pane", "UI_Back"};
 const std::array<const char*, 3> Audio::kLoopClips = {"Loop_LowHealth", "Loop_Rain", "Loop_MechSpin"};
 
-Audio::Audio() : masterMixer_(std::make_unique<engine::AudioMixer>()) {
+Audio::Audio() : masterMixer_(std::make_unique<engine::AudioMixer>()), random_(SoundSeed()) {
     engine::AudioMixer& m = *masterMixer_;
     m.ExposeVolume("MasterVol", m.master());
     m.ExposeVolume("MusicVol", m.AddGroup("Music"));
@@ -104,7 +113,7 @@ void Audio::PlaySFX(int soundNumber, float pitchLow, float pitchHigh, float star
     if (!InTable(soundNumber, sfx)) return;
     engine::AudioSource* s = sfx[static_cast<size_t>(soundNumber)];
     s->SetTime(startTime);
-    s->pitch = engine::Random::RangeFloat(pitchLow, pitchHigh);
+    s->pitch = random_.Range(pitchLow, pitchHigh);
     s->panStereo = at ? PanFor(at->x) : 0.0f;
     s->Play();
 }
@@ -119,12 +128,12 @@ void Audio::PlaySourceAsItStands(int soundNumber, std::optional<engine::Vec2> at
 void Audio::HitSound(int kindOfWeapon, std::optional<engine::Vec2> at) {
     switch (kindOfWeapon) {
         case 0:
-        case 4: rnd = engine::Random::RangeInt(Consts::Sfx::Attack1, Consts::Sfx::Attack5 + 1); break;
+        case 4: rnd = random_.Range(Consts::Sfx::Attack1, Consts::Sfx::Attack5 + 1); break;
         case 1:
         case 2:
         case 3:
         case 6:
-        case 7: rnd = engine::Random::RangeInt(Consts::Sfx::SwordHit1, Consts::Sfx::SwordHit5 + 1); break;
+        case 7: rnd = random_.Range(Consts::Sfx::SwordHit1, Consts::Sfx::SwordHit5 + 1); break;
         case 5: rnd = Consts::Sfx::ArrowHit1; break;
         default: break;
     }
@@ -144,8 +153,8 @@ void Audio::PlayVoiceSFX(const std::string& kind, std::optional<engine::Vec2> at
     if (FileManager::GetInt("noVoice") == 1) return;
     int n = -1;
     if (kind == "PlayerDie") n = Consts::Sfx::PlayerDie;
-    else if (kind == "CommonEnemyDie") n = engine::Random::RangeInt(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1);
-    else if (kind == "BossDie") n = engine::Random::RangeInt(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1);
+    else if (kind == "CommonEnemyDie") n = random_.Range(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1);
+    else if (kind == "BossDie") n = random_.Range(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1);
     else if (kind == "MonsterDie") n = Consts::Sfx::monsterDie1;
     PlaySourceAsItStands(n, at);
 }
@@ -168,7 +177,7 @@ engine::Routine Audio::IE_MusicOn(int numberOfMusic) {
     track->SetTime(0.0f);
     if (numberOfMusic != 0) {
         if (numberOfMusic == 1 && RealTimeData::playerResurrectionCount > 0)
-            track->SetTime(static_cast<float>(engine::Random::RangeInt(45, 55)));
+            track->SetTime(static_cast<float>(random_.Range(45, 55)));
         track->Play();
         CO_MusicOn = {};
         co_return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Consts.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -78,6 +79,13 @@ public:
     engine::Routine Preload();
 
     engine::AudioMixer* masterMixer() { return masterMixer_.get(); }
+    /// Sound's own draws (pitches, which voice of a set, start offsets). They never move the
+    /// game's sequence, so whether a sound plays changes nothing else in a run.
+    engine::Random& soundRandom() { return random_; }
+    /// A draw for a sound from the sound object's generator (lo without one): integers exclude
+    /// hi, floats include it.
+    static int SoundRange(int lo, int hi) { return instance ? instance->random_.Range(lo, hi) : lo; }
+    static float SoundRange(float lo, float hi) { return instance ? instance->random_.Range(lo, hi) : lo; }
 
     float musicVolume = 1.0f;
     float sfxVolume = 1.0f;
@@ -102,4 +110,5 @@ private:
     void Switch(const char* key, const std::string& swt);
 
     std::unique_ptr<engine::AudioMixer> masterMixer_;
+    engine::Random random_;
 };

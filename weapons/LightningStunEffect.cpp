@@ -1,9 +1,9 @@
 #include "weapons/LightningStunEffect.hpp"
 
 #include "characters/EnemySelecter.hpp"
+#include "core/Audio.hpp"
 #include "core/Consts.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -66,8 +66,8 @@ engine::Routine LightningStunEffect::IE_SoundEffect() {
     PlaySFX(Consts::Sfx::ElectricitySpark);
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
     while (true) {
-        co_await YieldInstructionCache::WaitForSeconds(engine::Random::RangeFloat(0.8f, 1.5f));
-        PlaySFX(Consts::Sfx::Electricity_Short, 1.0f, 1.1f, engine::Random::RangeFloat(0.0f, 0.05f));
+        co_await YieldInstructionCache::WaitForSeconds(Audio::SoundRange(0.8f, 1.5f));
+        PlaySFX(Consts::Sfx::Electricity_Short, 1.0f, 1.1f, Audio::SoundRange(0.0f, 0.05f));
     }
 }
 

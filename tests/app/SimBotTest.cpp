@@ -20,6 +20,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Rect.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -65,6 +66,18 @@ public:
         return -1;
     }
 
+    // The live enemy stunned on the floor at x for this long: where it is does not hang on its
+    // own rolls (an entry jump, a run at the fighter).
+    TypeOfEnemy& StandStill(float x, float seconds) {
+        int slot = LiveSlot();
+        EXPECT_GE(slot, 0);
+        TypeOfEnemy& e = *AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(slot < 0 ? 0 : slot)]->SCRT_TypeOfEnemy;
+        e.transform()->SetPosition({x, 0.0f, 0.0f});
+        e.rb->SetVelocity({0.0f, 0.0f});
+        e.freezingTime = seconds;
+        return e;
+    }
+
     GameHarness h;
 };
 
@@ -87,6 +100,8 @@ TEST_F(SimBotTest, SlamsAGroundedEnemyFromBeside) {
     LevelController::instance->StopCo();
     h.StepSeconds(1.0);
     Generator::instance->SpawnEnemy(0, PlayerPos().x + 7.0f);
+    h.StepFrames(2);
+    StandStill(PlayerPos().x + 7.0f, 3.0f);
     h.StepSeconds(1.0);
     int slot = LiveSlot();
     ASSERT_GE(slot, 0);
@@ -158,8 +173,13 @@ TEST_F(SimBotTest, PicksUpOnlyAFloorWeaponWorthIt) {
         Player& p = *Player::instance;
         p.WeaponGetOrDrop("Player", true, 1, c.id, -1);
         ASSERT_TRUE(p.SCRT_WeaponAbility);
+        WeaponAbility& w = *p.SCRT_WeaponAbility;
         p.WeaponGetOrDrop("Player", false, 1, c.id, -98);  // tossed, free to take
         ASSERT_FALSE(p.SCRT_WeaponAbility);
+        // Lying in view away from the fighter, so that only a step on purpose takes it.
+        h.StepFrames(1);
+        w.transform()->SetPosition({PlayerPos().x + 8.0f, 1.0f, 0.0f});
+        w.rb->SetVelocity({0.0f, 0.0f});
         SimBot bot(h.input(), 6);
         Play(bot, 250, [&] { return p.SCRT_WeaponAbility != nullptr; });
         EXPECT_EQ(p.SCRT_WeaponAbility != nullptr, c.taken);
@@ -183,10 +203,10 @@ TEST_F(SimBotTest, StepsOutOfAWarnedAttackOnceHurt) {
         LevelController::instance->StopCo();
         h.StepSeconds(1.0);
         Generator::instance->SpawnEnemy(0, PlayerPos().x + 2.0f);
+        h.StepFrames(2);
+        ASSERT_GE(LiveSlot(), 0);
+        TypeOfEnemy& grunt = StandStill(PlayerPos().x + 2.0f, 3.0f);
         h.StepSeconds(0.6);
-        int slot = LiveSlot();
-        ASSERT_GE(slot, 0);
-        TypeOfEnemy& grunt = *AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(slot)]->SCRT_TypeOfEnemy;
         Player& p = *Player::instance;
         p.transform()->SetPosition({grunt.transform()->position().x - 2.0f, 0.0f, 0.0f});
         p.hp = c.health * p.maxHP;
@@ -223,6 +243,8 @@ TEST_F(SimBotTest, GoesAfterAnEnemyOutOfView) {
     h.StepSeconds(1.0);
     Generator::instance->SpawnEnemy(0, -60.0f);
     h.StepFrames(2);
+    // It does not come back into view by itself.
+    StandStill(-60.0f, 30.0f);
     SimBot bot(h.input(), 2);
     Play(bot, 150, [&] { return PlayerPos().x < -40.0f; });
     EXPECT_LT(PlayerPos().x, -40.0f);

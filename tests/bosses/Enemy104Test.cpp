@@ -196,6 +196,9 @@ TEST_F(Enemy104Test, AThrownTurretSweepsTwelveBeamsAndComesBack) {
     Put(*e, {.enemyX = 0, .playerX = 10});
     // The player outlives the whole move: the boss goes on only while its target lives.
     Player::instance->hp = Player::instance->maxHP = 10000.0f;
+    // Whichever way it spins, a beam that crosses the player costs nothing: a hit's slow motion
+    // would stretch the sweep's count of steps.
+    Player::instance->defenseType = "brokenShield";
     h.StepSeconds(3.0);
     const int cracks = Generator::instance->spawnedCount[Consts::Obj::GroundCrack];
     t.ThrowingBlasterForBoss(12);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 #include <set>
+#include <vector>
 
 #include "core/Cam.hpp"
 #include "core/FileManager.hpp"
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Transform.hpp"
@@ -326,4 +328,33 @@ TEST_F(AudioTest, AWorldSoundIsPlacedByWhereItHappensAndTheRestInTheMiddle) {
     audio->PlaySFX(Sfx::Explosion1, 1.0f, 1.0f, 0.0f, engine::Vec2{camX - 12.0f, 1.0f});
     audio->PlaySFX(Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
     EXPECT_EQ(Src(Sfx::Explosion1).panStereo, 0.0f) << "a sound without a place is not left where the last one was";
+}
+
+// Sound draws from its own generator: playing any sound leaves the game's sequence where it was,
+// so whether a sound plays changes nothing else in a run.
+TEST_F(AudioTest, SoundsLeaveTheGamesRandomSequenceAlone) {
+    engine::Random before = engine::Random::Instance();
+    audio->PlaySFX(Sfx::FootStep, 0.5f, 1.5f, 0.0f);
+    audio->HitSound(1);
+    audio->HitSound(0);
+    audio->PlayVoiceSFX("BossDie");
+    audio->PlayVoiceSFX("CommonEnemyDie");
+    EXPECT_GE(Audio::SoundRange(0.0f, 0.05f), 0.0f);
+    EXPECT_EQ(engine::Random::Instance().NextU32(), before.NextU32());
+}
+
+// Its own generator is seeded with the run: the same seed plays the same pitches, another seed
+// others.
+TEST(AudioSeedTest, TheSameRunSeedPlaysTheSamePitches) {
+    auto pitches = [](uint64_t seed) {
+        GameHarness h(seed);
+        std::vector<float> out;
+        for (int i = 0; i < 4; ++i) {
+            Audio::instance->PlaySFX(Sfx::FootStep, 0.5f, 1.5f, 0.0f);
+            out.push_back(Audio::instance->sfx[Sfx::FootStep]->pitch);
+        }
+        return out;
+    };
+    EXPECT_EQ(pitches(3), pitches(3));
+    EXPECT_NE(pitches(3), pitches(4));
 }

@@ -106,16 +106,24 @@ TEST(HiddenLevelController, ARequestBecomesItsStageAndSpawnsItsBossOnce) {
         EXPECT_EQ(HiddenLevelController::kindOfHiddenStage, c.stage);
         s.h.StepSeconds(0.9);
         EXPECT_EQ(s.Boss(), nullptr);
-        s.h.StepSeconds(0.2);
-        EnemySelecter* boss = s.Boss();
+        // Frame by frame to 0.2 s more: where the boss came into play, before a plain enemy's
+        // own entry moved it.
+        EnemySelecter* boss = nullptr;
+        float cameInAt = 0.0f;
+        for (int f = 0; f < 10; ++f) {
+            s.h.StepFrames(1);
+            if (!boss && (boss = s.Boss())) cameInAt = boss->transform()->position().x;
+        }
         ASSERT_TRUE(boss);
         EXPECT_EQ(boss->gameObject()->name(), c.boss);
         // The entrances of the gorilla, the helm boss, the first gem bosses and the rider have
         // already put them beside the player.
         const bool beside = c.stage == 101 || (c.stage >= 103 && c.stage <= 105) || c.stage == 110;
-        const float x = beside ? Player::instance->transform()->position().x + 12.0f
-                                       : Cam::instance->tf->position().x + 35.0f;
-        EXPECT_NEAR(boss->transform()->position().x, x, 0.5f);
+        if (beside) {
+            EXPECT_NEAR(boss->transform()->position().x, Player::instance->transform()->position().x + 12.0f, 0.5f);
+        } else {
+            EXPECT_NEAR(cameInAt, Cam::instance->tf->position().x + 35.0f, 0.5f);
+        }
         // A revive restarts the watch without a second boss.
         HiddenLevelController::instance->SpawnEnemies(false);
         s.h.StepSeconds(3.0);

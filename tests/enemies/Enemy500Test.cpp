@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
@@ -57,6 +58,8 @@ protected:
         StepScaled(0.5);
         e->StopCoroutine(e->CO_Motions_);
         e->tf->SetPosition({x, 0.0f, 0.0f});
+        // A move it was making when its loop stopped (a run, a dash) is not carried on.
+        e->rb->SetVelocity({0.0f, 0.0f});
         h.StepFrames(2);
         return e;
     }
@@ -79,20 +82,32 @@ TEST_F(Enemy500Test, TheModeDropsFiveToNineFightersThatCountAsSurvivorsAndLand) 
     EXPECT_GE(dropped, 5);
     EXPECT_LE(dropped, 9);
     EXPECT_EQ(Mode().survivorCount, dropped + 1) << "the fighters and the player";
-    h.StepSeconds(2.0);
+    // Seen below the top of the view at some time in the next 2 s: a fighter may be in a high
+    // jump at any one moment.
+    std::set<const Enemy500*> cameDown;
+    auto fighterAt = [](int n) -> Enemy500* {
+        EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)];
+        auto* f = s ? s->gameObject()->GetComponent<Enemy500>() : nullptr;
+        return f && f->hp > 0.0f ? f : nullptr;
+    };
+    for (int frame = 0; frame < 100; ++frame) {
+        h.StepFrames(1);
+        for (int n = 0; n < AllObjectsInfo::ArrayLength; ++n)
+            if (Enemy500* f = fighterAt(n); f && f->tf->position().y < 12.0f) cameDown.insert(f);
+    }
     int landed = 0;
     int fighters = 0;
     for (int n = 0; n < AllObjectsInfo::ArrayLength; ++n) {
-        EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)];
-        auto* f = s ? s->gameObject()->GetComponent<Enemy500>() : nullptr;
-        if (!f || f->hp <= 0.0f) continue;
+        Enemy500* f = fighterAt(n);
+        if (!f) continue;
         ++fighters;
-        EXPECT_EQ(f->defenseType, "normal");
+        // The drop-in's guard is over: open to hits ("brokenArmor" is the moment after one).
+        EXPECT_TRUE(f->defenseType == "normal" || f->defenseType == "brokenArmor") << f->defenseType;
         EXPECT_GE(f->cloakNumber, 1);
         EXPECT_LE(f->cloakNumber, 11);
         const float x = f->tf->position().x;
         EXPECT_TRUE(x > -40.0f && x < 40.0f) << x;
-        landed += f->tf->position().y < 12.0f;
+        landed += cameDown.count(f) > 0;
     }
     EXPECT_EQ(fighters, dropped);
     EXPECT_EQ(landed, dropped) << "they fall from the top of the view and play below it";

@@ -72,6 +72,7 @@ TEST_F(MechSpiderTest, TheRiderMarksItsPointsAndItsShockBallsStunThePlayerThere)
     float hp = Player::instance->hp;
     h.StepPhysics(2);
     ASSERT_EQ(up->shootingMotion, 1);
+    up->shootDelay = 10.0f;  // the next volley after the checks below
     EXPECT_EQ(low->shootingMotion, 1) << "the carrier stands while its rider fires";
     EXPECT_GE(h.ActiveCopies(Consts::Obj::CustomAttackZone), 1);
     EXPECT_GE(h.ActiveCopies(Consts::Obj::ElectricShockBall1), 1);

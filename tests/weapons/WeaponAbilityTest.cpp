@@ -53,7 +53,11 @@ public:
         StandAside();
         return w;
     }
-    void StandAside() { P().transform()->SetPosition({25.0f, 0.0f, 0.0f}); }
+    /// 25 from where the player stands, towards the middle: clear of what it just let go.
+    void StandAside() {
+        const float x = P().transform()->position().x;
+        P().transform()->SetPosition({x > 0.0f ? x - 25.0f : x + 25.0f, 0.0f, 0.0f});
+    }
     /// Holds the floor weapon still with its pickup area over the player's body.
     void PutOnPlayer(WeaponAbility& w) {
         w.rb->SetGravityScale(0.0f);
