@@ -1,13 +1,5 @@
 #include "engine/render/Text.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <mutex>
-
-#include "engine/core/ContentFile.hpp"
-#include "engine/core/Log.hpp"
-
 namespace engine::Text {
 
 std::u32string DecodeUtf8(std::string_view s) {
@@ -51,75 +43,6 @@ std::u32string DecodeUtf8(std::string_view s) {
         i += extra + 1;
     }
     return out;
-}
-
-namespace {
-
-bool Readable(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-// The command line is fixed text: nothing from outside reaches the shell.
-std::string FcMatch(const char* pattern) {
-    std::string cmd = std::string("fc-match -f '%{file}' '") + pattern + "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    std::string out;
-    char buf[512];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    // fc-match falls back to any font; only a Noto CJK file will do.
-    return out.find("NotoSansCJK") != std::string::npos ? out : std::string();
-}
-
-// Empty when path looks like a font file: a regular one that starts as TrueType, OpenType or a
-// collection of them starts. A loaded font that then turned out no font would draw no text at all.
-std::string FontFileProblem(const std::string& path) {
-    std::string head;
-    if (std::string why = ReadContentHead(path, 4, head); !why.empty()) return why;
-    if (head.size() < 4) return "is too short to be a font";
-    static constexpr std::string_view kTags[] = {std::string_view("\x00\x01\x00\x00", 4), "OTTO", "true", "ttcf"};
-    for (std::string_view tag : kTags) {
-        if (head == tag) return {};
-    }
-    return "is not a TrueType or OpenType font";
-}
-
-std::string Find(bool bold) {
-    if (const char* env = std::getenv("FIGGAN_FONT"); env && *env) {
-        const std::string problem = FontFileProblem(env);
-        if (problem.empty()) return env;
-        static std::once_flag said;
-        std::call_once(said, [&] { Log::Warning("FIGGAN_FONT (", env, ") is no usable font: ", problem, "; using the system font instead"); });
-    }
-    std::string fc = FcMatch(bold ? "Noto Sans CJK JP:style=Bold" : "Noto Sans CJK JP:style=Regular");
-    if (Readable(fc)) return fc;
-    const char* known[] = {
-        bold ? "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc" : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-        "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
-    };
-    for (const char* k : known) {
-        if (Readable(k)) return k;
-    }
-    Log::Error("no Noto Sans CJK font found; install fonts-noto-cjk or set FIGGAN_FONT");
-    return {};
-}
-
-}  // namespace
-
-const std::string& FontPath(bool bold) {
-    static const std::string regular = Find(false);
-    static std::string boldPath;
-    static bool boldLooked = false;
-    if (!bold) return regular;
-    if (!boldLooked) {
-        boldLooked = true;
-        boldPath = Find(true);
-    }
-    return boldPath;
 }
 
 namespace {

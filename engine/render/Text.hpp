@@ -7,11 +7,6 @@ namespace engine::Text {
 /// Code points of UTF-8 text; a malformed byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
-/// The font file for text: $FIGGAN_FONT when set (and readable), else what fontconfig's fc-match
-/// names for Noto Sans CJK, else the Debian path of fonts-noto-cjk. Empty when none is found.
-/// bold picks the Bold face where one is found. Looked up once per weight and cached.
-const std::string& FontPath(bool bold = false);
-
 /// Width of a line in em (font sizes) as a layout without a font estimates it: the Regular face's
 /// own advances for ASCII, Hangul and CJK at their fixed widths, 0.56 for anything else. For
 /// layouts and bounds known headless, which the drawn glyphs must match.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/render/Text.hpp"
+#include "engine/render/sdl/FontFile.hpp"
 
 namespace engine {
 

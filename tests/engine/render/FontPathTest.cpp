@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
-#include "engine/render/Text.hpp"
+#include "engine/render/sdl/FontFile.hpp"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Text.hpp"
+#include "engine/render/sdl/FontFile.hpp"
 #include "engine/render/WorldText.hpp"
 #include "engine/render/sdl/FrameCapture.hpp"
 #include "engine/render/sdl/GlyphCache.hpp"

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SortingLayers.hpp"
 #include "engine/render/Text.hpp"
+#include "engine/render/sdl/FontFile.hpp"
 #include "engine/render/sdl/GlyphCache.hpp"
 #include "engine/render/sdl/OffscreenTarget.hpp"
 #include "engine/render/sdl/SdlBackend.hpp"
