@@ -7,8 +7,9 @@ BossTemplate BossTemplate::Of(int classNumber) {
     t.basicAttackRangeWidth = 4;
     t.basicAttackRangeHeight = 4;
     // Each bare-handed power is the one that fells a player who does nothing in about a minute
-    // at the first level. A single blow stays under 90 even at its best roll: a harder one opens
-    // the beginner's dodge hint, which stops the game until it is closed.
+    // at the first level. A single blow stays under 90 even at its best roll: in area 1, while the
+    // best score is low, a harder one opens the beginner's dodge hint, which stops the game until
+    // it is closed.
     switch (classNumber) {
         case 21:
             // The rider's big spider fights for it: the rider's own power is not used while it rides.

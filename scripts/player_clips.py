@@ -34,10 +34,12 @@ WIND = {"chest": 14, "armF": 150, "foreF": -30, "armB": 140, "foreB": -30, "legF
 SLASH = {"chest": -22, "armF": -100, "foreF": -10, "armB": -90, "foreB": -10, "legF": -30, "shinF": 30, "y": 1.5}
 OVERHEAD = {"chest": 10, "armF": 175, "foreF": -5, "armB": 170, "foreB": -5, "y": 1.7}
 CHOP = {"chest": -30, "armF": -60, "foreF": 0, "armB": -55, "foreB": 0, "legF": -35, "shinF": 35, "y": 1.4}
-GUARD_SPEAR = {"chest": -8, "armF": 70, "foreF": -80, "armB": 50, "foreB": -60, "legF": -24, "shinF": 20}
-STAB = {"chest": -16, "armF": 92, "foreF": -4, "armB": 80, "foreB": -10, "legF": -34, "shinF": 30, "legB": 20, "y": 1.55}
-DRAW = {"chest": -2, "armF": 90, "foreF": 0, "armB": 80, "foreB": -70}
-LOOSE = {"chest": -2, "armF": 90, "foreF": 0, "armB": 40, "foreB": -10}
+# An arm's angle grows toward the back (0 hangs down, 180 points up): a weapon aimed ahead lies
+# near -90 (upper arm and forearm added).
+GUARD_SPEAR = {"chest": -8, "armF": -50, "foreF": -35, "armB": -30, "foreB": -60, "legF": -24, "shinF": 20}
+STAB = {"chest": -16, "armF": -88, "foreF": -4, "armB": -75, "foreB": -10, "legF": -34, "shinF": 30, "legB": 20, "y": 1.55}
+DRAW = {"chest": -2, "armF": -90, "foreF": 0, "armB": -80, "foreB": 70}
+LOOSE = {"chest": -2, "armF": -90, "foreF": 0, "armB": -40, "foreB": 10}
 CAST = {"chest": 6, "armF": 160, "foreF": 10, "armB": 120, "foreB": -20, "y": 1.75}
 CROUCH = {"chest": -20, "legF": -50, "shinF": 70, "legB": -10, "shinB": 60, "y": 1.1}
 LEAP = {"chest": 8, "armF": 120, "foreF": -20, "armB": 110, "foreB": -20, "legF": -40, "shinF": 60, "legB": 30, "shinB": 50}
@@ -48,16 +50,16 @@ IDLE_LOW = {"chest": -6, "armF": 24, "foreF": -20, "armB": 6, "foreB": -50, "leg
 # The second weapon strike of a kind is another move than its first: a spear's low lunge from a
 # drawn-back guard, a hammer's rising uppercut from low, a bow's high volley, a staff's forward
 # thrust.
-SPEAR_DRAWN = {"chest": 4, "armF": 40, "foreF": -100, "armB": 30, "foreB": -80, "legF": -14, "shinF": 12, "legB": 18}
-LUNGE = {"chest": -26, "armF": 75, "foreF": 0, "armB": 62, "foreB": -8, "legF": -48, "shinF": 50, "legB": 28,
+SPEAR_DRAWN = {"chest": 4, "armF": -10, "foreF": -70, "armB": 0, "foreB": -80, "legF": -14, "shinF": 12, "legB": 18}
+LUNGE = {"chest": -26, "armF": -78, "foreF": 0, "armB": -66, "foreB": -8, "legF": -48, "shinF": 50, "legB": 28,
          "shinB": 10, "y": 1.35}
-LOW_WIND = {"chest": -24, "armF": -70, "foreF": -10, "armB": -60, "foreB": -10, "legF": -30, "shinF": 40, "y": 1.4}
-UPPERCUT = {"chest": 12, "armF": 120, "foreF": -10, "armB": 110, "foreB": -10, "legF": -10, "shinF": 8, "legB": 20,
+LOW_WIND = {"chest": 10, "armF": 40, "foreF": -10, "armB": 30, "foreB": -10, "legF": -24, "shinF": 34, "y": 1.4}
+UPPERCUT = {"chest": -12, "armF": -140, "foreF": -10, "armB": -130, "foreB": -10, "legF": -30, "shinF": 24, "legB": 20,
             "y": 1.75}
-DRAW_HIGH = {"chest": 8, "armF": 125, "foreF": 0, "armB": 115, "foreB": -70}
-LOOSE_HIGH = {"chest": 8, "armF": 125, "foreF": 0, "armB": 70, "foreB": -10}
-STAFF_BACK = {"chest": 4, "armF": 60, "foreF": -90, "armB": 40, "foreB": -60}
-STAFF_THRUST = {"chest": -14, "armF": 95, "foreF": 0, "armB": 30, "foreB": -30, "legF": -30, "shinF": 26, "y": 1.6}
+DRAW_HIGH = {"chest": 8, "armF": -125, "foreF": 0, "armB": -115, "foreB": 70}
+LOOSE_HIGH = {"chest": 8, "armF": -125, "foreF": 0, "armB": -70, "foreB": 10}
+STAFF_BACK = {"chest": 6, "armF": 40, "foreF": 30, "armB": 20, "foreB": -40}
+STAFF_THRUST = {"chest": -14, "armF": -95, "foreF": 0, "armB": -30, "foreB": -30, "legF": -30, "shinF": 26, "y": 1.6}
 FLOAT = {"chest": 4, "armF": 60, "foreF": -30, "armB": 30, "foreB": -40, "legF": -30, "shinF": 50, "legB": 10, "shinB": 40, "y": 1.9}
 
 
@@ -188,7 +190,7 @@ def player_clips():
         swing("Figgan_WeaponAttackSecond4", 0.6, DRAW_HIGH, LOOSE_HIGH),
         swing("Figgan_WeaponAttackFirst5", 0.6, CAST, dict(CAST, armF=100)),
         swing("Figgan_WeaponAttackSecond5", 0.6, STAFF_BACK, STAFF_THRUST),
-        swing("Figgan_Throwing1", 0.5, CAST, dict(LOOSE, armF=70)),
+        swing("Figgan_Throwing1", 0.5, CAST, dict(LOOSE, armF=-70)),
         clip("Figgan_SwipeAttack1", 0.5, [(0, REST), (0.1, CROUCH), (0.2, DRAW), (0.3, LOOSE), (0.4, DRAW), (0.5, REST)]),
         clip("Figgan_Guard3", 0.4, [(0, CATCH), (0.2, dict(CATCH, y=1.5)), (0.4, IDLE_LOW)]),
         clip("Figgan_SpecialAttack6", 0.7, [(0, REST), (0.1, CROUCH), (0.25, DRAW), (0.35, LOOSE), (0.45, DRAW), (0.55, LOOSE), (0.7, REST)]),
