@@ -270,7 +270,7 @@ bool SimBot::DodgeDanger(Vec2 feet) {
 }
 
 bool SimBot::PickUpWeapon(const Player& p) {
-    const Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    const Pool* pool = Generator::Get().pool;
     if (!pool || kWeaponHolders >= pool->allPrefabs.size()) return false;
     const WeaponAbility* best = nullptr;
     float worth = kWorthTaking * static_cast<float>(PowerInHand(p));
@@ -350,7 +350,7 @@ bool SimBot::Fight(const Player& p, Vec2 body) {
 
 void SimBot::NoteUnseen() {
     unseenSince_.resize(static_cast<size_t>(AllObjectsInfo::ArrayLength), -1.0);
-    const bool playing = Player::instance && Player::instance->hp > 0.0f && engine::Camera::main();
+    const bool playing = Player::Alive() && engine::Camera::main();
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         const Enemy& e = AllObjectsInfo::enemy[static_cast<size_t>(i)];
         double& since = unseenSince_[static_cast<size_t>(i)];
@@ -408,8 +408,7 @@ void SimBot::Wander(Vec2 body) {
 }
 
 bool SimBot::CloseHowToPanel() {
-    if (!GM::instance) return false;
-    for (engine::GameObject* panel : GM::instance->GO_ShowHowTo) {
+    for (engine::GameObject* panel : GM::Get().GO_ShowHowTo) {
         if (!panel || !panel->activeInHierarchy()) continue;
         engine::ui::Button* close = panel->GetComponentInChildren<engine::ui::Button>();
         Vec2 pixel;
@@ -425,7 +424,7 @@ bool SimBot::CloseHowToPanel() {
 
 bool SimBot::Resume() {
     // A tap at an enemy high in the corner can land on the pause button: a player plays on.
-    engine::GameObject* resume = GM::instance ? GM::instance->GO_BTN_Resume : nullptr;
+    engine::GameObject* resume = GM::Get().GO_BTN_Resume;
     if (!resume || !resume->activeInHierarchy()) return false;
     engine::ui::Button* button = resume->GetComponentInChildren<engine::ui::Button>();
     Vec2 pixel;
@@ -444,7 +443,7 @@ void SimBot::Swipe(Vec2 fromPixel, Vec2 toPixel, int frames) {
     Vec2 d = toPixel - fromPixel;
     float len = d.magnitude();
     Vec2 dir = len > 1e-3f ? d * (1.0f / len) : Vec2{1.0f, 0.0f};
-    float threshold = TouchEvent::instance ? TouchEvent::instance->minSwipeDistance : 100.0f;
+    float threshold = TouchEvent::Get().minSwipeDistance;
     float reach = std::max(len, 1.5f * threshold);
     input_.Swipe(fromPixel, fromPixel + dir * reach, 0, frames);
     ++swipes_;

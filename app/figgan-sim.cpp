@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (long long f = 0; !(GM::instance && GM::instance->isStartupDone); ++f) {
+    for (long long f = 0; !GM::Get().isStartupDone; ++f) {
         if (f == kStartupFrameLimit) {
             std::fprintf(stderr, "figgan-sim: the start-up did not reach the title demo\n");
             return 1;
@@ -184,10 +184,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const SimSpawn& s : options->spawns) {
-        const float at = Player::instance ? Player::instance->transform()->position().x : 0.0f;
+        const float at = Player::Get().transform()->position().x;
         const engine::Vec2 pos{at + static_cast<float>(s.dx), static_cast<float>(s.y)};
-        if (Generator::instance) Generator::instance->SpawnObj(s.kind, pos, std::span<const float>(s.data));
-        if (!Generator::instance || !Generator::instance->lastSpawned) {
+        Generator::Get().SpawnObj(s.kind, pos, std::span<const float>(s.data));
+        if (!Generator::Get().lastSpawned) {
             std::fprintf(stderr, "figgan-sim: --spawn %d put nothing into play (see the log)\n", s.kind);
         }
     }
@@ -269,19 +269,19 @@ int main(int argc, char** argv) {
         }
     }
     if (watch) std::printf("%s\n", watch->Report().c_str());
-    if (options->stageSpec.kind == game::SimStage::Kind::BattleShip && Mod_BattleShipAttack::instance) {
+    if (options->stageSpec.kind == game::SimStage::Kind::BattleShip) {
         int fighters = 0;
         for (const EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList) {
             const Enemy500* f = s ? s->gameObject()->GetComponent<Enemy500>() : nullptr;
             fighters += f && f->hp > 0.0f;
         }
-        std::printf("battleship: survivors %d, AI fighters alive %d of %d\n", Mod_BattleShipAttack::instance->survivorCount,
-                    fighters, Mod_BattleShipAttack::instance->rnd);
+        std::printf("battleship: survivors %d, AI fighters alive %d of %d\n", Mod_BattleShipAttack::Get().survivorCount,
+                    fighters, Mod_BattleShipAttack::Get().rnd);
     }
     if ((options->stageSpec.kind == game::SimStage::Kind::Hidden || options->stageSpec.kind == game::SimStage::Kind::Boss) &&
         Player::instance) {
         // How close a boss came, when the player lives.
-        std::printf("player: hp %.0f of %.0f\n", std::max(0.0f, Player::instance->hp), Player::instance->maxHP);
+        std::printf("player: hp %.0f of %.0f\n", std::max(0.0f, Player::Get().hp), Player::Get().maxHP);
         // A blow over 90 opens the beginner's dodge hint, which stops the game until it is closed:
         // a run without input then ends with the player alive for that reason alone.
         if (GM::IsTimeHeld(GM::TimeHold::HowToPanel)) std::printf("how-to panel: open, time held\n");

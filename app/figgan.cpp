@@ -27,7 +27,7 @@ class StageStarter final : public engine::FrameSystem {
 public:
     explicit StageStarter(game::SimStage stage) : stage_(stage) {}
     void PollEvents() override {
-        if (started_ || !GM::instance || !GM::instance->isStartupDone) return;
+        if (started_ || !GM::Get().isStartupDone) return;
         started_ = true;
         stage_.Start();
     }

@@ -23,7 +23,6 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -34,11 +33,7 @@ enum Slot { kHover = 0, kAim = 1, kSalvo = 2 };
 // Distance from the turret's centre to its muzzle.
 constexpr float kMuzzle = 1.1f;
 
-const SpriteList& BodySprites() {
-    if (Sprites::instance) return Sprites::instance->blasterList;
-    return engine::SpriteLibrary::List("blasterList");
-}
-
+const SpriteList& BodySprites() { return Sprites::Get().blasterList; }
 
 }  // namespace
 
@@ -205,7 +200,7 @@ engine::Routine BlastTrap::IE_ShootBeam(float shootingCount) {
     if (SR_AttackZone) SR_AttackZone->SetEnabled(false);
     co_await YieldInstructionCache::WaitForSeconds(kAfterWarning);
     for (int i = 0; static_cast<float>(i) < shootingCount; ++i) {
-        float camX = Cam::instance ? Cam::instance->transform()->position().x : 0.0f;
+        float camX = Cam::Get().transform()->position().x;
         BeamOn(camX, kGroundNear);
         co_await YieldInstructionCache::WaitForSeconds(kBeamTime);
         BeamOff();
@@ -220,7 +215,7 @@ engine::Routine BlastTrap::IE_ThrowingBlasterForBoss(int shootingCount) {
     shootingON = true;
     if (rb) {
         rb->SetGravityScale(2.0f);
-        float px = Player::instance ? Player::instance->transform()->position().x : 0.0f;
+        float px = Player::Get().transform()->position().x;
         float ox = TF_ParentCharacter ? TF_ParentCharacter->position().x : Position2D().x;
         rb->SetVelocity({px > ox ? 10.0f : -10.0f, engine::Random::RangeFloat(-80.0f, -60.0f)});
     }

@@ -35,8 +35,7 @@ float CompanionGemBoss::LoopDelay() const {
 }
 
 void CompanionGemBoss::ChangeMotionOfEnemy(int num) {
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion0", AnimClips::instance->motionOfEnemy, num);
+    SetSlot("Figgan_SpecialMotion0", AnimClips::Get().motionOfEnemy, num);
     ApplySlots();
 }
 
@@ -76,8 +75,8 @@ void CompanionGemBoss::ShowMotionOfEnemy() {
 }
 
 void CompanionGemBoss::OtherJumpToTheTarget() {
-    if (!rb || !Player::instance) return;
-    float side = Player::instance->transform()->position().x < tf->position().x ? -1.0f : 1.0f;
+    if (!rb) return;
+    float side = Player::Get().transform()->position().x < tf->position().x ? -1.0f : 1.0f;
     rb->SetVelocity({side * static_cast<float>(Random::RangeInt(3, 8)), static_cast<float>(Random::RangeInt(25, 31))});
 }
 
@@ -99,5 +98,5 @@ void CompanionGemBoss::BossDeath(AttackInfo& attackInfo) {
     CO_Die = StartCoroutine(RealTimeData::kindOfStage == Consts::Stage::Area ? IE_Die_50(attackInfo.force, kNoPickup)
                                                                               : IE_Die_104(attackInfo.force, kNoPickup));
     const Enemy* row = Row();
-    if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+    if (row) QuestManager::Get().FindTheQuest(row->objName, weaponKind, attackInfo);
 }

@@ -57,7 +57,7 @@ void ElectricPet::Init(engine::Transform* parentDock, std::vector<float> data) {
     parentDockNumber = std::clamp(static_cast<int>(data[1]), 0, ElectricPetController::kDocks - 1);
     engine::Transform* ring = parentDock && parentDock->parent() ? parentDock->parent()->parent() : nullptr;
     SCRT_ElectricPetController = ring ? ring->gameObject()->GetComponent<ElectricPetController>() : nullptr;
-    TF_Target = Player::instance ? Player::instance->TF_CenterBone : nullptr;
+    TF_Target = Player::Get().TF_CenterBone;
     Spin(1000.0f);
     const int mode = static_cast<int>(data[2]);
     if (mode == 0) MoveToThePlayerAndElectricCircleAttack(kThrowTargets);
@@ -80,7 +80,7 @@ bool ElectricPet::OwnerDead() const {
 
 Vec2 ElectricPet::TargetPoint() const {
     if (TF_Target) return TF_Target->position().xy();
-    return Player::instance ? Player::instance->transform()->position().xy() : Position2D();
+    return Player::Get().transform()->position().xy();
 }
 
 void ElectricPet::MoveToThePlayerAndElectricCircleAttack(int shootingCount) {

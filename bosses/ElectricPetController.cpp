@@ -129,15 +129,14 @@ engine::Routine ElectricPetController::IE_Rotation() {
 }
 
 bool ElectricPetController::Release(int i, float mode) {
-    if (!Generator::instance) return false;
     engine::Transform* dock = TF_ElectricPetDockList[static_cast<size_t>(i)];
     ShowImage(i, false);
-    Generator::instance->SpawnObj(Consts::Obj::ElectricPet, dock->position().xy(),
-                                  {static_cast<float>(OwnerNumber()), static_cast<float>(i), mode, 0.0f, 0.0f,
-                                   atkPower * engine::Random::RangeFloat(0.8f, 1.2f)},
-                                  dock);
+    Generator::Get().SpawnObj(Consts::Obj::ElectricPet, dock->position().xy(),
+                              {static_cast<float>(OwnerNumber()), static_cast<float>(i), mode, 0.0f, 0.0f,
+                               atkPower * engine::Random::RangeFloat(0.8f, 1.2f)},
+                              dock);
     // With no copy free the dock keeps its pet, so the ring never waits for one that never left.
-    if (!Generator::instance->lastSpawned) {
+    if (!Generator::Get().lastSpawned) {
         ShowImage(i, true);
         return false;
     }

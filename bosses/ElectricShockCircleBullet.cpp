@@ -117,7 +117,7 @@ engine::Routine ElectricShockCircleBullet::IE_CheckBounce() {
         const engine::Vec2 p = Position2D();
         engine::Vec2 v = rb->velocity();
         const bool floating = rb->gravityScale() == 0.0f;
-        const float top = Cam::instance ? Cam::instance->screenSize.y * 0.92f : 1e9f;
+        const float top = Cam::Get().screenSize.y * 0.92f;
         if (p.y > top && v.y > 0.0f && floating) {
             if (PastBounceTime()) {
                 DeActive();
@@ -143,10 +143,10 @@ engine::Routine ElectricShockCircleBullet::IE_CheckBounce() {
                 PlaySFX(Consts::Sfx::Electric1);
             }
         }
-        if (bounceSides && Cam::instance) {
+        if (bounceSides) {
             v = rb->velocity();
-            const float cx = Cam::instance->transform()->position().x;
-            const float half = Cam::instance->screenSize.x;
+            const float cx = Cam::Get().transform()->position().x;
+            const float half = Cam::Get().screenSize.x;
             if ((p.x < cx - half + kSideInset && v.x < 0.0f) || (p.x > cx + half - kSideInset && v.x > 0.0f)) {
                 if (PastBounceTime()) {
                     DeActive();

@@ -15,7 +15,6 @@
 #include "engine/core/Random.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -29,10 +28,7 @@ constexpr int kHelmPicture = 7;
 constexpr int kHelmTintWithoutCapes = 10;
 constexpr int kStaff = 6;
 
-const SpriteList& HelmPictures() {
-    if (Sprites::instance) return Sprites::instance->helmSpriteList;
-    return engine::SpriteLibrary::List("helmSpriteList");
-}
+const SpriteList& HelmPictures() { return Sprites::Get().helmSpriteList; }
 
 engine::Color ColorOf(const Color32& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 }  // namespace
@@ -44,9 +40,8 @@ std::string Enemy100::SpeechLine() const {
 }
 
 void Enemy100::ChangeMotionOfEnemy(int /*num*/) {
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion0", AnimClips::instance->enemy100Motions, 0);
-    SetSlot("Figgan_SpecialMotion1", AnimClips::instance->enemy100Motions, 1);
+    SetSlot("Figgan_SpecialMotion0", AnimClips::Get().enemy100Motions, 0);
+    SetSlot("Figgan_SpecialMotion1", AnimClips::Get().enemy100Motions, 1);
 }
 
 void Enemy100::SetUp(int weaponID) {
@@ -143,21 +138,20 @@ void Enemy100::ShowMotionOfEnemy(int kind) {
     attackingNow = true;
     motionCommander = 1;
     Play(Anim::specialMotion[static_cast<size_t>(kind)], static_cast<float>(difficultyLevel) * 0.01f);
-    if (Generator::instance && RB_IKList[0]) {
-        Generator::instance->SpawnObj(Consts::Obj::Energy1, RB_IKList[0]->transform()->position().xy());
+    if (RB_IKList[0]) {
+        Generator::Get().SpawnObj(Consts::Obj::Energy1, RB_IKList[0]->transform()->position().xy());
     }
     AttackZoneController("CircleCol", 0.0f, 0.0f, 0.0f, "Default");
     SlowMotionControl(0.5f - 0.01f * static_cast<float>(difficultyLevel));
 }
 
 void Enemy100::ShootHommingMagic1(int kind) {
-    if (!Generator::instance || !Player::instance) return;
-    engine::Transform* target = Player::instance->transform();
+    engine::Transform* target = Player::Get().transform();
     float speed = static_cast<float>(difficultyLevel + 18) * 60.0f;
     float power = static_cast<float>(basicAtkPower) * 0.8f;
     float own = static_cast<float>(arrayNumForAllObjectsInfo);
     auto shoot = [&](engine::Vec2 from, float angle) {
-        Generator::instance->SpawnObj(Consts::Obj::HommingMagic1, from, {12.0f, own, angle, speed, power}, target);
+        Generator::Get().SpawnObj(Consts::Obj::HommingMagic1, from, {12.0f, own, angle, speed, power}, target);
     };
     if (kind == 0) {
         engine::Vec2 hand = RB_IKList[3] ? RB_IKList[3]->transform()->position().xy() : tf->position().xy();

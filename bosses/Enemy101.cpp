@@ -17,7 +17,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -27,10 +26,7 @@ namespace {
 
 constexpr int kGorillaAnimType = 20;
 
-const SpriteList& BracersSprites() {
-    if (Sprites::instance) return Sprites::instance->bracersSpriteList;
-    return engine::SpriteLibrary::List("bracersSpriteList");
-}
+const SpriteList& BracersSprites() { return Sprites::Get().bracersSpriteList; }
 
 template <typename List>
 auto Clamped(const List& list, int i) {
@@ -51,7 +47,6 @@ float Enemy101::LoopDelay() const { return Clamped(VariousInfo::enemyLoopDelayLi
 float Enemy101::ScaleFor(int bracers) { return std::min(1.7f + 0.1f * static_cast<float>(bracers), kMaxScale); }
 
 void Enemy101::ChangeMotionOfEnemy(int /*num*/) {
-    if (!AnimClips::instance) return;
     const AnimClips& clips = *AnimClips::instance;
     SetSlot("Figgan_Damaged0", clips.damaged, 1);
     SetSlot("Figgan_FrontPunchL0", clips.punchAndKick, 4);

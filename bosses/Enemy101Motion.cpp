@@ -143,7 +143,7 @@ engine::Routine Enemy101::IE_CheckBounce() {
     while (Spinning()) {
         const engine::Vec3 p = tf->position();
         const float camX = CamX();
-        const engine::Vec2 view = Cam::instance ? Cam::instance->screenSize : engine::Vec2{30.0f, 20.0f};
+        const engine::Vec2 view = Cam::Get().screenSize;
         const engine::Vec2 bone = TF_CenterBone ? TF_CenterBone->position().xy() : p.xy();
         if ((p.x < camX - view.x + characterScale && spinVelocity.x < 0.0f) ||
             (p.x > camX + view.x - characterScale && spinVelocity.x > 0.0f)) {

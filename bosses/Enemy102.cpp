@@ -18,7 +18,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -33,10 +32,6 @@ constexpr float kDegrees = 3.14159265f / 180.0f;
 // does (a player far outside the view), so the boss never hangs.
 constexpr int kFarPointTries = 200;
 
-const SpriteList& ListOr(const SpriteList Sprites::*member, const char* name) {
-    if (Sprites::instance) return Sprites::instance->*member;
-    return engine::SpriteLibrary::List(name);
-}
 }  // namespace
 
 int Enemy102::BowIdFor(int boots) { return 5 + GM::amountOfTypeOfWeapon * (boots / 3); }
@@ -61,8 +56,8 @@ void Enemy102::SetUp(int /*value*/) {
     groundMove = Move::None;
     WeaponGetOrDrop("Enemy", true, 1, BowIdFor(n), arrayNumForAllObjectsInfo);
     ChangeCharacterAnimType(kBowAnimType);
-    if (SR_Helm) SR_Helm->sprite = Sprites::At(ListOr(&Sprites::enemyHelmSpriteList, "enemyHelmSpriteList"), kBowHelm);
-    const SpriteList& boots = ListOr(&Sprites::bootsSpriteList, "bootsSpriteList");
+    if (SR_Helm) SR_Helm->sprite = Sprites::At(Sprites::Get().enemyHelmSpriteList, kBowHelm);
+    const SpriteList& boots = Sprites::Get().bootsSpriteList;
     for (engine::SpriteRenderer* sr : SR_Boots)
         if (sr) sr->sprite = Sprites::At(boots, n + 1);
     int d = n <= 1 ? 1 : 2;
@@ -146,12 +141,12 @@ void Enemy102::Attack() {
 }
 
 void Enemy102::GenArrow(engine::Vec2 force) {
-    if (!Generator::instance) return;
     float vx = tf->localScale().x < 0.0f ? force.x : -force.x;
     engine::Vec2 from = tf->position().xy() + engine::Vec2{0.0f, 2.0f};
     float power = static_cast<float>(AttackPower(1.0f, 1.5f));
-    Generator::instance->SpawnObj(Consts::Obj::Arrow1, from,
-                                  {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, vx, force.y, 0.0f, 0.0f, 0.0f});
+    Generator::Get().SpawnObj(
+        Consts::Obj::Arrow1, from,
+        {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, vx, force.y, 0.0f, 0.0f, 0.0f});
 }
 
 void Enemy102::ShootArrowOrFan(int angle) {
@@ -175,7 +170,7 @@ void Enemy102::ShootArrowOrFan(int angle) {
 }
 
 engine::Vec2 Enemy102::MoveAwayPositionFromThePlayer(float minDistance) const {
-    float w = Cam::instance ? Cam::instance->screenSize.x : 0.0f;
+    float w = Cam::Get().screenSize.x;
     engine::Vec2 player = PlayerPos(), p{};
     for (int i = 0; i < kFarPointTries; ++i) {
         p = {CamX() + Random::RangeFloat(-w, w), static_cast<float>(Random::RangeInt(15, 0))};
@@ -186,8 +181,8 @@ engine::Vec2 Enemy102::MoveAwayPositionFromThePlayer(float minDistance) const {
 
 void Enemy102::RamdomMove(float minDistance) {
     auto dust = [this](engine::Vec2 offset) {
-        if (Generator::instance && TF_CenterBone) {
-            Generator::instance->SpawnObj(Consts::Obj::DustEffect3, TF_CenterBone->position().xy() + offset);
+        if (TF_CenterBone) {
+            Generator::Get().SpawnObj(Consts::Obj::DustEffect3, TF_CenterBone->position().xy() + offset);
         }
     };
     dust({0.0f, 0.0f});
@@ -218,11 +213,11 @@ void Enemy102::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
 
 void Enemy102::ThrowBombs() {
     bombTimer = Random::RangeFloat(1.0f, 2.0f);
-    if (!Generator::instance || !TF_CenterBone) return;
+    if (!TF_CenterBone) return;
     engine::Vec2 from = TF_CenterBone->position().xy();
     auto bomb = [&](float vxLow, float vxHigh) {
         float vx = Random::RangeFloat(vxLow, vxHigh), vy = Random::RangeFloat(5.0f, 25.0f);
-        Generator::instance->SpawnObj(Consts::Obj::Grenade, from, {0.0f, vx, vy, bombTimer, 500.0f});
+        Generator::Get().SpawnObj(Consts::Obj::Grenade, from, {0.0f, vx, vy, bombTimer, 500.0f});
     };
     int n = currentUnlockedBootsNumber;
     if (n < 2) {

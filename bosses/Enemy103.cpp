@@ -19,7 +19,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "modes/Background.hpp"
@@ -34,14 +33,10 @@ constexpr int kNoPickup = -97;
 // The Spear row of the animation types.
 constexpr int kSpearAnimType = 3;
 
-const SpriteList& HelmSprites() {
-    if (Sprites::instance) return Sprites::instance->helmSpriteList;
-    return engine::SpriteLibrary::List("helmSpriteList");
-}
+const SpriteList& HelmSprites() { return Sprites::Get().helmSpriteList; }
 
 bool CrystalMountainShown() {
-    return Background::instance && Background::instance->TF_CrystalMountain &&
-           Background::instance->TF_CrystalMountain->activeSelf();
+    return Background::Get().TF_CrystalMountain && Background::Get().TF_CrystalMountain->activeSelf();
 }
 
 }  // namespace
@@ -63,8 +58,7 @@ float Enemy103::LoopDelay() const {
 bool Enemy103::HoldsSpear() const { return SCRT_WeaponAbility != nullptr; }
 
 void Enemy103::ChangeMotionOfEnemy(int num) {
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion0", AnimClips::instance->motionOfEnemy, num);
+    SetSlot("Figgan_SpecialMotion0", AnimClips::Get().motionOfEnemy, num);
     ApplySlots();
 }
 
@@ -99,7 +93,7 @@ void Enemy103::BossDeath(AttackInfo& attackInfo) {
     StopCoroutine(CO_Die);
     CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, kNoPickup));
     const Enemy* row = Row();
-    if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+    if (row) QuestManager::Get().FindTheQuest(row->objName, weaponKind, attackInfo);
 }
 
 engine::Routine Enemy103::HiddenStageDeath(engine::Vec2 force) {
@@ -127,13 +121,13 @@ engine::Routine Enemy103::IE_Die(engine::Vec2 forceVel) {
 }
 
 bool Enemy103::Throw(engine::Vec2 d, float power) {
-    if (!SCRT_WeaponAbility || !TF_InHands[0] || !Generator::instance) return false;
+    if (!SCRT_WeaponAbility || !TF_InHands[0]) return false;
     engine::Vec2 hand = TF_InHands[0]->position().xy();
     // The spear leaves the hand only once its flying copy is out: with none free the boss keeps it.
-    Generator::instance->SpawnObj(Consts::Obj::ThrowingWeapon, hand,
-                                  {0, static_cast<float>(arrayNumForAllObjectsInfo), spearSpeed, power, d.x, d.y},
-                                  TF_InHands[0]);
-    if (!Generator::instance->lastSpawned) return false;
+    Generator::Get().SpawnObj(Consts::Obj::ThrowingWeapon, hand,
+                              {0, static_cast<float>(arrayNumForAllObjectsInfo), spearSpeed, power, d.x, d.y},
+                              TF_InHands[0]);
+    if (!Generator::Get().lastSpawned) return false;
     WeaponGetOrDrop("Enemy", false, 1, grabingWeaponID, kRemoveImmediately);
     ChangeCharacterAnimType(GetKindOfWeaponNumber());
     return true;
@@ -159,5 +153,5 @@ void Enemy103::GrabThrowingSpear() {
 
 void Enemy103::GetTagetPos() {
     LookAtThePlayer(true);
-    if (Player::instance && Player::instance->TF_Head) targetPos = Player::instance->TF_Head->position().xy();
+    if (Player::Get().TF_Head) targetPos = Player::Get().TF_Head->position().xy();
 }

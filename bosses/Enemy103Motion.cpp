@@ -97,8 +97,8 @@ AreaBoss::Move Enemy103::Decide() {
 }
 
 void Enemy103::OtherJumpToTheTarget() {
-    if (!rb || !Player::instance) return;
-    float side = Player::instance->transform()->position().x < tf->position().x ? -1.0f : 1.0f;
+    if (!rb) return;
+    float side = Player::Get().transform()->position().x < tf->position().x ? -1.0f : 1.0f;
     rb->SetVelocity({side * static_cast<float>(Random::RangeInt(3, 8)), static_cast<float>(Random::RangeInt(25, 31))});
 }
 

@@ -20,11 +20,10 @@ void Enemy104::CallCompanion() {
     // A turret of an earlier life must not answer for this one; the new turret links itself.
     SCRT_BlastTrap = nullptr;
     temp = basicAtkPower;
-    if (!Generator::instance) return;
-    Generator::instance->SpawnObj(Consts::Obj::BlastTrap, tf->position().xy(),
-                                  {static_cast<float>(kHostileLayer), TurretSpin(difficultyLevel), 0.0f, 0.0f,
-                                   static_cast<float>(basicAtkPower)},
-                                  tf);
+    Generator::Get().SpawnObj(
+        Consts::Obj::BlastTrap, tf->position().xy(),
+        {static_cast<float>(kHostileLayer), TurretSpin(difficultyLevel), 0.0f, 0.0f, static_cast<float>(basicAtkPower)},
+        tf);
 }
 
 bool Enemy104::CompanionBusy() const {

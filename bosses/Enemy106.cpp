@@ -34,13 +34,11 @@ void Enemy106::SetUpOwn() {
 void Enemy106::CallCompanion() {
     // A drone of an earlier life must not answer for this one; the new drone links itself.
     SCRT_FlyingLightningBallRobot = nullptr;
-    if (!Generator::instance) return;
     const auto& row = DroneRow(difficultyLevel);
     const float power = static_cast<float>(basicAtkPower) * Random::RangeFloat(1.0f, 1.2f);
-    Generator::instance->SpawnObj(Consts::Obj::FlyingLightningBallRobot, tf->position().xy(),
-                                  {static_cast<float>(arrayNumForAllObjectsInfo), row[kMoveSpeed], row[kBigBalls],
-                                   row[kBallSpeed], power},
-                                  tf);
+    Generator::Get().SpawnObj(
+        Consts::Obj::FlyingLightningBallRobot, tf->position().xy(),
+        {static_cast<float>(arrayNumForAllObjectsInfo), row[kMoveSpeed], row[kBigBalls], row[kBallSpeed], power}, tf);
 }
 
 bool Enemy106::CompanionBusy() const {

@@ -9,7 +9,6 @@
 #include "core/VariousInfo.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/Transform.hpp"
 
 using Anim = Consts::Anim;
@@ -18,8 +17,7 @@ using engine::Random;
 std::string Enemy107::SpeechLine() const { return LineOf(VariousInfo::gemBoss4SpeechList); }
 
 void Enemy107::SetClips() {
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion0", AnimClips::instance->motionOfEnemy, kSpecialClip);
+    SetSlot("Figgan_SpecialMotion0", AnimClips::Get().motionOfEnemy, kSpecialClip);
     ApplySlots();
 }
 
@@ -28,11 +26,7 @@ void Enemy107::SetUpBoss() {
     plasmaPulseMoveSpeed = 2.0f * static_cast<float>(difficultyLevel) + 25.0f;
 }
 
-const SpriteList* Enemy107::BlinkList() const {
-    if (Sprites::instance) return &Sprites::instance->plasmaPulseRifleList;
-    static const SpriteList list = engine::SpriteLibrary::List("plasmaPulseRifleList");
-    return &list;
-}
+const SpriteList* Enemy107::BlinkList() const { return &Sprites::Get().plasmaPulseRifleList; }
 
 AreaBoss::Move Enemy107::Decide() {
     const bool grounded = Grounded();
@@ -85,13 +79,13 @@ void Enemy107::BackJumpAttack() {
     if (!BackJumpAllowed()) return;
     attackingNow = true;
     backJumpAttackCount = 0;
-    const float px = Player::instance ? Player::instance->transform()->position().x : 0.0f;
+    const float px = Player::Get().transform()->position().x;
     if (rb) rb->SetVelocity({tf->position().x > px ? 10.0f : -10.0f, 20.0f});
     Play(Anim::throwing[0], 0.0f);
 }
 
 void Enemy107::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
-    const float px = Player::instance ? Player::instance->transform()->position().x : 0.0f;
+    const float px = Player::Get().transform()->position().x;
     if (defenseType == "normal" && std::fabs(px - tf->position().x) < 12.0f && BodyY() < 8.0f) {
         if (backJumpAttackCount > 1 && Random::RangeInt(0, 2) == 0 && currentOnTheFloorFlag) {
             // Even a refused back jump ends the reaction.

@@ -21,7 +21,6 @@ using engine::Random;
 std::string Enemy108::SpeechLine() const { return LineOf(VariousInfo::gemBoss5SpeechList); }
 
 void Enemy108::SetClips() {
-    if (!AnimClips::instance) return;
     const AnimClips& clips = *AnimClips::instance;
     SetSlot("Figgan_SpecialMotion0", clips.motionOfEnemy, kDiveClip);
     // Its weapon strikes are a punch and a kick.
@@ -37,9 +36,9 @@ void Enemy108::SetUpBoss() {
     // Weapon 2 is held for its power and reach only.
     if (SCRT_WeaponAbility && SCRT_WeaponAbility->sr) SCRT_WeaponAbility->sr->sprite = nullptr;
     SCRT_MechShield = nullptr;
-    if (Generator::instance && TF_InHands[0]) {
-        Generator::instance->SpawnObj(Consts::Obj::MechShield, TF_InHands[0]->position().xy(),
-                                      {static_cast<float>(arrayNumForAllObjectsInfo)});
+    if (TF_InHands[0]) {
+        Generator::Get().SpawnObj(Consts::Obj::MechShield, TF_InHands[0]->position().xy(),
+                                  {static_cast<float>(arrayNumForAllObjectsInfo)});
     }
 }
 
@@ -74,7 +73,7 @@ AreaBoss::Move Enemy108::Decide() {
                 return Move::Attack;
             }
         } else if (BodyY() > 4.0f && vy > -1.0f) {
-            const float px = Player::instance->transform()->position().x;
+            const float px = Player::Get().transform()->position().x;
             if (std::fabs(px - tf->position().x) < 4.0f && sameAttackCount == 0) {
                 return ShowMechShieldSpinAttack("downAttack");
             }

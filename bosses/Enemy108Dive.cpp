@@ -42,7 +42,7 @@ AreaBoss::Move Enemy108::ShowMechShieldSpinAttack(const std::string& kind) {
     motionCommander = 1;
     currentBounceCount = 0;
     LookAtThePlayer(true);
-    const engine::Vec2 p = Player::instance->transform()->position().xy();
+    const engine::Vec2 p = Player::Get().transform()->position().xy();
     const engine::Vec2 b = tf->position().xy();
     const float vx = rb ? rb->velocity().x : 0.0f;
     if (kind == "onTheGround" || kind == "towardPlayer") {
@@ -77,8 +77,8 @@ void Enemy108::VelocityForMechShieldSpinAttack() {
 }
 
 void Enemy108::Spark() {
-    if (Generator::instance && TF_CenterBone) {
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
+    if (TF_CenterBone) {
+        Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
 }
 
@@ -87,20 +87,18 @@ engine::Routine Enemy108::CO_CheckBounce() {
     co_await YieldInstructionCache::WaitForFixedUpdate;
     while (at && at->IsName(Anim::specialMotion[0]) && rb) {
         const engine::Vec2 p = tf->position().xy();
-        if (Cam::instance) {
-            const float cx = Cam::instance->transform()->position().x;
-            const float w = Cam::instance->screenSize.x;
-            const float vx = rb->velocity().x;
-            if (p.x < cx - w + characterScale && vx < 0.0f) {
-                BounceWall();
-                FaceLeft(false);
-            } else if (p.x > cx + w - characterScale && vx > 0.0f) {
-                BounceWall();
-                FaceLeft(true);
-            }
+        const float cx = Cam::Get().transform()->position().x;
+        const float w = Cam::Get().screenSize.x;
+        const float vx = rb->velocity().x;
+        if (p.x < cx - w + characterScale && vx < 0.0f) {
+            BounceWall();
+            FaceLeft(false);
+        } else if (p.x > cx + w - characterScale && vx > 0.0f) {
+            BounceWall();
+            FaceLeft(true);
         }
         const engine::Vec2 v = rb->velocity();
-        const float top = Cam::instance ? Cam::instance->screenSize.y - 2.0f * characterScale : 1e9f;
+        const float top = Cam::Get().screenSize.y - 2.0f * characterScale;
         if (p.y > top && v.y > 0.0f) {
             SetVelocity({v.x, -v.y});
             Spark();

@@ -9,7 +9,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/scene/Transform.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -20,10 +19,9 @@ using engine::Random;
 std::string Enemy109::SpeechLine() const { return LineOf(VariousInfo::gemBoss6SpeechList); }
 
 void Enemy109::SetClips() {
-    if (!AnimClips::instance) return;
     static constexpr const char* kSlots[] = {"Figgan_SpecialMotion0", "Figgan_SpecialMotion1", "Figgan_SpecialMotion2",
                                              "Figgan_SpecialMotion3"};
-    for (int i = 0; i < 4; ++i) SetSlot(kSlots[i], AnimClips::instance->enemy109Motions, i);
+    for (int i = 0; i < 4; ++i) SetSlot(kSlots[i], AnimClips::Get().enemy109Motions, i);
     ApplySlots();
 }
 
@@ -32,18 +30,14 @@ void Enemy109::SetUpBoss() {
     hommingMissle1MoveSpeed = 2.0f * static_cast<float>(difficultyLevel) + 15.0f;
     // Whatever the launcher's own reach.
     attackRange = {4.0f, 4.0f};
-    if (Generator::instance && SCRT_WeaponAbility && SCRT_WeaponAbility->trail) {
+    if (SCRT_WeaponAbility && SCRT_WeaponAbility->trail) {
         engine::Transform* muzzle = SCRT_WeaponAbility->trail->transform();
-        Generator::instance->SpawnObj(Consts::Obj::SmokeEffectForAdding, muzzle->position().xy(), {0.0f, 0.0f, 2.0f},
-                                      muzzle);
+        Generator::Get().SpawnObj(Consts::Obj::SmokeEffectForAdding, muzzle->position().xy(), {0.0f, 0.0f, 2.0f},
+                                  muzzle);
     }
 }
 
-const SpriteList* Enemy109::BlinkList() const {
-    if (Sprites::instance) return &Sprites::instance->missileLauncherList;
-    static const SpriteList list = engine::SpriteLibrary::List("missileLauncherList");
-    return &list;
-}
+const SpriteList* Enemy109::BlinkList() const { return &Sprites::Get().missileLauncherList; }
 
 float Enemy109::GroundHitAhead() const { return at && at->IsName(Anim::specialMotion[2]) ? 3.0f : 5.0f; }
 

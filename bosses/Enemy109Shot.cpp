@@ -47,10 +47,9 @@ void Enemy109::ShootHommingMissle1(int eventAngle) {
 }
 
 void Enemy109::Shoot(float angle, float rotationFix) {
-    if (!Generator::instance) return;
-    engine::Transform* player = Player::instance ? Player::instance->transform() : nullptr;
-    Generator::instance->SpawnObj(Consts::Obj::HommingMissle1, Muzzle(),
-                                  {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), angle, hommingMissle1MoveSpeed,
-                                   engine::Random::RangeFloat(0.8f, 1.0f) * WeaponPower(), rotationFix},
-                                  player);
+    engine::Transform* player = Player::Get().transform();
+    Generator::Get().SpawnObj(Consts::Obj::HommingMissle1, Muzzle(),
+                              {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), angle, hommingMissle1MoveSpeed,
+                               engine::Random::RangeFloat(0.8f, 1.0f) * WeaponPower(), rotationFix},
+                              player);
 }

@@ -54,8 +54,8 @@ void Enemy110::Init(int arrayNum, int weaponID) {
 }
 
 void Enemy110::ChangeMotionOfEnemy(int num) {
-    if (!AnimClips::instance || !animClipOverrides || !at) return;
-    const AnimClips::ClipList& list = AnimClips::instance->motionOfEnemy;
+    if (!animClipOverrides || !at) return;
+    const AnimClips::ClipList& list = AnimClips::Get().motionOfEnemy;
     // The rider never plays its special slot; a list without the entry leaves the slot as it is.
     if (num < 0 || static_cast<size_t>(num) >= list.size()) return;
     animClipOverrides->Set("Figgan_SpecialMotion0", list[static_cast<size_t>(num)]);
@@ -152,8 +152,8 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
         GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
         return;
     }
-    if (Generator::instance && TF_CenterBone) {
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
+    if (TF_CenterBone) {
+        Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
     lastHP = hp;
     if (defenseType == "normal") {
@@ -162,19 +162,17 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
     }
     if (Enemy* row = Row()) row->hp = hp;
     Cam::Get().Shake(0.1f, 0.3f);
-    if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
+    if (power > 0) HPcontrollerForEnemy::Get().ShowHP(lastHP, hp, maxHP);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     ComboText::Get().AddCombo();
-    if (GM::instance) {
-        GM::instance->SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
-        GM::instance->SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
-    }
+    GM::Get().SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
+    GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
     if (hp <= 0.0f) {
         StopCoroutine(CO_Die);
         CO_Die = StartCoroutine(RealTimeData::kindOfStage == Consts::Stage::Area ? IE_Die_50(attackInfo.force, -97)
                                                                                   : IE_Die_104(attackInfo.force, -97));
-        if (const Enemy* row = Row(); row && QuestManager::instance) {
-            QuestManager::instance->FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
+        if (const Enemy* row = Row(); row) {
+            QuestManager::Get().FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
         }
         return;
     }

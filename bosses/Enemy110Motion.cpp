@@ -26,16 +26,15 @@ engine::Routine Enemy110::Motions() {
     co_await YieldInstructionCache::WaitForFixedUpdate;
     currentOnTheFloorFlag = false;
     LookAtThePlayer(true);
-    const float x0 = (Player::instance ? Player::instance->transform()->position().x : tf->position().x) + 17.0f;
+    const float x0 = Player::Get().transform()->position().x + 17.0f;
     MoveToThePosition({x0 - 5.0f, 1.5f}, {kNoTarget, kNoTarget});
-    if (Generator::instance) {
-        Generator::instance->SpawnObj(kBigMechSpiderKind, {x0, 30.0f}, {static_cast<float>(arrayNumForAllObjectsInfo)});
-    }
+    Generator::Get().SpawnObj(kBigMechSpiderKind, {x0, 30.0f}, {static_cast<float>(arrayNumForAllObjectsInfo)});
     if (RealTimeData::kindOfStage == Consts::Stage::HiddenBoss) {
-        if (TextBubble::instance && RB_IKList[0]) {
+        if (RB_IKList[0]) {
             const auto& lines = VariousInfo::gemBoss7SpeechList;
             engine::Vec2 at = RB_IKList[0]->transform()->position().xy() + engine::Vec2{-2.0f, 7.0f};
-            TextBubble::instance->Show(at, lines[static_cast<size_t>(Random::RangeInt(0, static_cast<int>(lines.size())))], 1.5f);
+            TextBubble::Get().Show(at, lines[static_cast<size_t>(Random::RangeInt(0, static_cast<int>(lines.size())))],
+                                   1.5f);
         }
         co_await YieldInstructionCache::WaitForSeconds(1.5f);
     }
@@ -180,7 +179,7 @@ void Enemy110::StandUpTheEnemyFront(engine::Vec2 p) {
     const engine::Vec2 own = tf->position().xy();
     float x = own.x;
     if ((p - own).magnitude() >= attackRange.x) {
-        const float gap = (Player::instance ? Player::instance->hitSize : 0.0f) + attackRange.x;
+        const float gap = Player::Get().hitSize + attackRange.x;
         x = p.x < own.x ? p.x + gap : p.x - gap;
     }
     tf->SetPosition({x, p.y - 2.7f, 0.0f});

@@ -52,9 +52,9 @@ engine::Routine Enemy199::Motions() {
     hp = maxHP * (1.0f + 0.15f * static_cast<float>(HiddenLevelController::hiddenLevel));
     if (Enemy* row = Row()) row->hp = hp;
     if (RealTimeData::kindOfStage == Consts::Stage::HiddenBoss) co_await YieldInstructionCache::WaitForSeconds(0.5f);
-    if (TextBubble::instance && RB_IKList[0]) {
+    if (RB_IKList[0]) {
         engine::Vec2 at = RB_IKList[0]->transform()->position().xy() + engine::Vec2{-2.0f, 7.0f};
-        TextBubble::instance->Show(at, SpeechLine(), 1.5f);
+        TextBubble::Get().Show(at, SpeechLine(), 1.5f);
     }
     if (RealTimeData::kindOfStage == Consts::Stage::HiddenBoss) co_await YieldInstructionCache::WaitForSeconds(1.8f);
     getDamage = true;
@@ -116,7 +116,7 @@ void Enemy199::BossDeath(AttackInfo& attackInfo) {
     StopCoroutine(CO_Die);
     CO_Die = StartCoroutine(IE_Die(attackInfo.force));
     const Enemy* row = Row();
-    if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
+    if (row) QuestManager::Get().FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
 }
 
 engine::Routine Enemy199::IE_Die(engine::Vec2 forceVel) {
@@ -134,7 +134,7 @@ engine::Routine Enemy199::IE_CheckBounce() {
     while (Spinning()) {
         const engine::Vec3 p = tf->position();
         const float camX = CamX();
-        const engine::Vec2 view = Cam::instance ? Cam::instance->screenSize : engine::Vec2{30.0f, 20.0f};
+        const engine::Vec2 view = Cam::Get().screenSize;
         auto bounced = [this] {
             if (SCRT_AttackInfo) SCRT_AttackInfo->force = spinVelocity;
             ++bounceCount;

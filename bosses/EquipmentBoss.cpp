@@ -28,11 +28,9 @@ void EquipmentBoss::Init(int arrayNum, int value) {
     defenseType = "justNoDamage";
 }
 
-engine::Vec2 EquipmentBoss::PlayerPos() const {
-    return Player::instance ? Player::instance->transform()->position().xy() : engine::Vec2{};
-}
+engine::Vec2 EquipmentBoss::PlayerPos() const { return Player::Get().transform()->position().xy(); }
 
-float EquipmentBoss::CamX() const { return Cam::instance ? Cam::instance->transform()->position().x : 0.0f; }
+float EquipmentBoss::CamX() const { return Cam::Get().transform()->position().x; }
 
 void EquipmentBoss::LookAtTheTarget(engine::Vec2 touchedPos, engine::Vec2 targetPos) {
     float x = targetPos.x == kNoTarget ? touchedPos.x : targetPos.x;
@@ -45,7 +43,7 @@ void EquipmentBoss::StandUpTheEnemyFront(engine::Vec2 p) {
     engine::Vec2 own = tf->position().xy();
     float x = own.x;
     if ((p - own).magnitude() >= attackRange.x) {
-        float gap = (Player::instance ? Player::instance->hitSize : 0.0f) + attackRange.x;
+        float gap = Player::Get().hitSize + attackRange.x;
         x = p.x < own.x ? p.x + gap : p.x - gap;
     }
     tf->SetPosition({x, p.y - 2.7f, 0.0f});
@@ -65,9 +63,9 @@ engine::Routine EquipmentBoss::Motions() {
     LookAtThePlayer(true);
     if (RealTimeData::kindOfStage == Consts::Stage::HiddenBoss) {
         co_await YieldInstructionCache::WaitForSeconds(0.5f);
-        if (TextBubble::instance && RB_IKList[0]) {
+        if (RB_IKList[0]) {
             engine::Vec2 at = RB_IKList[0]->transform()->position().xy() + engine::Vec2{-2.0f, 7.0f};
-            TextBubble::instance->Show(at, SpeechLine(), 1.5f);
+            TextBubble::Get().Show(at, SpeechLine(), 1.5f);
         }
         co_await YieldInstructionCache::WaitForSeconds(1.8f);
         // A hit during the speech never changes the defence, so this is the entrance's end.

@@ -33,7 +33,7 @@ void EquipmentBoss::GravityAtDeath() {
 engine::Routine EquipmentBoss::HiddenStageDeath(engine::Vec2 force) { return IE_Die_100(force, -100); }
 
 void EquipmentBoss::HiddenDeathBegins() {
-    if (Cam::instance && RB_IKList[0]) Cam::instance->ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
+    if (RB_IKList[0]) Cam::Get().ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
     if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
     HiddenLevelController::hiddenBossDie = true;
     if (COL_HitBox) COL_HitBox->SetEnabled(false);
@@ -47,9 +47,8 @@ void EquipmentBoss::HiddenDeathEnds(engine::Vec2 forceVel) {
 }
 
 void EquipmentBoss::HitStop(const AttackInfo& attackInfo, int power) {
-    if (!GM::instance) return;
-    GM::instance->SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * 0.0002f,
-                             IsVisibleForSlowMotion());
+    GM::Get().SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * 0.0002f,
+                         IsVisibleForSlowMotion());
 }
 
 void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
@@ -71,7 +70,7 @@ void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
     Enemy* row = Row();
     if (row) row->hp = hp;
     Cam::Get().Shake(0.1f, 0.3f);
-    if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
+    if (power > 0) HPcontrollerForEnemy::Get().ShowHP(lastHP, hp, maxHP);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     ComboText::Get().AddCombo();
     GM::Get().SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
@@ -89,14 +88,14 @@ void EquipmentBoss::BossDeath(AttackInfo& attackInfo) {
     if (RealTimeData::kindOfStage == Consts::Stage::Area) CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, -100));
     else CO_Die = StartCoroutine(HiddenStageDeath(attackInfo.force));
     const Enemy* row = Row();
-    if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+    if (row) QuestManager::Get().FindTheQuest(row->objName, weaponKind, attackInfo);
 }
 
 AreaBoss::Move EquipmentBoss::JumpToThePlayer() {
     if (!Player::Alive() || !rb) return Move::None;
     const Enemy* row = Row();
     float x = row ? row->pos.x : tf->position().x;
-    float px = Player::instance->transform()->position().x;
+    float px = Player::Get().transform()->position().x;
     rb->SetVelocity({(px - x) * engine::Random::RangeFloat(0.4f, 0.8f), engine::Random::RangeFloat(20.0f, 28.0f)});
     return Move::LongJump;
 }

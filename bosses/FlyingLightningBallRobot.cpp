@@ -37,10 +37,8 @@ constexpr float kSmallSpotY = 8.0f;
 // The warning before each shot of a volley, shorter with the level's enemy speed.
 float SalvoWarning() { return 0.5f - 3.0f * RealTimeData::enemySpeedTimeByLevel; }
 
-engine::Vec2 CameraCentre() {
-    return Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().xy() : engine::Vec2{0.0f, 0.0f};
-}
-engine::Vec2 ScreenSize() { return Cam::instance ? Cam::instance->screenSize : engine::Vec2{20.0f, 11.0f}; }
+engine::Vec2 CameraCentre() { return Cam::Get().tf ? Cam::Get().tf->position().xy() : engine::Vec2{0.0f, 0.0f}; }
+engine::Vec2 ScreenSize() { return Cam::Get().screenSize; }
 }  // namespace
 
 void FlyingLightningBallRobot::Init(engine::Transform* parentCharacter, std::vector<float> data) {
@@ -52,7 +50,7 @@ void FlyingLightningBallRobot::Init(engine::Transform* parentCharacter, std::vec
     moveSpeed = data[1];
     notUse = static_cast<int>(data[2]);
     lightningBallMoveSpeed = data[3];
-    const int level = HiddenLevelController::instance ? HiddenLevelController::instance->hiddenLevel : 0;
+    const int level = HiddenLevelController::Get().hiddenLevel;
     shootIntervalTime = 0.5f / static_cast<float>(level + 1);
     co[0] = StartCoroutine(IE_LookAtThePlayer());
     co[1] = StartCoroutine(IE_FollowingTheCharacter());

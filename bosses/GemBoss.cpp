@@ -92,7 +92,7 @@ AreaBoss::Move GemBoss::JumpToThePlayer() {
     if (!Player::Alive() || !rb) return Move::None;
     const Enemy* row = Row();
     float x = row ? row->pos.x : tf->position().x;
-    float px = Player::instance->transform()->position().x;
+    float px = Player::Get().transform()->position().x;
     JumpRange j = JumpFactors();
     rb->SetVelocity({(px - x) * Random::RangeFloat(j.xLow, j.xHigh), Random::RangeFloat(j.yLow, j.yHigh)});
     return Move::LongJump;
@@ -160,5 +160,5 @@ void GemBoss::BossDeath(AttackInfo& attackInfo) {
     if (RealTimeData::kindOfStage == Consts::Stage::Area) CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, kNoPickup));
     else CO_Die = StartCoroutine(IE_Die_104(attackInfo.force, kNoPickup));
     const Enemy* row = Row();
-    if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+    if (row) QuestManager::Get().FindTheQuest(row->objName, weaponKind, attackInfo);
 }

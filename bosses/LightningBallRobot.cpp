@@ -35,9 +35,7 @@ constexpr engine::Vec2 kMuzzle{-0.95f, 0.0f};
 constexpr float kAimLength = 9.0f;
 
 const engine::Sprite* RobotSprite(int i) {
-    if (Sprites::instance) {
-        if (const engine::Sprite* s = Sprites::At(Sprites::instance->flyingLightningBallRobotList, i)) return s;
-    }
+    if (const engine::Sprite* s = Sprites::At(Sprites::Get().flyingLightningBallRobotList, i)) return s;
     return engine::SpriteLibrary::Find(i == 0 ? "lightning_drone" : "lightning_drone_attack");
 }
 }  // namespace

@@ -48,7 +48,7 @@ int LightningChainMechSticker::ReturnAttackForce() {
 engine::Routine LightningChainMechSticker::IE_Moving() {
     for (;;) {
         co_await YieldInstructionCache::WaitForFixedUpdate;
-        const float top = Cam::instance ? Cam::instance->screenSize.y : 20.0f;
+        const float top = Cam::Get().screenSize.y;
         for (size_t i = 0; i < TF_MechStickerList.size(); ++i) {
             engine::Transform* s = TF_MechStickerList[i];
             engine::Vec2& v = stickerVelocity[i];

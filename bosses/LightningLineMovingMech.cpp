@@ -15,7 +15,7 @@
 
 void LightningLineMovingMech::Build() {
     engine::Scene& scene = *go->scene();
-    const float top = Cam::instance && Cam::instance->screenSize.y > 0.0f ? Cam::instance->screenSize.y : 20.0f;
+    const float top = Cam::Get().screenSize.y > 0.0f ? Cam::Get().screenSize.y : 20.0f;
     size = {top, kLineHeight};
     // The line stands up from the ground under the mech: its frame is turned a quarter.
     BuildLine();
@@ -46,7 +46,7 @@ void LightningLineMovingMech::Init(float layer, float arrayNum, float power, flo
 
 bool LightningLineMovingMech::CheckOutOfScreen() const {
     if (ScreenMargin().x >= -5.0f || !rb) return false;
-    const float camX = Cam::instance ? Cam::instance->transform()->position().x : 0.0f;
+    const float camX = Cam::Get().transform()->position().x;
     const float x = tf->position().x, vx = rb->velocity().x;
     return (x < camX && vx < 0.0f) || (x > camX && vx > 0.0f);
 }
@@ -57,7 +57,7 @@ engine::Routine LightningLineMovingMech::IE_Moving() {
         if (!rb) co_return;
         const engine::Vec3 p = tf->position();
         const engine::Vec2 v = rb->velocity();
-        const float top = Cam::instance ? Cam::instance->screenSize.y : size.x;
+        const float top = Cam::Get().screenSize.y;
         if (p.y > top && v.y > 0.0f) {
             rb->SetVelocity({v.x, -v.y});
             tf->SetPosition({p.x, top, p.z});

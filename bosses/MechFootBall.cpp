@@ -93,7 +93,7 @@ engine::Routine MechFootBall::IE_CheckBounce() {
         if (!first && rb) {
             const engine::Vec2 p = Position2D();
             const engine::Vec2 v = rb->velocity();
-            const float top = Cam::instance ? Cam::instance->screenSize.y * kTopFraction : 1e9f;
+            const float top = Cam::Get().screenSize.y * kTopFraction;
             if (v.y > 0.0f && p.y > top) {
                 if (static_cast<float>(engine::Time::time) < bounceTime) {
                     tf->SetPosition({p.x, top, 0.0f});

@@ -88,7 +88,7 @@ void MechHealGenerator::Init(int arrayNum, float kind) {
     dragAmount = 1.5f;
     arrayNumForAllObjectsInfo = arrayNum;
     ending_ = false;
-    const int level = LevelController::instance ? LevelController::instance->level : 0;
+    const int level = LevelController::Get().level;
     const float L = static_cast<float>(level + AllAreasInfo::areaNumber);
     hp = 10.0f * L + 10.0f;
     addHPAmount = 5.0f * L + 5.0f;

@@ -82,10 +82,8 @@ void MechHealGenerator::HealStep() {
             patient->IncreaseHP(addHPAmount);
             Sfx(Consts::Sfx::Healing1);
             Spawn(Consts::Obj::HealingEffect1, centre);
-            if (GM::instance) {
-                GM::instance->SpawnDamageText(AllObjectsInfo::enemy[static_cast<size_t>(foundEnemyArrayNumber)].pos,
-                                              addHPAmount, 2, 1);
-            }
+            GM::Get().SpawnDamageText(AllObjectsInfo::enemy[static_cast<size_t>(foundEnemyArrayNumber)].pos,
+                                      addHPAmount, 2, 1);
         } else {
             healCoolTime -= engine::Time::fixedDeltaTime;
         }

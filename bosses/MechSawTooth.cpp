@@ -112,7 +112,7 @@ void MechSawTooth::ShootMechSawTooth(float angle) {
     if (currentStatus != Held) return;
     currentStatus = Flying;
     showChainLightning = false;
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     tf->SetParent(pool && pool->TF_EquipContainerOnFloor ? pool->TF_EquipContainerOnFloor : home_, true);
     tf->SetRotation(0.0f);
     tf->SetLocalScale({1.0f, 1.0f, 1.0f});

@@ -20,12 +20,11 @@
 
 namespace {
 float Step() { return engine::Time::fixedDeltaTime; }
-engine::Vec2 ScreenSize() { return Cam::instance ? Cam::instance->screenSize : engine::Vec2{21.0f, 19.0f}; }
-float CameraX() { return Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f; }
+engine::Vec2 ScreenSize() { return Cam::Get().screenSize; }
+float CameraX() { return Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f; }
 void WallSounds() {
-    if (!Audio::instance) return;
-    Audio::instance->PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f);
-    Audio::instance->PlaySFX(Consts::Sfx::MetalHit1, 0.8f, 0.9f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::MetalHit1, 0.8f, 0.9f, 0.0f);
 }
 }  // namespace
 

@@ -36,11 +36,11 @@ void MechShieldPiece::DeActive() {
 engine::Routine MechShieldPiece::IE_DeActiveTimer() {
     float lived = 0.0f;
     for (;;) {
-        if (rb && Cam::instance) {
+        if (rb) {
             const engine::Vec2 p = Position2D();
             const engine::Vec2 v = rb->velocity();
-            const engine::Vec2 cam = Cam::instance->transform()->position().xy();
-            const engine::Vec2 half = Cam::instance->screenSize;
+            const engine::Vec2 cam = Cam::Get().transform()->position().xy();
+            const engine::Vec2 half = Cam::Get().screenSize;
             const bool gone = (v.x < 0.0f && p.x < cam.x - half.x) || (v.x > 0.0f && p.x > cam.x + half.x) ||
                               (v.y > 0.0f && p.y > cam.y + half.y);
             if (gone) break;

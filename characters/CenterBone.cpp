@@ -21,5 +21,5 @@ void CenterBone::OnCollisionEnter2D(const engine::Collision2D& c) {
         gen->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     }
     Audio::Get().PlaySFX(Consts::Sfx::GroundHit1, 1.0f, 1.0f, 0.0f, engine::Vec2{x, 0.0f});
-    Cam::Get().StartCoroutine(Cam::instance->IE_Shake(0.1f, 0.2f));
+    Cam::Get().StartCoroutine(Cam::Get().IE_Shake(0.1f, 0.2f));
 }

@@ -70,8 +70,8 @@ void ChargingGageController::Redraw() {
 }
 
 void ChargingGageController::AddChargingGage() {
-    if (!activeChagingingSystem || TouchEvent::IsAutopilot() || !Player::instance) return;
-    weaponNumber = Player::instance->GetKindOfWeaponNumber();
+    if (!activeChagingingSystem || TouchEvent::IsAutopilot()) return;
+    weaponNumber = Player::Get().GetKindOfWeaponNumber();
     int gain = GainOf(weaponNumber);
     if (gain == 0) return;
     chargingGage += gain;
@@ -80,11 +80,9 @@ void ChargingGageController::AddChargingGage() {
     } else if (!isReady) {
         isReady = true;
         Audio::Get().PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f);
-        if (Generator::instance) {
-            engine::Vec3 p = Player::instance->transform()->position();
-            Generator::instance->SpawnObj(Consts::Obj::ChargingEffect1, {p.x, p.y + 2.0f});
-        }
-        if (WeaponAbility* w = Player::instance->SCRT_WeaponAbility) w->WeaponChargingColor();
+        engine::Vec3 p = Player::Get().transform()->position();
+        Generator::Get().SpawnObj(Consts::Obj::ChargingEffect1, {p.x, p.y + 2.0f});
+        if (WeaponAbility* w = Player::Get().SCRT_WeaponAbility) w->WeaponChargingColor();
         StopCoroutine(CO_ChargingReady);
         CO_ChargingReady = StartCoroutine(IE_ChargingReady());
     }
@@ -108,7 +106,7 @@ engine::Routine ChargingGageController::IE_Reset() {
     // The value stays up while the charged move lasts, so it still reads full.
     for (;;) {
         co_await YieldInstructionCache::WaitForFixedUpdate;
-        if (!Player::instance || !Player::instance->attackingNow) break;
+        if (!Player::Get().attackingNow) break;
     }
     isReady = false;
     chargingGage = 0;
@@ -119,7 +117,7 @@ engine::Routine ChargingGageController::IE_Reset() {
 engine::Routine ChargingGageController::IE_DecreaseChargingGage() {
     while (Player::Alive()) {
         co_await YieldInstructionCache::WaitForSeconds(0.02f);
-        if (!isReady && !Player::instance->attackingNow && chargingGage > 0) {
+        if (!isReady && !Player::Get().attackingNow && chargingGage > 0) {
             --chargingGage;
             Redraw();
         }

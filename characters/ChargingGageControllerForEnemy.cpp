@@ -49,10 +49,8 @@ void ChargingGageControllerForEnemy::AddChargingGage() {
     if (chargingGage < kFull || isReady) return;
     isReady = true;
     Audio::Get().PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f);
-    if (Generator::instance) {
-        engine::Vec2 p = AllObjectsInfo::enemy[static_cast<size_t>(arrayNum)].pos;
-        Generator::instance->SpawnObj(Consts::Obj::ChargingEffect1, {p.x, p.y + 2.0f});
-    }
+    engine::Vec2 p = AllObjectsInfo::enemy[static_cast<size_t>(arrayNum)].pos;
+    Generator::Get().SpawnObj(Consts::Obj::ChargingEffect1, {p.x, p.y + 2.0f});
     if (WeaponAbility* w = owner->GetSCRT_WeaponAbility()) w->WeaponChargingColor();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/core/Random.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -16,10 +15,7 @@
 namespace {
 
 // Entries 2 (box) and 3 (circle) of the etc sprite list are the warning pictures.
-const engine::Sprite* EtcSprite(int i) {
-    if (Sprites::instance) return Sprites::At(Sprites::instance->etcSpriteList, i);
-    return Sprites::At(engine::SpriteLibrary::List("etcSpriteList"), i);
-}
+const engine::Sprite* EtcSprite(int i) { return Sprites::At(Sprites::Get().etcSpriteList, i); }
 
 }  // namespace
 
@@ -103,12 +99,12 @@ int Humanoid::AttackPower(float minCritical, float maxCritical) {
 }
 
 bool Humanoid::PlayerInTheEnemyAttackZone(int arrayNumForAllObjectsInfo, float addRangeX, float addRangeY) const {
-    if (!Player::instance || arrayNumForAllObjectsInfo < 0 || arrayNumForAllObjectsInfo >= AllObjectsInfo::ArrayLength) {
+    if (arrayNumForAllObjectsInfo < 0 || arrayNumForAllObjectsInfo >= AllObjectsInfo::ArrayLength) {
         return false;
     }
-    engine::Vec3 p3 = Player::instance->transform()->position();
+    engine::Vec3 p3 = Player::Get().transform()->position();
     engine::Vec2 p{p3.x, p3.y};
-    float h = Player::instance->hitSize;
+    float h = Player::Get().hitSize;
     engine::Vec2 r{attackRange.x + addRangeX, attackRange.y + addRangeY};
     engine::Vec2 e = AllObjectsInfo::enemy[static_cast<size_t>(arrayNumForAllObjectsInfo)].pos;
     return p.x - h < e.x + r.x && p.x + h > e.x - r.x && p.y - h - 1.0f < e.y + r.y && p.y + h + 1.0f > e.y - r.y;

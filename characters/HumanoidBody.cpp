@@ -110,7 +110,7 @@ bool Humanoid::CheckAction(std::string_view ignore) const {
 }
 
 void Humanoid::ChangeCharacterAnimType(int type) {
-    if (!animClipOverrides || !AnimClips::instance || type < 0 || type >= kAnimTypeCount) return;
+    if (!animClipOverrides || type < 0 || type >= kAnimTypeCount) return;
     const AnimClips& clips = *AnimClips::instance;
     const std::array<const AnimClips::ClipList*, kAnimColumnCount> columns = {
         &clips.idle,     &clips.run,     &clips.weaponAttackFirst, &clips.weaponAttackSecond,

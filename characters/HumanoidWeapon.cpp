@@ -39,8 +39,8 @@ const char* ZoneTagOf(const WeaponAbility& w) {
 
 void Humanoid::WeaponGetOrDrop(const std::string& who, bool get, int kind, int weaponid,
                                int parentArrayNumORDropType) {
-    if (get && kind == 1 && Generator::instance) {
-        SCRT_WeaponAbility = Generator::instance->CreateEmptyWeaponAbilityScript({0.0f, 0.0f});
+    if (get && kind == 1) {
+        SCRT_WeaponAbility = Generator::Get().CreateEmptyWeaponAbilityScript({0.0f, 0.0f});
         if (WeaponAbility* w = SCRT_WeaponAbility) {
             w->Get(1, who, TF_InHands[0], weaponid, parentArrayNumORDropType);
             bool stuns = w->kindOfSpecialEffect == 1 || w->kindOfSpecialEffect == 2;

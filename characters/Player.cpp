@@ -142,7 +142,7 @@ void Player::ApplyPlayerColor() {
 void Player::TakeSelectedWeapon() {
     int& selected = RealTimeData::etc[Consts::Etc::SelectedWeaponID];
     // Only ids with a template exist; anything else from the store falls back to bare hands.
-    const Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    const Pool* pool = Generator::Get().pool;
     bool fits = false;
     if (pool && selected >= kCustomWeaponBase) {
         fits = static_cast<size_t>(selected - kCustomWeaponBase) < pool->CustomWeaponPrefabList.size();
@@ -206,8 +206,8 @@ void Player::SetArmor(const std::string& swt, int selectedHelmID, int selectedBr
 
 void Player::SetPhysicsMaterial(int entry) {
     auto* box = gameObject()->GetComponent<engine::BoxCollider2D>();
-    if (!box || !GM::instance) return;
-    const auto& list = GM::instance->physicMaterialList;
+    if (!box) return;
+    const auto& list = GM::Get().physicMaterialList;
     if (entry >= 0 && static_cast<size_t>(entry) < list.size()) box->SetMaterial(list[static_cast<size_t>(entry)]);
 }
 

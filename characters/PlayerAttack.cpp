@@ -30,8 +30,7 @@ void Dust(engine::Vec2 at) {
 }  // namespace
 
 engine::Vec2 Player::SwipeDirection() {
-    if (!TouchEvent::instance) return {0.0f, 0.0f};
-    engine::Vec2 d = TouchEvent::instance->releaseWorldPos - TouchEvent::instance->touchDownWorldPos;
+    engine::Vec2 d = TouchEvent::Get().releaseWorldPos - TouchEvent::Get().touchDownWorldPos;
     float len = d.magnitude();
     if (len <= 1e-5f) return {0.0f, 0.0f};
     return d / len;
@@ -56,9 +55,7 @@ void Player::Attack() {
 void Player::SwipeAttack() {
     engine::Vec3 p = transform()->position();
     swipeAttackStartingPos = {p.x, p.y};
-    if (TouchEvent::instance) {
-        swipeDistance = (TouchEvent::instance->releaseWorldPos - TouchEvent::instance->touchDownWorldPos).magnitude();
-    }
+    swipeDistance = (TouchEvent::Get().releaseWorldPos - TouchEvent::Get().touchDownWorldPos).magnitude();
     engine::Vec2 dir = SwipeDirection();
     ChargingGageController* gauge = ChargingGageController::instance;
     bool ready = gauge && gauge->isReady;
@@ -110,8 +107,8 @@ void Player::SwipeAttack() {
             if (at) at->Play(Consts::Anim::throwing[0], -1, 0.2f);
             return Sound(Consts::Sfx::Spark1);
         case kBow: {
-            engine::Vec2 down = TouchEvent::instance ? TouchEvent::instance->touchDownMousePos : engine::Vec2{};
-            engine::Vec2 up = TouchEvent::instance ? TouchEvent::instance->releaseMousePos : engine::Vec2{};
+            engine::Vec2 down = TouchEvent::Get().touchDownMousePos;
+            engine::Vec2 up = TouchEvent::Get().releaseMousePos;
             int angle = Calc::FindAngleBetweenTwoVectors(down, up);
             bool onFloor = SCRT_OnTheFloorSensor ? SCRT_OnTheFloorSensor->onTheFloorFlag : currentOnTheFloorFlag;
             if (angle > 240 && angle < 300 && onFloor) {
@@ -166,7 +163,7 @@ std::vector<Player::SpecialMotionClip> Player::SpecialMotionsOf(int kind) {
 }
 
 void Player::InitSpecialMotions() {
-    if (!animClipOverrides || !AnimClips::instance || !at) return;
+    if (!animClipOverrides || !at) return;
     const AnimClips& clips = *AnimClips::instance;
     for (const SpecialMotionClip& c : SpecialMotionsOf(GetKindOfWeaponNumber())) {
         for (const auto& [name, member] : AnimClips::Lists()) {

@@ -73,10 +73,10 @@ void Player::FunctionWorks(int value) {
     } else if (value == 5) {
         const std::vector<bool>& on = RealTimeData::shockStunTrap.ON;
         bool trapOut = (on.size() > 0 && on[0]) || (on.size() > 1 && on[1]);
-        if (!trapOut && Generator::instance) {
+        if (!trapOut) {
             float vx = rb ? rb->velocity().x : 0.0f;
-            Generator::instance->SpawnObj(Consts::Obj::ShockStunTrap, {p.x - 3.0f * scaleX, 0.0f},
-                                          {-1, vx, 20, static_cast<float>(AttackPower(1.0f, 1.0f)) * 0.2f, 1});
+            Generator::Get().SpawnObj(Consts::Obj::ShockStunTrap, {p.x - 3.0f * scaleX, 0.0f},
+                                      {-1, vx, 20, static_cast<float>(AttackPower(1.0f, 1.0f)) * 0.2f, 1});
             Sound(Consts::Sfx::MechCharging, 0.99f, 1.02f);
         }
         float x = p.x - 2.5f * scaleX;

@@ -29,8 +29,8 @@ constexpr int kSpear = 3;
 constexpr int kStaff = 6;
 constexpr float kBodyTrailWidth = 2.0f;
 
-engine::Vec2 CamPos() { return Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().xy() : engine::Vec2{}; }
-engine::Vec2 ScreenSize() { return Cam::instance ? Cam::instance->screenSize : engine::Vec2{}; }
+engine::Vec2 CamPos() { return Cam::Get().tf ? Cam::Get().tf->position().xy() : engine::Vec2{}; }
+engine::Vec2 ScreenSize() { return Cam::Get().screenSize; }
 
 void Sfx(int number, float lo = 1.0f, float hi = 1.0f, float start = 0.0f) {
     Audio::Get().PlaySFX(number, lo, hi, start);
@@ -55,9 +55,8 @@ engine::Routine Player::IE_SpawnPlayer() {
     int stage = RealTimeData::kindOfStage;
     if (stage == Consts::Stage::BattleShipAttack || stage == Consts::Stage::RaidBoss) {
         auto started = [stage] {
-            if (stage == Consts::Stage::BattleShipAttack)
-                return Mod_BattleShipAttack::instance && Mod_BattleShipAttack::instance->gameStart;
-            return Mod_RaidBoss::instance && Mod_RaidBoss::instance->gameStart;
+            if (stage == Consts::Stage::BattleShipAttack) return Mod_BattleShipAttack::Get().gameStart;
+            return Mod_RaidBoss::Get().gameStart;
         };
         while (!started()) {
             Park();
@@ -65,8 +64,8 @@ engine::Routine Player::IE_SpawnPlayer() {
         }
         co_await YieldInstructionCache::WaitForSeconds(engine::Random::RangeFloat(0.3f, 0.8f));
         freezingTime = 0.5f;
-        x = stage == Consts::Stage::BattleShipAttack ? Mod_BattleShipAttack::instance->playerStartPosX
-                                                     : Mod_RaidBoss::instance->playerStartPosX;
+        x = stage == Consts::Stage::BattleShipAttack ? Mod_BattleShipAttack::Get().playerStartPosX
+                                                     : Mod_RaidBoss::Get().playerStartPosX;
     }
     if (tf) tf->SetPosition({x, ScreenSize().y, tf->position().z});
     if (rb) rb->SetVelocity({0.0f, kDropInSpeed});
@@ -172,7 +171,7 @@ void Player::PlayerMoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targe
     if (targetPos.x == kNoTarget) {
         tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, p.z});
     } else {
-        int n = TouchEvent::instance ? TouchEvent::instance->currentEnemyNumber : -1;
+        int n = TouchEvent::Get().currentEnemyNumber;
         float size = n >= 0 && n < AllObjectsInfo::ArrayLength ? AllObjectsInfo::enemy[static_cast<size_t>(n)].hitSize
                                                                 : 0.0f;
         StandUpTheEnemyFront(targetPos, size);

@@ -46,7 +46,7 @@ void Player::Damaged(AttackInfo& attackInfo) {
     if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) {
         attackPower = attackInfo.kindOfCharacter == kAiFighterKind ? 0.0f : static_cast<float>(attackInfo.power);
     } else {
-        const int level = LevelController::instance ? LevelController::instance->level : 1;
+        const int level = LevelController::Get().level;
         attackPower = (static_cast<float>(AllAreasInfo::areaNumber) * 0.2f + static_cast<float>(level) * 0.1f + 1.0f) *
                       static_cast<float>(attackInfo.power);
     }
@@ -91,8 +91,7 @@ void Player::Damaged(AttackInfo& attackInfo) {
     hp = onArmor ? std::max(hp - loss, 1.0f) : hp - loss;
 
     DamageEffect(attackInfo.force, attackInfo.power, attackInfo.basicHitSlowMotionTime);
-    if (!TouchEvent::IsAutopilot() && HPcontrollerForPlayer::instance)
-        HPcontrollerForPlayer::instance->ShowHP(lastHP, hp, maxHP);
+    if (!TouchEvent::IsAutopilot()) HPcontrollerForPlayer::Get().ShowHP(lastHP, hp, maxHP);
     if (onArmor) Spawn(Consts::Obj::MetalFragmentParticle, centre);
 
     if (at) at->Play("Figgan_Damaged", -1, 0.0f);

@@ -43,8 +43,8 @@ bool SpecialMode(int kind) { return kind == Consts::Stage::BattleShipAttack || k
 void BankGems() {
     // Banked once per run, when the run is over: quitting on a screen that follows loses nothing.
     const int gems = RealTimeData::GemAmountInThisGame() - RealTimeData::gemsBankedInThisGame;
-    if (gems <= 0 || !GM::instance) return;
-    GM::instance->AddGem(gems);
+    if (gems <= 0) return;
+    GM::Get().AddGem(gems);
     RealTimeData::gemsBankedInThisGame += gems;
 }
 
@@ -57,20 +57,18 @@ engine::Routine Player::IE_Die(engine::Vec2 forceVel) {
     if (gm && gm->GO_BTN_Pause) gm->GO_BTN_Pause->SetActive(false);
     if (COL_HitBox) COL_HitBox->SetEnabled(false);
     AttackZoneColOn(false, "BoxCol");
-    if (Audio::instance) {
-        Audio::instance->MusicControl(false, 0);
-        Audio::instance->PlaySFX(Consts::Sfx::DyingEffect1, 1.0f, 1.0f, 0.0f);
-    }
-    if (AdMobCtrl::instance && !AdMobCtrl::instance->CanshowRewardedAd()) AdMobCtrl::instance->CheckLoadedAllAds();
+    Audio::Get().MusicControl(false, 0);
+    Audio::Get().PlaySFX(Consts::Sfx::DyingEffect1, 1.0f, 1.0f, 0.0f);
+    if (!AdMobCtrl::Get().CanshowRewardedAd()) AdMobCtrl::Get().CheckLoadedAllAds();
 
     const int stage = RealTimeData::kindOfStage;
-    if (stage == Consts::Stage::BattleShipAttack && Mod_BattleShipAttack::instance) {
-        Mod_BattleShipAttack::instance->AddSurvivorCount(-1);
+    if (stage == Consts::Stage::BattleShipAttack) {
+        Mod_BattleShipAttack::Get().AddSurvivorCount(-1);
         const std::array<std::string, 2> keys{"CloakLevel", "DeathLevel"};
-        const std::array<int, 2> values{usingEquipIDList[3], Mod_BattleShipAttack::instance->level};
+        const std::array<int, 2> values{usingEquipIDList[3], Mod_BattleShipAttack::Get().level};
         RealTimeData::SendAnalyticsData("SendDictEvent", "MOD_BattleShipAttack", 0, keys, values, {});
-    } else if (stage == Consts::Stage::RaidBoss && Mod_RaidBoss::instance) {
-        Mod_RaidBoss::instance->AddSurvivorCount(-1);
+    } else if (stage == Consts::Stage::RaidBoss) {
+        Mod_RaidBoss::Get().AddSurvivorCount(-1);
     }
 
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
@@ -107,8 +105,7 @@ engine::Routine Player::IE_DeActive(bool demo) {
     }
     // A dead fighter is never the active player, in whatever stage it fell.
     RealTimeData::playerIsActive = false;
-    if (stage == Consts::Stage::Area && GPGS::instance)
-        GPGS::instance->GetHighScoreNRank(false, true, RealTimeData::isReachTheBestScore);
+    if (stage == Consts::Stage::Area) GPGS::Get().GetHighScoreNRank(false, true, RealTimeData::isReachTheBestScore);
 
     CanvasList* canvas = CanvasList::instance;
     engine::GameObject* screen = nullptr;
@@ -156,7 +153,7 @@ engine::Routine Player::IE_EndOfRun(engine::GameObject* screen, bool demo) {
     if (canvas) canvas->GO_PropsForTitle_Toggle(true);
     QuestManager::Get().ShowNewQuestEffect();
     if (demo) co_await engine::WaitForSecondsRealtime(5.0f);
-    if (RealTimeData::GemAmountInThisGame() > 0 && !demo && GPGS::instance) GPGS::instance->SaveCloud(true);
+    if (RealTimeData::GemAmountInThisGame() > 0 && !demo) GPGS::Get().SaveCloud(true);
     if (SpecialMode(stage)) AllAreasInfo::areaNumber = FileManager::GetInt(Consts::File::SelectedAreaID) + 1;
     co[1] = {};
     if (gm) gm->Init();
@@ -172,13 +169,12 @@ void Player::RecordPlayedData(bool demo) {
     if (score > FileManager::GetInt(Consts::File::HighestScore)) {
         RealTimeData::isReachTheBestScore = true;
         FileManager::SetInt(Consts::File::HighestScore, score);
-        if (CanvasList::instance && CanvasList::instance->TXT_HighestScore)
-            CanvasList::instance->TXT_HighestScore->text = std::to_string(score);
+        if (CanvasList::Get().TXT_HighestScore) CanvasList::Get().TXT_HighestScore->text = std::to_string(score);
         GPGS::Get().AddScoreToLeaderBoard(score);
     }
     // The area list names the key of the pane that was played (panes count from 0, areas from
     // 1); a run started without the list falls back to the running area's pane.
-    const AreaListScroller* list = CanvasList::instance ? CanvasList::instance->SCRT_AreaListScroller : nullptr;
+    const AreaListScroller* list = CanvasList::Get().SCRT_AreaListScroller;
     const bool hard = RealTimeData::difficultOfArea == 1;
     const int pane = std::max(AllAreasInfo::areaNumber - 1, 0);
     std::string key = list ? list->playedAreaHighestScoreName : std::string();

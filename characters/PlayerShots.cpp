@@ -108,7 +108,7 @@ void Player::ShootArrow1(float angle, float attackMultiply) {
     engine::Vec3 p = transform()->position();
     switch (Calc::KindOfWeapon(grabingWeaponID)) {
         case kStaff: {
-            int n = TouchEvent::instance ? TouchEvent::instance->currentEnemyNumber : -1;
+            int n = TouchEvent::Get().currentEnemyNumber;
             if (n < 0 || n >= AllObjectsInfo::ArrayLength) return;
             engine::Vec2 row = AllObjectsInfo::enemy[static_cast<size_t>(n)].pos;
             float c = row.y >= 0.0f && row.y < 25.0f ? row.y / 2.0f : 0.0f;

@@ -84,7 +84,7 @@ engine::Routine TouchEvent::IE_TouchEvent() {
     while (Player::Alive()) {
         co_await engine::NextFrame{};
         if (!Player::Alive()) break;
-        if (Player::instance->freezingTime > 0.0f) continue;
+        if (Player::Get().freezingTime > 0.0f) continue;
         if (engine::Input::GetMouseButtonDown(0)) {
             Press();
         } else if (engine::Input::GetMouseButtonUp(0) && !PointerOverUI()) {
@@ -103,8 +103,8 @@ void TouchEvent::Release() {
     releaseMousePos = engine::Input::mousePosition();
     releaseWorldPos = ToWorld(releaseMousePos);
     if (engine::Vec2::Distance(touchDownMousePos, releaseMousePos) > minSwipeDistance) {
-        Player::instance->LookAtTheTarget(releaseWorldPos, {Player::kNoTarget, 0.0f});
-        Player::instance->motionCommander = Cmd::DoSwipeAttack;
+        Player::Get().LookAtTheTarget(releaseWorldPos, {Player::kNoTarget, 0.0f});
+        Player::Get().motionCommander = Cmd::DoSwipeAttack;
     } else {
         SetKindOfMotionFromRelreaseWorldPosition();
     }

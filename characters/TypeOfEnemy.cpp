@@ -81,7 +81,7 @@ void TypeOfEnemy::SetEnemy(float addBasicHpMultiply) {
     SetColor(org_CharacterColor);
 
     if (RealTimeData::kindOfStage == Consts::Stage::Area) {
-        difficultyLevel = LevelController::instance ? LevelController::instance->level : 0;
+        difficultyLevel = LevelController::Get().level;
     } else {
         difficultyLevel = HiddenLevelController::hiddenLevel;
     }
@@ -173,8 +173,8 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
     if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
 
     attackingNow = false;
-    if (Generator::instance && TF_CenterBone) {
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
+    if (TF_CenterBone) {
+        Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
     SetFreezing(attackInfo);
     hp -= static_cast<float>(attackInfo.power);
@@ -183,11 +183,9 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
 
     Cam::Get().Shake(0.1f, 0.3f);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
-    if (Player::instance) {
-        engine::Vec3 s = tf->localScale();
-        bool left = tf->position().x > Player::instance->transform()->position().x;
-        tf->SetLocalScale({left ? characterScale : -characterScale, s.y, 1.0f});
-    }
+    engine::Vec3 s = tf->localScale();
+    bool left = tf->position().x > Player::Get().transform()->position().x;
+    tf->SetLocalScale({left ? characterScale : -characterScale, s.y, 1.0f});
     GM::Get().SpawnDamageText(tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
     ComboText::Get().AddCombo();
 
@@ -196,7 +194,7 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
         int weaponKind = GetKindOfWeaponNumber();
         StopCoroutine(CO_Die);
         CO_Die = StartCoroutine(IE_Die_01(attackInfo.force, -97));
-        if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+        if (row) QuestManager::Get().FindTheQuest(row->objName, weaponKind, attackInfo);
     } else {
         if (rb) rb->SetVelocity(attackInfo.force);
         Play(Anim::damaged[0], 0.0f);
@@ -212,8 +210,8 @@ void TypeOfEnemy::SetFreezing(const AttackInfo& attackInfo) {
                  : attackInfo.kindOfAttack == "LightingStunZone" ? Consts::Obj::LightningStunEffect
                                                                  : -1;
     if (effect >= 0) {
-        if (Generator::instance && TF_CenterBone) {
-            Generator::instance->SpawnObj(effect, TF_CenterBone->position().xy(), {attackInfo.time}, TF_CenterBone);
+        if (TF_CenterBone) {
+            Generator::Get().SpawnObj(effect, TF_CenterBone->position().xy(), {attackInfo.time}, TF_CenterBone);
         }
         Play(Anim::idle[0], 1.0f);
     }

@@ -16,7 +16,6 @@
 #include "engine/core/Random.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "frontend/ComboText.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
@@ -35,10 +34,7 @@ void Voice(const char* kind, engine::Vec2 at) {
     Audio::Get().PlayVoiceSFX(kind, at);
 }
 
-size_t BeadSpriteCount() {
-    if (Sprites::instance) return Sprites::instance->beadItemList.size();
-    return engine::SpriteLibrary::List("beadItemList").size();
-}
+size_t BeadSpriteCount() { return Sprites::Get().beadItemList.size(); }
 
 }  // namespace
 
@@ -84,16 +80,14 @@ engine::Routine TypeOfEnemy::IE_Die_50(engine::Vec2 forceVel, int dropType) {
     Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     DieStepThreeCommon(forceVel);
-    if (Player::instance) {
-        engine::Vec3 s = tf->localScale();
-        bool left = tf->position().x > Player::instance->transform()->position().x;
-        tf->SetLocalScale({left ? characterScale : -characterScale, s.y, 1.0f});
-    }
+    engine::Vec3 s = tf->localScale();
+    bool left = tf->position().x > Player::Get().transform()->position().x;
+    tf->SetLocalScale({left ? characterScale : -characterScale, s.y, 1.0f});
     CO_DeActive = StartCoroutine(IE_DeActive(3));
 }
 
 engine::Routine TypeOfEnemy::IE_Die_100(engine::Vec2 forceVel, int dropType) {
-    if (Cam::instance && RB_IKList[0]) Cam::instance->ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
+    if (RB_IKList[0]) Cam::Get().ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
     if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
     HiddenLevelController::hiddenBossDie = true;
     DieStepOneOff(false);
@@ -106,7 +100,7 @@ engine::Routine TypeOfEnemy::IE_Die_100(engine::Vec2 forceVel, int dropType) {
 }
 
 engine::Routine TypeOfEnemy::IE_Die_104(engine::Vec2 forceVel, int dropType) {
-    if (Cam::instance && RB_IKList[0]) Cam::instance->ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
+    if (RB_IKList[0]) Cam::Get().ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
     if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
     HiddenLevelController::hiddenBossDie = true;
     DieStepOneOff(false);
@@ -116,7 +110,7 @@ engine::Routine TypeOfEnemy::IE_Die_104(engine::Vec2 forceVel, int dropType) {
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     FileManager::SetInt(Consts::File::CurrentGemCountForGemBoss, FileManager::GetInt(Consts::File::PlayerGem) + 5);
     ShowGotRewardItems::Get().Show("GetRewardGemsForGemBoss");
-    if (Audio::instance && Audio::instance->ui.size() > 2 && Audio::instance->ui[2]) Audio::instance->ui[2]->Play();
+    if (Audio::Get().ui.size() > 2 && Audio::Get().ui[2]) Audio::Get().ui[2]->Play();
     DieStepThreeCommon(forceVel);
     CO_DeActive = StartCoroutine(IE_DeActive(3));
 }

@@ -14,7 +14,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -23,10 +22,7 @@ using engine::Random;
 
 namespace {
 
-const SpriteList& SingleSprites() {
-    if (Sprites::instance) return Sprites::instance->singleSpriteList;
-    return engine::SpriteLibrary::List("singleSpriteList");
-}
+const SpriteList& SingleSprites() { return Sprites::Get().singleSpriteList; }
 
 bool InState(const engine::Animator* at, const char* a, const char* b = nullptr) {
     return at && (at->IsName(a) || (b && at->IsName(b)));
@@ -41,7 +37,7 @@ void TypeOfEnemy::FaceLeft(bool left) {
 
 void TypeOfEnemy::LookAtThePlayer(bool forward) {
     if (!Player::Alive()) return;
-    bool playerOnLeft = tf->position().x > Player::instance->transform()->position().x;
+    bool playerOnLeft = tf->position().x > Player::Get().transform()->position().x;
     FaceLeft(forward ? playerOnLeft : !playerOnLeft);
 }
 
@@ -67,7 +63,7 @@ void TypeOfEnemy::JumpToTheTarget(int kind, float limitDistance, float option1, 
     if (!Player::Alive() || !rb) return;
     Enemy* row = Row();
     if (!row) return;
-    engine::Vec3 p3 = Player::instance->transform()->position();
+    engine::Vec3 p3 = Player::Get().transform()->position();
     engine::Vec2 P{p3.x, p3.y};
     engine::Vec2 E = row->pos;
     auto f = [](float a, float b) { return Random::RangeFloat(a, b); };
@@ -94,16 +90,15 @@ void TypeOfEnemy::JumpToTheTarget(int kind, float limitDistance, float option1, 
 
 void TypeOfEnemy::AppearJump() {
     Enemy* row = Row();
-    if (!rb || !row || !Cam::instance) return;
-    float camX = Cam::instance->transform()->position().x;
+    if (!rb || !row) return;
+    float camX = Cam::Get().transform()->position().x;
     rb->SetVelocity({(camX - row->pos.x) * Random::RangeFloat(0.3f, 0.8f),
                      static_cast<float>(Random::RangeInt(20, 25))});
 }
 
 void TypeOfEnemy::MoveToNearScreenBorderLine() {
-    if (!Cam::instance) return;
-    float cx = Cam::instance->transform()->position().x;
-    float w = Cam::instance->screenSize.x + 5.0f;
+    float cx = Cam::Get().transform()->position().x;
+    float w = Cam::Get().screenSize.x + 5.0f;
     engine::Vec3 p = tf->position();
     if (p.x < cx - w) tf->SetPosition({cx - w, p.y, 0.0f});
     else if (p.x > cx + w) tf->SetPosition({cx + w, p.y, 0.0f});
@@ -123,7 +118,7 @@ TypeOfEnemy::HandItem TypeOfEnemy::ItemInHand() const {
 void TypeOfEnemy::Throwing(int kind, bool justDroping) {
     HandItem item = ItemInHand();
     if (SR_InHands[0]) SR_InHands[0]->sprite = nullptr;
-    float dx = Player::instance ? Player::instance->transform()->position().x - tf->position().x : 0.0f;
+    float dx = Player::Get().transform()->position().x - tf->position().x;
     auto unlessDropping = [&](float v) { return justDroping ? 0.0f : v; };
     int pool = -1;
     std::vector<float> data;
@@ -148,8 +143,8 @@ void TypeOfEnemy::Throwing(int kind, bool justDroping) {
         float side = facingRight ? 1.0f : -1.0f;
         data = {justDroping ? 999.0f * side : side};
     }
-    if (pool >= 0 && Generator::instance && TF_InHands[0]) {
-        Generator::instance->SpawnObj(pool, TF_InHands[0]->position().xy(), std::span<const float>(data));
+    if (pool >= 0 && TF_InHands[0]) {
+        Generator::Get().SpawnObj(pool, TF_InHands[0]->position().xy(), std::span<const float>(data));
     }
     Audio::Get().PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f);
 }

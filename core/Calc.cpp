@@ -121,17 +121,17 @@ bool Calc::IsLookingAtTheFront(const engine::Transform& tf, float velX) {
 
 Vec2 Calc::IsVisibleCharacterOnScreen(Vec2 p) {
     // Without a camera there is no view to leave: everything counts as well inside it.
-    if (!Cam::instance || !Cam::instance->tf) return {HUGE_VALF, HUGE_VALF};
-    Vec2 c = Cam::instance->tf->position().xy();
-    Vec2 s = Cam::instance->screenSize;
+    if (!Cam::Get().tf) return {HUGE_VALF, HUGE_VALF};
+    Vec2 c = Cam::Get().tf->position().xy();
+    Vec2 s = Cam::Get().screenSize;
     float x = p.x < c.x ? p.x - (c.x - s.x) : (c.x + s.x) - p.x;
     return {x, (c.y + s.y) - p.y};
 }
 
 namespace {
 Vec2 MainCanvasSize() {
-    if (!CanvasList::instance || CanvasList::instance->TF_CanvasList.empty()) return {};
-    return CanvasList::instance->TF_CanvasList.front().size();
+    if (CanvasList::Get().TF_CanvasList.empty()) return {};
+    return CanvasList::Get().TF_CanvasList.front().size();
 }
 }  // namespace
 

@@ -63,9 +63,9 @@ std::string Calc::GetBeadID(int num) {
 int Calc::GetBeadGrade(int num) { return num < 4 ? 0 : 1; }
 
 const engine::Sprite* Calc::GetBeadSprite(int num) {
-    if (!Sprites::instance || num < 0 || num > 7) return nullptr;
-    return num < 4 ? Sprites::At(Sprites::instance->beadItemList, num)
-                   : Sprites::At(Sprites::instance->advBeadItemList, num - 4);
+    if (num < 0 || num > 7) return nullptr;
+    return num < 4 ? Sprites::At(Sprites::Get().beadItemList, num)
+                   : Sprites::At(Sprites::Get().advBeadItemList, num - 4);
 }
 
 const engine::Sprite* Calc::GetBeadSprite(std::string_view id) {

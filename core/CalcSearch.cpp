@@ -54,7 +54,7 @@ bool Calc::IsTherePlayerInTheEnemyRangeOfAttack(int arrayNumForAllObjectsInfo, V
 }
 
 int Calc::FindEnemiesForMeleeAttack(Vec2 releasePos) {
-    float reach = Player::instance ? static_cast<float>(Player::instance->basicAttackRangeWidth) : 0.0f;
+    float reach = Player::instance ? static_cast<float>(Player::Get().basicAttackRangeWidth) : 0.0f;
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         const Enemy& e = Row(i);
         if (e.hp > 0.0f && Vec2::Distance(e.pos, releasePos) < e.hitSize + reach) return i;
@@ -63,7 +63,7 @@ int Calc::FindEnemiesForMeleeAttack(Vec2 releasePos) {
 }
 
 engine::Transform* Calc::FindTargetTransform(int characterNumber) {
-    if (characterNumber == kPlayer) return Player::instance ? Player::instance->tf : nullptr;
+    if (characterNumber == kPlayer) return Player::Get().tf;
     if (characterNumber < 0 || characterNumber >= AllObjectsInfo::ArrayLength) return nullptr;
     EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(characterNumber)];
     return s ? s->gameObject()->transform() : nullptr;
@@ -154,8 +154,8 @@ int Calc::FindFarthestCharacterNumberThePosition(Vec2 pos, float screenMargin) {
 }
 
 int Calc::CheckEnemyIfOutOfCamera(float dist) {
-    if (!Cam::instance || !Cam::instance->tf) return kNone;
-    float camX = Cam::instance->tf->position().x;
+    if (!Cam::Get().tf) return kNone;
+    float camX = Cam::Get().tf->position().x;
     int found = kNone;
     for (int i = 0; i < AllObjectsInfo::ArrayLength && found != 2; ++i) {
         const Enemy& e = Row(i);
@@ -193,7 +193,7 @@ int Calc::FindRandomCharacterNumber() {
 }
 
 int Calc::CountTheActivatingObjects(int kind) {
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     if (!pool || kind < 0 || kind >= static_cast<int>(pool->Prefabs.size()) ||
         kind >= static_cast<int>(pool->allPrefabs.size()))
         return 0;

@@ -23,8 +23,7 @@ using engine::Vec3;
 namespace {
 constexpr float kModeFactor = 1.2f;
 
-
-float PlayerX() { return Player::instance && Player::instance->tf ? Player::instance->tf->position().x : 0.0f; }
+float PlayerX() { return Player::Get().tf ? Player::Get().tf->position().x : 0.0f; }
 }  // namespace
 
 Cam* Cam::Build(engine::Scene& scene) {

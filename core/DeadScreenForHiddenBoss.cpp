@@ -15,7 +15,7 @@ void DeadScreenForHiddenBoss::Show() {
     StopCoroutine(CO_Background);
     CO_Background = StartCoroutine(IE_Background());
 
-    const bool videoReady = AdMobCtrl::instance && AdMobCtrl::instance->CanshowRewardedAd();
+    const bool videoReady = AdMobCtrl::Get().CanshowRewardedAd();
     const bool offer = RealTimeData::playerResurrectionCount <= 1 && videoReady;
     // The offer itself uses up one of the two revives.
     if (offer) ++RealTimeData::playerResurrectionCount;
@@ -23,7 +23,7 @@ void DeadScreenForHiddenBoss::Show() {
     if (TF_TXT_DoYouWantToContinue) TF_TXT_DoYouWantToContinue->SetAnchoredPosition({0.0f, offer ? 100.0f : 0.0f});
     if (TXT_DoYouWantToContinue)
         TXT_DoYouWantToContinue->text = offer ? "Do you want to continue?" : "The battle is over";
-    if (!offer && AdMobCtrl::instance) AdMobCtrl::instance->CheckLoadedAllAds();
+    if (!offer) AdMobCtrl::Get().CheckLoadedAllAds();
 }
 
 engine::Routine DeadScreenForHiddenBoss::IE_Background() {

@@ -268,9 +268,9 @@ bool EffectBurst::Dress(engine::GameObject& root, int kind) {
 }
 
 void EffectBurst::OnEnable() {
-    if (floorColoured && !systems.empty() && Background::instance && BackgroundStoneManager::instance) {
-        size_t i = static_cast<size_t>(Background::instance->floorColorSwitch);
-        const auto& colours = BackgroundStoneManager::instance->explosionParticleGradientColor;
+    if (floorColoured && !systems.empty()) {
+        size_t i = static_cast<size_t>(Background::Get().floorColorSwitch);
+        const auto& colours = BackgroundStoneManager::Get().explosionParticleGradientColor;
         if (i < colours.size()) systems.front()->main.startColor = {colours[i].minMax[0], colours[i].minMax[1]};
     }
     for (ParticleSystem* p : systems) {

@@ -57,16 +57,14 @@ void GM::Start() { StartCoroutine(IE_Start()); }
 
 engine::Routine GM::IE_Start() {
     co_await engine::WaitUntil([] { return RealTimeData::isMainSceneLoaded; });
-    if (Title::instance && Title::instance->GO_JustTXT_TestDevice) Title::instance->GO_JustTXT_TestDevice->SetActive(false);
+    if (Title::Get().GO_JustTXT_TestDevice) Title::Get().GO_JustTXT_TestDevice->SetActive(false);
     OnlineServices::Get().Init();
     engine::Wired(engine::Wired(Generator::instance, "Generator").pool, "Generator.pool").Init();
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
 
     if (AT_OpenerBlackScreen) AT_OpenerBlackScreen->SetActive(false);
-    if (Audio::instance) {
-        Audio::instance->MasterSwitch(FileManager::GetString("masterSwitch"));
-        Audio::instance->MusicSwitch(FileManager::GetString("musicSwitch"));
-    }
+    Audio::Get().MasterSwitch(FileManager::GetString("masterSwitch"));
+    Audio::Get().MusicSwitch(FileManager::GetString("musicSwitch"));
     int selectedArea = FileManager::GetInt(Consts::File::SelectedAreaID);
     AllAreasInfo::areaNumber = selectedArea != 0 ? selectedArea + 1 : 0;
     RealTimeData::etc[Consts::Etc::SelectedWeaponID] = FileManager::GetInt(Consts::File::SelectedWeaponID);
@@ -97,7 +95,7 @@ void GM::Init() {
     BattleShipController::Get().DeActive();
     Background::Get().SetPlanet(0);
     if (MechSideWallController::instance)
-        MechSideWallController::instance->Init(false, -1000000000.0f, 1000000000.0f, 0.5f, 60.0f);
+        MechSideWallController::Get().Init(false, -1000000000.0f, 1000000000.0f, 0.5f, 60.0f);
 
     RealTimeData::kindOfStage = Consts::Stage::Area;
     ShowBackgroundsSwitch(true, true);
@@ -148,9 +146,8 @@ void GM::Init() {
 }
 
 void GM::ShowGolemAndCrystalMountain(bool showGolem, bool showCrystalMountain) {
-    if (!Background::instance) return;
-    if (Background::instance->TF_Golem) Background::instance->TF_Golem->SetActive(showGolem);
-    if (Background::instance->TF_CrystalMountain) Background::instance->TF_CrystalMountain->SetActive(showCrystalMountain);
+    if (Background::Get().TF_Golem) Background::Get().TF_Golem->SetActive(showGolem);
+    if (Background::Get().TF_CrystalMountain) Background::Get().TF_CrystalMountain->SetActive(showCrystalMountain);
 }
 
 void GM::ShowBackgroundsSwitch(bool backgrounds, bool BG_SpaceShip) {
@@ -190,7 +187,7 @@ void GM::ShowCommander() {
     auto& etc = RealTimeData::etc;
     if (etc[Consts::Etc::TestingDevice] != 1) return;
     ++etc[Consts::Etc::TouchedLogo];
-    if (etc[Consts::Etc::TouchedLogo] > 9 && Commander::instance) Commander::instance->ShowCommandPrompt();
+    if (etc[Consts::Etc::TouchedLogo] > 9) Commander::Get().ShowCommandPrompt();
 }
 
 void GM::OnApplicationPause(bool pause) {
@@ -206,8 +203,7 @@ void GM::OnApplicationPause(bool pause) {
 
 void GM::UnpauseProcess() {
     if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) {
-        if (TimeServer::CalcDifferentTimeSpan(5) && Mod_BattleShipAttack::instance)
-            Mod_BattleShipAttack::instance->ForceExitMod_BattleShipAttack();
+        if (TimeServer::CalcDifferentTimeSpan(5)) Mod_BattleShipAttack::Get().ForceExitMod_BattleShipAttack();
     } else {
         TimeServer::CalcDifferentTimeSpan(10);
     }

@@ -29,15 +29,14 @@
 
 namespace {
 void ClearPool() {
-    if (Generator::instance && Generator::instance->pool) Generator::instance->pool->DeActiveAllObject();
+    if (Generator::Get().pool) Generator::Get().pool->DeActiveAllObject();
     AllObjectsInfo::Reset();
 }
 void Music(bool on, int track) {
-    if (!Audio::instance) return;
-    Audio::instance->StopAllSFX();
-    Audio::instance->AllStopLoopSfx();
-    Audio::instance->MusicControl(on, track);
-    Audio::instance->SfxSwitch("on");
+    Audio::Get().StopAllSFX();
+    Audio::Get().AllStopLoopSfx();
+    Audio::Get().MusicControl(on, track);
+    Audio::Get().SfxSwitch("on");
 }
 void Planet(int index) {
     Background::Get().SetPlanet(index);
@@ -94,13 +93,11 @@ engine::Routine GM::IE_AreaStart() {
         while (panel->activeSelf()) co_await engine::WaitForSecondsRealtime(0.1f);
         ReleaseTime(TimeHold::HowToPanel);
     }
-    if (Player::instance) {
-        bool beginner = RealTimeData::kindOfStage == Consts::Stage::Area && AllAreasInfo::areaNumber == 1 &&
-                        FileManager::GetInt(Consts::File::HighestScore) <= 7399 && !TouchEvent::IsAutopilot();
-        Player::instance->showAvoidHintForBegginner = beginner ? 1 : 0;
-        RealTimeData::kindOfCharacterForAnalytics = Player::instance->GetKindOfWeaponNumber();
-    }
-    if (CanvasList::instance && CanvasList::instance->TXT_Score) CanvasList::instance->TXT_Score->text = "0";
+    bool beginner = RealTimeData::kindOfStage == Consts::Stage::Area && AllAreasInfo::areaNumber == 1 &&
+                    FileManager::GetInt(Consts::File::HighestScore) <= 7399 && !TouchEvent::IsAutopilot();
+    Player::Get().showAvoidHintForBegginner = beginner ? 1 : 0;
+    RealTimeData::kindOfCharacterForAnalytics = Player::Get().GetKindOfWeaponNumber();
+    if (CanvasList::Get().TXT_Score) CanvasList::Get().TXT_Score->text = "0";
     Goal::Get().ShowGoal();
 }
 
@@ -148,7 +145,7 @@ void GM::StartMode(int stageKind) {
     if (battleShip) {
         Mod_BattleShipAttack::Get().Init();
     } else if (Mod_RaidBoss::instance) {
-        Mod_RaidBoss::instance->Init();
+        Mod_RaidBoss::Get().Init();
     }
     PlayerInit();
     SetPauseButton(false);
@@ -179,18 +176,16 @@ void GM::TutorialStart(const std::string& kindOfPopup, const std::string& option
     PlayerInit();
     HPcontrollerForPlayer::Get().ResetGage();
     BackgroundInit(0);
-    int weapon = Player::instance ? Player::instance->grabingWeaponID : 0;
-    if (Tutorial::instance) {
-        if (kindOfPopup == Consts::Popup::ChargedAttack) Tutorial::instance->ShowChargedAttack(weapon, option);
-        else if (kindOfPopup == Consts::Popup::Combo) Tutorial::instance->ShowCombo(weapon);
-    }
+    int weapon = Player::Get().grabingWeaponID;
+    if (kindOfPopup == Consts::Popup::ChargedAttack)
+        Tutorial::Get().ShowChargedAttack(weapon, option);
+    else if (kindOfPopup == Consts::Popup::Combo)
+        Tutorial::Get().ShowCombo(weapon);
     HiddenLevelController::Get().Init(1000);
-    if (Audio::instance) {
-        Audio::instance->StopAllSFX();
-        Audio::instance->AllStopLoopSfx();
-        Audio::instance->MusicControl(false, 0);
-        Audio::instance->SfxSwitch("on");
-    }
+    Audio::Get().StopAllSFX();
+    Audio::Get().AllStopLoopSfx();
+    Audio::Get().MusicControl(false, 0);
+    Audio::Get().SfxSwitch("on");
     if (GO_ShowHowTo.size() > 4 && GO_ShowHowTo[4]) GO_ShowHowTo[4]->SetActive(true);
 }
 

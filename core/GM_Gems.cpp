@@ -23,11 +23,11 @@ namespace {
 using File = Consts::File;
 
 const engine::Sprite* SpriteOf(SpriteList Sprites::*list, int i) {
-    return Sprites::instance ? Sprites::At(Sprites::instance->*list, i) : nullptr;
+    return Sprites::instance ? Sprites::At(Sprites::Get().*list, i) : nullptr;
 }
 
 const std::vector<WeaponAbility*>* WeaponList() {
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     return pool ? &pool->SCRT_WeaponAbilityList : nullptr;
 }
 
@@ -84,7 +84,7 @@ void GM::CheckMoreUnlockingEquips() {
         RealTimeData::popupScreen[0] = Consts::Popup::Combo;
         RealTimeData::popupScreen[2] = std::nullopt;
         if (Tutorial::instance)
-            Tutorial::instance->weaponIdForTutorial = {index, RealTimeData::etc[Consts::Etc::SelectedWeaponID]};
+            Tutorial::Get().weaponIdForTutorial = {index, RealTimeData::etc[Consts::Etc::SelectedWeaponID]};
     }
 }
 
@@ -145,7 +145,7 @@ bool GM::CheckUnlockingSkill(const std::string& kind) {
     }
     if (kind == Consts::Popup::Combo) {
         chain[2] = Consts::Popup::Tutorial;
-        int weapon = Tutorial::instance ? Tutorial::instance->weaponIdForTutorial[0] : -1;
+        int weapon = Tutorial::Get().weaponIdForTutorial[0];
         ShowPopup("Skill", SpriteOf(&Sprites::skillList, 1), PopupNewItem::ComboTitle(Calc::KindOfWeapon(weapon)),
                   "TAP TO WATCH");
         return true;

@@ -24,9 +24,8 @@ GM::FlyingIconPlan GM::PlanFlyingIcons(int amount) {
 
 void GM::SpawnDamageText(engine::Vec2 pos, float textNumber, int color, int plusMark) {
     if (FileManager::GetInt("noDamageText") == 1 || TouchEvent::IsAutopilot()) return;
-    if (!Generator::instance) return;
-    Generator::instance->SpawnObj(Consts::Obj::DamageText, pos,
-                                  {textNumber, static_cast<float>(color), static_cast<float>(plusMark)});
+    Generator::Get().SpawnObj(Consts::Obj::DamageText, pos,
+                              {textNumber, static_cast<float>(color), static_cast<float>(plusMark)});
 }
 
 void GM::FlyingItemImageForUI(int kind, int amount, std::span<const engine::Vec2> startPosList, engine::Vec2 endPos,
@@ -44,7 +43,7 @@ engine::Routine GM::IE_FlyingItemImageForUI(int kind, int amount, std::vector<en
     // Callers' arrays may be shorter than the thinned count: spawn only what they describe.
     const int count = std::min({plan.icons, static_cast<int>(startPosList.size()),
                                 static_cast<int>(itemImageNumberList.size())});
-    engine::GameObject* effect = CanvasList::instance ? CanvasList::instance->GO_AT_SpawningEffect : nullptr;
+    engine::GameObject* effect = CanvasList::Get().GO_AT_SpawningEffect;
     if (effect) effect->SetActive(true);
     // Icon i is due i steps of real time after the first, so the pace holds whatever the frame
     // rate: a frame longer than a step releases every icon that fell due in it.
@@ -55,16 +54,16 @@ engine::Routine GM::IE_FlyingItemImageForUI(int kind, int amount, std::vector<en
             while (engine::Time::unscaledTime < due) co_await engine::NextFrame();
         }
         // With every copy in flight the icon is simply missing, as with any full pool.
-        Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+        Pool* pool = Generator::Get().pool;
         const int kindIndex = Consts::Obj::FlyingItemImageForUI;
         const bool free = pool && kindIndex < static_cast<int>(pool->Prefabs.size()) &&
                           Calc::CountTheActivatingObjects(kindIndex) < pool->Prefabs[kindIndex].amount;
         if (free) {
             const size_t k = static_cast<size_t>(i);
-            Generator::instance->SpawnObj(kindIndex, startPosList[k],
-                                          {static_cast<float>(kind), static_cast<float>(itemImageNumberList[k]),
-                                           static_cast<float>(size), endPos.x, endPos.y,
-                                           static_cast<float>(isWorldPos), static_cast<float>(showDelay)});
+            Generator::Get().SpawnObj(
+                kindIndex, startPosList[k],
+                {static_cast<float>(kind), static_cast<float>(itemImageNumberList[k]), static_cast<float>(size),
+                 endPos.x, endPos.y, static_cast<float>(isWorldPos), static_cast<float>(showDelay)});
         }
     }
     if (showDelay == 1) {

@@ -27,7 +27,7 @@ constexpr int kTutorialRequest = 1000;
 constexpr int kFirstGemBoss = 104;
 constexpr int kHelmBoss = 103;
 
-bool PlayerDown() { return !Player::instance || Player::instance->hp <= 0.0f; }
+bool PlayerDown() { return Player::Get().hp <= 0.0f; }
 bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
 bool EmptyTutorialField() { return RealTimeData::kindOfStage == Consts::Stage::Tutorial && Calc::IsEmptyField(); }
 }  // namespace
@@ -40,7 +40,7 @@ void HiddenLevelController::Init(int kind) {
         if (currentClearedGemBoss < 0 || currentClearedGemBoss >= kGemBossCount) currentClearedGemBoss = 0;
         kind = kFirstGemBoss + currentClearedGemBoss;
         // With every helm unlocked the helm boss stands in for the gem boss.
-        if (GM::instance && GM::instance->UnlockTheHelm(1) == -1) kind = kHelmBoss;
+        if (GM::Get().UnlockTheHelm(1) == -1) kind = kHelmBoss;
     }
     kindOfHiddenStage = kind == kTutorialRequest ? 2 : kind;
     hiddenLevel = std::min(FileManager::GetInt(Consts::File::CurrentUnlockedCloakNumber), 14);
@@ -100,8 +100,7 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
     PayTheWin();
     co_await engine::WaitForSecondsRealtime(0.1f);
     while (gm && Shown(gm->GO_PopupNewItemContainer)) co_await engine::NextFrame{};
-    while (ShowGotRewardItems::instance && Shown(ShowGotRewardItems::instance->GO_Container))
-        co_await engine::NextFrame{};
+    while (Shown(ShowGotRewardItems::Get().GO_Container)) co_await engine::NextFrame{};
 
     if (CanvasList* c = CanvasList::instance) {
         const auto tap = static_cast<size_t>(Consts::PropsForTitle::TapToStart);
@@ -112,14 +111,14 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
 }
 
 void HiddenLevelController::SpawnTheStagesEnemy() {
-    genPosX = (Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f) + 35.0f;
+    genPosX = (Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f) + 35.0f;
     Generator::Get().SpawnEnemy(kindOfHiddenStage, genPosX);
 }
 
 void HiddenLevelController::PayTheWin() {
     GM* gm = GM::instance;
     // The equipment bosses pay only on their own stage, where the golem stands.
-    const bool golem = Background::instance && Shown(Background::instance->TF_Golem);
+    const bool golem = Shown(Background::Get().TF_Golem);
     switch (kindOfHiddenStage) {
         case 100: if (gm && golem) gm->UnlockTheCloak(0); break;
         case 101: if (gm && golem) gm->UnlockTheBracers(0); break;

@@ -24,9 +24,9 @@ constexpr int kBossNumbers = 50;
 constexpr int kOffScreenMarker = 26;
 constexpr int kLiveBombers = 120;
 
-bool PlayerDown() { return !Player::instance || Player::instance->hp <= 0.0f; }
+bool PlayerDown() { return Player::Get().hp <= 0.0f; }
 
-float CameraX() { return Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f; }
+float CameraX() { return Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f; }
 
 int ActiveCopies(int kind) {
     Generator* g = Generator::instance;
@@ -79,14 +79,14 @@ int LevelController::SelectRandomEnemy(int max) {
 engine::Routine LevelController::IE_SpawnEnemies() {
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
     // A first play starts its waves only once the player has moved.
-    if (FileManager::GetInt(Consts::File::FirstPlay) == 0 && GM::instance && GM::instance->GO_BTN_Pause &&
-        GM::instance->GO_BTN_Pause->activeSelf()) {
+    if (FileManager::GetInt(Consts::File::FirstPlay) == 0 && GM::Get().GO_BTN_Pause &&
+        GM::Get().GO_BTN_Pause->activeSelf()) {
         co_await YieldInstructionCache::WaitForSeconds(0.2f);
         // The player's loop takes the move command at its next step, before a frame's look
         // could see it: the count of moves taken tells that one was made.
-        const int moves = Player::instance ? Player::instance->justMoveCount : 0;
-        while (!Player::instance || (Player::instance->motionCommander != Consts::motionCommander::DoJustMove &&
-                                     Player::instance->justMoveCount == moves))
+        const int moves = Player::Get().justMoveCount;
+        while (Player::Get().motionCommander != Consts::motionCommander::DoJustMove &&
+               Player::Get().justMoveCount == moves)
             co_await engine::NextFrame{};
         co_await YieldInstructionCache::WaitForSeconds(1.0f);
     }
@@ -99,7 +99,7 @@ engine::Routine LevelController::IE_SpawnEnemies() {
         for (size_t p = 0; p < wave.kind.size(); ++p) {
             const int amount = static_cast<int>(wave.amount[p]);
             for (int i = 0; i < amount; ++i) {
-                float x = Cam::instance ? Cam::instance->screenSize.x + 8.0f : 8.0f;
+                float x = Cam::Get().screenSize.x + 8.0f;
                 if (engine::Random::RangeInt(0, 2) == 0) x = -x;
                 int number = RandomChangeToBomber(wave.kind[p]);
                 if (number >= kBossNumbers && !TouchEvent::IsAutopilot()) {

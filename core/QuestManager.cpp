@@ -103,7 +103,7 @@ void QuestManager::ShowQuest(int n) {
     kindOfQuest = FileManager::GetInt(STR_KindOfQuest);
     amountOfQuest = FileManager::GetInt(STR_AmountOfQuest);
     maxAmountOfQuest = FileManager::GetInt(STR_MaxAmountOfQuest);
-    v.icon = Sprites::instance ? Sprites::At(Sprites::instance->questSpriteList, kindOfQuest) : nullptr;
+    v.icon = Sprites::instance ? Sprites::At(Sprites::Get().questSpriteList, kindOfQuest) : nullptr;
     v.name = LanguageData::Txt(QuestName(kindOfQuest));
     v.amountText = std::to_string(amountOfQuest) + " / " + std::to_string(maxAmountOfQuest);
     // An empty slot (target 0) shows an empty bar and no reward.
@@ -111,8 +111,9 @@ void QuestManager::ShowQuest(int n) {
                                   : 0.0f;
     if (maxAmountOfQuest > 0 && amountOfQuest >= maxAmountOfQuest) {
         questsImageNumberList[static_cast<size_t>(n)] = engine::Random::RangeInt(0, 3);
-        v.icon = Sprites::instance ? Sprites::At(Sprites::instance->gemSpriteList, questsImageNumberList[static_cast<size_t>(n)])
-                                   : nullptr;
+        v.icon = Sprites::instance
+                     ? Sprites::At(Sprites::Get().gemSpriteList, questsImageNumberList[static_cast<size_t>(n)])
+                     : nullptr;
         v.name = LanguageData::Txt("Get reward");
         v.amountText = "+1";
         v.rewardButtonShown = true;
@@ -126,11 +127,9 @@ void QuestManager::PushedQuestButton(int btn) {
     const int target = FileManager::GetInt("maxAmountOfQuest" + s);
     if (target <= 0 || amount < target) return;
     const size_t b = static_cast<size_t>(btn);
-    if (GM::instance) {
-        const engine::Vec2 from[] = {rewardButtonPos[b]};
-        const int image[] = {questsImageNumberList[b]};
-        GM::instance->FlyingItemImageForUI(0, 1, from, gemCounterPos, image, 10, 0, 0);
-    }
+    const engine::Vec2 from[] = {rewardButtonPos[b]};
+    const int image[] = {questsImageNumberList[b]};
+    GM::Get().FlyingItemImageForUI(0, 1, from, gemCounterPos, image, 10, 0, 0);
     FileManager::SetInt("maxAmountOfQuest" + s, 0);
     GO_QuestList[b].rewardButtonShown = false;
     GetQuestReward();
@@ -148,7 +147,7 @@ void QuestManager::GetQuestReward() {
 
 engine::Routine QuestManager::IE_GetQuestReward() {
     GM::Get().AddGem(1);
-    if (Audio::instance && Audio::instance->ui.size() > 2 && Audio::instance->ui[2]) Audio::instance->ui[2]->Play();
+    if (Audio::Get().ui.size() > 2 && Audio::Get().ui[2]) Audio::Get().ui[2]->Play();
     co_await engine::WaitForSecondsRealtime(0.5f);
     GM::Get().CheckMoreUnlockingEquips();
     CanvasList* c = CanvasList::instance;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kBladeKind = Consts::Obj::ThrowingBladeForEnemies;
 
 int BladeCopyCount() {
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     if (!pool || static_cast<int>(pool->Prefabs.size()) <= kBladeKind) return 0;
     return std::max(0, pool->Prefabs[static_cast<size_t>(kBladeKind)].amount);
 }
@@ -80,7 +80,7 @@ void RealTimeData::SendAnalyticsData(const std::string& kind, const std::string&
 }
 
 std::optional<std::string> RealTimeData::GetGID() {
-    if (!GPGS::instance) return std::nullopt;
+    if (!GPGS::instance) return std::nullopt;  // asked before the services wake, or in a scene without them
     return GPGS::instance->GetGPGSID();
 }
 

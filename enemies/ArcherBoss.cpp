@@ -26,8 +26,7 @@ int ArcherBoss::WeaponIdFor(int /*value*/) const { return BowId() + GM::amountOf
 float ArcherBoss::LevelOneBonus(int /*power*/, bool /*blocked*/) const { return 0.0f; }
 
 float ArcherBoss::PlayerDistance() const {
-    if (!Player::instance) return 1e9f;
-    return (Player::instance->transform()->position().xy() - tf->position().xy()).magnitude();
+    return (Player::Get().transform()->position().xy() - tf->position().xy()).magnitude();
 }
 
 engine::Routine ArcherBoss::Motions() {
@@ -59,7 +58,7 @@ AreaBoss::Move ArcherBoss::Tick() {
     Move m = Move::None;
     const bool grounded = Grounded();
     engine::Vec3 me = tf->position();
-    engine::Vec3 player = Player::instance ? Player::instance->transform()->position() : engine::Vec3{};
+    engine::Vec3 player = Player::Get().transform()->position();
     if (grounded && Player::Alive()) {
         if (PlayerDistance() < kCloseRange) {
             m = CloseRangeMove();
@@ -114,8 +113,8 @@ void ArcherBoss::AttackMultipleShoot() {
 }
 
 void ArcherBoss::JumpAwayToTheTarget() {
-    if (!rb || !Player::instance) return;
-    float towards = Player::instance->transform()->position().x > tf->position().x ? 1.0f : -1.0f;
+    if (!rb) return;
+    float towards = Player::Get().transform()->position().x > tf->position().x ? 1.0f : -1.0f;
     if (isVisibleOnScreen.x < 4.0f || Random::RangeInt(0, 2) == 0) {
         rb->SetVelocity({towards * static_cast<float>(Random::RangeInt(16, 20)), static_cast<float>(Random::RangeInt(15, 22))});
         freezingTime = kLeapPause;
@@ -136,10 +135,8 @@ void ArcherBoss::SpawnArrow(float angle, float power) {
     float speed = ArrowSpeed();
     float vx = (facingLeft ? -d.x : d.x) * speed;
     engine::Vec3 p = tf->position();
-    if (Generator::instance) {
-        Generator::instance->SpawnObj(Consts::Obj::Arrow1, {p.x, p.y + 2.0f},
-                                      {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, vx, d.y * speed, 0, 0, 0});
-    }
+    Generator::Get().SpawnObj(Consts::Obj::Arrow1, {p.x, p.y + 2.0f},
+                              {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, vx, d.y * speed, 0, 0, 0});
 }
 
 void ArcherBoss::ShootArrow(float angle) {

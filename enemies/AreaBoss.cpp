@@ -22,7 +22,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -30,10 +29,7 @@ using Anim = Consts::Anim;
 
 namespace {
 
-const SpriteList& HelmSprites() {
-    if (Sprites::instance) return Sprites::instance->enemyHelmSpriteList;
-    return engine::SpriteLibrary::List("enemyHelmSpriteList");
-}
+const SpriteList& HelmSprites() { return Sprites::Get().enemyHelmSpriteList; }
 
 }  // namespace
 
@@ -73,7 +69,7 @@ void AreaBoss::Init(int arrayNum, int value) {
 
     bodySize = VariesBodySize() && difficultyLevel >= 5 ? engine::Random::RangeFloat(1.0f, 1.2f) : 1.0f;
     characterScale = bodySize;
-    bool playerOnLeft = Player::instance && Player::instance->transform()->position().x < tf->position().x;
+    bool playerOnLeft = Player::Get().transform()->position().x < tf->position().x;
     tf->SetLocalScale({playerOnLeft ? characterScale : -characterScale, characterScale, 1.0f});
     ChangeSizeHitBoxCollider(arrayNum, characterScale);
     AfterSetUp();
@@ -89,7 +85,6 @@ void AreaBoss::ApplySlots() {
 }
 
 void AreaBoss::ChangeMotionOfEnemy(int num) {
-    if (!AnimClips::instance) return;
     const AnimClips& clips = *AnimClips::instance;
     SetSlot("Figgan_SpecialMotion0", clips.motionOfEnemy, num);
     SetSlot("Figgan_Guard0", clips.guard, 1);
@@ -97,13 +92,12 @@ void AreaBoss::ChangeMotionOfEnemy(int num) {
 }
 
 void AreaBoss::Spark(int kind) {
-    if (Generator::instance && TF_CenterBone) Generator::instance->SpawnObj(kind, TF_CenterBone->position().xy());
+    if (TF_CenterBone) Generator::Get().SpawnObj(kind, TF_CenterBone->position().xy());
 }
 
 void AreaBoss::HitSlowMotion(const AttackInfo& attackInfo, float powerFactor, int power) {
-    if (!GM::instance) return;
-    GM::instance->SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * powerFactor,
-                             IsVisibleForSlowMotion());
+    GM::Get().SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * powerFactor,
+                         IsVisibleForSlowMotion());
 }
 
 int AreaBoss::GuardHit(AttackInfo& attackInfo, bool& /*blocked*/) { return attackInfo.power; }
@@ -130,8 +124,8 @@ bool AreaBoss::BlastAndShield(const AttackInfo& attackInfo) {
 
 void AreaBoss::ShowLandedHit(const AttackInfo& attackInfo, int power, bool sound) {
     Cam::Get().Shake(0.1f, 0.3f);
-    if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
-    if (Audio::instance && sound) Audio::instance->HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
+    if (power > 0) HPcontrollerForEnemy::Get().ShowHP(lastHP, hp, maxHP);
+    if (sound) Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     GM::Get().SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
     HitSlowMotion(attackInfo, 0.0002f, power);
 }
@@ -167,5 +161,5 @@ void AreaBoss::BossDeath(AttackInfo& attackInfo) {
     StopCoroutine(CO_Die);
     CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, -100));
     const Enemy* row = Row();
-    if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, weaponKind, attackInfo);
+    if (row) QuestManager::Get().FindTheQuest(row->objName, weaponKind, attackInfo);
 }

@@ -21,18 +21,18 @@ float AreaBoss::BodyY() const { return tf->position().y; }
 
 float AreaBoss::DistanceToPlayer() const {
     const Enemy* row = Row();
-    if (!row || !Player::instance) return 1e9f;
-    return (Player::instance->transform()->position().xy() - row->pos).magnitude();
+    if (!row) return 1e9f;
+    return (Player::Get().transform()->position().xy() - row->pos).magnitude();
 }
 
 float AreaBoss::Reach(float extra) const {
-    float playerHit = Player::instance ? Player::instance->hitSize : 0.0f;
+    float playerHit = Player::Get().hitSize;
     return playerHit + attackRange.x + extra;
 }
 
 bool AreaBoss::PlayerAbove(float by) const {
     const Enemy* row = Row();
-    return row && Player::instance && Player::instance->transform()->position().y > row->pos.y + by;
+    return row && Player::Get().transform()->position().y > row->pos.y + by;
 }
 
 engine::Routine AreaBoss::Motions() {
@@ -162,8 +162,8 @@ void AreaBoss::DashRun(float hitStop) {
 }
 
 void AreaBoss::OtherJumpToTheTarget() {
-    if (!rb || !Player::instance) return;
-    float side = Player::instance->transform()->position().x > tf->position().x ? 1.0f : -1.0f;
+    if (!rb) return;
+    float side = Player::Get().transform()->position().x > tf->position().x ? 1.0f : -1.0f;
     rb->SetVelocity({side * static_cast<float>(Random::RangeInt(3, 8)), static_cast<float>(Random::RangeInt(15, 22))});
 }
 

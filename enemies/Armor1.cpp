@@ -27,10 +27,7 @@ namespace {
 // Matches the collider the pool gives the circle.
 constexpr float kCircleRadius = 4.0f;
 
-const SpriteList& ArmorSprites() {
-    if (Sprites::instance) return Sprites::instance->armorSpriteList;
-    return engine::SpriteLibrary::List("armorSpriteList");
-}
+const SpriteList& ArmorSprites() { return Sprites::Get().armorSpriteList; }
 
 engine::ParticleSystem* Glow(engine::GameObject& root, const char* name, float rate, float speed) {
     engine::GameObject* go = root.scene()->CreateGameObject(name, root.transform());
@@ -158,7 +155,7 @@ void Armor1::SetShield() {
 }
 
 void Armor1::Drop() {
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     tf->SetParent(pool ? pool->TF_EquipContainerOnFloor : nullptr, true);
     if (rb) {
         rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -195,14 +192,10 @@ void Armor1::BreakApart(int sound) {
     }
     if (sr) sr->sprite = nullptr;
     engine::Vec2 at = tf->position().xy();
-    if (Generator::instance) {
-        Generator::instance->SpawnObj(Consts::Obj::MechBrokenPieces, at, {0.7f});
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect4, at);
-    }
-    if (Audio::instance) {
-        Audio::instance->PlaySFX(Consts::Sfx::MechBroken1, 1.0f, 1.0f, 0.0f);
-        Audio::instance->PlaySFX(sound, 1.0f, 1.0f, 0.0f);
-    }
+    Generator::Get().SpawnObj(Consts::Obj::MechBrokenPieces, at, {0.7f});
+    Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect4, at);
+    Audio::Get().PlaySFX(Consts::Sfx::MechBroken1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(sound, 1.0f, 1.0f, 0.0f);
 }
 
 void Armor1::AttackElectricCircleSkill(float colWaitTime, float colActiveTime) {
@@ -241,16 +234,14 @@ engine::Routine Armor1::IE_LightningShieldToEnemies(float waitTime, float active
     }
     BreakApart(Consts::Sfx::Electricle);
     engine::Vec2 at = tf->position().xy();
-    if (Generator::instance) {
-        for (float angle : {90.0f, 60.0f, 120.0f}) {
-            Generator::instance->SpawnObj(Consts::Obj::HommingMagic4, at, {angle, 20.0f, activeShieldTime});
-        }
+    for (float angle : {90.0f, 60.0f, 120.0f}) {
+        Generator::Get().SpawnObj(Consts::Obj::HommingMagic4, at, {angle, 20.0f, activeShieldTime});
     }
     Audio::Get().PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f, 0.0f);
 }
 
 void Armor1::OnCollisionEnter2D(const engine::Collision2D& c) {
-    if (c.relativeVelocity.y > 10.0f && Audio::instance) {
-        Audio::instance->PlaySFX(Consts::Sfx::ArmorDrop, 0.9f, 1.1f, 0.0f);
+    if (c.relativeVelocity.y > 10.0f) {
+        Audio::Get().PlaySFX(Consts::Sfx::ArmorDrop, 0.9f, 1.1f, 0.0f);
     }
 }

@@ -25,7 +25,6 @@ using Anim = Consts::Anim;
 std::string BladeBoss::AppearanceKey(int /*value*/) const { return gameObject()->name(); }
 
 void BladeBoss::ChangeMotionOfEnemy(int /*num*/) {
-    if (!AnimClips::instance) return;
     const AnimClips& clips = *AnimClips::instance;
     SetSlot("Figgan_SpecialMotion0", clips.throwing, 5);
     SetSlot("Figgan_SpecialMotion1", clips.enemy65Motions, 0);
@@ -34,7 +33,7 @@ void BladeBoss::ChangeMotionOfEnemy(int /*num*/) {
 
 void BladeBoss::AfterSetUp() {
     throwingBladeArray = engine::kNone;
-    if (SR_Helm && Sprites::instance) SR_Helm->sprite = Sprites::At(Sprites::instance->helmSpriteList, 14);
+    if (SR_Helm) SR_Helm->sprite = Sprites::At(Sprites::Get().helmSpriteList, 14);
     ApplySlots();
 }
 
@@ -46,17 +45,16 @@ ThrowingBladeForEnemiesData* BladeBoss::BladeRecord() const {
 
 bool BladeBoss::InState(const char* state) const { return at && at->IsName(state); }
 
-float BladeBoss::PlayerX() const { return Player::instance ? Player::instance->transform()->position().x : 0.0f; }
+float BladeBoss::PlayerX() const { return Player::Get().transform()->position().x; }
 
-float BladeBoss::PlayerY() const { return Player::instance ? Player::instance->transform()->position().y : 0.0f; }
+float BladeBoss::PlayerY() const { return Player::Get().transform()->position().y; }
 
 bool BladeBoss::PlayerInZone(float addX, float addY) const {
     return PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, addX, addY);
 }
 
 void BladeBoss::GetTagetPos() {
-    if (!Player::instance) return;
-    targetPos = Player::instance->transform()->position().xy();
+    targetPos = Player::Get().transform()->position().xy();
     // A low player is aimed at along the ground ahead, where the blade skims.
     if (targetPos.y < 5.0f && Grounded()) {
         float side = targetPos.x >= tf->position().x ? 1.0f : -1.0f;
@@ -65,16 +63,14 @@ void BladeBoss::GetTagetPos() {
 }
 
 bool BladeBoss::IsThePlayerInMyThrowingBladeAttackRange(int allow, float dist) const {
-    if (!Player::instance) return false;
-    engine::Vec2 me = tf->position().xy(), player = Player::instance->transform()->position().xy();
+    engine::Vec2 me = tf->position().xy(), player = Player::Get().transform()->position().xy();
     if ((player - me).magnitude() > dist) return false;
     int a = Calc::FindAngleBetweenTwoVectors(me, player);
     return a <= allow || (a >= 180 - allow && a <= 180 + allow) || a >= 360 - allow;
 }
 
 bool BladeBoss::IsThePlayerUnderMe(float dist) const {
-    if (!Player::instance) return false;
-    engine::Vec2 me = tf->position().xy(), player = Player::instance->transform()->position().xy();
+    engine::Vec2 me = tf->position().xy(), player = Player::Get().transform()->position().xy();
     if ((player - me).magnitude() > dist) return false;
     int a = Calc::FindAngleBetweenTwoVectors(me, player);
     return a > 180 && a < 360 && !(a >= 225 && a <= 315);
@@ -116,11 +112,11 @@ bool BladeBoss::TryThrow(Move& move) {
 
 void BladeBoss::ShootBlade() {
     // Only a blade in hand leaves it: a late event after a refused catch throws nothing.
-    if (!HoldsBlade() || !Generator::instance) return;
+    if (!HoldsBlade()) return;
     engine::Vec2 head = TF_Head ? TF_Head->position().xy() : tf->position().xy();
     const WeaponAbility& w = *SCRT_WeaponAbility;
     float power = static_cast<float>(AttackPower(1.0f, 1.5f)) * 0.7f;
-    throwingBladeArray = Generator::instance->SpawnObj(
+    throwingBladeArray = Generator::Get().SpawnObj(
         Consts::Obj::ThrowingBladeForEnemies, head,
         {1.0f, static_cast<float>(arrayNumForAllObjectsInfo), 60.0f, throwingVelocity.x, throwingVelocity.y,
          static_cast<float>(grabingWeaponID), power, static_cast<float>(w.kindOfSpecialEffect), 0.0f, w.chance, w.time},

@@ -63,9 +63,8 @@ void BrawlerBoss::ChangeMotionOfEnemy(int /*num*/) {
         if (const engine::AnimationClip* dash = FighterContent::Library().FindClip("Figgan_BrawlerDash"))
             animClipOverrides->Set("Figgan_Dash0", dash);
     }
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion0", AnimClips::instance->specialAttack, 1);
-    SetSlot("Figgan_SpecialMotion1", AnimClips::instance->specialAttack, 3);
+    SetSlot("Figgan_SpecialMotion0", AnimClips::Get().specialAttack, 1);
+    SetSlot("Figgan_SpecialMotion1", AnimClips::Get().specialAttack, 3);
 }
 
 void BrawlerBoss::AfterSetUp() {
@@ -78,7 +77,7 @@ void BrawlerBoss::AfterSetUp() {
     if (!PS_ElectricParticle && TF_BodyParts[4]) PS_ElectricParticle = MakeFistSparks(*TF_BodyParts[4]);
     WeaponGetOrDrop("Enemy", true, 0, 0, arrayNumForAllObjectsInfo);
     ChangeCharacterAnimType(GetKindOfWeaponNumber());
-    const SpriteList* bracers = Sprites::instance ? &Sprites::instance->bracersSpriteList : nullptr;
+    const SpriteList* bracers = Sprites::instance ? &Sprites::Get().bracersSpriteList : nullptr;
     for (engine::SpriteRenderer* sr : SR_Bracers) {
         if (sr && bracers) sr->sprite = Sprites::At(*bracers, appearedCount);
     }
@@ -105,9 +104,8 @@ void BrawlerBoss::Damaged(AttackInfo& attackInfo) {
 }
 
 void BrawlerBoss::JumpingGroundAttackOverPlayer() {
-    if (!Player::instance) return;
     engine::Vec3 p = tf->position();
-    tf->SetPosition({Player::instance->transform()->position().x, p.y, p.z});
+    tf->SetPosition({Player::Get().transform()->position().x, p.y, p.z});
 }
 
 bool BrawlerBoss::SlamState() const { return InState(Anim::specialMotion[1]); }

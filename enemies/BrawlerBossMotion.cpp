@@ -55,7 +55,7 @@ AreaBoss::Move BrawlerBoss::ApproachRules() {
     if (!Player::Alive()) return Move::None;
     int n = arrayNumForAllObjectsInfo;
     runningSpeed = Calc::IsTherePlayerInTheEnemyRangeOfAttack(n, attackRange, 15.0f) ? 25 : 30;
-    float playerY = Player::instance->transform()->position().y;
+    float playerY = Player::Get().transform()->position().y;
     if (Calc::IsTherePlayerInTheEnemyRangeOfAttack(n, attackRange, 12.0f) && playerY < 4.0f && ApproachMargin())
         return ApproachPunch();
     if (Calc::IsTherePlayerInTheEnemyRangeOfAttack(n, attackRange, 13.0f) && playerY > 4.0f && ApproachMargin()) {

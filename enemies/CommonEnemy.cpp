@@ -38,9 +38,7 @@ void CommonEnemy::SetUp(int arrayNum, float hpMultiply, int weaponId, int animTy
 
 bool CommonEnemy::Grounded() const { return SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag; }
 
-bool CommonEnemy::PlayerHigherThan(float y) const {
-    return Player::instance && Player::instance->transform()->position().y > y;
-}
+bool CommonEnemy::PlayerHigherThan(float y) const { return Player::Get().transform()->position().y > y; }
 
 bool CommonEnemy::AttackRuleHolds(float margin) const {
     return PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && Player::Alive() &&
@@ -49,9 +47,9 @@ bool CommonEnemy::AttackRuleHolds(float margin) const {
 
 bool CommonEnemy::JumpAtPlayerHolds() const {
     const Enemy* row = Row();
-    if (!row || !Player::instance) return false;
-    engine::Vec2 p = Player::instance->transform()->position().xy();
-    float reach = Player::instance->hitSize + attackRange.x + 10.0f;
+    if (!row) return false;
+    engine::Vec2 p = Player::Get().transform()->position().xy();
+    float reach = Player::Get().hitSize + attackRange.x + 10.0f;
     return (p - row->pos).magnitude() < reach && p.y > row->pos.y + 2.0f;
 }
 

@@ -13,7 +13,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/render/Sprite.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -24,10 +23,7 @@ using engine::Random;
 
 namespace {
 
-const SpriteList& ItemSprites() {
-    if (Sprites::instance) return Sprites::instance->singleSpriteList;
-    return engine::SpriteLibrary::List("singleSpriteList");
-}
+const SpriteList& ItemSprites() { return Sprites::Get().singleSpriteList; }
 
 struct Item {
     int sprite;
@@ -68,7 +64,7 @@ void Enemy0::RollItem() {
 }
 
 void Enemy0::InitSpecialMotions() {
-    if (!animClipOverrides || !AnimClips::instance || !at) return;
+    if (!animClipOverrides || !at) return;
     const AnimClips& clips = *AnimClips::instance;
     PutClip("Figgan_Landing0", clips.landing, Random::RangeInt(0, 3) == 0 ? 2 : 0);
     int jump = Random::RangeInt(0, 5) == 0 ? 1 : 0;
@@ -88,8 +84,7 @@ void Enemy0::InitSpecialMotions() {
 bool Enemy0::AfterEntryRoll(bool rolledJump) {
     if (FileManager::GetInt(Consts::File::FirstPlay) == 0 && !TouchEvent::IsAutopilot() && TF_CenterBone &&
         Generator::instance) {
-        Generator::instance->SpawnObj(Consts::Obj::HUDtargetCircle, TF_CenterBone->position().xy(), {0.0f},
-                                      TF_CenterBone);
+        Generator::Get().SpawnObj(Consts::Obj::HUDtargetCircle, TF_CenterBone->position().xy(), {0.0f}, TF_CenterBone);
         FileManager::SetInt(Consts::File::FirstPlay, 1);
     }
     return rolledJump;
@@ -98,7 +93,7 @@ bool Enemy0::AfterEntryRoll(bool rolledJump) {
 bool Enemy0::TutorialWanted() const {
     return !tutorialShown && FileManager::GetInt(Consts::File::FirstPlay) <= 1 && isVisibleOnScreen.x > 5.0f &&
            isVisibleOnScreen.y > 5.0f && RealTimeData::score < 400 &&
-           FileManager::GetInt(Consts::File::HighestScore) < 400 && Player::instance && !Player::instance->attackingNow &&
+           FileManager::GetInt(Consts::File::HighestScore) < 400 && !Player::Get().attackingNow &&
            !TouchEvent::IsAutopilot() && !CO_Tutorial.IsRunning();
 }
 

@@ -74,7 +74,7 @@ void Enemy20::Init(int arrayNum, int /*value*/) {
 }
 
 void Enemy20::InitSpecialMotions() {
-    if (!animClipOverrides || !AnimClips::instance || !at) return;
+    if (!animClipOverrides || !at) return;
     const AnimClips& c = *AnimClips::instance;
     for (const MechRig::ClipPick& p : MechRig::SpiderGait()) PutClip(p.slot, c.*p.list, p.index);
     PutClip("Figgan_Damaged0", c.mechSpiderMotions, 1);
@@ -84,7 +84,7 @@ void Enemy20::InitSpecialMotions() {
 }
 
 void Enemy20::ChangeIdleAnimation(int swt) {
-    if (!animClipOverrides || !AnimClips::instance || !at) return;
+    if (!animClipOverrides || !at) return;
     const AnimClips& c = *AnimClips::instance;
     if (swt == 1) PutClip("Figgan_Idle0", c.mechSpiderMotions, 2);
     else PutClip("Figgan_Idle0", c.idle, 8);

@@ -35,7 +35,7 @@ engine::Routine Enemy20::SpiderMotions() {
     engine::Vec3 p = tf->position();
     bool frozen = freezingTime > 0.0f;
     if (r == 1 && !frozen) {
-        float camX = Cam::instance ? Cam::instance->transform()->position().x : p.x;
+        float camX = Cam::Get().transform()->position().x;
         tf->SetPosition({camX + static_cast<float>(Random::RangeInt(-20, 21)), 30.0f, 0.0f});
         if (rb) rb->SetVelocity({0.0f, -80.0f});
     } else if (r == 0 && !frozen) {
@@ -67,7 +67,7 @@ CommonEnemy::Move Enemy20::Tick() {
     if (shootingMotion == 0) EyeRotation();
     if (connecting == 2) return Move::None;
     if (shootingMotion == 0) LookAtThePlayer(walkingToThePlayer);
-    const float dx = Player::instance ? std::fabs(tf->position().x - Player::instance->transform()->position().x) : 0.0f;
+    const float dx = Player::instance ? std::fabs(tf->position().x - Player::Get().transform()->position().x) : 0.0f;
     if (connecting == 1) {
         if (walkingToThePlayer && dx < 10.0f) {
             walkingToThePlayer = false;
@@ -87,7 +87,7 @@ CommonEnemy::Move Enemy20::Tick() {
     }
     if (Grounded()) {
         const Enemy* row = Row();
-        float distance = row && Player::instance ? (Player::instance->transform()->position().xy() - row->pos).magnitude() : 0.0f;
+        float distance = row ? (Player::Get().transform()->position().xy() - row->pos).magnitude() : 0.0f;
         if (connecting == 0 && Player::Alive() && JumpAtPlayerHolds() && Random::RangeInt(0, 5) == 0) return JumpAtPlayer();
         if (connecting == 0 && Player::Alive() && distance > 20.0f && isVisibleOnScreen.x > 2.0f &&
             isVisibleOnScreen.y > 2.0f && Random::RangeInt(0, 5) == 0) {
@@ -170,9 +170,9 @@ engine::Routine Enemy20::IE_Shooting() {
     bool shield = defenseType == "normal" && player &&
                   std::fabs(tf->position().x - player->transform()->position().x) < 15.0f && Random::RangeInt(0, 3) == 0;
     if (shield) {
-        if (Generator::instance && TF_CenterBone) {
-            Generator::instance->SpawnObj(Consts::Obj::LightningShield, TF_CenterBone->position().xy(), {0.0f, 5.0f},
-                                          TF_CenterBone);
+        if (TF_CenterBone) {
+            Generator::Get().SpawnObj(Consts::Obj::LightningShield, TF_CenterBone->position().xy(), {0.0f, 5.0f},
+                                      TF_CenterBone);
         }
         co_await YieldInstructionCache::WaitForSeconds(0.7f);
     } else {
@@ -187,12 +187,11 @@ engine::Routine Enemy20::IE_Shooting() {
             engine::Vec2 q = electricShockPosList[static_cast<size_t>(i)];
             float power = Random::RangeFloat(0.2f * electricShockBallPower, electricShockBallPower);
             engine::Vec2 muzzle = TF_ShootingPoint ? TF_ShootingPoint->position().xy() : tf->position().xy();
-            if (Generator::instance) {
-                Generator::instance->SpawnObj(Consts::Obj::CustomAttackZone, q, {5.0f});
-                Generator::instance->SpawnObj(Consts::Obj::ElectricShockBall1, muzzle,
-                                              {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, q.x, q.y, 100.0f, 1.0f});
-                Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {tf->position().x, 0.0f});
-            }
+            Generator::Get().SpawnObj(Consts::Obj::CustomAttackZone, q, {5.0f});
+            Generator::Get().SpawnObj(
+                Consts::Obj::ElectricShockBall1, muzzle,
+                {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, q.x, q.y, 100.0f, 1.0f});
+            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {tf->position().x, 0.0f});
             Play(Anim::attack[1], 0.0f);
             Send(foundCharacterArrayNumber, "PlayAnimation", 0, Anim::throwing[0], {0.0f, 0.0f});
             Audio::Get().PlaySFX(Consts::Sfx::ShootingMech1, 1.0f, 1.0f, 0.0f);

@@ -93,7 +93,6 @@ void Enemy21::Init(int arrayNum, int parentArrayNum) {
 }
 
 void Enemy21::InitSpecialMotions() {
-    if (!AnimClips::instance) return;
     const AnimClips& c = *AnimClips::instance;
     for (const MechRig::ClipPick& p : MechRig::SpiderGait()) PutClip(p.slot, c.*p.list, p.index);
     PutClip("Figgan_SpecialMotion0", c.bigMechSpiderMotions, 0);
@@ -196,11 +195,9 @@ void Enemy21::Burst(const AttackInfo& attackInfo) {
         g->SpawnObj(Consts::Obj::BrokenObjectsContainer, c, {0.0f, 0.0f, 0.5f * sx, attackInfo.force.x, attackInfo.force.y});
         g->SpawnObj(Consts::Obj::BrokenPieceParticle1, p.xy());
     }
-    if (Audio::instance) {
-        Audio::instance->PlaySFX(Consts::Sfx::ElectricitySpark, 1.0f, 1.0f, 0.0f);
-        Audio::instance->PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
-        Audio::instance->PlaySFX(Consts::Sfx::MechBroken1, 1.0f, 1.0f, 0.0f);
-    }
+    Audio::Get().PlaySFX(Consts::Sfx::ElectricitySpark, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::MechBroken1, 1.0f, 1.0f, 0.0f);
     StopCoroutine(CO_Shooting);
     ShowHideAttackZoneForShootingGun(false);
     CO_DeActive = StartCoroutine(IE_DeActive(0));

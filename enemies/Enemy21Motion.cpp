@@ -39,9 +39,7 @@ float Enemy21::LoopDelay() const { return AtLevel(VariousInfo::enemyLoopDelayLis
 engine::Routine Enemy21::IE_Motions(float loopDelay) {
     LookAtTheParent();
     const float stopX = tf->position().x + 5.0f;
-    if (Cam::instance) {
-        tf->SetPosition({Cam::instance->transform()->position().x + Cam::instance->screenSize.x + 10.0f, 0.0f, 0.0f});
-    }
+    tf->SetPosition({Cam::Get().transform()->position().x + Cam::Get().screenSize.x + 10.0f, 0.0f, 0.0f});
     co_await YieldInstructionCache::WaitForFixedUpdate;
     if (at) at->CrossFade(Anim::run[0], 0.1f);
     while (tf->position().x > stopX) co_await YieldInstructionCache::WaitForFixedUpdate;
@@ -121,7 +119,7 @@ Enemy21::Move Enemy21::Decide() {
         return Move::CatchUpJump;
     }
     const bool free = !attackingNow && shootingMotion == 0;
-    const engine::Vec3 player = Player::instance ? Player::instance->transform()->position() : engine::Vec3{};
+    const engine::Vec3 player = Player::Get().transform()->position();
     const Enemy* row = Row();
     const float d = row ? (player.xy() - row->pos).magnitude() : 0.0f;
     if (free && Player::Alive() && Random::RangeInt(0, 5) == 0 && d > 20.0f) return Move::LongJump;
@@ -214,10 +212,10 @@ void Enemy21::HeavyLanding(float x) {
 }
 
 void Enemy21::ShootLightningLineMovingMech(engine::Vec2 shootPosition, float lineAngle, float moveSpeed) {
-    if (!Generator::instance) return;
     const float power = 0.6f * static_cast<float>(AttackPower(1.0f, 1.5f));
-    Generator::instance->SpawnObj(Consts::Obj::LightningLineMovingMech, shootPosition,
-                                  {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, lineAngle, moveSpeed, 0.0f, 5.0f});
+    Generator::Get().SpawnObj(
+        Consts::Obj::LightningLineMovingMech, shootPosition,
+        {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, lineAngle, moveSpeed, 0.0f, 5.0f});
 }
 
 void Enemy21::SetWeaponDestAngle(engine::Vec3 targetPos, float limitAngle) {
@@ -292,19 +290,19 @@ engine::Vec2 Enemy21::Shot() {
 }
 
 void Enemy21::ShootSmallLightningBalls(int kind, engine::Vec2 shootVel) {
-    if (!Generator::instance || !TF_ShootingPoint) return;
+    if (!TF_ShootingPoint) return;
     (void)kind;
-    Generator::instance->SpawnObj(Consts::Obj::SmallLightningBall, TF_ShootingPoint->position().xy(),
-                                  {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), BallPower(), shootVel.x, shootVel.y,
-                                   100.0f, 0.2f, -1.0f});
+    Generator::Get().SpawnObj(Consts::Obj::SmallLightningBall, TF_ShootingPoint->position().xy(),
+                              {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), BallPower(), shootVel.x,
+                               shootVel.y, 100.0f, 0.2f, -1.0f});
 }
 
 void Enemy21::ShootElectricShockCircleBullet(engine::Vec2 shootVel) {
-    if (!Generator::instance || !TF_ShootingPoint) return;
+    if (!TF_ShootingPoint) return;
     const float bounceTime = difficultyLevel < 4 ? 1.5f : 3.0f;
-    Generator::instance->SpawnObj(Consts::Obj::ElectricShockCircleBullet, TF_ShootingPoint->position().xy(),
-                                  {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), 0.0f, bounceTime, BallPower(),
-                                   shootVel.x, shootVel.y, 0.3f, 0.5f, 1.0f});
+    Generator::Get().SpawnObj(Consts::Obj::ElectricShockCircleBullet, TF_ShootingPoint->position().xy(),
+                              {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), 0.0f, bounceTime, BallPower(),
+                               shootVel.x, shootVel.y, 0.3f, 0.5f, 1.0f});
 }
 
 engine::Routine Enemy21::IE_ShootSmallLightningBalls() {

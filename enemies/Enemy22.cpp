@@ -36,7 +36,7 @@ namespace {
 constexpr int kPoolKind = 120;
 
 int CopiesOfKind() {
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     return pool && kPoolKind < static_cast<int>(pool->allPrefabs.size())
                ? static_cast<int>(pool->allPrefabs[static_cast<size_t>(kPoolKind)].size())
                : 0;
@@ -104,7 +104,7 @@ void Enemy22::Init(int arrayNum, int /*value*/) {
 }
 
 void Enemy22::InitSpecialMotions() {
-    if (!animClipOverrides || !AnimClips::instance || !at) return;
+    if (!animClipOverrides || !at) return;
     const AnimClips& c = *AnimClips::instance;
     PutClip("Figgan_Landing0", c.mechSnakeMotions, 0);
     PutClip("Figgan_Idle0", c.idle, 10);
@@ -116,7 +116,7 @@ void Enemy22::InitSpecialMotions() {
 
 void Enemy22::SetCharacterSize() {
     characterScale = Random::RangeFloat(0.8f, 1.0f);
-    bool left = Player::instance && tf->position().x > Player::instance->transform()->position().x;
+    bool left = tf->position().x > Player::Get().transform()->position().x;
     tf->SetLocalScale({left ? characterScale : -characterScale, characterScale, 1.0f});
     ChangeSizeHitBoxCollider(arrayNumForAllObjectsInfo, characterScale);
 }
@@ -125,8 +125,8 @@ bool Enemy22::UnderGround() const { return at && at->IsName(Anim::landing[0]); }
 
 void Enemy22::SetAppearPosition(float maxDistance) {
     if (rb) rb->SetVelocity({0.0f, 0.0f});
-    float px = Player::instance ? Player::instance->transform()->position().x : tf->position().x;
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    float px = Player::Get().transform()->position().x;
+    Pool* pool = Generator::Get().pool;
     float x = tf->position().x;
     for (int tries = 0; tries < 10; ++tries) {
         int side = Random::RangeInt(0, 2);
@@ -161,11 +161,9 @@ void Enemy22::SetAllowAttackTime(float time) {
 
 void Enemy22::GroundHittedEffect() {
     float x = tf->position().x;
-    if (Generator::instance) {
-        Generator::instance->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
-        Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {x, 0.3f});
-    }
+    Generator::Get().SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
+    Generator::Get().SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
+    Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.3f});
     Audio::Get().PlaySFX(Consts::Sfx::GroundCrack1, 1.0f, 1.0f, 0.0f);
     Cam::Get().Shake(0.1f, 0.2f);
 }
@@ -185,8 +183,8 @@ void Enemy22::SetFreezing(const AttackInfo& attackInfo) {
                  : attackInfo.kindOfAttack == "LightingStunZone" ? Consts::Obj::LightningStunEffect
                                                                  : -1;
     if (effect >= 0) {
-        if (Generator::instance && TF_CenterBone) {
-            Generator::instance->SpawnObj(effect, TF_CenterBone->position().xy(), {attackInfo.time}, TF_CenterBone);
+        if (TF_CenterBone) {
+            Generator::Get().SpawnObj(effect, TF_CenterBone->position().xy(), {attackInfo.time}, TF_CenterBone);
         }
         Play(Anim::idle[0], 1.0f);
     }
@@ -199,9 +197,9 @@ void Enemy22::Damaged(AttackInfo& attackInfo) {
     runningSpeed = orgRunningSpeedThisObj;
     const float slowMotion = MechHit::SlowMotionTime(attackInfo);
     if (MechHit::Stopped(*this, slowMotion)) return;
-    if (Generator::instance && TF_CenterBone) {
+    if (TF_CenterBone) {
         engine::Vec3 c = TF_CenterBone->position();
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, {c.x, c.y + Random::RangeFloat(1.0f, 3.0f)});
+        Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, {c.x, c.y + Random::RangeFloat(1.0f, 3.0f)});
     }
     lastHP = hp;
     hp -= static_cast<float>(attackInfo.power);
@@ -225,10 +223,10 @@ void Enemy22::Die(const AttackInfo& attackInfo) {
     if (p.y < 0.0f) tf->SetPosition({p.x, 0.0f, 0.0f});
     MechHit::Wreck(*this, attackInfo);
     // The long body leaves a second, smaller heap above the first.
-    if (Generator::instance && TF_CenterBone) {
+    if (TF_CenterBone) {
         engine::Vec2 c = TF_CenterBone->position().xy();
-        Generator::instance->SpawnObj(Consts::Obj::BrokenObjectsContainer, {c.x, c.y + 2.0f},
-                                      {0.0f, 0.0f, 0.8f * tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
+        Generator::Get().SpawnObj(Consts::Obj::BrokenObjectsContainer, {c.x, c.y + 2.0f},
+                                  {0.0f, 0.0f, 0.8f * tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
     }
     Audio::Get().PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
     CO_DeActive = StartCoroutine(IE_DeActive(0));

@@ -185,10 +185,10 @@ engine::Routine Enemy22::IE_Shooting() {
 }
 
 void Enemy22::Shooting0() {
-    if (Generator::instance && TF_SnakeHead) {
-        Generator::instance->SpawnObj(Consts::Obj::SmallLightningBall, TF_SnakeHead->position().xy(),
-                                      {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), lightningBallPower,
-                                       shootingVelocity.x, shootingVelocity.y, 100.0f, lightningBallStunTime, -2.0f});
+    if (TF_SnakeHead) {
+        Generator::Get().SpawnObj(Consts::Obj::SmallLightningBall, TF_SnakeHead->position().xy(),
+                                  {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), lightningBallPower,
+                                   shootingVelocity.x, shootingVelocity.y, 100.0f, lightningBallStunTime, -2.0f});
     }
     Audio::Get().PlaySFX(Consts::Sfx::LaserCharging1, 1.0f, 1.0f, 0.4f);
 }

@@ -18,8 +18,7 @@ using Anim = Consts::Anim;
 void Enemy5::Init(int arrayNum, int /*value*/) { SetUp(arrayNum, 1.2f, kBow, -1); }
 
 float Enemy5::DistanceToPlayer() const {
-    if (!Player::instance) return 0.0f;
-    return (Player::instance->transform()->position().xy() - tf->position().xy()).magnitude();
+    return (Player::Get().transform()->position().xy() - tf->position().xy()).magnitude();
 }
 
 CommonEnemy::Move Enemy5::Tick() {
@@ -29,7 +28,7 @@ CommonEnemy::Move Enemy5::Tick() {
     // Never from the screen edge.
     if (AttackRuleHolds(2.0f)) return StartAttack();
     if (Grounded() && Player::Alive()) {
-        engine::Vec3 p = Player::instance->transform()->position();
+        engine::Vec3 p = Player::Get().transform()->position();
         if (DistanceToPlayer() < kKeepAway) {
             JumpAwayToTheTarget();
             m = Move::Retreat;
@@ -43,7 +42,7 @@ CommonEnemy::Move Enemy5::Tick() {
         m = AirborneMove();
     }
     if (isVisibleOnScreen.x > 2.0f && isVisibleOnScreen.y > 2.0f && Player::Alive() && !attackingNow &&
-        std::fabs(Player::instance->transform()->position().y - tf->position().y) < 5.0f &&
+        std::fabs(Player::Get().transform()->position().y - tf->position().y) < 5.0f &&
         (!Grounded() || DistanceToPlayer() > kKeepAway)) {
         return StartAttack();
     }
@@ -51,8 +50,8 @@ CommonEnemy::Move Enemy5::Tick() {
 }
 
 void Enemy5::JumpAwayToTheTarget() {
-    if (!rb || !Player::instance) return;
-    float towards = Player::instance->transform()->position().x > tf->position().x ? 1.0f : -1.0f;
+    if (!rb) return;
+    float towards = Player::Get().transform()->position().x > tf->position().x ? 1.0f : -1.0f;
     if (engine::Random::RangeInt(0, 2) == 1) {
         // Over the player's head; the stun keeps the next four ticks for the flight.
         rb->SetVelocity({towards * static_cast<float>(engine::Random::RangeInt(16, 20)),
@@ -84,8 +83,6 @@ void Enemy5::ShootArrow(float angle) {
     engine::Vec3 p = tf->position();
     std::vector<float> data{12.0f, static_cast<float>(arrayNumForAllObjectsInfo),
                             0.4f * static_cast<float>(AttackPower(1.0f, 1.5f)), vx, vy, 0.0f, 0.0f, 0.0f};
-    if (Generator::instance) {
-        Generator::instance->SpawnObj(Consts::Obj::Arrow1, {p.x, p.y + 2.0f}, std::span<const float>(data));
-    }
+    Generator::Get().SpawnObj(Consts::Obj::Arrow1, {p.x, p.y + 2.0f}, std::span<const float>(data));
     Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f);
 }

@@ -93,8 +93,8 @@ void Enemy500::Init(int arrayNum, int cloakNum) {
 }
 
 void Enemy500::ChangeMotionOfEnemy() {
-    if (!AnimClips::instance || !animClipOverrides) return;
-    const auto& list = AnimClips::instance->motionOfEnemy;
+    if (!animClipOverrides) return;
+    const auto& list = AnimClips::Get().motionOfEnemy;
     if (list.size() > 1) animClipOverrides->Set("Figgan_SpecialMotion0", list[1]);
     if (at) animClipOverrides->ApplyTo(*at);
 }
@@ -112,7 +112,7 @@ engine::Routine Enemy500::Motions() {
     BodyTrailSwtich(2.0f);
     co_await YieldInstructionCache::WaitForFixedUpdate;
     currentOnTheFloorFlag = false;
-    const float top = Cam::instance ? Cam::instance->screenSize.y : 20.0f;
+    const float top = Cam::Get().screenSize.y;
     const float x = tf->position().x;
     tf->SetPosition({x, top, 0.0f});
     if (rb) rb->SetVelocity({0.0f, -120.0f});
@@ -157,7 +157,7 @@ engine::Routine Enemy500::Motions() {
         const int b = PickTarget();
         engine::Vec2 target{kNoPos, kNoPos};
         if (b == -1 || b == arrayNumForAllObjectsInfo) {
-            if (FindPlayerForMeleeAttack(releaseWorldPos) == 1) target = Player::instance->tf->position().xy();
+            if (FindPlayerForMeleeAttack(releaseWorldPos) == 1) target = Player::Get().tf->position().xy();
         } else if (b >= 0 && b < AllObjectsInfo::ArrayLength) {
             target = AllObjectsInfo::enemy[static_cast<size_t>(b)].pos;
         }
@@ -252,7 +252,7 @@ engine::Routine Enemy500::IE_ChangeMoveRange() {
 
 engine::Routine Enemy500::IE_CheckDangerZone() {
     while (Alive()) {
-        isDanger = DangerZone::instance && DangerZone::instance->CheckDangerThePos(tf->position().xy()) > 0.0f;
+        isDanger = DangerZone::Get().CheckDangerThePos(tf->position().xy()) > 0.0f;
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
 }

@@ -80,9 +80,8 @@ void Enemy500::SetArmor(const std::string& swt, int selectedHelmID, int selected
 
 void Enemy500::Damaged(AttackInfo& attackInfo) {
     if (hp <= 0.0f) return;
-    if (auto* box = gameObject()->GetComponent<engine::BoxCollider2D>(); box && GM::instance &&
-                                                                        !GM::instance->physicMaterialList.empty())
-        box->SetMaterial(GM::instance->physicMaterialList[0]);
+    if (auto* box = gameObject()->GetComponent<engine::BoxCollider2D>(); box && !GM::Get().physicMaterialList.empty())
+        box->SetMaterial(GM::Get().physicMaterialList[0]);
     const bool harmless = attackInfo.type == kPlayerSide || attackInfo.kindOfCharacter == kAIFighterKind;
     attackPower = harmless ? 0.0f : static_cast<float>(attackInfo.power);
     if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
@@ -94,8 +93,8 @@ void Enemy500::Damaged(AttackInfo& attackInfo) {
 
     // The reductions count by the player's own pieces, as the shared split does for everyone.
     static const std::array<int, 4> kNone{};
-    const std::span<const int> worn = Player::instance ? std::span<const int>(Player::instance->usingEquipIDList)
-                                                       : std::span<const int>(kNone);
+    const std::span<const int> worn =
+        Player::instance ? std::span<const int>(Player::Get().usingEquipIDList) : std::span<const int>(kNone);
     attPowAndDefenceHpList = Calc::DemageWithTheCharacter(helmStats, bracersStats, bootsStats, attackPower, worn);
     helmStats.durability = attPowAndDefenceHpList[2];
     bracersStats.durability = attPowAndDefenceHpList[3];
@@ -130,8 +129,9 @@ void Enemy500::DamageEffect(const AttackInfo& attackInfo) {
     if (!(attackInfo.type == 1 && attackInfo.kindOfCharacter == kAIFighterKind)) {
         Cam::Get().Shake(0.1f, 0.8f);
         if (GM::instance)
-            GM::instance->SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f,
-                                     IsVisibleForSlowMotion());
+            GM::Get().SlowMotion(0.02f,
+                                 attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f,
+                                 IsVisibleForSlowMotion());
     }
     StartCoroutine(IE_BrokenArmorTimer(0.5f));
 }

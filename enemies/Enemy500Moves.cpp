@@ -29,7 +29,7 @@ constexpr std::array<const char*, 4> kBlows{"Figgan_FrontPunchR", "Figgan_FrontP
 void Enemy500::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos) {
     if (COL_HitBox) COL_HitBox->SetEnabled(false);
     if (rb) rb->SetVelocity({0.0f, 0.0f});
-    const float top = (Cam::instance ? Cam::instance->screenSize.y : 20.0f) - 1.0f;
+    const float top = Cam::Get().screenSize.y - 1.0f;
     touchedPos.y = std::clamp(touchedPos.y, 2.0f, std::max(2.0f, top));
     targetPos.y = std::clamp(targetPos.y, 2.0f, std::max(2.0f, top));
     Play("Figgan_Dash", 0.0f);
@@ -56,7 +56,7 @@ void Enemy500::LookAtTheTarget(engine::Vec2 touchedPos, engine::Vec2 targetPos) 
 void Enemy500::StandUpTheEnemyFront(engine::Vec2 targetCharacterPos) {
     float x = tf->position().x;
     if (engine::Vec2::Distance(tf->position().xy(), targetCharacterPos) >= attackRange.x) {
-        const float gap = (Player::instance ? Player::instance->hitSize : 0.0f) + attackRange.x;
+        const float gap = Player::Get().hitSize + attackRange.x;
         x = targetCharacterPos.x < x ? targetCharacterPos.x + gap : targetCharacterPos.x - gap;
     }
     const engine::Vec2 p{x, targetCharacterPos.y - 2.7f};
@@ -105,7 +105,7 @@ void Enemy500::ChangeVelocityForSwipeAttack() {
 }
 
 void Enemy500::CheckTheWall() {
-    const float top = Cam::instance ? Cam::instance->screenSize.y : 20.0f;
+    const float top = Cam::Get().screenSize.y;
     engine::Vec3 p = tf->position();
     engine::Vec2 v = rb ? rb->velocity() : engine::Vec2{};
     const float centreY = TF_CenterBone ? TF_CenterBone->position().y : p.y;

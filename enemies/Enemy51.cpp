@@ -8,7 +8,7 @@
 
 void Enemy51::ChangeMotionOfEnemy(int num) {
     AreaBoss::ChangeMotionOfEnemy(num);
-    if (AnimClips::instance) SetSlot("Figgan_SpecialMotion1", AnimClips::instance->enemyMotionsForAxe, 0);
+    SetSlot("Figgan_SpecialMotion1", AnimClips::Get().enemyMotionsForAxe, 0);
     ApplySlots();
 }
 

@@ -8,10 +8,7 @@ std::vector<float> Enemy54::VolleyAngles(float angle) const {
     return {angle, angle + 30.0f, angle - 30.0f};
 }
 
-void Enemy54::ChangeMotionOfEnemy(int /*num*/) {
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion0", AnimClips::instance->specialAttack, 0);
-}
+void Enemy54::ChangeMotionOfEnemy(int /*num*/) { SetSlot("Figgan_SpecialMotion0", AnimClips::Get().specialAttack, 0); }
 
 AreaBoss::Move Enemy54::CloseRangeMove() {
     JumpAwayToTheTarget();

@@ -4,10 +4,7 @@
 #include "core/AllAreasInfo.hpp"
 #include "engine/core/Random.hpp"
 
-void Enemy55::ChangeMotionOfEnemy(int /*num*/) {
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion0", AnimClips::instance->specialAttack, 2);
-}
+void Enemy55::ChangeMotionOfEnemy(int /*num*/) { SetSlot("Figgan_SpecialMotion0", AnimClips::Get().specialAttack, 2); }
 
 bool Enemy55::EarlyTeleport() {
     return AllAreasInfo::areaNumber > 5 && engine::Random::RangeInt(0, 4) < hitCount;

@@ -81,7 +81,7 @@ void Enemy60::ShowMotionOfEnemy3() {
     attackingNow = true;
     motionCommander = 1;
     LookAtThePlayer(true);
-    engine::Vec2 d = Player::instance->transform()->position().xy() - tf->position().xy();
+    engine::Vec2 d = Player::Get().transform()->position().xy() - tf->position().xy();
     float len = d.magnitude();
     dir = len > 0.0f ? d * (1.0f / len) : engine::Vec2{0.0f, 0.0f};
     if (dir.y < 0.2f) dir.y = 0.2f;
@@ -103,11 +103,11 @@ void Enemy60::RestartBounce() {
 }
 
 bool Enemy60::BounceOffTheView() {
-    if (!rb || !Cam::instance) return false;
+    if (!rb) return false;
     engine::Vec2 v = rb->velocity();
     float x = tf->position().x, y = tf->position().y;
-    float camX = Cam::instance->transform()->position().x;
-    float half = Cam::instance->screenSize.x;
+    float camX = Cam::Get().transform()->position().x;
+    float half = Cam::Get().screenSize.x;
     bool bounced = false;
     if (x < camX - half + characterScale && v.x < 0.0f) {
         v.x = -v.x;
@@ -118,7 +118,7 @@ bool Enemy60::BounceOffTheView() {
         FaceLeft(true);
         bounced = true;
     }
-    if (y > Cam::instance->screenSize.y - 2.0f * characterScale && v.y > 0.0f) {
+    if (y > Cam::Get().screenSize.y - 2.0f * characterScale && v.y > 0.0f) {
         v.y = -v.y;
         bounced = true;
     }

@@ -14,7 +14,6 @@ std::vector<float> Enemy61::VolleyAngles(float angle) const {
 }
 
 void Enemy61::ChangeMotionOfEnemy(int /*num*/) {
-    if (!AnimClips::instance) return;
     const AnimClips& clips = *AnimClips::instance;
     SetSlot("Figgan_Landing0", clips.landing, 2);
     SetSlot("Figgan_SpecialMotion0", clips.specialAttack, 0);

@@ -19,9 +19,8 @@ using engine::Random;
 
 void Enemy62::ChangeMotionOfEnemy(int num) {
     BrawlerBoss::ChangeMotionOfEnemy(num);
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion2", AnimClips::instance->specialAttack, 9);
-    SetSlot("Figgan_SpecialMotion3", AnimClips::instance->specialAttack, 11);
+    SetSlot("Figgan_SpecialMotion2", AnimClips::Get().specialAttack, 9);
+    SetSlot("Figgan_SpecialMotion3", AnimClips::Get().specialAttack, 11);
 }
 
 void Enemy62::AfterSetUp() {
@@ -35,7 +34,7 @@ bool Enemy62::BeforeStun(Move& move) {
     // A dash punch straight out of a dash.
     if (!InState(Anim::dash[0]) || !(StateTime() > 0.5f - 0.03f * static_cast<float>(difficultyLevel))) return false;
     if (!Calc::IsTherePlayerInTheEnemyRangeOfAttack(arrayNumForAllObjectsInfo, attackRange, 12.0f)) return false;
-    if (!Player::instance || !(Player::instance->transform()->position().y < 4.0f)) return false;
+    if (!(Player::Get().transform()->position().y < 4.0f)) return false;
     if (Random::RangeInt(0, 3) != 0) return false;
     LookAtThePlayer(true);
     SpecialAttack0();
@@ -118,7 +117,7 @@ void Enemy62::Damaged(AttackInfo& attackInfo) {
         BossDeath(attackInfo);
         return;
     }
-    bool playerLow = Player::instance && Player::instance->transform()->position().y < 4.0f;
+    bool playerLow = Player::Get().transform()->position().y < 4.0f;
     if (AllAreasInfo::areaNumber > 1 && Grounded() && playerLow && !attackingNow && !(freezingTime > 0.0f)) {
         tempInt = Random::RangeInt(0, 4);
         if (tempInt == 1) {

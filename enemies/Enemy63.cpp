@@ -14,9 +14,8 @@ using Anim = Consts::Anim;
 using engine::Random;
 
 void Enemy63::ChangeMotionOfEnemy(int /*num*/) {
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion0", AnimClips::instance->specialAttack, 2);
-    SetSlot("Figgan_SpecialMotion1", AnimClips::instance->specialAttack, 14);
+    SetSlot("Figgan_SpecialMotion0", AnimClips::Get().specialAttack, 2);
+    SetSlot("Figgan_SpecialMotion1", AnimClips::Get().specialAttack, 14);
 }
 
 void Enemy63::AfterSetUp() {
@@ -63,17 +62,16 @@ void Enemy63::CastingMultipleHommingMagic() {
 }
 
 void Enemy63::ShootMagic3() {
-    if (!Generator::instance) return;
     addAngle = Random::RangeInt(-49, 50);
     bool facingLeft = tf->localScale().x > 0.0f;
     engine::Vec3 p = tf->position();
-    engine::Transform* target = Player::instance ? Player::instance->transform() : nullptr;
+    engine::Transform* target = Player::Get().transform();
     for (float a : elctricBallAngleList) {
         engine::Vec3 d = Calc::AngleToVelocity(a + static_cast<float>(addAngle));
-        Generator::instance->SpawnObj(Consts::Obj::HommingMagic3, {p.x, p.y + 2.0f},
-                                      {12.0f, static_cast<float>(arrayNumForAllObjectsInfo),
-                                       static_cast<float>(AttackPower(1.0f, 1.5f)), facingLeft ? -d.x : d.x, d.y,
-                                       50.0f, 0.5f + 0.1f * static_cast<float>(appearedCount)},
-                                      target);
+        Generator::Get().SpawnObj(
+            Consts::Obj::HommingMagic3, {p.x, p.y + 2.0f},
+            {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), static_cast<float>(AttackPower(1.0f, 1.5f)),
+             facingLeft ? -d.x : d.x, d.y, 50.0f, 0.5f + 0.1f * static_cast<float>(appearedCount)},
+            target);
     }
 }

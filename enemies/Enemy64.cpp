@@ -32,8 +32,7 @@ std::string Enemy64::AppearanceKey(int /*value*/) const { return gameObject()->n
 int Enemy64::WeaponIdFor(int /*value*/) const { return kHiddenWeaponID; }
 
 void Enemy64::ChangeMotionOfEnemy(int /*num*/) {
-    if (!AnimClips::instance) return;
-    const AnimClips::ClipList& motions = AnimClips::instance->enemy64Motions;
+    const AnimClips::ClipList& motions = AnimClips::Get().enemy64Motions;
     SetSlot("Figgan_SpecialMotion0", motions, 0);
     SetSlot("Figgan_SpecialMotion1", motions, 1);
     SetSlot("Figgan_SpecialMotion2", motions, 2);
@@ -56,23 +55,21 @@ void Enemy64::AfterSetUp() {
     attackRange = {kSawRangeWidth, kSawRangeHeight};
 
     engine::Transform* hand = TF_InHands[0];
-    if (Generator::instance && hand) {
+    if (hand) {
         float power = AttackPower(1.0f, 1.5f);
         float speed = 50.0f + 5.0f * static_cast<float>(appearedCount);
-        objNum = Generator::instance->SpawnObj(Consts::Obj::MechSawTooth, hand->position().xy(),
-                                               {static_cast<float>(arrayNumForAllObjectsInfo), power, speed, 0.0f, 0.0f},
-                                               hand);
+        objNum =
+            Generator::Get().SpawnObj(Consts::Obj::MechSawTooth, hand->position().xy(),
+                                      {static_cast<float>(arrayNumForAllObjectsInfo), power, speed, 0.0f, 0.0f}, hand);
     }
     if (objNum != Generator::kNone && objNum >= 0) {
         SCRT_MechSawTooth = AllObjectsInfo::SCRT_MechSawTooth[static_cast<size_t>(objNum)];
         if (SCRT_MechSawTooth) SCRT_MechSawTooth->SetMechSawTooth(this);
     }
 
-    if (Sprites::instance) {
-        if (SR_Helm) SR_Helm->sprite = Sprites::At(Sprites::instance->helmSpriteList, 5);
-        for (engine::SpriteRenderer* boot : SR_Boots) {
-            if (boot) boot->sprite = Sprites::At(Sprites::instance->bootsSpriteList, 1);
-        }
+    if (SR_Helm) SR_Helm->sprite = Sprites::At(Sprites::Get().helmSpriteList, 5);
+    for (engine::SpriteRenderer* boot : SR_Boots) {
+        if (boot) boot->sprite = Sprites::At(Sprites::Get().bootsSpriteList, 1);
     }
 }
 
@@ -123,7 +120,7 @@ void Enemy64::Damaged(AttackInfo& attackInfo) {
     if (normal) hp -= static_cast<float>(power) + bonus;
     if (Enemy* row = Row()) row->hp = hp;
     Cam::Get().Shake(0.1f, 0.3f);
-    if (power > 0 && HPcontrollerForEnemy::instance) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
+    if (power > 0) HPcontrollerForEnemy::Get().ShowHP(lastHP, hp, maxHP);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     GM::Get().SpawnDamageText(tf->position().xy(), static_cast<float>(power), 1, -1);
     HitSlowMotion(attackInfo, 0.0002f, power);
@@ -143,11 +140,11 @@ void Enemy64::Damaged(AttackInfo& attackInfo) {
         CO_Die = StartCoroutine(IE_Die(attackInfo.force));
     }
     const Enemy* row = Row();
-    if (QuestManager::instance && row) QuestManager::instance->FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
+    if (row) QuestManager::Get().FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
 }
 
 engine::Routine Enemy64::IE_Die(engine::Vec2 forceVel) {
-    if (Cam::instance && RB_IKList[0]) Cam::instance->ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
+    if (RB_IKList[0]) Cam::Get().ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
     if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
     HiddenLevelController::hiddenBossDie = true;
     if (COL_HitBox) COL_HitBox->SetEnabled(false);

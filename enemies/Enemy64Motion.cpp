@@ -143,16 +143,15 @@ void Enemy64::JumpToThePlayer() {
     if (!Player::Alive() || SawOut() || !rb) return;
     const Enemy* row = Row();
     float fromX = row ? row->pos.x : tf->position().x;
-    float dx = Player::instance->transform()->position().x - fromX;
+    float dx = Player::Get().transform()->position().x - fromX;
     rb->SetVelocity({dx * Random::RangeFloat(0.4f, 0.8f), Random::RangeFloat(20.0f, 28.0f)});
     sameAttackCount = 0;
 }
 
 void Enemy64::GetTagetPos() {
-    if (!Player::instance) return;
-    targetPos = Player::instance->transform()->position().xy() + engine::Vec2{0.0f, 2.0f};
+    targetPos = Player::Get().transform()->position().xy() + engine::Vec2{0.0f, 2.0f};
     if (targetPos.y < 5.0f && Grounded()) {
-        float side = Player::instance->transform()->position().x < tf->position().x ? -1.0f : 1.0f;
+        float side = Player::Get().transform()->position().x < tf->position().x ? -1.0f : 1.0f;
         targetPos = {tf->position().x + 20.0f * side, Random::RangeFloat(1.0f, 2.0f)};
     }
 }

@@ -21,9 +21,8 @@ int Enemy65::WeaponIdFor(int /*value*/) const { return 7 + GM::amountOfTypeOfWea
 
 void Enemy65::ChangeMotionOfEnemy(int num) {
     BladeBoss::ChangeMotionOfEnemy(num);
-    if (!AnimClips::instance) return;
-    SetSlot("Figgan_SpecialMotion2", AnimClips::instance->enemy65Motions, 1);
-    SetSlot("Figgan_SpecialMotion3", AnimClips::instance->landing, 3);
+    SetSlot("Figgan_SpecialMotion2", AnimClips::Get().enemy65Motions, 1);
+    SetSlot("Figgan_SpecialMotion3", AnimClips::Get().landing, 3);
 }
 
 void Enemy65::AfterSetUp() {

@@ -34,10 +34,9 @@ void Enemy9::Init(int arrayNum, int kind) {
     objNum = engine::kNone;
     SetUp(arrayNum, 1.2f, -1, -1);
     attackRange = {static_cast<float>(basicAttackRangeWidth), static_cast<float>(basicAttackRangeHeight)};
-    if (Generator::instance && TF_InHands[0]) {
-        objNum = Generator::instance->SpawnObj(Consts::Obj::Armor1, TF_InHands[0]->position().xy(),
-                                               {static_cast<float>(arrayNum), static_cast<float>(kind)},
-                                               TF_InHands[0]);
+    if (TF_InHands[0]) {
+        objNum = Generator::Get().SpawnObj(Consts::Obj::Armor1, TF_InHands[0]->position().xy(),
+                                           {static_cast<float>(arrayNum), static_cast<float>(kind)}, TF_InHands[0]);
     }
     if (objNum >= 0 && objNum < static_cast<int>(AllObjectsInfo::SCRT_Armor1.size())) {
         SCRT_Armor1 = AllObjectsInfo::SCRT_Armor1[static_cast<size_t>(objNum)];
@@ -47,15 +46,14 @@ void Enemy9::Init(int arrayNum, int kind) {
 }
 
 void Enemy9::ChangeMotionOfEnemy() {
-    if (!animClipOverrides || !AnimClips::instance || !at) return;
-    const AnimClips::ClipList& guard = AnimClips::instance->guard;
+    if (!animClipOverrides || !at) return;
+    const AnimClips::ClipList& guard = AnimClips::Get().guard;
     if (guard.size() > 2) animClipOverrides->Set("Figgan_SpecialMotion0", guard[2]);
     animClipOverrides->ApplyTo(*at);
 }
 
 bool Enemy9::PlayerWithinGuard() const {
-    if (!Player::instance) return false;
-    float px = Player::instance->transform()->position().x, x = tf->position().x;
+    float px = Player::Get().transform()->position().x, x = tf->position().x;
     return px > x - kGuardDistance && px < x + kGuardDistance;
 }
 
@@ -66,7 +64,7 @@ CommonEnemy::Move Enemy9::Tick() {
     }
     Move m = Move::None;
     // The guard drops when the player is far, also while busy.
-    if (SCRT_Armor1 && Player::instance && at && !PlayerWithinGuard() && at->IsName(Anim::specialMotion[0]) &&
+    if (SCRT_Armor1 && at && !PlayerWithinGuard() && at->IsName(Anim::specialMotion[0]) &&
         at->GetCurrentAnimatorStateInfo().normalizedTime < 0.8f) {
         at->Play(Anim::specialMotion[0], -1, 0.85f);
         m = Move::LowerGuard;
@@ -108,15 +106,15 @@ void Enemy9::Damaged(AttackInfo& attackInfo) {
         return;
     }
     HideAttackZone();
-    if (Generator::instance && TF_CenterBone) {
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
+    if (TF_CenterBone) {
+        Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
     SetFreezing(attackInfo);
     hp -= power;
     if (Enemy* row = Row()) row->hp = hp;
     Cam::Get().Shake(0.1f, 0.3f);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
-    if (Player::instance) FaceLeft(tf->position().x > Player::instance->transform()->position().x);
+    FaceLeft(tf->position().x > Player::Get().transform()->position().x);
     GM::Get().SpawnDamageText(tf->position().xy(), power, 1, -1);
     if (hp <= 0.0f) {
         GM::Get().SlowMotion(0.02f, hitTime + power * 0.0002f, visible);
@@ -134,11 +132,11 @@ void Enemy9::Block(AttackInfo& attackInfo, float slowMotion) {
     Play(Anim::guard[0], 0.0f);
     engine::Vec2 f = attackInfo.force;
     if (rb) rb->SetVelocity({f.x < -20.0f || f.x > 20.0f ? f.x * 0.5f : f.x, f.y});
-    if (Generator::instance && TF_InHands[1]) {
+    if (TF_InHands[1]) {
         engine::Vec2 at = TF_InHands[1]->position().xy() +
                           engine::Vec2{Random::RangeFloat(-2.0f, 2.0f), Random::RangeFloat(-0.5f, 3.0f)};
-        Generator::instance->SpawnObj(Consts::Obj::SparkEffect2, at);
-        Generator::instance->SpawnObj(Consts::Obj::SparkEffect3, at);
+        Generator::Get().SpawnObj(Consts::Obj::SparkEffect2, at);
+        Generator::Get().SpawnObj(Consts::Obj::SparkEffect3, at);
     }
     Audio::Get().PlaySFX(Consts::Sfx::ShieldHit, 0.9f, 1.1f, 0.0f);
     GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());

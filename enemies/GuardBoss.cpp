@@ -37,7 +37,6 @@ void GuardBoss::AfterSetUp() {
 }
 
 void GuardBoss::ChangeMotionOfEnemy(int num) {
-    if (!AnimClips::instance) return;
     const AnimClips& clips = *AnimClips::instance;
     const Settings& s = Own();
     SetSlot("Figgan_SpecialMotion0", clips.motionOfEnemy, num);
@@ -104,11 +103,11 @@ void GuardBoss::Block(AttackInfo& attackInfo) {
         rb->SetVelocity(v);
     }
     Play(Anim::guard[0], 0.0f);
-    if (Generator::instance && TF_InHands[1]) {
+    if (TF_InHands[1]) {
         engine::Vec2 hand = TF_InHands[1]->position().xy();
         engine::Vec2 offset{Random::RangeFloat(-2.0f, 2.0f), Random::RangeFloat(-0.5f, 3.0f)};
-        Generator::instance->SpawnObj(Consts::Obj::SparkEffect2, hand + offset);
-        Generator::instance->SpawnObj(Consts::Obj::SparkEffect3, hand + offset);
+        Generator::Get().SpawnObj(Consts::Obj::SparkEffect2, hand + offset);
+        Generator::Get().SpawnObj(Consts::Obj::SparkEffect3, hand + offset);
     }
     Audio::Get().PlaySFX(Consts::Sfx::SwordCrash, 0.9f, 1.0f, 0.0f);
     Cam::Get().Shake(0.1f, 0.8f);
@@ -123,7 +122,6 @@ float GuardBoss::LevelOneBonus(int power, bool blocked) const {
 }
 
 void GuardBoss::ShootHommingMagicAt(engine::Vec2 pos, float angle) {
-    if (!Generator::instance || !Player::instance) return;
     engine::Vec3 dir = Calc::AngleToVelocity(angle);
     float facing = tf->localScale().x < 0.0f ? 1.0f : -1.0f;
     float power = 0.5f * static_cast<float>(AttackPower(1.0f, 1.5f));
@@ -134,6 +132,5 @@ void GuardBoss::ShootHommingMagicAt(engine::Vec2 pos, float angle) {
                     dir.y,
                     50.0f,
                     0.3f + 0.1f * static_cast<float>(appearedCount)};
-    Generator::instance->SpawnObj(Consts::Obj::HommingMagic3, pos, std::span<const float>(data),
-                                  Player::instance->transform());
+    Generator::Get().SpawnObj(Consts::Obj::HommingMagic3, pos, std::span<const float>(data), Player::Get().transform());
 }

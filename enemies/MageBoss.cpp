@@ -74,11 +74,11 @@ AreaBoss::Move MageBoss::Tick() {
 }
 
 void MageBoss::Teleport() {
-    if (hp <= 0.0f || !Player::instance) return;
+    if (hp <= 0.0f) return;
     BodyTrailSwtich(2.0f);
     Play(Anim::idle[0], 0.0f);
-    engine::Vec3 player = Player::instance->transform()->position();
-    float camX = Cam::instance ? Cam::instance->tf->position().x : 0.0f;
+    engine::Vec3 player = Player::Get().transform()->position();
+    float camX = Cam::Get().tf->position().x;
     float x, y;
     if (Random::RangeInt(0, 2) == 0) {
         // Beside the player, on the side toward the middle of the view.
@@ -110,21 +110,19 @@ void MageBoss::CastingFrontLightning() {
 }
 
 void MageBoss::ShootMagic1() {
-    if (!Generator::instance || !Player::instance) return;
-    engine::Vec3 p = Player::instance->transform()->position();
+    engine::Vec3 p = Player::Get().transform()->position();
     float power = SkyStrikePower() * static_cast<float>(AttackPower(1.0f, 1.5f));
-    Generator::instance->SpawnObj(Consts::Obj::Lightning1, {p.x - 3.0f - 0.5f * p.y, 0.0f},
-                                  {1.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, 12.0f, 0.0f,
-                                   lightning1AttackZoneShowTime, 0.0f});
+    Generator::Get().SpawnObj(
+        Consts::Obj::Lightning1, {p.x - 3.0f - 0.5f * p.y, 0.0f},
+        {1.0f, static_cast<float>(arrayNumForAllObjectsInfo), power, 12.0f, 0.0f, lightning1AttackZoneShowTime, 0.0f});
 }
 
 void MageBoss::ShootMagic2() {
-    if (!Generator::instance) return;
     engine::Transform* hand = TF_InHands[0] ? TF_InHands[0] : tf;
     float angle = tf->localScale().x > 0.0f ? 180.0f : 0.0f;
-    Generator::instance->SpawnObj(Consts::Obj::Lightning2, hand->position().xy(),
-                                  {angle, static_cast<float>(arrayNumForAllObjectsInfo),
-                                   static_cast<float>(AttackPower(1.0f, 1.5f)), 12.0f, 0.0f, 0.0f, 0.0f});
+    Generator::Get().SpawnObj(Consts::Obj::Lightning2, hand->position().xy(),
+                              {angle, static_cast<float>(arrayNumForAllObjectsInfo),
+                               static_cast<float>(AttackPower(1.0f, 1.5f)), 12.0f, 0.0f, 0.0f, 0.0f});
 }
 
 void MageBoss::Damaged(AttackInfo& attackInfo) {

@@ -38,38 +38,33 @@ bool MechHit::Stopped(TypeOfEnemy& e, float slowMotion) {
 }
 
 void MechHit::TakePower(TypeOfEnemy& e, const AttackInfo& attackInfo) {
-    if (Generator::instance && e.TF_CenterBone) {
-        Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect3, e.TF_CenterBone->position().xy());
+    if (e.TF_CenterBone) {
+        Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, e.TF_CenterBone->position().xy());
     }
     e.lastHP = e.hp;
     e.hp -= static_cast<float>(attackInfo.power);
 }
 
 void MechHit::Feedback(TypeOfEnemy& e, const AttackInfo& attackInfo, float volume, float pitch, float slowMotion) {
-    if (Audio::instance) {
-        Audio::instance->HitSound(attackInfo.kindOfWeapon, e.transform()->position().xy());
-        Audio::instance->PlaySFX(Consts::Sfx::MechBroken4, volume, pitch, 0.0f, e.transform()->position().xy());
-    }
+    Audio::Get().HitSound(attackInfo.kindOfWeapon, e.transform()->position().xy());
+    Audio::Get().PlaySFX(Consts::Sfx::MechBroken4, volume, pitch, 0.0f, e.transform()->position().xy());
     ComboText::Get().AddCombo();
-    if (GM::instance) {
-        GM::instance->SpawnDamageText(e.tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
-        GM::instance->SlowMotion(0.02f, slowMotion, e.IsVisibleForSlowMotion());
-    }
+    GM::Get().SpawnDamageText(e.tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
+    GM::Get().SlowMotion(0.02f, slowMotion, e.IsVisibleForSlowMotion());
 }
 
 void MechHit::CountKill(TypeOfEnemy& e, const AttackInfo& attackInfo) {
-    if (RealTimeData::kindOfStage == Consts::Stage::Area && ComboText::instance) {
-        ComboText::instance->AddScore(AllAreasInfo::areaNumber * 100);
+    if (RealTimeData::kindOfStage == Consts::Stage::Area) {
+        ComboText::Get().AddScore(AllAreasInfo::areaNumber * 100);
     }
-    if (QuestManager::instance) {
-        if (const Enemy* row = e.Row()) QuestManager::instance->FindTheQuest(row->objName, e.GetKindOfWeaponNumber(), attackInfo);
-    }
+    if (const Enemy* row = e.Row())
+        QuestManager::Get().FindTheQuest(row->objName, e.GetKindOfWeaponNumber(), attackInfo);
 }
 
 void MechHit::Wreck(TypeOfEnemy& e, const AttackInfo& attackInfo) {
-    if (!Generator::instance || !e.TF_CenterBone) return;
+    if (!e.TF_CenterBone) return;
     const engine::Vec2 c = e.TF_CenterBone->position().xy();
-    Generator::instance->SpawnObj(Consts::Obj::ExplosionEffect4, c);
-    Generator::instance->SpawnObj(Consts::Obj::BrokenObjectsContainer, c,
-                                  {0.0f, 0.0f, e.tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
+    Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect4, c);
+    Generator::Get().SpawnObj(Consts::Obj::BrokenObjectsContainer, c,
+                              {0.0f, 0.0f, e.tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
 }

@@ -30,7 +30,7 @@ void StandInEnemy::Init(int arrayNum, int value) {
 void StandInEnemy::Approach() {
     if (!Player::Alive() || attackingNow || !rb) return;
     LookAtThePlayer(true);
-    float dx = Player::instance->transform()->position().x - tf->position().x;
+    float dx = Player::Get().transform()->position().x - tf->position().x;
     bool onFloor = SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag;
     if (!onFloor) return;
     // Close in to arm's length and wait there.

@@ -138,8 +138,8 @@ void AreaListScroller::DifficultOfArea_Toggle() {
 }
 
 void AreaListScroller::ShowDifficultyBtn(float startAnimTime) {
-    if (!CanvasList::instance || !CanvasList::instance->TXT_Difficulty) return;
-    CanvasList::instance->TXT_Difficulty->text = Difficulty() == 0 ? "NORMAL" : "HARD";
+    if (!CanvasList::Get().TXT_Difficulty) return;
+    CanvasList::Get().TXT_Difficulty->text = Difficulty() == 0 ? "NORMAL" : "HARD";
     StopCoroutine(switch_);
     switch_ = StartCoroutine(IE_DifficultySwitch(startAnimTime));
 }
@@ -148,7 +148,7 @@ void AreaListScroller::ShowDifficultyBtn(float startAnimTime) {
 // takes the difficulty's colour, the warm yellow of normal or the orange of the hard border lines.
 // Real time, so that it also plays while the game is paused.
 engine::Routine AreaListScroller::IE_DifficultySwitch(float from) {
-    engine::ui::Text* label = CanvasList::instance ? CanvasList::instance->TXT_Difficulty : nullptr;
+    engine::ui::Text* label = CanvasList::Get().TXT_Difficulty;
     engine::Transform* face = label ? label->gameObject()->transform()->parent() : nullptr;
     if (!face) co_return;
     const engine::Color to = Difficulty() == 0 ? UiKit::kAccent : engine::Color{1.0f, 0.5f, 0.0f, 1.0f};
@@ -250,7 +250,7 @@ void AreaListScroller::BTN_PlayTheArea() {
     FileManager::SetInt("selectedAreaID", p);
     playedAreaHighestScoreName = Key(Difficulty(), p);
     AllAreasInfo::areaNumber = p + 1;
-    if (CanvasList::instance && CanvasList::instance->GO_Panel_AreaSelector) CanvasList::instance->Panel_AreaSelector_Toggle();
+    if (CanvasList::Get().GO_Panel_AreaSelector) CanvasList::Get().Panel_AreaSelector_Toggle();
     GM::Get().AreaStart();
 }
 

@@ -9,9 +9,7 @@
 #include "engine/ui/Image.hpp"
 
 namespace {
-engine::AudioSource* Loop() {
-    return Audio::instance && !Audio::instance->sfxLoop.empty() ? Audio::instance->sfxLoop[0] : nullptr;
-}
+engine::AudioSource* Loop() { return !Audio::Get().sfxLoop.empty() ? Audio::Get().sfxLoop[0] : nullptr; }
 
 bool PlayerLow() {
     const Player* p = Player::instance;

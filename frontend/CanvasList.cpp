@@ -17,12 +17,11 @@ using P = Consts::PropsForTitle;
 
 int StoredInt(const char* key) { return FileManager::GetInt(key); }
 
-bool PopupOpen() { return GM::instance && CanvasList::IsOpen(GM::instance->GO_PopupNewItemContainer); }
+bool PopupOpen() { return CanvasList::IsOpen(GM::Get().GO_PopupNewItemContainer); }
 
 // With n pieces of a kind unlocked, the next piece's challenge opens once the gems reach its price.
 bool ArmourChallengeOpen(const char* unlockedKey, std::vector<Equip> AllEquipInfo::*list) {
-    if (!AllEquipInfo::instance) return false;
-    const std::vector<Equip>& rows = AllEquipInfo::instance->*list;
+    const std::vector<Equip>& rows = AllEquipInfo::Get().*list;
     size_t next = static_cast<size_t>(StoredInt(unlockedKey)) + 1;
     return next < rows.size() && StoredInt(Consts::File::PlayerGem) >= rows[next].price;
 }

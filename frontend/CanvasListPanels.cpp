@@ -17,9 +17,10 @@
 
 namespace {
 void NewQuestEffect(bool on) {
-    if (!QuestManager::instance) return;
-    if (on) QuestManager::instance->ShowNewQuestEffect();
-    else QuestManager::instance->OffNewQuestEffect();
+    if (on)
+        QuestManager::Get().ShowNewQuestEffect();
+    else
+        QuestManager::Get().OffNewQuestEffect();
 }
 }  // namespace
 
@@ -60,8 +61,8 @@ void CanvasList::Panel_Equip_Toggle(bool allowActiveTitle) {
     NewQuestEffect(true);
     // Only a closing to the title asks: the demonstration that closes the panel would run under it.
     if (allowActiveTitle && FileManager::GetInt("requestRatingShowed") == 0 &&
-        FileManager::GetInt(Consts::File::CurrentUnlockedCloakNumber) >= 1 && Popup_RequestAccept::instance)
-        Popup_RequestAccept::instance->Show(0);
+        FileManager::GetInt(Consts::File::CurrentUnlockedCloakNumber) >= 1)
+        Popup_RequestAccept::Get().Show(0);
 }
 
 void CanvasList::Panel_Upgrade_Toggle(bool allowActiveTitle) {
@@ -135,7 +136,7 @@ void CanvasList::DamageTextSwtich_Toggle() { ToggleFlag("noDamageText"); }
 
 void CanvasList::ShowSwitches() {
     const SpriteList empty;
-    const SpriteList& sprites = Sprites::instance ? Sprites::instance->switchONOFFList : empty;
+    const SpriteList& sprites = Sprites::Get().switchONOFFList;
     // The music switch pairs its sprites the other way round from the master switch.
     const bool second[6] = {
         FileManager::GetString("masterSwitch") != "off", FileManager::GetString("musicSwitch") == "off",
@@ -157,7 +158,7 @@ void CanvasList::StatsTextSetting() {
 
 void CanvasList::SettingsTextSetting() {
     if (TXT_SettingsList.empty() || !TXT_SettingsList[0]) return;
-    bool signedIn = RealTimeData::IsOnline() && GPGS::instance && GPGS::instance->IsLoggedIn();
+    bool signedIn = RealTimeData::IsOnline() && GPGS::Get().IsLoggedIn();
     TXT_SettingsList[0]->text = signedIn ? LanguageData::Txt("Activated save to cloud") : "";
 }
 

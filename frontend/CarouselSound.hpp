@@ -5,6 +5,6 @@
 namespace CarouselSound {
 /// The selection click of the carousels (interface sound 3).
 inline void Select() {
-    if (Audio::instance && Audio::instance->ui.size() > 3 && Audio::instance->ui[3]) Audio::instance->ui[3]->Play();
+    if (Audio::Get().ui.size() > 3 && Audio::Get().ui[3]) Audio::Get().ui[3]->Play();
 }
 }  // namespace CarouselSound

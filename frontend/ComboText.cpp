@@ -17,10 +17,10 @@ void ComboText::Awake() {
 
 void ComboText::AddScore(int num) {
     if (TouchEvent::IsAutopilot() || RealTimeData::kindOfStage == Consts::Stage::Tutorial) return;
-    if (!Player::instance || Player::instance->hp <= 0.0f) return;
+    if (Player::Get().hp <= 0.0f) return;
     RealTimeData::score += num;
-    if (CanvasList::instance && CanvasList::instance->TXT_Score) {
-        CanvasList::instance->TXT_Score->text = std::to_string(RealTimeData::score);
+    if (CanvasList::Get().TXT_Score) {
+        CanvasList::Get().TXT_Score->text = std::to_string(RealTimeData::score);
     }
     ++RealTimeData::enemiesKilledCountInThisGame;
     CheckAndShowNewScore();

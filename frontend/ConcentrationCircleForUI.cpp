@@ -14,7 +14,7 @@ void ConcentrationCircleForUI::OnDisable() {
 }
 
 engine::Routine ConcentrationCircleForUI::IE_Show() {
-    while (GM::instance && CanvasList::IsOpen(GM::instance->GO_PopupNewItemContainer)) co_await engine::NextFrame();
+    while (CanvasList::IsOpen(GM::Get().GO_PopupNewItemContainer)) co_await engine::NextFrame();
     if (IMG_ConcentrationCircleForUI) IMG_ConcentrationCircleForUI->color.a = 1.0f;
     ++plays;
     StopCoroutine(CO_Pulse);

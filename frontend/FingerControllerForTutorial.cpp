@@ -40,7 +40,7 @@ Vec2 WorldToPixel(Vec2 world) {
     return cam ? cam->WorldToScreenPoint({world.x, world.y, 0.0f}).xy() : world;
 }
 
-Vec2 PlayerPos() { return Player::instance ? Player::instance->transform()->position().xy() : Vec2{}; }
+Vec2 PlayerPos() { return Player::Get().transform()->position().xy(); }
 
 }  // namespace
 

@@ -31,7 +31,7 @@ engine::ui::Image* AddImage(engine::ui::RectTransform* rt, const char* sprite, f
 void FlyingItemImageForUI::Build() {
     if (tf) return;
     engine::Scene* s = gameObject()->scene();
-    engine::GameObject* canvas = CanvasList::instance ? CanvasList::instance->gameObject() : nullptr;
+    engine::GameObject* canvas = CanvasList::Get().gameObject();
     if (!s || !canvas) return;
     // Built last under the canvas, so the icons fly over every screen.
     tf = engine::ui::RectTransform::Create(*s, "FlyingItemImageForUI", canvas->transform(), false);
@@ -65,7 +65,7 @@ void FlyingItemImageForUI::Init(float x, float y, std::vector<float> data) {
         GO_SideMech->SetActive(Calc::GetBeadGrade(number) == 1);
         IMG_Item->color = {1.0f, 1.0f, 0.5f, 1.0f};
     } else {
-        IMG_Item->sprite = Sprites::instance ? Sprites::At(Sprites::instance->gemSpriteList, number) : nullptr;
+        IMG_Item->sprite = Sprites::instance ? Sprites::At(Sprites::Get().gemSpriteList, number) : nullptr;
         IMG_Item->color = engine::Color::white();
     }
     TF_IMG_Item->SetLocalRotation(0.0f);

@@ -156,8 +156,8 @@ void Goal::AddGoalTextForCloak() {
 void Goal::AddGoalTextForEquip() {
     list.fill(kNoGoal);
     const int g = FileManager::GetInt(File::PlayerGem);
-    if (Generator::instance && Generator::instance->pool)
-        MissingGems(Generator::instance->pool->SCRT_WeaponAbilityList, g, list[0],
+    if (Generator::Get().pool)
+        MissingGems(Generator::Get().pool->SCRT_WeaponAbilityList, g, list[0],
                     [](const WeaponAbility* w) { return w ? w->price : 0; });
     if (AllEquipInfo* e = AllEquipInfo::instance) {
         auto price = [](const Equip& q) { return q.price; };

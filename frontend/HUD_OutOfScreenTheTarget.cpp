@@ -24,8 +24,7 @@ void HUD_OutOfScreenTheTarget::Dress(engine::GameObject& root) {
 
 void HUD_OutOfScreenTheTarget::Awake() {
     canvasSizeDelta = {InPlayOverlays::kWidth, InPlayOverlays::kHeight};
-    if (CanvasList::instance && !CanvasList::instance->TF_CanvasList.empty())
-        canvasSizeDelta = CanvasList::instance->TF_CanvasList.front().size();
+    if (!CanvasList::Get().TF_CanvasList.empty()) canvasSizeDelta = CanvasList::Get().TF_CanvasList.front().size();
 }
 
 void HUD_OutOfScreenTheTarget::OnDisable() {

@@ -50,7 +50,7 @@ void HowToControl::SetAvoidPosition() {
     const Cam* cam = Cam::instance;
     float camX = cam && cam->tf ? cam->tf->position().x : 0.0f;
     float half = cam ? cam->screenSize.x * 0.75f : 0.0f;
-    float playerX = Player::instance ? Player::instance->transform()->position().x : camX;
+    float playerX = Player::Get().transform()->position().x;
     targetPosition = {playerX < camX ? camX + half : camX - half, 10.0f};
 }
 

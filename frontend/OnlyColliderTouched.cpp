@@ -18,6 +18,6 @@ void OnlyColliderTouched::OnCollisionEnter2D(const engine::Collision2D& c) {
         if (audio && c.relativeVelocity.y > relativeVelocity)
             audio->PlaySFX(Consts::Sfx::Electricity_Short, 0.75f, 0.85f, 0.0f);
         if (Generator::instance)
-            Generator::instance->SpawnObj(Consts::Obj::DustEffect1, {gameObject()->transform()->position().x, 0.2f});
+            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {gameObject()->transform()->position().x, 0.2f});
     }
 }

@@ -12,6 +12,6 @@ const engine::AnimEventTable& OnlyPlaySoundForAnim::animEventTable() const {
 }
 
 void OnlyPlaySoundForAnim::PlaySound(int num) {
-    if (!Audio::instance || num < 0 || static_cast<size_t>(num) >= Audio::instance->sfx.size()) return;
-    Audio::instance->PlaySourceAsItStands(num, gameObject()->transform()->position().xy());
+    if (num < 0 || static_cast<size_t>(num) >= Audio::Get().sfx.size()) return;
+    Audio::Get().PlaySourceAsItStands(num, gameObject()->transform()->position().xy());
 }

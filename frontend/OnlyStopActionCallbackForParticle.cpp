@@ -11,7 +11,7 @@ void OnlyStopActionCallbackForParticle::Attach(engine::ParticleSystem& ps) {
 
 void OnlyStopActionCallbackForParticle::OnParticleSystemStopped() {
     if (kindOfSwtich == "rainSoundOFF") {
-        if (Audio::instance && Audio::instance->sfxLoop.size() > 1) Audio::instance->sfxLoop[1]->Stop();
+        if (Audio::Get().sfxLoop.size() > 1) Audio::Get().sfxLoop[1]->Stop();
     } else if (kindOfSwtich == "justDeActive") {
         gameObject()->SetActive(false);
     }

@@ -10,9 +10,8 @@ namespace {
 
 engine::GameObject* IconButton(engine::Scene& scene, engine::Transform* canvas, const char* name, engine::Vec2 anchor,
                                engine::Vec2 pos, float size, bool accent, const char* icon, void (GM::*action)()) {
-    auto* b = UiKit::MakeButton(scene, name, canvas, anchor, pos, {size, size}, accent, [action] {
-        if (GM::instance) (GM::instance->*action)();
-    });
+    auto* b =
+        UiKit::MakeButton(scene, name, canvas, anchor, pos, {size, size}, accent, [action] { (GM::Get().*action)(); });
     UiKit::Icon(scene, b->transform(), icon, size * 0.55f, {0.0f, 0.0f},
                 accent ? UiKit::kAccentText : engine::Color::white());
     b->gameObject()->SetActive(false);

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.hpp"
 
 void PlayUISoundEffect::OnPointerUp(const engine::ui::PointerEventData&) {
-    if (!Audio::instance || numberOfSound < 0 || static_cast<size_t>(numberOfSound) >= Audio::instance->ui.size()) return;
-    Audio::instance->ui[static_cast<size_t>(numberOfSound)]->Play();
+    if (numberOfSound < 0 || static_cast<size_t>(numberOfSound) >= Audio::Get().ui.size()) return;
+    Audio::Get().ui[static_cast<size_t>(numberOfSound)]->Play();
 }
 
 bool PlayUISoundEffect::IsBackButton(std::string_view name) {

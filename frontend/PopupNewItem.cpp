@@ -153,11 +153,10 @@ void PopupNewItem::BTN_TouchedScreen() {
 }
 
 const engine::Sprite* PopupNewItem::ReturnIconSprite(const std::string& kindOfSkill) {
-    if (!Sprites::instance) return nullptr;
     int i = 2;
     if (kindOfSkill == Consts::Popup::PowerBallFusion) i = 3;
     else if (kindOfSkill == Consts::Popup::PowerBallUpgrade) i = 4;
-    return Sprites::At(Sprites::instance->skillList, i);
+    return Sprites::At(Sprites::Get().skillList, i);
 }
 
 std::optional<std::string> PopupNewItem::GetTextPowerBall(const std::string& kindOfSkill) {

@@ -30,7 +30,7 @@ void PlayGemSound() {
     Audio::Get().PlaySFX(Consts::Sfx::Gem1, 0.5f, 0.5f, 0.0f);
 }
 
-int GemSpriteCount() { return Sprites::instance ? static_cast<int>(Sprites::instance->gemSpriteList.size()) : 0; }
+int GemSpriteCount() { return Sprites::instance ? static_cast<int>(Sprites::Get().gemSpriteList.size()) : 0; }
 
 void Activate(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -89,7 +89,7 @@ void ResultScreen::Show() {
 }
 
 void ResultScreen::BTNSwitch(bool btn_DoubleReward, bool btn_Exit) {
-    const bool ready = AdMobCtrl::instance && AdMobCtrl::instance->CanshowRewardedAd();
+    const bool ready = AdMobCtrl::Get().CanshowRewardedAd();
     if (!GO_ButtonList.empty()) Activate(GO_ButtonList[0], btn_DoubleReward && ready);
     if (GO_ButtonList.size() > 1) Activate(GO_ButtonList[1], btn_Exit);
 }
@@ -117,7 +117,7 @@ void ResultScreen::PrepareGem(int j) {
     if (k >= GO_ItemList.size()) return;
     Activate(GO_ItemList[k], true);
     if (engine::ui::Image* img = IMG_ItemList[k]) {
-        img->sprite = Sprites::instance ? Sprites::At(Sprites::instance->gemSpriteList, itemImageNumberList[k]) : nullptr;
+        img->sprite = Sprites::instance ? Sprites::At(Sprites::Get().gemSpriteList, itemImageNumberList[k]) : nullptr;
         img->color = engine::Color::white();
     }
 }

@@ -54,10 +54,10 @@ void ResultScreen::FlyingGotItemsForUI(const std::string& kind) {
 }
 
 void ResultScreen::ShowEquipBtn() {
-    if (RealTimeData::gotBeadIdInThisGame.empty() || !CanvasList::instance) return;
+    if (RealTimeData::gotBeadIdInThisGame.empty()) return;
     // On the hub, which stays active: the screen may close before the pop ends.
-    CanvasList::instance->StopCoroutine(CO_EquipBtn);
-    CO_EquipBtn = CanvasList::instance->StartCoroutine(IE_ShowEquipBtn());
+    CanvasList::Get().StopCoroutine(CO_EquipBtn);
+    CO_EquipBtn = CanvasList::Get().StartCoroutine(IE_ShowEquipBtn());
 }
 
 engine::Routine ResultScreen::IE_ShowEquipBtn() {

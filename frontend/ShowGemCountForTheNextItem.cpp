@@ -24,7 +24,7 @@ namespace {
 
 std::vector<int> WeaponPrices() {
     std::vector<int> out;
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     if (pool)
         for (const WeaponAbility* w : pool->SCRT_WeaponAbilityList) out.push_back(w ? w->price : 0);
     return out;
@@ -33,7 +33,7 @@ std::vector<int> WeaponPrices() {
 std::vector<int> ArmourPrices(const std::vector<Equip> AllEquipInfo::*list) {
     std::vector<int> out;
     if (AllEquipInfo::instance)
-        for (const Equip& e : AllEquipInfo::instance->*list) out.push_back(e.price);
+        for (const Equip& e : AllEquipInfo::Get().*list) out.push_back(e.price);
     return out;
 }
 

@@ -63,7 +63,8 @@ engine::Routine ShowGotRewardItems::IE_Reveal() {
             if (GO_BeadCircle[i]) GO_BeadCircle[i]->SetActive(false);
             if (engine::ui::Image* img = IMG_ItemList[i]) {
                 img->SetEnabled(true);
-                img->sprite = Sprites::instance ? Sprites::At(Sprites::instance->gemSpriteList, gemImageNumberList[i]) : nullptr;
+                img->sprite =
+                    Sprites::instance ? Sprites::At(Sprites::Get().gemSpriteList, gemImageNumberList[i]) : nullptr;
                 img->color = engine::Color::white();
             }
         }
@@ -144,8 +145,8 @@ void ShowGotRewardItems::FlyingMultipleGemImages() {
         gemImagePosList.push_back(rt ? rt->worldCenter() : engine::Vec2{});
     }
     if (GM::instance)
-        GM::instance->FlyingItemImageForUI(0, kPinCount, gemImagePosList, ShowGemCountForTheNextItem::NextItemPosition(),
-                                           gemImageNumberList, 15, 0, 0);
+        GM::Get().FlyingItemImageForUI(0, kPinCount, gemImagePosList, ShowGemCountForTheNextItem::NextItemPosition(),
+                                       gemImageNumberList, 15, 0, 0);
 }
 
 const engine::AnimEventTable& ShowGotRewardItemsEvents::animEventTable() const {

@@ -38,7 +38,7 @@ struct Piece {
 };
 
 const std::vector<WeaponAbility*>* Weapons() {
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     return pool ? &pool->SCRT_WeaponAbilityList : nullptr;
 }
 
@@ -93,7 +93,7 @@ void SnapScrollerForEquip::SetLines(const std::string& type, const std::string& 
 
 void SnapScrollerForEquip::ShowEquipStat() {
     playerGem = FileManager::GetInt(File::PlayerGem);
-    const std::string kind = CanvasList::instance ? CanvasList::instance->ShowingKindOfEquipList : "";
+    const std::string kind = CanvasList::Get().ShowingKindOfEquipList;
     if (kind == kWeapons) ShowWeaponStat();
     else if (kind == kHelms) ShowHelmStat();
     else if (kind == kBracers) ShowBracersStat();
@@ -104,7 +104,7 @@ void SnapScrollerForEquip::ShowEquipStat() {
 
 void SnapScrollerForEquip::ShowPieceStat(int unlocked, const char* challengeText) {
     const int p = snap.selectedPanID;
-    const std::string kind = CanvasList::instance->ShowingKindOfEquipList;
+    const std::string kind = CanvasList::Get().ShowingKindOfEquipList;
     Piece piece;
     if (!PieceAt(kind, p, piece) || !Select()) return;
     SetLines(piece.type, T(piece.name));

@@ -39,7 +39,7 @@ void SnapScrollerForUpgrade::CommonInitForUpgradeItem(const std::string& kind) {
         instPans[i]->SetActive(false);
         if (i < images.size()) images[i]->color = engine::Color::white();
     }
-    const int beads = Sprites::instance ? static_cast<int>(Sprites::instance->allBeadItemList.size()) : 0;
+    const int beads = Sprites::instance ? static_cast<int>(Sprites::Get().allBeadItemList.size()) : 0;
     snap.panCount = std::min(beads, static_cast<int>(std::min(instPans.size(), rectTransforms.size())));
     snap.Resize(snap.panCount);
 }
@@ -53,7 +53,7 @@ void SnapScrollerForUpgrade::InitBeadItem(int showItemNumber) {
         const size_t k = static_cast<size_t>(i);
         instPans[k]->SetActive(true);
         rectTransforms[k]->SetLocalRotation(0.0f);
-        if (k < images.size()) images[k]->sprite = Sprites::At(Sprites::instance->allBeadItemList, i);
+        if (k < images.size()) images[k]->sprite = Sprites::At(Sprites::Get().allBeadItemList, i);
     }
     snap.Layout(rectTransforms, snap.panCount);
     // Nothing stores this key, so the list opens at bead number 0.

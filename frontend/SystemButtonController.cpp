@@ -26,8 +26,8 @@ void SystemButtonController::Pushed() {
         c->Panel_AreaSelector_Toggle();
         return;
     }
-    if (GM::instance && CanvasList::IsOpen(GM::instance->GO_BTN_Pause)) {
-        GM::instance->PauseGame();
+    if (CanvasList::IsOpen(GM::Get().GO_BTN_Pause)) {
+        GM::Get().PauseGame();
         return;
     }
     if (CanvasList::IsOpen(c->GO_ResultScreen)) {

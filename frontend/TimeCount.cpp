@@ -87,8 +87,10 @@ void TimeCount::CountdownForAnim() {
     if (count > 0) return;
     DeActive();
     if (kind == "ForResurrection") SpawnPlayer();
-    else if (kind == "ReadyForBattleShipRaid" && Mod_BattleShipAttack::instance) Mod_BattleShipAttack::instance->SpawnTraps();
-    else if (kind == "ReadyForRaidBoss" && Mod_RaidBoss::instance) Mod_RaidBoss::instance->SpawnBoss();
+    else if (kind == "ReadyForBattleShipRaid")
+        Mod_BattleShipAttack::Get().SpawnTraps();
+    else if (kind == "ReadyForRaidBoss")
+        Mod_RaidBoss::Get().SpawnBoss();
 }
 
 void TimeCount::DeActive() {
@@ -101,12 +103,12 @@ void TimeCount::DeActive() {
 void TimeCount::SpawnPlayer() {
     if (Player* p = Player::instance) {
         p->Init();
-        const float x = Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f;
+        const float x = Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f;
         p->transform()->SetPosition({x, 14.0f, 0.0f});
     }
     TouchEvent::Get().TouchEventStart();
     HiddenLevelController::Get().SpawnEnemies(false);
-    if (GM::instance && GM::instance->GO_BTN_Pause) GM::instance->GO_BTN_Pause->SetActive(true);
+    if (GM::Get().GO_BTN_Pause) GM::Get().GO_BTN_Pause->SetActive(true);
     if (Audio* a = Audio::instance) {
         a->MusicControl(true, 1);
         a->SfxSwitch("on");

@@ -41,7 +41,7 @@ void PlayRewardSound() {
 
 void SendEvent(const char* name) { RealTimeData::SendAnalyticsData("SendEvent", name, 0, {}, {}, {}); }
 
-bool VideoReady() { return AdMobCtrl::instance && AdMobCtrl::instance->CanshowRewardedAd(); }
+bool VideoReady() { return AdMobCtrl::Get().CanshowRewardedAd(); }
 
 engine::Vec2 CentreOf(engine::GameObject* go) {
     auto* rt = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
@@ -94,10 +94,9 @@ void TimeReward::RefreshDisplay() {
     }
     if (resulttimestamp <= 0) {
         if (GO_IMG_Gem && !GO_IMG_Gem->activeSelf()) {
-            const int sprites = Sprites::instance ? static_cast<int>(Sprites::instance->gemSpriteList.size()) : 0;
+            const int sprites = Sprites::instance ? static_cast<int>(Sprites::Get().gemSpriteList.size()) : 0;
             imageNumberForTimeReward = sprites > 0 ? engine::Random::RangeInt(0, sprites) : 0;
-            if (IMG_Gem && Sprites::instance)
-                IMG_Gem->sprite = Sprites::At(Sprites::instance->gemSpriteList, imageNumberForTimeReward);
+            if (IMG_Gem) IMG_Gem->sprite = Sprites::At(Sprites::Get().gemSpriteList, imageNumberForTimeReward);
             GO_IMG_Gem->SetActive(true);
             if (img) img->SetInteractable(true);
             if (TXT_Timer) TXT_Timer->text.clear();
@@ -176,9 +175,9 @@ void TimeReward::TouchedRewardedAdBtn(int num) {
             ShowOffer(c->GO_DeadScreenForHiddenBoss, false);
         }
         resurrectionButtonShown = false;
-        if (GM::instance) ShowOffer(GM::instance->GO_BloodScreen, false);
+        ShowOffer(GM::Get().GO_BloodScreen, false);
     }
-    const bool shown = AdMobCtrl::instance && AdMobCtrl::instance->ShowRewardedAd();
+    const bool shown = AdMobCtrl::Get().ShowRewardedAd();
     reviveVideoPlaying = num == 1 && shown;
     // The death sequence is stopped by now: without a video the player goes back to the dead
     // screen instead of being left on an empty field.
@@ -217,8 +216,8 @@ void TimeReward::GetVideoRewardAd() {
         SendEvent("getFiveGems");
         break;
     case 1:
-        if (Generator::instance && Generator::instance->pool) {
-            Pool* pool = Generator::instance->pool;
+        if (Generator::Get().pool) {
+            Pool* pool = Generator::Get().pool;
             pool->DeActiveChildren(pool->TF_EquipContainerOnFloor);
             pool->DeActiveAllBrokenEquip();
             pool->DeActiveCustomPrefabs();
@@ -232,8 +231,8 @@ void TimeReward::GetVideoRewardAd() {
         break;
     case 3:
         FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
-        if (ShowGotRewardItems::instance && SnapScrollerForUpgrade::instance)
-            ShowGotRewardItems::instance->idOfselectedBead = SnapScrollerForUpgrade::instance->selectedPanID;
+        if (SnapScrollerForUpgrade::instance)
+            ShowGotRewardItems::Get().idOfselectedBead = SnapScrollerForUpgrade::Get().selectedPanID;
         if (c) c->Panel_Upgrade_Toggle(true);
         ShowGotRewardItems::Get().Show("GetBeadsForAds");
         PlayRewardSound();

@@ -164,7 +164,7 @@ engine::Routine Tutorial::IE_ShowChargedAttack(int startWeaponId, bool singleLoo
         if (kindOfWeapon == kBattleAxe) {
             while (Active(Consts::Obj::ThrowingWeapon3)) co_await YieldInstructionCache::WaitForFixedUpdate;
             co_await YieldInstructionCache::WaitForSeconds(2.0f);
-            Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+            Pool* pool = Generator::Get().pool;
             if (pool && pool->TF_EquipContainerOnFloor) pool->DeActiveChildren(pool->TF_EquipContainerOnFloor);
         } else {
             while (!HoldsWeapon()) co_await YieldInstructionCache::WaitForSeconds(0.1f);
@@ -179,7 +179,7 @@ engine::Routine Tutorial::IE_ShowChargedAttack(int startWeaponId, bool singleLoo
             SetText(Row(kChargedAttackMore, kBow)[0], Row(kChargedAttackMore, kBow)[1]);
             while (Alive(tempInt) && AwayOrAloft(tempInt)) co_await YieldInstructionCache::WaitForSeconds(0.1f);
             co_await YieldInstructionCache::WaitForSeconds(1.0f);
-            float camX = Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : PlayerPos().x;
+            float camX = Cam::Get().tf ? Cam::Get().tf->position().x : PlayerPos().x;
             SetTouchPos(false, {camX, 10.0f}, {camX, 0.0f});
             Swipe();
             co_await YieldInstructionCache::WaitForSeconds(3.0f);

@@ -22,13 +22,9 @@ namespace {
 
 constexpr int kInnerButtons = 2;
 
-bool WeaponListShown() {
-    return CanvasList::instance && CanvasList::instance->ShowingKindOfEquipList == SnapScrollerForEquip::kWeapons;
-}
+bool WeaponListShown() { return CanvasList::Get().ShowingKindOfEquipList == SnapScrollerForEquip::kWeapons; }
 
-bool ChargeSystemOn() {
-    return ChargingGageController::instance && ChargingGageController::instance->activeChagingingSystem;
-}
+bool ChargeSystemOn() { return ChargingGageController::Get().activeChagingingSystem; }
 
 }  // namespace
 
@@ -105,9 +101,10 @@ void TutorialIcon::TouchedInnerTutorialButton(const std::string& kind) {
     selected = selectedPanID;
     RealTimeData::kindOfStage = Consts::Stage::Tutorial;
     RealTimeData::popupScreen[0] = kind;
-    if (!GM::instance) return;
-    if (kind == Consts::Popup::ChargedAttack) GM::instance->TutorialStart(kind, "singleLoop");
-    else GM::instance->TutorialStart(kind, "");
+    if (kind == Consts::Popup::ChargedAttack)
+        GM::Get().TutorialStart(kind, "singleLoop");
+    else
+        GM::Get().TutorialStart(kind, "");
 }
 
 bool TutorialIcon::iconShown() const { return GO_AT && GO_AT->activeSelf(); }

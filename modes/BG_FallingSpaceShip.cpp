@@ -27,8 +27,8 @@ void BG_FallingSpaceShip::Init() {
 }
 
 void BG_FallingSpaceShip::PlaySound() {
-    if (!Audio::instance || Audio::instance->sfx.size() <= static_cast<size_t>(Consts::Sfx::SpaceshipFailling)) return;
-    engine::AudioSource* s = Audio::instance->sfx[static_cast<size_t>(Consts::Sfx::SpaceshipFailling)];
+    if (Audio::Get().sfx.size() <= static_cast<size_t>(Consts::Sfx::SpaceshipFailling)) return;
+    engine::AudioSource* s = Audio::Get().sfx[static_cast<size_t>(Consts::Sfx::SpaceshipFailling)];
     s->volume = rnd * 0.25f;
     s->Play();
 }

@@ -18,8 +18,8 @@ void BG_FlyingSpaceShip::Start() {
 }
 
 void BG_FlyingSpaceShip::Init() {
-    if (sr && Sprites::instance && !Sprites::instance->spaceShipSpriteList.empty()) {
-        const SpriteList& list = Sprites::instance->spaceShipSpriteList;
+    if (sr && !Sprites::Get().spaceShipSpriteList.empty()) {
+        const SpriteList& list = Sprites::Get().spaceShipSpriteList;
         sr->sprite = list[static_cast<size_t>(engine::Random::RangeInt(0, static_cast<int>(list.size())))];
     }
     angle = engine::Random::RangeFloat(-5.0f, 5.0f);

@@ -44,7 +44,7 @@ int Background::LookOf(int areaNumber, int kindOfStage) {
     return std::clamp(areaNumber - 1, 0, 10);
 }
 
-float Background::CamX() { return Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f; }
+float Background::CamX() { return Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f; }
 
 void Background::Init(int area) {
     areaNumber = area;
@@ -91,8 +91,8 @@ void Background::SetLook() {
 }
 
 void Background::SetBGImage() {
-    if (SR_BackgoundList.size() < 2 || !SR_BackgoundList[1] || !Sprites::instance) return;
-    const engine::Sprite* s = Sprites::At(Sprites::instance->backgroundList, engine::Random::RangeInt(0, 2) == 0 ? 1 : 2);
+    if (SR_BackgoundList.size() < 2 || !SR_BackgoundList[1]) return;
+    const engine::Sprite* s = Sprites::At(Sprites::Get().backgroundList, engine::Random::RangeInt(0, 2) == 0 ? 1 : 2);
     if (s) SR_BackgoundList[1]->sprite = s;
 }
 
@@ -117,8 +117,8 @@ void Background::SetFogColor() {
 
 void Background::SetPlanet(int index) {
     planet = index;
-    if (!SR_Planet || !Sprites::instance) return;
-    if (const engine::Sprite* s = Sprites::At(Sprites::instance->planetList, index)) SR_Planet->sprite = s;
+    if (!SR_Planet) return;
+    if (const engine::Sprite* s = Sprites::At(Sprites::Get().planetList, index)) SR_Planet->sprite = s;
 }
 
 void Background::FogMoving(float backFogMoveSpeed, float frontFogMoveSpeed) {
@@ -206,7 +206,7 @@ engine::Routine Background::IE_Weather() {
         int weather = engine::Random::RangeInt(0, 2);
         if (static_cast<size_t>(weather) < PS_WeatherList.size() && PS_WeatherList[static_cast<size_t>(weather)])
             PS_WeatherList[static_cast<size_t>(weather)]->Play();
-        if (weather == 0 && Audio::instance && Audio::instance->sfxLoop.size() > 1) Audio::instance->sfxLoop[1]->Play();
+        if (weather == 0 && Audio::Get().sfxLoop.size() > 1) Audio::Get().sfxLoop[1]->Play();
         co_await YieldInstructionCache::WaitForSeconds(static_cast<float>(engine::Random::RangeInt(200, 400)));
     }
 }

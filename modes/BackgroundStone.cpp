@@ -47,7 +47,7 @@ void BackgroundStone::Awake() {
 }
 
 void BackgroundStone::PickSprite(int area) {
-    if (!Sprites::instance || !sr) return;
+    if (!sr) return;
     const Sprites& s = *Sprites::instance;
     const engine::Sprite* pick = nullptr;
     auto any = [](const SpriteList& l) { return PickOf(l, 0, static_cast<int>(l.size())); };

@@ -19,7 +19,7 @@ void BackgroundStoneManager::Init() {
     StopCoroutine(CO_GenStones);
     CO_GenStones = {};
     backgroundStonePosXList.fill(kFree);
-    if (Background::instance && Background::instance->floorColorSwitch != 0) CO_GenStones = StartCoroutine(IE_GenStones());
+    if (Background::Get().floorColorSwitch != 0) CO_GenStones = StartCoroutine(IE_GenStones());
 }
 
 void BackgroundStoneManager::Gen(float genPos_x, float genPos_y) {
@@ -28,7 +28,7 @@ void BackgroundStoneManager::Gen(float genPos_x, float genPos_y) {
     }
     rnd = engine::Random::RangeInt(0, 2);
     if (Generator::instance)
-        Generator::instance->SpawnObj(Consts::Obj::BackgroundStone, {genPos_x, genPos_y}, {static_cast<float>(rnd)});
+        Generator::Get().SpawnObj(Consts::Obj::BackgroundStone, {genPos_x, genPos_y}, {static_cast<float>(rnd)});
 }
 
 void BackgroundStoneManager::BreakForegroundStones(float x, float y, float range) {

@@ -60,10 +60,9 @@ engine::Routine EnergyBlast1::IE_Show() {
 }
 
 void EnergyBlast1::SetDangerPos() {
-    if (!DangerZone::instance) return;
     const engine::Vec2 up = tf->TransformPoint({0.0f, 1.0f}) - tf->position().xy();
     const engine::Vec2 u = up.normalized();
-    DangerZone::instance->SetDangerPos(Position2D() + engine::Vec2{0.0f, 3.0f}, 1.5f, {u * 9.0f, u * 18.0f});
+    DangerZone::Get().SetDangerPos(Position2D() + engine::Vec2{0.0f, 3.0f}, 1.5f, {u * 9.0f, u * 18.0f});
 }
 
 void EnergyBlast1::ColOn() {

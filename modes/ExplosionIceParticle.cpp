@@ -55,13 +55,13 @@ void ExplosionIceParticle::Dress(engine::GameObject& root) {
 void ExplosionIceParticle::OnEnable() {
     if (!ps) ps = gameObject()->GetComponent<engine::ParticleSystem>();
     Rubble r = RubbleOf(AllAreasInfo::areaNumber);
-    if (ps && Sprites::instance && r.list) {
-        const SpriteList& list = Sprites::instance->*r.list;
+    if (ps && r.list) {
+        const SpriteList& list = Sprites::Get().*r.list;
         for (int i = 0; i < kSheetSlots; ++i) ps->textureSheetAnimation.SetSprite(i, Sprites::At(list, i));
         ps->main.startSize = {r.minSize, r.maxSize};
-    } else if (ps && Sprites::instance && ps->textureSheetAnimation.spriteCount() == 0) {
+    } else if (ps && ps->textureSheetAnimation.spriteCount() == 0) {
         for (int i = 0; i < kSheetSlots; ++i)
-            ps->textureSheetAnimation.SetSprite(i, Sprites::At(Sprites::instance->stoneRubbleList, i));
+            ps->textureSheetAnimation.SetSprite(i, Sprites::At(Sprites::Get().stoneRubbleList, i));
     }
     if (ps) {
         ps->Clear();

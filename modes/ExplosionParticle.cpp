@@ -29,9 +29,9 @@ void ExplosionParticle::Dress(engine::GameObject& root) {
 
 void ExplosionParticle::OnEnable() {
     if (!ps) ps = gameObject()->GetComponent<engine::ParticleSystem>();
-    if (ps && Background::instance && BackgroundStoneManager::instance) {
-        size_t i = static_cast<size_t>(Background::instance->floorColorSwitch);
-        const auto& colours = BackgroundStoneManager::instance->explosionParticleGradientColor;
+    if (ps) {
+        size_t i = static_cast<size_t>(Background::Get().floorColorSwitch);
+        const auto& colours = BackgroundStoneManager::Get().explosionParticleGradientColor;
         if (i < colours.size()) ps->main.startColor = {colours[i].minMax[0], colours[i].minMax[1]};
     }
     if (ps) {

@@ -23,7 +23,7 @@ void Sfx(int n, float pitch = 1.0f) {
     Audio::Get().PlaySFX(n, pitch, pitch, 0.0f);
 }
 int Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data) {
-    return Generator::instance ? Generator::instance->SpawnObj(kind, at, data) : Generator::kNone;
+    return Generator::Get().SpawnObj(kind, at, data);
 }
 void Scale(engine::Transform* t, float s) {
     if (t) t->SetLocalScale({s, s, 1.0f});

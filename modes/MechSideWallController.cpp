@@ -37,9 +37,7 @@ void MechSideWallController::Awake() {
     ClaimCurrent();
 }
 
-int MechSideWallController::ModeLevel() {
-    return Mod_BattleShipAttack::instance ? Mod_BattleShipAttack::instance->level : 1;
-}
+int MechSideWallController::ModeLevel() { return Mod_BattleShipAttack::Get().level; }
 
 void MechSideWallController::Init(bool showWall, float defaultSideWallPosLeft, float defaultSideWallPosRight,
                                   float moveSpeed, float stopDistance) {
@@ -103,7 +101,7 @@ engine::Routine MechSideWallController::IE_ShootTopGun(int which) {
     const size_t w = static_cast<size_t>(which == 1 ? 1 : 0);
     TF_TopGunShootPoint = TF_TopGunShootingPointList[w];
     if (!TF_TopGunShootPoint) co_return;
-    if (GM::instance && SR_IMG_TopGunDangerLineList[w]) GM::instance->ShowDangerZone(SR_IMG_TopGunDangerLineList[w], 0.3f);
+    if (SR_IMG_TopGunDangerLineList[w]) GM::Get().ShowDangerZone(SR_IMG_TopGunDangerLineList[w], 0.3f);
     {
         engine::Vec2 m = TF_TopGunShootPoint->position().xy();
         engine::Vec2 r = TF_TopGunShootPoint->right();
@@ -120,8 +118,8 @@ engine::Routine MechSideWallController::IE_ShootTopGun(int which) {
         engine::Vec2 m = TF_TopGunShootPoint->position().xy();
         engine::Vec2 r = TF_TopGunShootPoint->right();
         if (Generator::instance)
-            Generator::instance->SpawnObj(Consts::Obj::SmallLightningBall, m,
-                                          {17.0f, -999.0f, topGunPower, r.x * s, r.y * s, 100.0f, 1.0f, -1.0f});
+            Generator::Get().SpawnObj(Consts::Obj::SmallLightningBall, m,
+                                      {17.0f, -999.0f, topGunPower, r.x * s, r.y * s, 100.0f, 1.0f, -1.0f});
         Sfx(Consts::Sfx::ShootMagic1, 0.8f, 0.8f);
         co_await YieldInstructionCache::WaitForSeconds(0.2f);
     }
@@ -149,8 +147,7 @@ engine::Routine MechSideWallController::IE_ShootBeam(int count) {
             a->time = 1.0f;
             a->chance = 100.0f;
         }
-        if (GM::instance && SR_IMG_MainCannonDangerLineList[n])
-            GM::instance->ShowDangerZone(SR_IMG_MainCannonDangerLineList[n], 0.3f);
+        if (SR_IMG_MainCannonDangerLineList[n]) GM::Get().ShowDangerZone(SR_IMG_MainCannonDangerLineList[n], 0.3f);
         if (engine::Transform* start = TF_MainCannonShootingPointList[n]) {
             engine::Vec2 p = start->position().xy();
             const engine::Vec2 a{-9.0f, 0.0f}, b{-18.0f, 0.0f};

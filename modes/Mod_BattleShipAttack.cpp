@@ -30,7 +30,7 @@ namespace {
 constexpr int kAIFighter = 81;
 
 int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine::Transform* target = nullptr) {
-    return Generator::instance ? Generator::instance->SpawnObj(kind, pos, data, target) : Generator::kNone;
+    return Generator::Get().SpawnObj(kind, pos, data, target);
 }
 }  // namespace
 
@@ -138,7 +138,8 @@ void Mod_BattleShipAttack::ForceExitMod_BattleShipAttack() {
 engine::Routine Mod_BattleShipAttack::IE_ForceExitMod_BattleShipAttack() {
     StopCo();
     if (SCRT_BattleShipController) SCRT_BattleShipController->DeActive();
-    else if (BattleShipController::instance) BattleShipController::instance->DeActive();
+    else if (BattleShipController::instance)
+        BattleShipController::Get().DeActive();
     TimeCount::Get().DeActive();
     AllAreasInfo::areaNumber = FileManager::GetInt(Consts::File::SelectedAreaID) + 1;
     if (CanvasList* c = CanvasList::instance; c && c->GO_ResultScreen && c->GO_ResultScreen->activeSelf())

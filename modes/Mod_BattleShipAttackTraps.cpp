@@ -19,14 +19,14 @@
 namespace {
 
 int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine::Transform* target = nullptr) {
-    return Generator::instance ? Generator::instance->SpawnObj(kind, pos, data, target) : Generator::kNone;
+    return Generator::Get().SpawnObj(kind, pos, data, target);
 }
 void Sfx(int n, float pitch) {
     Audio::Get().PlaySFX(n, pitch, pitch, 0.0f);
 }
-float LeftWall() { return MechSideWallController::instance ? MechSideWallController::instance->leftX : -40.0f; }
-float RightWall() { return MechSideWallController::instance ? MechSideWallController::instance->rightX : 40.0f; }
-float ViewTop() { return Cam::instance ? Cam::instance->screenSize.y : 20.0f; }
+float LeftWall() { return MechSideWallController::Get().leftX; }
+float RightWall() { return MechSideWallController::Get().rightX; }
+float ViewTop() { return Cam::Get().screenSize.y; }
 engine::Vec2 Muzzle(const BattleShipController* ship) {
     return ship && ship->TF_Center ? ship->TF_Center->position().xy() : engine::Vec2{0.0f, 12.0f};
 }
@@ -40,8 +40,7 @@ void Mod_BattleShipAttack::SpawnTraps() {
 }
 
 void Mod_BattleShipAttack::ShowLevel() {
-    if (CanvasList::instance && CanvasList::instance->TXT_Score)
-        CanvasList::instance->TXT_Score->text = "LEVEL " + std::to_string(level);
+    if (CanvasList::Get().TXT_Score) CanvasList::Get().TXT_Score->text = "LEVEL " + std::to_string(level);
 }
 
 engine::Routine Mod_BattleShipAttack::IE_SpawnTraps() {
@@ -174,7 +173,7 @@ engine::Routine Mod_BattleShipAttack::IE_ShootHommingMagic1() {
     const int run = stopCount;
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
     if (run != stopCount) co_return;
-    engine::Transform* player = Player::instance ? Player::instance->transform() : nullptr;
+    engine::Transform* player = Player::Get().transform();
     for (int k = 0; k < 6; ++k) {
         Spawn(Consts::Obj::HommingMagic1, Muzzle(ship),
               {17.0f, -999.0f, static_cast<float>(addAngle + 60 * k), static_cast<float>(level) * 10.0f + 770.0f,

@@ -195,7 +195,7 @@ void Scenery::Build(Scene& scene, GM& gm) {
     }
     BuildFloorAndFog(scene, *root, *bg);
 
-    GameObject* sky = scene.CreateGameObject("Backgrounds", Cam::instance ? Cam::instance->tf : nullptr);
+    GameObject* sky = scene.CreateGameObject("Backgrounds", Cam::Get().tf);
     sky->transform()->SetLocalPosition({0.0f, 0.0f, 10.0f});
     BuildSky(scene, *sky, *bg);
     gm.GO_Backgrounds = {sky, BuildLaunchShip(scene)};

@@ -27,7 +27,7 @@
 
 namespace {
 int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine::Transform* target = nullptr) {
-    return Generator::instance ? Generator::instance->SpawnObj(kind, pos, data, target) : Generator::kNone;
+    return Generator::Get().SpawnObj(kind, pos, data, target);
 }
 void Sfx(int n, float low, float high) {
     Audio::Get().PlaySFX(n, low, high, 0.0f);
@@ -67,8 +67,7 @@ void UnknownBox::Init(int arrayNum, float kind) {
     StopCo();
     co[0] = StartCoroutine(IE_RefreshPosition());
     co[1] = StartCoroutine(IE_DeactiveTimer(static_cast<float>(deactiveTimer)));
-    if (MechSideWallController::instance && MechSideWallController::instance->isActive)
-        co[2] = StartCoroutine(IE_CheckSideWall());
+    if (MechSideWallController::Get().isActive) co[2] = StartCoroutine(IE_CheckSideWall());
 }
 
 void UnknownBox::SetBoxStats() { PropHit::PutRow(arrayNumForAllObjectsInfo, go->name(), tf->position().xy(), hp, hitSize, *tf); }

@@ -220,7 +220,7 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
 
 void BuildPopupsAndDeathScreen(Scene& scene, GM& gm) {
     GameObject* canvas = scene.Find("Canvas");
-    CanvasList* list = CanvasList::instance ? CanvasList::instance : canvas->GetComponent<CanvasList>();
+    CanvasList* list = &CanvasList::Get();
     GameObject* popupGo = scene.CreateGameObject("PopupNewItem", canvas->transform());
     auto* popup = popupGo->AddComponent<PopupNewItem>();
     gm.GO_PopupNewItemContainer = popup->BuildContainer(scene, canvas->transform());

@@ -110,7 +110,7 @@ bool SimStage::Start() const {
     if (weapon >= 0) RealTimeData::etc[Consts::Etc::SelectedWeaponID] = weapon;
     // A stage, or the title of a player who owns gems, is reached only past the first start's
     // terms popup.
-    if ((kind != Kind::Title || number > 0) && Popup_RequestAccept::instance) Popup_RequestAccept::instance->HidePopup();
+    if (kind != Kind::Title || number > 0) Popup_RequestAccept::Get().HidePopup();
     switch (kind) {
     case Kind::Title:
         if (number > 0) {
@@ -133,9 +133,9 @@ bool SimStage::Start() const {
         FileManager::SetInt(Consts::File::FirstPlay, firstPlay ? 0 : 3);
         gm->AreaStart();
         // The waves wait a second before their first level: a later start level takes effect.
-        if (level > 1 && LevelController::instance) {
-            LevelController::instance->level = level;
-            LevelController::instance->SetEnemySpeedByLevel();
+        if (level > 1) {
+            LevelController::Get().level = level;
+            LevelController::Get().SetEnemySpeedByLevel();
         }
         break;
     case Kind::Hidden:
@@ -150,8 +150,7 @@ bool SimStage::Start() const {
         FileManager::SetInt(Consts::File::FirstPlay, 3);
         gm->AreaStart();
         LevelController::Get().StopCo();
-        MachineShowcase::Place(*gm->gameObject()->scene(),
-                               Player::instance ? Player::instance->transform()->position().xy() : engine::Vec2{});
+        MachineShowcase::Place(*gm->gameObject()->scene(), Player::Get().transform()->position().xy());
         break;
     case Kind::Boss:
         // An area with its waves stopped and one boss brought in where the hidden stages bring theirs.
@@ -160,13 +159,11 @@ bool SimStage::Start() const {
         RealTimeData::difficultOfArea = 0;
         FileManager::SetInt(Consts::File::FirstPlay, 3);
         gm->AreaStart();
-        if (LevelController::instance) {
-            LevelController::instance->StopCo();
-            LevelController::instance->level = level;
-            LevelController::instance->SetEnemySpeedByLevel();
-        }
+        LevelController::Get().StopCo();
+        LevelController::Get().level = level;
+        LevelController::Get().SetEnemySpeedByLevel();
         if (Generator::instance)
-            Generator::instance->SpawnEnemy(number, (Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f) + 35.0f);
+            Generator::Get().SpawnEnemy(number, (Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f) + 35.0f);
         break;
     case Kind::GroundCracks:
         // The test object moves from its first frame: it exists only here, never in the main scene.
@@ -174,8 +171,7 @@ bool SimStage::Start() const {
         FileManager::SetInt(Consts::File::FirstPlay, 3);
         gm->AreaStart();
         LevelController::Get().StopCo();
-        GroundCracks::Create(*gm->gameObject()->scene(),
-                             (Player::instance ? Player::instance->transform()->position().x : 0.0f) - 20.0f);
+        GroundCracks::Create(*gm->gameObject()->scene(), Player::Get().transform()->position().x - 20.0f);
         break;
     case Kind::BombDrone:
         // The bomb drone has no spawner in the game: an area without waves under one.
@@ -199,9 +195,9 @@ bool SimStage::Start() const {
         FileManager::SetInt(Consts::File::CurrentUnlockedCloakNumber, 3);
         RealTimeData::SetGemAmountInThisGame(12);
         RealTimeData::gotBeadIdInThisGame = {"bead01", "advBead02", "bead03"};
-        if (CanvasList::instance && CanvasList::instance->GO_ResultScreen) {
-            CanvasList::instance->GO_PropsForTitle_Toggle(false);
-            CanvasList::instance->GO_ResultScreen->SetActive(true);
+        if (CanvasList::Get().GO_ResultScreen) {
+            CanvasList::Get().GO_PropsForTitle_Toggle(false);
+            CanvasList::Get().GO_ResultScreen->SetActive(true);
             ResultScreen::Get().Show();
         }
         break;

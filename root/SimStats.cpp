@@ -14,16 +14,12 @@ SimStats CollectSimStats(const engine::Scene& scene, double runStart) {
     SimStats s;
     s.score = RealTimeData::score;
     s.kills = RealTimeData::enemiesKilledCountInThisGame;
-    if (LevelController::instance) s.level = LevelController::instance->level;
+    s.level = LevelController::Get().level;
     // The battleship mode counts its own trap levels.
-    if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack && Mod_BattleShipAttack::instance)
-        s.level = Mod_BattleShipAttack::instance->level;
-    if (Player::instance && Player::instance->diedAtRealtime >= runStart)
-        s.diedAt = Player::instance->diedAtRealtime - runStart;
-    if (Generator::instance) {
-        for (auto [kind, n] : Generator::instance->failedCount) {
-            if (n > 0) s.failedSpawns[kind] = n;
-        }
+    if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) s.level = Mod_BattleShipAttack::Get().level;
+    if (Player::Get().diedAtRealtime >= runStart) s.diedAt = Player::Get().diedAtRealtime - runStart;
+    for (auto [kind, n] : Generator::Get().failedCount) {
+        if (n > 0) s.failedSpawns[kind] = n;
     }
     s.hash = WorldHash(scene);
     return s;

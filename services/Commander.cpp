@@ -72,7 +72,7 @@ void Commander::LockInput(const std::string& input) {
             ShowInfo();
             return;
         } else if (input == "adid") {
-            if (AdMobCtrl::instance) str = AdMobCtrl::instance->GetAdID();
+            str = AdMobCtrl::Get().GetAdID();
         } else if (input == "log") {
             if (InputF_Command) InputF_Command->SetText(allLogs);
             return;

@@ -75,7 +75,7 @@ void AdvBeadItem::Init(std::vector<float> data) {
         specialSkillON = engine::Random::RangeFloat(0.0f, 100.0f) <
                          static_cast<float>(RealTimeData::allBeadInfo[static_cast<size_t>(bead)].specialSkillPercentage);
     }
-    SR_Icon->sprite = Sprites::instance ? Sprites::At(Sprites::instance->advBeadItemList, kindOfItem) : nullptr;
+    SR_Icon->sprite = Sprites::instance ? Sprites::At(Sprites::Get().advBeadItemList, kindOfItem) : nullptr;
     BeadItem::ShowSpecialSkill(*SR_Icon, *PS_LightningEffect, specialSkillON, defaultColor);
 
     StopCo();
@@ -128,7 +128,7 @@ bool AdvBeadItem::FirePower() {
 }
 
 void AdvBeadItem::CallUpBlaster() {
-    MechOrb_Blaster* orb = Player::instance ? Player::instance->SCRT_MechOrb_Blaster : nullptr;
+    MechOrb_Blaster* orb = Player::Get().SCRT_MechOrb_Blaster;
     if (!orb) return;
     if (orb->gameObject()->activeSelf()) {
         orb->ResetDeActiveTimer();

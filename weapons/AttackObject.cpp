@@ -135,8 +135,7 @@ int AttackObject::CharacterNumberOf(const engine::GameObject& hurtBox) {
 bool AttackObject::HitDirect(int characterNumber) {
     if (!SCRT_AttackInfo) return false;
     if (characterNumber == -1) {
-        if (!Player::instance) return false;
-        Player::instance->Damaged(*SCRT_AttackInfo);
+        Player::Get().Damaged(*SCRT_AttackInfo);
         return true;
     }
     if (characterNumber < 0 || characterNumber >= AllObjectsInfo::ArrayLength) return false;
@@ -157,17 +156,11 @@ int AttackObject::HitEnemiesAround(engine::Vec2 from, float reach) {
     return hits;
 }
 
-bool AttackObject::SideWallsStand() {
-    return MechSideWallController::instance && MechSideWallController::instance->isActive;
-}
+bool AttackObject::SideWallsStand() { return MechSideWallController::Get().isActive; }
 
-float AttackObject::LeftWallX() {
-    return MechSideWallController::instance ? MechSideWallController::instance->leftX : -1000000000.0f;
-}
+float AttackObject::LeftWallX() { return MechSideWallController::Get().leftX; }
 
-float AttackObject::RightWallX() {
-    return MechSideWallController::instance ? MechSideWallController::instance->rightX : 1000000000.0f;
-}
+float AttackObject::RightWallX() { return MechSideWallController::Get().rightX; }
 
 int AttackObject::KeepInsideSideWalls() {
     engine::Vec3 p = tf->position();
@@ -221,8 +214,7 @@ engine::Routine AttackObject::CO_MarkDanger(float dangerTime, std::vector<float>
 }
 
 int AttackObject::Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine::Transform* spawnTarget) {
-    if (!Generator::instance) return Generator::kNone;
-    return Generator::instance->SpawnObj(kind, pos, data, spawnTarget);
+    return Generator::Get().SpawnObj(kind, pos, data, spawnTarget);
 }
 
 engine::SpriteRenderer* AttackObject::AddPicture(engine::GameObject& parent, const char* name, const char* sprite,

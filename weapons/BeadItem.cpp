@@ -143,8 +143,7 @@ engine::Routine BeadItem::IE_DeactiveTimer(float timer) {
 engine::Routine BeadItem::IE_CheckDistanceWithCamera() {
     while (true) {
         co_await YieldInstructionCache::WaitForSeconds(1.0f);
-        if (Cam::instance && Cam::instance->tf &&
-            (Cam::instance->tf->position().xy() - Position2D()).magnitude() >= kCameraReach) {
+        if (Cam::Get().tf && (Cam::Get().tf->position().xy() - Position2D()).magnitude() >= kCameraReach) {
             DeActive();
             co_return;
         }

@@ -15,10 +15,8 @@ constexpr float kFar = 9999.0f;
 constexpr float kBottomY = -0.2f;
 constexpr float kNudge = 0.001f;
 
-engine::Vec2 CamPos() {
-    return Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().xy() : engine::Vec2{0.0f, 0.0f};
-}
-engine::Vec2 Screen() { return Cam::instance ? Cam::instance->screenSize : engine::Vec2{0.0f, 0.0f}; }
+engine::Vec2 CamPos() { return Cam::Get().tf ? Cam::Get().tf->position().xy() : engine::Vec2{0.0f, 0.0f}; }
+engine::Vec2 Screen() { return Cam::Get().screenSize; }
 }  // namespace
 
 void BounceChainingBeam::Awake() { tf = transform(); }

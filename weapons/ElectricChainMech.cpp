@@ -32,7 +32,7 @@ void ElectricChainMech::ShootMech(int i) {
     ElectricChainer* ball = SCRT_ElectricChainerList[static_cast<size_t>(i)];
     if (!ball) return;
     engine::Vec2 d{0.0f, 0.0f};
-    if (Player::instance) d = (Player::instance->transform()->position().xy() - ball->tf->position().xy()).normalized();
+    d = (Player::Get().transform()->position().xy() - ball->tf->position().xy()).normalized();
     ball->Init(this, i, d * kShotSpeed);
 }
 

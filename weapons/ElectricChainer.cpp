@@ -44,9 +44,9 @@ engine::Routine ElectricChainer::IE_CheckBounce() {
 }
 
 void ElectricChainer::CheckBounce() {
-    if (!rb || !Cam::instance || !Cam::instance->tf) return;
-    const engine::Vec2 cam = Cam::instance->tf->position().xy();
-    const engine::Vec2 screen = Cam::instance->screenSize;
+    if (!rb || !Cam::Get().tf) return;
+    const engine::Vec2 cam = Cam::Get().tf->position().xy();
+    const engine::Vec2 screen = Cam::Get().screenSize;
     engine::Vec3 p = tf->position();
     engine::Vec2 v = rb->velocity();
     const bool nearLeft = p.x < cam.x - screen.x + characterScale, nearRight = p.x > cam.x + screen.x - characterScale;

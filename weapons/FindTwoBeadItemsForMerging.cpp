@@ -116,7 +116,7 @@ bool FindTwoBeadItemsForMerging::IsAdvancedOnShow(int advCopy) {
 
 engine::Routine FindTwoBeadItemsForMerging::IE_FindTwoBeadItems() {
     while (true) {
-        if (!Player::instance || Player::instance->hp <= 0.0f) co_return;
+        if (Player::Get().hp <= 0.0f) co_return;
         if (merging == 0 && FindTwoBeadItems()) co_await YieldInstructionCache::WaitForSeconds(2.0f);
         else co_await YieldInstructionCache::WaitForSeconds(1.0f);
     }
@@ -218,15 +218,15 @@ engine::Routine FindTwoBeadItemsForMerging::IE_MergingTwoNormalBeads(std::string
     }
 
     SR_LightningLineEffect->size = {0.0f, 0.0f};
-    const int kinds = Sprites::instance && !Sprites::instance->advBeadItemList.empty()
-                          ? static_cast<int>(Sprites::instance->advBeadItemList.size())
-                          : kAdvancedKinds;
+    const int kinds = !Sprites::Get().advBeadItemList.empty() ? static_cast<int>(Sprites::Get().advBeadItemList.size())
+                                                              : kAdvancedKinds;
     kindOfItem = engine::Random::RangeInt(0, kinds);
     Sfx(Consts::Sfx::Electricity);
-    if (Generator::instance) {
-        if (normal) Generator::instance->SpawnObj(Consts::Obj::AdvBeadItem, mid, {static_cast<float>(kindOfItem), kAdvancedBallLife}, nullptr);
-        else Generator::instance->SpawnObj(kCompanionOrb, mid, {}, nullptr);
-    }
+    if (normal)
+        Generator::Get().SpawnObj(Consts::Obj::AdvBeadItem, mid, {static_cast<float>(kindOfItem), kAdvancedBallLife},
+                                  nullptr);
+    else
+        Generator::Get().SpawnObj(kCompanionOrb, mid, {}, nullptr);
     ShowBeadSwitch(false);
 }
 

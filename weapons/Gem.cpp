@@ -37,7 +37,7 @@ void Gem::OnDisable() {
 void Gem::Init(float lowX, float highX, float lowY, float highY) {
     on = true;
     if (col) col->SetEnabled(false);
-    const SpriteList* pictures = Sprites::instance ? &Sprites::instance->gemSpriteList : nullptr;
+    const SpriteList* pictures = Sprites::instance ? &Sprites::Get().gemSpriteList : nullptr;
     int count = pictures ? static_cast<int>(pictures->size()) : 0;
     gemImageArrayNumber = count > 0 ? engine::Random::RangeInt(0, count) : 0;
     if (sr && pictures) sr->sprite = Sprites::At(*pictures, gemImageArrayNumber);
@@ -82,13 +82,10 @@ void Gem::OnTriggerEnter2D(engine::Collider2D& other) {
     if (player) GetAGem();
     ++pickedCount;
     PlaySFX(Consts::Sfx::Gem2);
-    if (GM::instance) {
-        float top = Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().y + Cam::instance->screenSize.y
-                                                       : Position2D().y;
-        std::array<engine::Vec2, 1> from = {Calc::WorldPosToCanvasPos(Position2D())};
-        std::array<int, 1> picture = {gemImageArrayNumber};
-        GM::instance->FlyingItemImageForUI(0, 1, from, Calc::WorldPosToCanvasPos({Position2D().x, top}), picture, 8, 1, 0);
-    }
+    float top = Cam::Get().tf ? Cam::Get().tf->position().y + Cam::Get().screenSize.y : Position2D().y;
+    std::array<engine::Vec2, 1> from = {Calc::WorldPosToCanvasPos(Position2D())};
+    std::array<int, 1> picture = {gemImageArrayNumber};
+    GM::Get().FlyingItemImageForUI(0, 1, from, Calc::WorldPosToCanvasPos({Position2D().x, top}), picture, 8, 1, 0);
     on = false;
     DeActive();
 }

@@ -21,7 +21,7 @@
 namespace {
 
 const engine::Sprite* SingleSprite(int i) {
-    return Sprites::instance ? Sprites::At(Sprites::instance->singleSpriteList, i) : nullptr;
+    return Sprites::instance ? Sprites::At(Sprites::Get().singleSpriteList, i) : nullptr;
 }
 }  // namespace
 

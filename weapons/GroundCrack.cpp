@@ -18,9 +18,7 @@ void GroundCrack::Dress(engine::GameObject& root) {
 void GroundCrack::OnEnable() {
     if (!sr) sr = gameObject()->GetComponent<engine::SpriteRenderer>();
     if (!sr) return;
-    if (Sprites::instance) {
-        sr->sprite = Sprites::At(Sprites::instance->groundCrackSpriteList, engine::Random::RangeInt(0, kPictures));
-    }
+    sr->sprite = Sprites::At(Sprites::Get().groundCrackSpriteList, engine::Random::RangeInt(0, kPictures));
     engine::Transform* t = transform();
     engine::Vec3 s = t->localScale();
     t->SetLocalScale({engine::Random::RangeInt(0, 2) == 0 ? 1.0f : -1.0f, s.y, s.z});

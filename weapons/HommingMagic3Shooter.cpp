@@ -63,7 +63,7 @@ engine::Routine HommingMagic3Shooter::IE_Timer(std::vector<float> data) {
 void HommingMagic3Shooter::ShootHommingMagic3(const std::vector<float>& data) {
     GO_ShowAttackZoneContainer->SetActive(false);
     GO_Container->SetActive(false);
-    engine::Transform* player = Player::instance ? Player::instance->tf : nullptr;
+    engine::Transform* player = Player::Get().tf;
     engine::Vec2 centre = Position2D();
     for (engine::Transform* point : TF_LightningBallPostionList) {
         engine::Vec2 at = point->position().xy();

@@ -76,7 +76,7 @@ engine::Routine LightningBall::CO_CheckBounce() {
             const engine::Vec2 p = Position2D();
             engine::Vec2 v = rb->velocity();
             const bool beforeBounceTime = static_cast<float>(engine::Time::time) < bounceTime;
-            const float top = Cam::instance ? Cam::instance->screenSize.y * 0.92f : 1e9f;
+            const float top = Cam::Get().screenSize.y * 0.92f;
             if (p.y > top && v.y > 0.0f) {
                 if (beforeBounceTime) SetVelocity({v.x, -v.y});
             } else if (p.y < 1.0f && v.y < 0.0f) {
@@ -92,9 +92,9 @@ engine::Routine LightningBall::CO_CheckBounce() {
                 SetVelocity({v.x, -v.y});
             }
             v = rb->velocity();
-            if (bounceSideScreen && beforeBounceTime && Cam::instance) {
-                const float cx = Cam::instance->transform()->position().x;
-                const float half = Cam::instance->screenSize.x;
+            if (bounceSideScreen && beforeBounceTime) {
+                const float cx = Cam::Get().transform()->position().x;
+                const float half = Cam::Get().screenSize.x;
                 if ((p.x < cx - half + kSideInset && v.x < 0.0f) || (p.x > cx + half - kSideInset && v.x > 0.0f)) {
                     SetVelocity({-v.x, v.y});
                 }

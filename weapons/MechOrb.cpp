@@ -112,7 +112,7 @@ void MechOrb::Init(int arrayNum, float /*kind*/) {
     defenseType = "normal";
     mechOrbStandingPos = {-3.0f, 6.0f};
     shooting = 0;
-    TF_ParentCharacter = Player::instance ? Player::instance->transform() : nullptr;
+    TF_ParentCharacter = Player::Get().transform();
     SetBoxStats();
     StopCo();
     co[0] = StartCoroutine(IE_FollowingTheCharacter());

@@ -273,16 +273,15 @@ engine::Routine MechScythe::IE_CheckBounce() {
                         PlaySFX(Consts::Sfx::Explosion1);
                         Spawn(Consts::Obj::GroundCrack, {p.x, 0.0f});
                         Spawn(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
-                        if (Cam::instance && isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f)
-                            Cam::instance->Shake(0.1f, 0.4f);
+                        if (isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f) Cam::Get().Shake(0.1f, 0.4f);
                     }
                     Spawn(Consts::Obj::DustEffect1, {p.x, 0.2f});
                 }
                 tf->SetPosition({p.x, radius, 0.0f});
                 v.y = -0.7f * v.y;
             }
-            const float camX = Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : 0.0f;
-            const float half = Cam::instance ? Cam::instance->screenSize.x : 1e9f;
+            const float camX = Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f;
+            const float half = Cam::Get().screenSize.x;
             if (p.x < camX - half + 0.7f * radius && v.x < 0.0f) {
                 v.x = -v.x;
             } else if (p.x > camX + half - 0.7f * radius && v.x > 0.0f) {

@@ -51,7 +51,7 @@ engine::Routine MechStunBall_HitGround::IE_Show() {
     PlaySFX(Consts::Sfx::MechShield);
     PlaySFX(Consts::Sfx::MechOff);
     if (rb) rb->SetVelocity({0.0f, 0.0f});
-    const float top = Cam::instance ? Cam::instance->screenSize.y * 0.8f : Position2D().y;
+    const float top = Cam::Get().screenSize.y * 0.8f;
     const engine::Vec2 end{Position2D().x, top};
     PlaySFX(Consts::Sfx::LaserCharging2);
     tf->SetLocalScale({0.2f, 0.2f, 1.0f});

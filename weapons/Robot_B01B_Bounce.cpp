@@ -53,7 +53,7 @@ engine::Routine Robot_B01B_Bounce::CO_MovingRobot() {
             at->Play("Robot_B01B_BounceTransFormBall", -1, 0.0f);
             co_await YieldInstructionCache::WaitForSeconds(0.5f);
             engine::Vec2 d{0.0f, 0.0f};
-            if (Player::instance) d = (Player::instance->transform()->position().xy() - tf->position().xy()).normalized();
+            d = (Player::Get().transform()->position().xy() - tf->position().xy()).normalized();
             // A flatter aim would only roll it along the floor: it throws itself higher.
             rb->SetVelocity(engine::Vec2{d.x, 2.0f * d.y}.normalized() * shootingForce);
             co_await YieldInstructionCache::WaitForSeconds(2.0f);
@@ -84,8 +84,8 @@ engine::Routine Robot_B01B_Bounce::CO_ShotMovingWhenIReadyToStandUp() {
 
 engine::Routine Robot_B01B_Bounce::CO_CheckBounce() {
     while (true) {
-        if (rb && Cam::instance && Cam::instance->tf) {
-            const engine::Vec2 cam = Cam::instance->tf->position().xy(), screen = Cam::instance->screenSize;
+        if (rb && Cam::Get().tf) {
+            const engine::Vec2 cam = Cam::Get().tf->position().xy(), screen = Cam::Get().screenSize;
             const engine::Vec2 p = tf->position().xy();
             engine::Vec2 v = rb->velocity();
             if ((p.x < cam.x - screen.x + kEdge && v.x < 0.0f) || (p.x > cam.x + screen.x - kEdge && v.x > 0.0f)) v.x = -v.x;

@@ -24,10 +24,7 @@
 #include "engine/scene/Transform.hpp"
 
 namespace {
-const engine::Sprite* BallSprite(int entry) {
-    if (Sprites::instance) return Sprites::At(Sprites::instance->etcSpriteList, entry);
-    return Sprites::At(engine::SpriteLibrary::List("etcSpriteList"), entry);
-}
+const engine::Sprite* BallSprite(int entry) { return Sprites::At(Sprites::Get().etcSpriteList, entry); }
 constexpr int kClosedSprite = 4;
 constexpr int kOpenSprite = 5;
 constexpr engine::Color kSpentTint{0.1f, 0.1f, 0.1f, 1.0f};

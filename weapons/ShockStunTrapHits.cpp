@@ -26,7 +26,7 @@ constexpr float kKickSpeed = 50.0f;
 }  // namespace
 
 void ShockStunTrap::SetEnemyAttackedCount(bool add, int num) {
-    if (!ChargingGageController::instance || !ChargingGageController::instance->activeChagingingSystem) return;
+    if (!ChargingGageController::Get().activeChagingingSystem) return;
     ShockStunTrapData& s = RealTimeData::shockStunTrap;
     const size_t n = static_cast<size_t>(objNumber);
     if (!add) {

@@ -56,7 +56,7 @@ engine::Routine SmallLightningBall::CO_CheckBounce() {
     while (true) {
         const engine::Vec2 p = Position2D();
         engine::Vec2 v = rb ? rb->velocity() : engine::Vec2{};
-        const float top = Cam::instance ? Cam::instance->screenSize.y * 0.92f : 1e9f;
+        const float top = Cam::Get().screenSize.y * 0.92f;
         if (!first) {
             if (p.y > top && v.y > 0.0f && engine::Time::time < dontBounceTime) {
                 v.y = -v.y;

@@ -155,7 +155,7 @@ void ThrowingBladeForEnemies::SetFirst(int id) {
     org_WeaponID = id;
     org_Size = {1.0f, 1.0f};
     org_Color = engine::Color::white();
-    const Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    const Pool* pool = Generator::Get().pool;
     if (!pool || id < 0) return;
     size_t i = static_cast<size_t>(id);
     if (i < pool->SPR_WeaponList.size() && pool->SPR_WeaponList[i]) org_Size = pool->SPR_WeaponList[i]->size;
@@ -253,10 +253,8 @@ void ThrowingBladeForEnemies::DetectBounceKickMotion() {
         rb->SetVelocity(d * speed);
     }
     Shake(0.05f, 0.4f);
-    if (GM::instance) {
-        bool visible = isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f;
-        GM::instance->SlowMotion(0.02f, static_cast<float>(SCRT_AttackInfo->power) * 0.0002f + 0.01f, visible);
-    }
+    bool visible = isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f;
+    GM::Get().SlowMotion(0.02f, static_cast<float>(SCRT_AttackInfo->power) * 0.0002f + 0.01f, visible);
     Spawn(Consts::Obj::ExplosionEffect3, Position2D());
     PlaySFX(Consts::Sfx::SpearHitGround1, 0.9f, 1.1f);
 }

@@ -35,7 +35,7 @@ void ThrowingSidearmBlade::Init(std::vector<float> data) {
     StopCo();
     int owner = static_cast<int>(data[0]);
     SetOwner(owner);
-    const Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    const Pool* pool = Generator::Get().pool;
     int id = static_cast<int>(data[1]);
     sr->sprite = pool && id >= 0 && static_cast<size_t>(id) < pool->SPR_WeaponList.size()
                      ? pool->SPR_WeaponList[static_cast<size_t>(id)]

@@ -45,9 +45,9 @@ bool ThrowingWeapon::ThrowerAlive() const {
 }
 
 void ThrowingWeapon::SetSprite(int entry) {
-    if (!Sprites::instance) return;
     // The flying spear spins about its middle; the stuck one stands on its own pivot, the buried tip.
-    if (const engine::Sprite* s = Sprites::At(Sprites::instance->weaponThrowingSpearList, entry)) ShowPicture(s, entry == 0);
+    if (const engine::Sprite* s = Sprites::At(Sprites::Get().weaponThrowingSpearList, entry))
+        ShowPicture(s, entry == 0);
 }
 
 engine::Routine ThrowingWeapon::MovingThrowingSpear() {
@@ -129,7 +129,7 @@ void ThrowingWeapon::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject()->tag() != targetTagName) return;
     SCRT_AttackInfo->power = static_cast<int>(orgAttackPower * engine::Random::RangeFloat(1.0f, 1.5f));
     SCRT_AttackInfo->force = rb->velocity();
-    if (targetTagName == "Player" && Player::instance) Player::instance->Damaged(*SCRT_AttackInfo);
+    if (targetTagName == "Player") Player::Get().Damaged(*SCRT_AttackInfo);
     Spawn(Consts::Obj::ExplosionEffect4, Position2D());
     PlaySFX(Consts::Sfx::Explosion2);
 }

@@ -68,7 +68,7 @@ engine::Routine ThrowingWeapon2::MovingThrowingHammer() {
                 if (SCRT_AttackInfo->type == 1) {
                     if (EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)]) e->GrabThrowingWeapon(weaponID);
                 } else if (Player::instance) {
-                    Player::instance->GrabThrowingWeapon(weaponID);
+                    Player::Get().GrabThrowingWeapon(weaponID);
                 }
                 PlaySFX(Consts::Sfx::WeaponGrabing);
                 DeActive();

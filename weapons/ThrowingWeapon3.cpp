@@ -107,8 +107,8 @@ void ThrowingWeapon3::CheckBounce() {
 }
 
 void ThrowingWeapon3::Drop() {
-    if (!objActivating || !Generator::instance) return;
-    WeaponAbility* w = Generator::instance->CreateEmptyWeaponAbilityScript({0.0f, 0.0f});
+    if (!objActivating) return;
+    WeaponAbility* w = Generator::Get().CreateEmptyWeaponAbilityScript({0.0f, 0.0f});
     if (!w) return;
     SCRT_WeaponAbility = w;
     w->equipType = "Pickup";

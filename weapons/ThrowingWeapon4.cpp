@@ -52,7 +52,7 @@ bool ThrowingWeapon4::PlayerAlive() const { return SCRT_ParentPlayer && SCRT_Par
 void ThrowingWeapon4::SetFirst(int id) {
     org_WeaponID = id;
     SetWeaponLook(id);
-    const Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    const Pool* pool = Generator::Get().pool;
     size_t i = static_cast<size_t>(id);
     const engine::SpriteRenderer* sr = pool && id >= 0 && i < pool->SR_WeaponList.size() ? pool->SR_WeaponList[i] : nullptr;
     org_Color = sr ? sr->color : engine::Color::white();
@@ -107,7 +107,7 @@ void ThrowingWeapon4::Init(engine::Transform*, std::vector<float> data) {
     }
     ChangeSize(org_Size, 0.2f);
     targetTagName = "Enemy";
-    inHand = Player::instance->transform();
+    inHand = Player::Get().transform();
     COL_WallSensor->SetEnabled(false);
     rb->SetGravityScale(0.0f);
     rb->SetVelocity(engine::Vec2{data[4], data[5]} * speed);

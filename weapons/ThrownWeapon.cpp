@@ -72,7 +72,7 @@ bool ThrownWeapon::ThrowerAlive(int type, int arrayNumber) {
 }
 
 void ThrownWeapon::SetWeaponLook(int id) {
-    const Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    const Pool* pool = Generator::Get().pool;
     const engine::Sprite* picture = nullptr;
     engine::GameObject* effect = nullptr;
     if (pool && id >= 0) {

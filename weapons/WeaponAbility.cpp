@@ -71,7 +71,7 @@ void WeaponAbility::ChangeWeaponTrailShowingTime(float t) {
 }
 
 const WeaponAbility* WeaponAbility::TemplateOf(int weaponid) {
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     if (!pool || weaponid < 0) return nullptr;
     const auto& list = weaponid < kCustomFrom ? pool->SCRT_WeaponAbilityList : pool->SCRT_CustomWeaponAbilityList;
     size_t i = static_cast<size_t>(weaponid < kCustomFrom ? weaponid : weaponid - kCustomFrom);
@@ -125,8 +125,8 @@ void WeaponAbility::Get(int kind, const std::string& who, engine::Transform* TF_
     SetTouch(*this, pickup);
 
     // The owner's attack record takes the zone tag in Humanoid::WeaponGetOrDrop, on the owner itself.
-    if (who == "Player" && Player::instance) {
-        Player::instance->basicWeaponAtkPower = attackPower;
+    if (who == "Player") {
+        Player::Get().basicWeaponAtkPower = attackPower;
         ChargingGageController::Get().ImmediatelyReset();
     } else if (who == "Enemy") {
         const WeaponAbility* t = TemplateOf(weaponID);
@@ -181,16 +181,16 @@ void WeaponAbility::Drop(const std::string& kindOfDroping, int kind, int weaponi
     bool chargeColour = false;
     if (kindOfDroping == "Normal") {
         // The blink starts while the gauge still reads full, so it flashes once more as it falls.
-        if (parent == "Player" && ChargingGageController::instance) {
-            if (ChargingGageController::instance->isReady) WeaponChargingColor();
-            ChargingGageController::instance->ImmediatelyReset();
+        if (parent == "Player") {
+            if (ChargingGageController::Get().isReady) WeaponChargingColor();
+            ChargingGageController::Get().ImmediatelyReset();
         }
     } else if (kindOfDroping == "NoPickup") {
         equipType = "NoPickup";
     } else if (kindOfDroping == "AllowPickup") {
         equipType = "Pickup";
         timer = kLongTimer;
-        float camX = Cam::instance && Cam::instance->tf ? Cam::instance->tf->position().x : tf->position().x;
+        float camX = Cam::Get().tf ? Cam::Get().tf->position().x : tf->position().x;
         v = {(camX - tf->position().x) * 0.5f, 15.0f};
     } else if (kindOfDroping == "Custom1") {
         equipType = "Pickup";
@@ -200,7 +200,7 @@ void WeaponAbility::Drop(const std::string& kindOfDroping, int kind, int weaponi
     } else {
         return;
     }
-    Pool* pool = Generator::instance ? Generator::instance->pool : nullptr;
+    Pool* pool = Generator::Get().pool;
     tf->SetParent(pool ? pool->TF_EquipContainerOnFloor : nullptr, true);
     if (rb) {
         rb->SetBodyType(engine::RigidbodyType2D::Dynamic);

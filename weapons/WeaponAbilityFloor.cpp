@@ -42,7 +42,7 @@ bool WeaponAbility::CanBePickedUpBy(const engine::GameObject& toucher) const {
     if (withOwner || !gameObject()->activeInHierarchy()) return false;
     if (FileManager::GetInt(Consts::File::Nopickup) == 1 && equipType != "Pickup") return false;
     if (!toucher.CompareTag("Player")) return false;
-    return Player::instance && !Player::instance->attackingNow;
+    return !Player::Get().attackingNow;
 }
 
 engine::Routine WeaponAbility::IE_DestroyWeaponTimer(int timer) {
@@ -53,9 +53,9 @@ engine::Routine WeaponAbility::IE_DestroyWeaponTimer(int timer) {
         if (auto* box = COL_WeaponTouchCol ? COL_WeaponTouchCol->GetComponent<engine::BoxCollider2D>() : nullptr) {
             box->SetEnabled(true);
         }
-        if (Generator::instance && COL_WeaponTouchCol) {
-            Generator::instance->SpawnObj(Consts::Obj::HUDtargetCircle, TouchPos(*this), {1.0f},
-                                          COL_WeaponTouchCol->transform());
+        if (COL_WeaponTouchCol) {
+            Generator::Get().SpawnObj(Consts::Obj::HUDtargetCircle, TouchPos(*this), {1.0f},
+                                      COL_WeaponTouchCol->transform());
         }
     }
     const float half = static_cast<float>(timer) * 0.5f;
@@ -88,8 +88,7 @@ engine::Routine WeaponAbility::IE_HowToGetWeaponTutorial() {
 engine::Routine WeaponAbility::IE_WeaponChargingColor(bool forPlayer) {
     auto charged = [this, forPlayer] {
         if (forPlayer) {
-            return Player::Alive() && ChargingGageController::instance &&
-                   ChargingGageController::instance->chargingGage >= ChargingGageController::kFull;
+            return Player::Alive() && ChargingGageController::Get().chargingGage >= ChargingGageController::kFull;
         }
         bool slot = parentArrayNum >= 0 && parentArrayNum < AllObjectsInfo::ArrayLength;
         EnemySelecter* owner = slot ? AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(parentArrayNum)] : nullptr;
@@ -117,7 +116,7 @@ engine::Routine WeaponAbility::IE_TrailWidth() {
 
 void WeaponAbility::OnCollisionEnter2D(const engine::Collision2D& c) {
     float own = rb ? rb->velocity().y : 0.0f;
-    if (c.relativeVelocity.y + own > kLandingSpeed && Audio::instance) {
-        Audio::instance->PlayDropingWeaponSFX(kindOfWeapon, transform()->position().xy());
+    if (c.relativeVelocity.y + own > kLandingSpeed) {
+        Audio::Get().PlayDropingWeaponSFX(kindOfWeapon, transform()->position().xy());
     }
 }

@@ -14,7 +14,7 @@ void WeaponTouchCol::OnTriggerStay2D(engine::Collider2D& other) {
     if (!w || !player || !w->CanBePickedUpBy(*other.gameObject())) return;
     // With every weapon object in use the floor weapon stays where it is, and so does the one
     // in hand: nothing is lost, and the next step tries again.
-    if (!Generator::instance || !Generator::instance->HasFreeWeaponAbility()) return;
+    if (!Generator::Get().HasFreeWeaponAbility()) return;
     const int id = w->weaponID;
     if (player->SCRT_WeaponAbility) player->WeaponGetOrDrop("Player", false, 1, player->grabingWeaponID, -100);
     player->WeaponGetOrDrop("Player", true, 1, id, -1);

@@ -8,8 +8,10 @@
 void FontChanger::Start() {
     font.reset();
     std::string language = LanguageData::Language();
-    if (GM::instance && language == "Korean") font = GM::instance->fontList[0];
-    else if (GM::instance && language == "Japanese") font = GM::instance->fontList[1];
+    if (language == "Korean")
+        font = GM::Get().fontList[0];
+    else if (language == "Japanese")
+        font = GM::Get().fontList[1];
     if (!font) return;
     if (auto* text = gameObject()->GetComponent<engine::ui::Text>()) text->font = *font;
 }
