@@ -64,7 +64,7 @@ bool ParseSpawn(const std::string& s, SimSpawn& out) {
 const char* SimUsage() {
     return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot] [--weapon ID]\n"
            "                  [--png FILE.png --at SECONDS] [--wav FILE.wav] [--spawn KIND:DX:Y[:V,V,...]]...\n"
-           "  --stage title[:G] | area:N[:hard] | hidden:N | boss:N | battleship | machines | groundcracks | bombdrone | tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade\n"
+           "  --stage title[:G] | area:N[:hard] | hidden:N | boss:N | battleship | machines | groundcracks | bombdrone | tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade | modes[:P]\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  hidden:N is a hidden boss stage: 100 to 103 the equipment bosses, 104 to 110 the seven gem bosses,\n"
            "  200 the gem-boss challenge (the next gem boss of the cycle)\n"

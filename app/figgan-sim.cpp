@@ -144,7 +144,10 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::UseMemoryStore();
 
     auto wallStart = std::chrono::steady_clock::now();
-    game::GameWorld world({.seed = options->seed, .headless = true});
+    game::GameWorld world({.seed = options->seed,
+                           .headless = true,
+                           .screenWidth = options->screenWidth,
+                           .screenHeight = options->screenHeight});
     engine::HeadlessDriver driver(world.loop());
     engine::Input::Push({engine::InputEvent::Kind::Resize, {}, options->screenWidth, options->screenHeight});
     // The sound is mixed frame by frame, as a device would take it; the start-up's is mixed and

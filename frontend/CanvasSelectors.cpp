@@ -117,6 +117,15 @@ void BuildModList(engine::Scene& scene, CanvasList& list, engine::Transform* box
     mods->IMG_PlayOrLock = c.playOrLock;
     mods->GO_BTN_PlayOrLockTouchZone = c.touchZone;
     for (auto* bg : c.lineBG) bg->color = {1, 1, 1, 0.195f};
+    // The areas' card shows a fight on the plateau above its name.
+    if (!c.panes.empty()) {
+        engine::Transform* pane = c.panes[0]->transform();
+        auto* picture = UiKit::Element(scene, "IMG_AreaPicture", pane, {0.5f, 1.0f}, {0, -18}, {360, 190}, true,
+                                       {0.5f, 1.0f});
+        UiKit::Picture(*picture->gameObject(), "ui_mode_area")->raycastTarget = false;
+        if (auto* name = c.names[0]->transform()->parent()->gameObject()->GetComponent<ui::RectTransform>())
+            name->SetAnchoredPosition({0, -60});
+    }
 }
 
 void BuildAreaList(engine::Scene& scene, CanvasList& list, engine::Transform* box) {

@@ -6,6 +6,7 @@
 #include "root/MainScene.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/PlatformSettings.hpp"
+#include "engine/platform/headless/HeadlessOsBackend.hpp"
 #include "engine/render/SortingLayers.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "frontend/text/TextTable.hpp"
@@ -89,6 +90,9 @@ GameWorld::GameWorld(const Options& options) {
     }
     // After drawing, so that the kits' on-screen stand-ins come on top.
     platform_ = options.headless ? engine::Platform::CreateHeadless() : engine::Platform::CreateDesktop();
+    if (auto* os = dynamic_cast<engine::HeadlessOsBackend*>(&platform_->backend());
+        os && options.screenWidth > 0 && options.screenHeight > 0)
+        os->screen = {options.screenWidth, options.screenHeight};
     platform_->Attach(*loop_);
     overlays_ = std::make_unique<engine::ui::OverlayPainter>(*render_);
     platform_->SetOverlayView(overlays_.get());

@@ -40,6 +40,9 @@ public:
         bool recordDrawing = false;
         /// False: an empty scene, for tests of one class on objects of their own.
         bool mainScene = true;
+        /// Headless runs: the device's screen in pixels, as the scene reads it when it starts
+        /// (0 x 0: the headless default).
+        int screenWidth = 0, screenHeight = 0;
     };
 
     explicit GameWorld(const Options& options);

@@ -37,7 +37,7 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     SimStage s;
     auto fail = [&] {
         error = "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 110 or 200), "
-                "boss:N (N 50 to 66), battleship, machines, groundcracks, bombdrone, tutorial, tutorial:charged, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P) or upgrade, not '" + name + "'";
+                "boss:N (N 50 to 66), battleship, machines, groundcracks, bombdrone, tutorial, tutorial:charged, result, reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P), upgrade, modes or modes:P (pane P 0 or 1), not '" + name + "'";
         return std::nullopt;
     };
     if (name == "title") return s;
@@ -68,6 +68,11 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     }
     if (name == "equip" || name == "upgrade") {
         s.kind = name == "equip" ? Kind::Equip : Kind::Upgrade;
+        return s;
+    }
+    if (name == "modes" || name.starts_with("modes:")) {
+        if (name.size() > 5 && (!ParseInt(name.substr(6), s.number) || s.number < 0 || s.number > 1)) return fail();
+        s.kind = Kind::Modes;
         return s;
     }
     if (name.starts_with("equip:")) {
@@ -225,6 +230,10 @@ bool SimStage::Start() const {
         }
         RealTimeData::PutInfoOfAllBeadItems();
         CanvasList::Get().Panel_Upgrade_Toggle(true);
+        break;
+    case Kind::Modes:
+        FileManager::SetInt(Consts::File::SelectedModID, number);
+        CanvasList::Get().Panel_ModSelector_Toggle();
         break;
     case Kind::Reward:
         CanvasList::Get().GO_PropsForTitle_Toggle(false);

@@ -9,14 +9,15 @@ struct SimStage {
     /// Result and Reward open the result screen (a sample run's 12 gems and 3 power balls) or the
     /// five-gem reward reveal over the title, to look at them.
     /// Equip and Upgrade open those panels from the title over some sample progress (number: the
-    /// equipment tab, 0 weapons to 5 colours; pane the pane it opens at).
+    /// equipment tab, 0 weapons to 5 colours; pane the pane it opens at). Modes opens the mode
+    /// selector from the title at pane number (0 areas, 1 the battleship).
     /// Machines is area 1 without waves, with the machines that no spawner creates placed around
     /// the player.
     /// Boss is area 1 without waves and one area boss (number 50 to 66) spawned as a wave would,
     /// to measure a boss alone.
     /// GroundCracks is area 1 without waves with the ground-crack test object stepping along it.
     enum class Kind { Title, Area, Hidden, BattleShip, Machines, BombDrone, Tutorial, Result, Reward, Equip, Upgrade, Boss,
-                      GroundCracks };
+                      GroundCracks, Modes };
     Kind kind = Kind::Title;
     /// Area number (1 to 11), hidden stage kind (100 to 110, 200), area boss number (50 to 66),
     /// equipment tab or the title's gems.
