@@ -13,19 +13,22 @@ BossTemplate BossTemplate::Of(int classNumber) {
     switch (classNumber) {
         case 21:
             // The rider's big spider fights for it: the rider's own power is not used while it rides.
-            t.basicAtkPower = 36;
+            // A quicker walk brings it back after its leaps carry it off the screen.
+            t.basicAtkPower = 42;
+            t.runningSpeed = 24;
             break;
         case 56: t.basicAtkPower = 30; break;
         case 62: t.basicAtkPower = 36; break;
         case 100: t.basicAtkPower = 28; break;
         case 101:
-            // The gorilla's reach grows with its size and its slam sends a wave: a plain fist.
-            t.basicAtkPower = 28;
+            // The gorilla's reach grows with its size and its slam sends a wave: a plain fist. A
+            // harder one beats the test player on some runs.
+            t.basicAtkPower = 20;
             t.basicAttackRangeWidth = 3;
             t.basicAttackRangeHeight = 3;
             break;
         case 104: t.basicAtkPower = 50; break;
-        case 105: t.basicAtkPower = 36; break;
+        case 105: t.basicAtkPower = 44; break;
         case 106: t.basicAtkPower = 40; break;
         default: break;
     }

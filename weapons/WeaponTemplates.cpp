@@ -45,7 +45,7 @@ struct CustomStats {
     KindStats shape;
 };
 constexpr std::array<CustomStats, WeaponTemplates::kCustomCount> kCustomStats = {{
-    {"Spear", "helm_boss_spear", 3, 20, 24, 4, 1, kKindStats[2]},
+    {"Spear", "helm_boss_spear", 3, 20, 28, 4, 1, kKindStats[2]},
     {"Plasma Rifle", "plasma_rifle", 5, 18, 30, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.0f, 2.6f, 0.5f, 0.3f}},
     {"Missile Launcher", "missile_launcher", 6, 18, 64, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.1f, 2.8f, 0.5f, 0.3f}},
 }};
