@@ -15,6 +15,7 @@
 #include "engine/core/QuietStderr.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/sdl/SdlBackend.hpp"
+#include "engine/render/sdl/SpriteTextures.hpp"
 
 namespace engine {
 
@@ -290,6 +291,9 @@ void DesktopDriver::Run(MainLoop& loop) {
         }
         loop.Frame(dt);
         const bool presented = Present();
+        // The first frame shows every picture in full; after it, a picture seen for the first time
+        // is made in the background, so that no frame waits for one (a stage's first seconds).
+        if (backend_ && presented) backend_->textures().RasteriseInBackground(true);
         const auto t = Clock::now();
         CountFrame(std::chrono::duration<double>(t - workStart).count(), presented);
         const double period = 1.0 / RefreshRate();
@@ -321,7 +325,10 @@ void DesktopDriver::Run(MainLoop& loop) {
         if (nextFrame < t - step) nextFrame = t;
         std::this_thread::sleep_until(nextFrame);
     }
-    if (backend_) backend_->HoldFrames(false);
+    if (backend_) {
+        backend_->HoldFrames(false);
+        backend_->textures().RasteriseInBackground(false);
+    }
 }
 
 }  // namespace engine

@@ -221,6 +221,8 @@ bool SdlBackend::HeldFrame::SameAs(const HeldFrame& o) const {
 
 bool SdlBackend::EndFrame(bool redraw, SDL_Color background) {
     if (!hold_) return true;
+    // A picture that took its stand-in's place may have the stand-in's address: draw again.
+    if (textures_->TakeReplaced()) redraw = true;
     if (!redraw && drewOnce_ && frame_.SameAs(shown_)) {
         ++unchangedFrames_;
         frame_.Clear();

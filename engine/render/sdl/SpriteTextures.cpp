@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/render/Sprite.hpp"
@@ -36,9 +41,114 @@ bool Opaque(SDL_Surface* s) {
     return opaque;
 }
 
+// Pictures of this many pixels or more are made in the background when that is on.
+constexpr int kBackgroundPixels = 256 * 256;
+
+SDL_Surface* RasteriseSurface(const std::string& path, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return surface;
+}
+
 }  // namespace
 
+// Rasterises queued pictures one after another on its own thread; the textures are made from
+// them on the renderer's thread (BeginFrame).
+class SpriteTextures::Worker {
+public:
+    struct Job {
+        std::string path;
+        int width = 0, height = 0;
+        SDL_Texture* standIn = nullptr;
+        SDL_Surface* surface = nullptr;
+    };
+    Worker() : thread_([this](std::stop_token stop) { Run(stop); }) {}
+    ~Worker() {
+        thread_.request_stop();
+        wake_.notify_all();
+        thread_.join();
+        for (Job& j : done_) SDL_FreeSurface(j.surface);
+    }
+    void Queue(Job job) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+    std::deque<Job> TakeDone() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(done_, {});
+    }
+
+private:
+    void Run(std::stop_token stop) {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop.stop_requested() || !queue_.empty(); });
+                if (stop.stop_requested()) return;
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            job.surface = RasteriseSurface(job.path, job.width, job.height);
+            std::lock_guard lock(mutex_);
+            done_.push_back(std::move(job));
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_, done_;
+    std::jthread thread_;  // last: started once the rest is made, stopped before it goes
+};
+
+void SpriteTextures::RasteriseInBackground(bool on) {
+    if (on && !worker_) worker_ = std::make_unique<Worker>();
+    if (on || !worker_) return;
+    worker_.reset();
+    // Stand-ins left waiting go: the next ask makes the picture in full.
+    const std::unordered_set<SDL_Texture*> waiting = std::exchange(pending_, {});
+    std::erase_if(textures_, [&](const auto& entry) { return waiting.count(entry.second) != 0; });
+    for (auto& [file, held] : exact_)
+        std::erase_if(held.sizes, [&](const Exact& e) { return waiting.count(e.texture) != 0; });
+    for (SDL_Texture* t : waiting) Destroy(t);
+}
+
+void SpriteTextures::BeginFrame() {
+    ++frame_;
+    if (!worker_ || pending_.empty()) return;
+    for (Worker::Job& job : worker_->TakeDone()) {
+        // A stand-in freed meanwhile (its size no longer wanted) needs no full picture.
+        SDL_Texture* full = pending_.erase(job.standIn) && job.surface ? Make(job.surface) : nullptr;
+        if (job.surface) SDL_FreeSurface(job.surface);
+        if (!full) {
+            if (!job.surface) Log::Error("cannot rasterise ", job.path, " at ", job.width, "x", job.height, ": ", SDL_GetError());
+            continue;
+        }
+        Replace(job.standIn, full);
+    }
+}
+
+void SpriteTextures::Replace(SDL_Texture* standIn, SDL_Texture* full) {
+    for (auto& [key, tex] : textures_) {
+        if (tex == standIn) tex = full;
+    }
+    for (auto& [file, held] : exact_) {
+        for (Exact& e : held.sizes) {
+            if (e.texture == standIn) e.texture = full;
+        }
+    }
+    Destroy(standIn);
+    replaced_ = true;
+}
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
 SpriteTextures::~SpriteTextures() {
+    worker_.reset();
     for (auto& [key, tex] : textures_) Destroy(tex);
     for (auto& [file, held] : exact_) {
         for (Exact& e : held.sizes) Destroy(e.texture);
@@ -60,6 +170,7 @@ SDL_Texture* SpriteTextures::Make(SDL_Surface* surface) {
 void SpriteTextures::Destroy(SDL_Texture* texture) {
     if (!texture) return;
     opaque_.erase(texture);
+    pending_.erase(texture);
     if (auto it = pixels_.find(texture); it != pixels_.end()) {
         SDL_FreeSurface(it->second);
         pixels_.erase(it);
@@ -95,13 +206,20 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float pixelHeight) {
 
 SDL_Texture* SpriteTextures::Rasterise(const Sprite& sprite, int w, int h) {
     SDL_Texture* tex = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(sprite.path.c_str(), "rb")) {
-        SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-        if (surface) {
-            tex = Make(surface);
-            SDL_FreeSurface(surface);
+    if (worker_ && w * h >= kBackgroundPixels) {
+        if (SDL_Surface* small = RasteriseSurface(sprite.path, std::max(1, w / 4), std::max(1, h / 4))) {
+            tex = Make(small);
+            SDL_FreeSurface(small);
         }
+        if (tex) {
+            pending_.insert(tex);
+            worker_->Queue({sprite.path, w, h, tex, nullptr});
+            return tex;
+        }
+    }
+    if (SDL_Surface* surface = RasteriseSurface(sprite.path, w, h)) {
+        tex = Make(surface);
+        SDL_FreeSurface(surface);
     }
     if (!tex) {
         Log::Error("cannot rasterise ", sprite.path, " at ", w, "x", h, ": ", SDL_GetError());

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -18,7 +20,7 @@ struct Sprite;
 /// Textures belong to the renderer given at construction and are freed with this cache.
 class SpriteTextures final {
 public:
-    explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SpriteTextures(SDL_Renderer* renderer);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -35,8 +37,21 @@ public:
     SDL_Texture* GetExact(const Sprite& sprite, int width, int height);
     /// Whether every pixel of a picture's texture is opaque, so that it may be drawn unblended.
     bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
-    /// Starts a frame: sizes not used for a while may then be freed.
-    void BeginFrame() { ++frame_; }
+    /// Starts a frame: sizes not used for a while may then be freed, and pictures finished in
+    /// the background take the place of their stand-ins.
+    void BeginFrame();
+    /// Large pictures are rasterised on a thread of their own (the desktop, where a frame must not
+    /// wait for them): until one is done, a stand-in a quarter its size, made at once, serves.
+    /// Off (the default), every picture is made in full when first asked for.
+    void RasteriseInBackground(bool on);
+    /// Whether pictures took the place of their stand-ins since the last call.
+    bool TakeReplaced() {
+        const bool r = replaced_;
+        replaced_ = false;
+        return r;
+    }
+    /// Pictures still being made in the background.
+    size_t pending() const { return pending_.size(); }
     /// A soft white disc for particles without a sprite.
     SDL_Texture* Disc();
     /// Keeps a copy of the pixels of each picture made from now on (32-bit ARGB), for drawing
@@ -60,6 +75,12 @@ private:
     SDL_Texture* Rasterise(const Sprite& sprite, int width, int height);
     SDL_Texture* Make(SDL_Surface* surface);
     void Destroy(SDL_Texture* texture);
+    void Replace(SDL_Texture* standIn, SDL_Texture* full);
+    class Worker;
+    std::unique_ptr<Worker> worker_;
+    /// Stand-ins whose full picture is being made.
+    std::unordered_set<SDL_Texture*> pending_;
+    bool replaced_ = false;
     struct Exact {
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;
