@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
@@ -227,8 +228,15 @@ engine::SpriteRenderer* AttackObject::AddPicture(engine::GameObject& parent, con
     return r;
 }
 
-void AttackObject::PlaySFX(int n, float pitchLow, float pitchHigh, float startTime) {
-    Audio::Get().PlaySFX(n, pitchLow, pitchHigh, startTime);
+void AttackObject::PlaySFX(int n, float pitchLow, float pitchHigh, float startTime) const {
+    // A copy already switched off may be parked far away: it sounds in the middle.
+    std::optional<engine::Vec2> at;
+    if (tf && go && go->activeInHierarchy()) at = Position2D();
+    Audio::Get().PlaySFX(n, pitchLow, pitchHigh, startTime, at);
+}
+
+void AttackObject::PlaySFXAt(engine::Vec2 at, int n, float pitchLow, float pitchHigh) {
+    Audio::Get().PlaySFX(n, pitchLow, pitchHigh, 0.0f, at);
 }
 
 engine::SpriteRenderer* AttackObject::CopyPicture(const char* sprite, const char* sortingLayer, bool additive) {
@@ -304,8 +312,8 @@ engine::ParticleSystem* AttackObject::AddStunSparks(engine::GameObject& on) {
 void AttackObject::BreakIntoMechPieces(engine::Vec2 at, float pieceScale) {
     Spawn(Consts::Obj::MechBrokenPieces, at, {pieceScale});
     Spawn(Consts::Obj::ExplosionEffect4, at);
-    PlaySFX(Consts::Sfx::MechBroken1);
-    PlaySFX(Consts::Sfx::Electricle);
+    PlaySFXAt(at, Consts::Sfx::MechBroken1);
+    PlaySFXAt(at, Consts::Sfx::Electricle);
 }
 
 engine::SpriteRenderer* AttackObject::AddLook(const char* name, const char* sprite, int sortingOrder, bool additive) {

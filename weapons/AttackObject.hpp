@@ -127,8 +127,10 @@ protected:
     /// A picture on a new child of parent, on the Effect sorting layer.
     static engine::SpriteRenderer* AddPicture(engine::GameObject& parent, const char* name, const char* sprite,
                                               int order);
-    /// Sound number n through the sound controller, if there is one.
-    static void PlaySFX(int n, float pitchLow = 1.0f, float pitchHigh = 1.0f, float startTime = 0.0f);
+    /// Sound number n, placed where this object is.
+    void PlaySFX(int n, float pitchLow = 1.0f, float pitchHigh = 1.0f, float startTime = 0.0f) const;
+    /// Sound number n, placed at a world point.
+    static void PlaySFXAt(engine::Vec2 at, int n, float pitchLow = 1.0f, float pitchHigh = 1.0f);
 
     /// The picture on the copy itself: the one it has, or a new one showing `sprite` on the
     /// sorting layer (additive for light effects).

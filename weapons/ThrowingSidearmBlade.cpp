@@ -70,7 +70,7 @@ engine::Routine ThrowingSidearmBlade::IE_ColEnable() {
     col->SetEnabled(true);
 }
 
-void ThrowingSidearmBlade::Clink() {
+void ThrowingSidearmBlade::Clink() const {
     PlaySFX(Consts::Sfx::HitTheWall);
     PlaySFX(Consts::Sfx::MetalHit1, 0.9f, 1.1f);
 }

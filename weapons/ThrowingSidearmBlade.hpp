@@ -38,5 +38,5 @@ private:
     engine::Routine IE_ColEnable();
     engine::Routine IE_End();
     void End();
-    static void Clink();
+    void Clink() const;
 };

@@ -107,7 +107,7 @@ bool ThrownWeapon::WhooshDue() {
     return true;
 }
 
-void ThrownWeapon::PlayWhoosh() { PlaySFX(Consts::Sfx::Woosh3); }
+void ThrownWeapon::PlayWhoosh() const { PlaySFX(Consts::Sfx::Woosh3); }
 
 void ThrownWeapon::StartBlink(engine::Color c, std::function<bool()> condition) {
     StopCoroutine(CO_WeaponChargingColor);
@@ -136,15 +136,15 @@ void ThrownWeapon::FloorImpact(float x, float pitchLow, float pitchHigh) {
     Spawn(Consts::Obj::GroundCrack, {x, 0.0f});
     Spawn(Consts::Obj::ExplosionParticle, {x, 1.0f});
     Spawn(Consts::Obj::DustEffect1, {x, 0.0f});
-    PlaySFX(Consts::Sfx::SpearHitGround1, pitchLow, pitchHigh);
-    PlaySFX(Consts::Sfx::GroundHit1, pitchLow, pitchHigh);
+    PlaySFXAt({x, 0.0f}, Consts::Sfx::SpearHitGround1, pitchLow, pitchHigh);
+    PlaySFXAt({x, 0.0f}, Consts::Sfx::GroundHit1, pitchLow, pitchHigh);
     Shake(0.1f, 0.3f);
 }
 
 void ThrownWeapon::EdgeSpark(engine::Vec2 at) {
     Spawn(Consts::Obj::ExplosionEffect3, at);
-    PlaySFX(Consts::Sfx::HitTheWall);
-    PlaySFX(Consts::Sfx::MetalHit1, 0.9f, 1.1f);
+    PlaySFXAt(at, Consts::Sfx::HitTheWall);
+    PlaySFXAt(at, Consts::Sfx::MetalHit1, 0.9f, 1.1f);
 }
 
 void ThrownWeapon::RefreshColAfter(float delayTime) {

@@ -63,7 +63,7 @@ protected:
     /// One physics step of the whoosh countdown; true when the sound is due (the caller plays it,
     /// or not, through PlayWhoosh).
     bool WhooshDue();
-    static void PlayWhoosh();
+    void PlayWhoosh() const;
     /// The blink: colour c and white while condition holds, then a fade back to org_Color.
     void StartBlink(engine::Color c, std::function<bool()> condition);
     /// Crack, particles and dust under x, two thuds at the given pitch range and a short shake.

@@ -9,8 +9,11 @@
 #include "characters/HitBoxForPlayer.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
+#include "core/Audio.hpp"
+#include "core/Cam.hpp"
 #include "core/DangerZoneInfo.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "modes/DangerZone.hpp"
@@ -34,6 +37,7 @@ public:
         SetZoneType(zoneType, time, chance);
         SetRecord(power, 5, {4, 2});
     }
+    void Sound(int n) const { PlaySFX(n); }
 };
 
 class AttackObjectTest : public FighterFixture {
@@ -192,4 +196,27 @@ TEST_F(AttackObjectTest, DangerMarksFollowTheFlightOnlyInTheBattleship) {
     DangerZone::instance->Hide(0.2f);
     h.StepSeconds(0.3);
     EXPECT_LE(cell(0, 7), 0.0f) << "the map runs down once nothing marks it";
+}
+
+// An attack object's sounds are placed where it is; one already switched off (perhaps parked far
+// away) sounds in the middle.
+TEST_F(AttackObjectTest, ItsSoundsArePlacedWhereItIs) {
+    struct Case {
+        float dx;
+        bool active;
+        int side;  // -1 left, 0 middle, 1 right
+    };
+    const float camX = Cam::instance->transform()->position().x;
+    const int n = Consts::Sfx::Mine;
+    for (Case c : {Case{-8.0f, true, -1}, Case{8.0f, true, 1}, Case{-8.0f, false, 0}}) {
+        SCOPED_TRACE(c.dx);
+        Probe* p = MakeProbe({camX + c.dx, 3.0f});
+        p->gameObject()->SetActive(c.active);
+        p->Sound(n);
+        const float pan = Audio::instance->sfx[static_cast<size_t>(n)]->panStereo;
+        EXPECT_FLOAT_EQ(pan, c.side == 0 ? 0.0f : Audio::PanFor(camX + c.dx));
+        if (c.side != 0) {
+            EXPECT_GT(pan * static_cast<float>(c.side), 0.1f) << "on its side";
+        }
+    }
 }
