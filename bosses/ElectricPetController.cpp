@@ -36,8 +36,8 @@ engine::SpriteRenderer* Picture(engine::GameObject& holder, const char* sprite, 
     return sr;
 }
 
-void Sfx(int n, float pitch) {
-    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f);
+void Sfx(const engine::Component& from, int n, float pitch) {
+    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f, from.transform()->position().xy());
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ engine::Routine ElectricPetController::IE_ThrowingPetsToThePlayer() {
     MoveAboveOwner();
     for (int i = 0; i < dockAmount; ++i) {
         Release(i, 0.0f);
-        Sfx(Consts::Sfx::ShootMagic1, 0.8f);
+        Sfx(*this, Consts::Sfx::ShootMagic1, 0.8f);
         co_await YieldInstructionCache::WaitForSeconds(0.04f);
     }
     controllerRotationSpeed = kRestSpeed;
@@ -175,7 +175,7 @@ engine::Routine ElectricPetController::IE_StandingAttack() {
         TF_ElectricPetDockList[static_cast<size_t>(i)]->SetLocalPosition({spread.x, spread.y, 0.0f});
         Release(i, 1.0f);
     }
-    Sfx(Consts::Sfx::MechOpen, 1.0f);
+    Sfx(*this, Consts::Sfx::MechOpen, 1.0f);
     controllerRotationSpeed = kGuardSpeed;
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
     for (int i = 0; i < dockAmount; ++i) {
@@ -187,7 +187,7 @@ engine::Routine ElectricPetController::IE_StandingAttack() {
 }
 
 void ElectricPetController::ReturnThrowingPet(int dockNumber) {
-    Sfx(Consts::Sfx::MechDocking, 1.0f);
+    Sfx(*this, Consts::Sfx::MechDocking, 1.0f);
     if (dockNumber >= 0 && dockNumber < kDocks) ShowImage(dockNumber, true);
     --shootingAmount;
 }

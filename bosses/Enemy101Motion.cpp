@@ -134,7 +134,7 @@ void Enemy101::GorillaSpinAttack() {
 void Enemy101::WallEffects(engine::Vec2 sparkAt) {
     if (SCRT_AttackInfo) SCRT_AttackInfo->force = spinVelocity;
     Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, sparkAt);
-    Audio::Get().PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     Cam::Get().Shake(0.1f, 0.5f);
     ++bounceCount;
 }
@@ -166,7 +166,7 @@ engine::Routine Enemy101::IE_CheckBounce() {
                 g->SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
             }
             ++bounceCount;
-            Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+            Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
             Cam::Get().Shake(0.1f, 1.5f);
         }
         if (rb) rb->SetVelocity(spinVelocity);

@@ -166,7 +166,7 @@ void Enemy102::ShootArrowOrFan(int angle) {
             GenArrow(engine::Vec2{std::cos(-t), std::sin(-t)} * (arrowSpeed * f));
         }
     }
-    Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }
 
 engine::Vec2 Enemy102::MoveAwayPositionFromThePlayer(float minDistance) const {
@@ -207,7 +207,7 @@ bool Enemy102::TakesHealth(const AttackInfo& attackInfo) const {
 void Enemy102::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
     if (defenseType != "normal") return;
     ThrowBombs();
-    Audio::Get().PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     RamdomMove(12.0f);
 }
 

@@ -46,7 +46,7 @@ void Enemy107::ShootPlasma(int angle) {
             break;
     }
     if (rb) rb->SetVelocity(recoil);
-    Audio::Get().PlaySFX(Consts::Sfx::PlasmaPulse, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::PlasmaPulse, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }
 
 void Enemy107::Shot(int kind, engine::Vec2 at, engine::Vec2 v) {

@@ -25,8 +25,8 @@ constexpr float kLastEdgeSpeed = 30.0f;
 // Feet this near the floor stand on it.
 constexpr float kFloorReach = 0.1f;
 
-void Sfx(int n, float low = 1.0f, float high = 1.0f) {
-    Audio::Get().PlaySFX(n, low, high, 0.0f);
+void Sfx(const engine::Component& from, int n, float low = 1.0f, float high = 1.0f) {
+    Audio::Get().PlaySFX(n, low, high, 0.0f, from.transform()->position().xy());
 }
 
 // The direction normalised; a vector too short to point anywhere gives (0, 0).
@@ -102,7 +102,7 @@ engine::Routine Enemy108::CO_CheckBounce() {
         if (p.y > top && v.y > 0.0f) {
             SetVelocity({v.x, -v.y});
             Spark();
-            Sfx(Consts::Sfx::HitTheWall);
+            Sfx(*this, Consts::Sfx::HitTheWall);
         } else if (p.y + 0.01f * v.y < 0.0f && v.y < 0.0f) {
             GroundHit(v);
             break;
@@ -127,7 +127,7 @@ void Enemy108::GroundHit(engine::Vec2 v) {
     if (difficultyLevel >= kBurstLevel && v.y < -kBurstSpeed) {
         OrbPlay("MechShieldRelease", 1.0f);
         if (SCRT_MechShield) SCRT_MechShield->Shoot();
-        Sfx(Consts::Sfx::ArmorCrash, 1.2f, 1.4f);
+        Sfx(*this, Consts::Sfx::ArmorCrash, 1.2f, 1.4f);
     } else {
         OrbPlay("MechShieldRelease", 0.0f);
     }
@@ -135,7 +135,7 @@ void Enemy108::GroundHit(engine::Vec2 v) {
     up.y = std::clamp(up.y, 10.0f, 25.0f);
     rb->SetVelocity(up);
     Spark();
-    Sfx(Consts::Sfx::Explosion1);
+    Sfx(*this, Consts::Sfx::Explosion1);
     const float x = tf->position().x;
     if (Generator* g = Generator::instance) {
         g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
@@ -162,7 +162,7 @@ void Enemy108::BounceWall() {
         if (rb) rb->SetVelocity(out);
     }
     Spark();
-    Sfx(Consts::Sfx::HitTheWall);
+    Sfx(*this, Consts::Sfx::HitTheWall);
     Cam::Get().Shake(0.1f, 1.0f);
 }
 
@@ -172,5 +172,5 @@ void Enemy108::OnTriggerEnter2D(engine::Collider2D& other) {
     attackingNow = false;
     EndDivePose();
     if (rb) rb->SetVelocity({rb->velocity().x * -0.1f, 12.0f});
-    Sfx(Consts::Sfx::HitTheWall);
+    Sfx(*this, Consts::Sfx::HitTheWall);
 }

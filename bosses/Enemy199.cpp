@@ -125,7 +125,7 @@ engine::Routine Enemy199::IE_Die(engine::Vec2 forceVel) {
     Play(Anim::idle[0], 1.0f);
     WeaponGetOrDrop("Enemy", false, 1, SCRT_WeaponAbility ? SCRT_WeaponAbility->weaponID : 0, -100);
     AttackZoneColOn(false, "BoxCol");
-    Audio::Get().PlaySFX(Consts::Sfx::monsterDie1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::monsterDie1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     HiddenDeathEnds(forceVel);
 }
@@ -151,7 +151,7 @@ engine::Routine Enemy199::IE_CheckBounce() {
         } else if (p.y < 0.0f && spinVelocity.y < 0.0f) {
             spinVelocity.y = -spinVelocity.y;
             bounced();
-            Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+            Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
             if (Generator* g = Generator::instance) {
                 g->SpawnObj(Consts::Obj::GroundCrack, {p.x, 0.0f});
                 g->SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});

@@ -143,7 +143,7 @@ void GemBoss::GroundHittedEffect() {
         g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
         g->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
     }
-    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     Cam::Get().Shake(0.1f, 0.9f);
 }
 

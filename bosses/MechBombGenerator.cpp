@@ -79,5 +79,5 @@ void MechBombGenerator::ShootMechBomb(int angle) {
         default: break;
     }
     Generator::Get().SpawnObj(Consts::Obj::MechBomb, tf->position().xy(), {v.x, v.y, 3.5f, attackPower});
-    Audio::Get().PlaySFX(Consts::Sfx::PlasmaPulse, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::PlasmaPulse, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }

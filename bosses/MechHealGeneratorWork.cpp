@@ -28,8 +28,8 @@ namespace {
 void Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data = {}, engine::Transform* target = nullptr) {
     Generator::Get().SpawnObj(kind, at, data, target);
 }
-void Sfx(int n, float lo = 1.0f, float hi = 1.0f) {
-    Audio::Get().PlaySFX(n, lo, hi, 0.0f);
+void Sfx(const engine::Component& from, int n, float lo = 1.0f, float hi = 1.0f) {
+    Audio::Get().PlaySFX(n, lo, hi, 0.0f, from.transform()->position().xy());
 }
 constexpr float kHealReach = 100.0f;
 constexpr float kHealSpeedLimit = 20.0f;
@@ -80,7 +80,7 @@ void MechHealGenerator::HealStep() {
             deactiveTimer -= 2;
             RotateBody(2.0f, 0.75f);
             patient->IncreaseHP(addHPAmount);
-            Sfx(Consts::Sfx::Healing1);
+            Sfx(*this, Consts::Sfx::Healing1);
             Spawn(Consts::Obj::HealingEffect1, centre);
             GM::Get().SpawnDamageText(AllObjectsInfo::enemy[static_cast<size_t>(foundEnemyArrayNumber)].pos,
                                       addHPAmount, 2, 1);
@@ -122,7 +122,7 @@ engine::Routine MechHealGenerator::IE_DrawShadow() {
 
 void MechHealGenerator::ImpactEffects(float duration, float strength) {
     Spawn(Consts::Obj::ExplosionEffect3, Pos());
-    Sfx(Consts::Sfx::MechBroken2, 0.9f, 1.0f);
+    Sfx(*this, Consts::Sfx::MechBroken2, 0.9f, 1.0f);
     Cam::Get().Shake(duration, strength);
 }
 
@@ -181,7 +181,7 @@ void MechHealGenerator::OnTriggerEnter2D(engine::Collider2D& other) {
     attackInfo = a;
     if (a->force.x <= -AttackInfo::kAngleCode) a->force.x = -a->force.x;
     if (a->force.x >= AttackInfo::kAngleCode) forceAngle = ResolveAngleCodedForce(*a, other.transform()->position().xy(), Pos());
-    Sfx(Consts::Sfx::MechBroken2, 0.9f, 1.0f);
+    Sfx(*this, Consts::Sfx::MechBroken2, 0.9f, 1.0f);
     if (tag == "AttackZone" || tag == "ShockStunZone") {
         Damaged(*a);
     } else if (tag == "LightingStunZone") {
@@ -227,8 +227,8 @@ engine::Routine MechHealGenerator::IE_DeActive() {
     Spawn(Consts::Obj::MechBrokenPieces, at, {0.7f});
     Spawn(Consts::Obj::ExplosionEffect4, at);
     Spawn(Consts::Obj::BrokenPieceParticle1, at);
-    Sfx(Consts::Sfx::MechBroken1);
-    Sfx(Consts::Sfx::Electricle);
+    Sfx(*this, Consts::Sfx::MechBroken1);
+    Sfx(*this, Consts::Sfx::Electricle);
     ShowHealingLineEffect(false);
     StopCo();
     TF_Shadow->SetPosition({0.0f, 9999.0f, 0.0f});

@@ -22,9 +22,9 @@ namespace {
 float Step() { return engine::Time::fixedDeltaTime; }
 engine::Vec2 ScreenSize() { return Cam::Get().screenSize; }
 float CameraX() { return Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f; }
-void WallSounds() {
-    Audio::Get().PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f);
-    Audio::Get().PlaySFX(Consts::Sfx::MetalHit1, 0.8f, 0.9f, 0.0f);
+void WallSounds(engine::Vec2 at) {
+    Audio::Get().PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f, at);
+    Audio::Get().PlaySFX(Consts::Sfx::MetalHit1, 0.8f, 0.9f, 0.0f, at);
 }
 }  // namespace
 
@@ -90,7 +90,7 @@ void MechSawTooth::Ricochet(engine::Vec2 sparkAt, bool sideways) {
         SCRT_AttackInfo->force = rb->velocity();
     }
     Spawn(Consts::Obj::ExplosionEffect3, sparkAt);
-    WallSounds();
+    WallSounds(transform()->position().xy());
 }
 
 engine::Routine MechSawTooth::IE_CheckBounce() {

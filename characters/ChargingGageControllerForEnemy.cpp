@@ -6,6 +6,7 @@
 #include "core/Consts.hpp"
 #include "core/Generator.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/scene/Transform.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -48,7 +49,7 @@ void ChargingGageControllerForEnemy::AddChargingGage() {
     chargingGage += GainOf(weaponNumber);
     if (chargingGage < kFull || isReady) return;
     isReady = true;
-    Audio::Get().PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Charging, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     engine::Vec2 p = AllObjectsInfo::enemy[static_cast<size_t>(arrayNum)].pos;
     Generator::Get().SpawnObj(Consts::Obj::ChargingEffect1, {p.x, p.y + 2.0f});
     if (WeaponAbility* w = owner->GetSCRT_WeaponAbility()) w->WeaponChargingColor();

@@ -33,7 +33,7 @@ engine::Vec2 CamPos() { return Cam::Get().tf ? Cam::Get().tf->position().xy() : 
 engine::Vec2 ScreenSize() { return Cam::Get().screenSize; }
 
 void Sfx(int number, float lo = 1.0f, float hi = 1.0f, float start = 0.0f) {
-    Audio::Get().PlaySFX(number, lo, hi, start);
+    Audio::Get().PlaySFX(number, lo, hi, start, Player::SoundAt());
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ engine::Routine Player::IE_Die(engine::Vec2 forceVel) {
     if (COL_HitBox) COL_HitBox->SetEnabled(false);
     AttackZoneColOn(false, "BoxCol");
     Audio::Get().MusicControl(false, 0);
-    Audio::Get().PlaySFX(Consts::Sfx::DyingEffect1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::DyingEffect1, 1.0f, 1.0f, 0.0f, Player::SoundAt());
     if (!AdMobCtrl::Get().CanshowRewardedAd()) AdMobCtrl::Get().CheckLoadedAllAds();
 
     const int stage = RealTimeData::kindOfStage;

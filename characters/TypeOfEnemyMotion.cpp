@@ -146,7 +146,7 @@ void TypeOfEnemy::Throwing(int kind, bool justDroping) {
     if (pool >= 0 && TF_InHands[0]) {
         Generator::Get().SpawnObj(pool, TF_InHands[0]->position().xy(), std::span<const float>(data));
     }
-    Audio::Get().PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }
 
 bool TypeOfEnemy::CanLandingMotion() const {
@@ -211,7 +211,7 @@ void TypeOfEnemy::Landed() {
 
 void TypeOfEnemy::LandingEffects(float x, int footStep, float pitchLow, float pitchHigh) {
     Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-    Audio::Get().PlaySFX(footStep, pitchLow, pitchHigh, 0.0f);
+    Audio::Get().PlaySFX(footStep, pitchLow, pitchHigh, 0.0f, transform()->position().xy());
     Cam::Get().Shake(0.1f, 0.2f);
 }
 

@@ -141,13 +141,13 @@ void ArcherBoss::SpawnArrow(float angle, float power) {
 
 void ArcherBoss::ShootArrow(float angle) {
     SpawnArrow(angle, SingleArrowPower() * static_cast<float>(AttackPower(1.0f, 1.5f)));
-    Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }
 
 void ArcherBoss::ShootMultipleArrow(float angle) {
     // Each arrow rolls its own critical factor.
     for (float a : VolleyAngles(angle)) SpawnArrow(a, VolleyArrowPower() * static_cast<float>(AttackPower(1.0f, 1.5f)));
-    Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }
 
 void ArcherBoss::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {

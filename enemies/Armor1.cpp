@@ -166,7 +166,7 @@ void Armor1::Drop() {
     DeActiveTimer(3);
     if (kindOfArmor == ShieldGiving) {
         LightningShieldToEnemiesSkill(0.5f, 10.0f);
-        Audio::Get().PlaySFX(Consts::Sfx::ElectricZap, 1.0f, 1.0f, 0.0f);
+        Audio::Get().PlaySFX(Consts::Sfx::ElectricZap, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     } else if (kindOfArmor == ElectricCircle) {
         AttackElectricCircleSkill(engine::Random::RangeFloat(1.0f, 1.5f), 0.4f);
     }
@@ -194,8 +194,8 @@ void Armor1::BreakApart(int sound) {
     engine::Vec2 at = tf->position().xy();
     Generator::Get().SpawnObj(Consts::Obj::MechBrokenPieces, at, {0.7f});
     Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect4, at);
-    Audio::Get().PlaySFX(Consts::Sfx::MechBroken1, 1.0f, 1.0f, 0.0f);
-    Audio::Get().PlaySFX(sound, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::MechBroken1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
+    Audio::Get().PlaySFX(sound, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }
 
 void Armor1::AttackElectricCircleSkill(float colWaitTime, float colActiveTime) {
@@ -207,7 +207,7 @@ void Armor1::AttackElectricCircleSkill(float colWaitTime, float colActiveTime) {
 engine::Routine Armor1::IE_AttackElectricCircle(float colWaitTime, float colActiveTime) {
     co_await YieldInstructionCache::WaitForSeconds(std::max(colWaitTime - 1.0f, 0.0f));
     if (IMG_AttackZoneList[0]) IMG_AttackZoneList[0]->color.a = 0.7f;
-    Audio::Get().PlaySFX(Consts::Sfx::MechCharging, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::MechCharging, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
     if (IMG_AttackZoneList[0]) IMG_AttackZoneList[0]->color.a = 0.0f;
     if (psList[1]) psList[1]->emission.enabled = true;
@@ -227,7 +227,7 @@ void Armor1::LightningShieldToEnemiesSkill(float waitTime, float activeShieldTim
 }
 
 engine::Routine Armor1::IE_LightningShieldToEnemies(float waitTime, float activeShieldTime) {
-    Audio::Get().PlaySFX(Consts::Sfx::MechCharging, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::MechCharging, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(waitTime);
     for (engine::ParticleSystem* p : psList) {
         if (p) p->Stop();
@@ -237,11 +237,11 @@ engine::Routine Armor1::IE_LightningShieldToEnemies(float waitTime, float active
     for (float angle : {90.0f, 60.0f, 120.0f}) {
         Generator::Get().SpawnObj(Consts::Obj::HommingMagic4, at, {angle, 20.0f, activeShieldTime});
     }
-    Audio::Get().PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f, 0.0f, transform()->position().xy());
 }
 
 void Armor1::OnCollisionEnter2D(const engine::Collision2D& c) {
     if (c.relativeVelocity.y > 10.0f) {
-        Audio::Get().PlaySFX(Consts::Sfx::ArmorDrop, 0.9f, 1.1f, 0.0f);
+        Audio::Get().PlaySFX(Consts::Sfx::ArmorDrop, 0.9f, 1.1f, 0.0f, transform()->position().xy());
     }
 }

@@ -121,7 +121,7 @@ void BrawlerBoss::Landed() {
         Cam::Get().Shake(0.1f, 0.2f);
     }
     Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {p.x, 0.0f});
-    Audio::Get().PlaySFX(Consts::Sfx::FootStep, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::FootStep, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }
 
 void BrawlerBoss::TookOff() {
@@ -144,7 +144,7 @@ void BrawlerBoss::Slam() {
         g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
         g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     }
-    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     Cam::Get().Shake(0.1f, 0.8f);
     StartCoroutine(IE_LandingForJumpingGroundAttack());
 }

@@ -112,7 +112,7 @@ void BrawlerBoss::SpecialAttack0() {
     Play(Anim::specialMotion[0], 0.0f);
     AttackZoneController("BoxCol", 17.0f, -0.5f, 0.0f, "Default");
     if (PS_ElectricParticle) PS_ElectricParticle->Play();
-    Audio::Get().PlaySFX(Consts::Sfx::ElectricZap, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::ElectricZap, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     SlowMotionControl(DashPunchHitStop());
 }
 

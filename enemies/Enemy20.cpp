@@ -164,7 +164,7 @@ void Enemy20::Mount(int carrier) {
     Send(carrier, "SetRunningSpeed", 18);
     ChangeIdleAnimation(1);
     Play(Anim::idle[0], 0.0f);
-    Audio::Get().PlaySFX(Consts::Sfx::MechClose2, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::MechClose2, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     if (s && s->GetOnTheFloor()) s->PlayAnimation(Anim::landing[0]);
     shootDelay = Random::RangeFloat(1.0f, 2.0f);
 }
@@ -205,7 +205,7 @@ void Enemy20::Damaged(AttackInfo& attackInfo) {
 void Enemy20::Die(const AttackInfo& attackInfo) {
     MechHit::CountKill(*this, attackInfo);
     MechHit::Wreck(*this, attackInfo);
-    Audio::Get().PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     StopFindOtherMechSpider();
     CO_DeActive = StartCoroutine(IE_DeActive(0));
 }

@@ -194,7 +194,7 @@ engine::Routine Enemy20::IE_Shooting() {
             Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {tf->position().x, 0.0f});
             Play(Anim::attack[1], 0.0f);
             Send(foundCharacterArrayNumber, "PlayAnimation", 0, Anim::throwing[0], {0.0f, 0.0f});
-            Audio::Get().PlaySFX(Consts::Sfx::ShootingMech1, 1.0f, 1.0f, 0.0f);
+            Audio::Get().PlaySFX(Consts::Sfx::ShootingMech1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
             co_await YieldInstructionCache::WaitForSeconds(0.2f);
         }
         co_await YieldInstructionCache::WaitForSeconds(0.7f);

@@ -195,9 +195,9 @@ void Enemy21::Burst(const AttackInfo& attackInfo) {
         g->SpawnObj(Consts::Obj::BrokenObjectsContainer, c, {0.0f, 0.0f, 0.5f * sx, attackInfo.force.x, attackInfo.force.y});
         g->SpawnObj(Consts::Obj::BrokenPieceParticle1, p.xy());
     }
-    Audio::Get().PlaySFX(Consts::Sfx::ElectricitySpark, 1.0f, 1.0f, 0.0f);
-    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
-    Audio::Get().PlaySFX(Consts::Sfx::MechBroken1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::ElectricitySpark, 1.0f, 1.0f, 0.0f, transform()->position().xy());
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
+    Audio::Get().PlaySFX(Consts::Sfx::MechBroken1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     StopCoroutine(CO_Shooting);
     ShowHideAttackZoneForShootingGun(false);
     CO_DeActive = StartCoroutine(IE_DeActive(0));

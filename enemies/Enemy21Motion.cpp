@@ -194,7 +194,7 @@ void Enemy21::Landed() {
     } else {
         if (rb) rb->SetVelocity({rb->velocity().x * 0.5f, 0.0f});
         Play(Anim::landing[0], 0.5f);
-        Audio::Get().PlaySFX(Consts::Sfx::MechFootStep1, 1.0f, 1.1f, 0.0f);
+        Audio::Get().PlaySFX(Consts::Sfx::MechFootStep1, 1.0f, 1.1f, 0.0f, transform()->position().xy());
         Cam::Get().Shake(0.1f, 0.2f);
         attackingNow = false;
     }
@@ -204,7 +204,7 @@ void Enemy21::Landed() {
 
 void Enemy21::HeavyLanding(float x) {
     Play(Anim::landing[0], 0.0f);
-    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     if (Generator* g = Generator::instance) {
         g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
         g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
@@ -284,7 +284,7 @@ engine::Vec2 Enemy21::Shot() {
         const engine::Vec2 v = rb->velocity();
         rb->SetVelocity({v.x * 0.8f, std::max(v.y, 0.0f)});
     }
-    Audio::Get().PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f, 0.0f, transform()->position().xy());
     const engine::Vec3 dir = Calc::AngleToVelocity(angle);
     return engine::Vec2{dir.x, dir.y} * (20.0f + 3.0f * static_cast<float>(difficultyLevel));
 }

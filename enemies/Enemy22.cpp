@@ -164,7 +164,7 @@ void Enemy22::GroundHittedEffect() {
     Generator::Get().SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
     Generator::Get().SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {x, 0.3f});
-    Audio::Get().PlaySFX(Consts::Sfx::GroundCrack1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::GroundCrack1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     Cam::Get().Shake(0.1f, 0.2f);
 }
 
@@ -228,7 +228,7 @@ void Enemy22::Die(const AttackInfo& attackInfo) {
         Generator::Get().SpawnObj(Consts::Obj::BrokenObjectsContainer, {c.x, c.y + 2.0f},
                                   {0.0f, 0.0f, 0.8f * tf->localScale().x, attackInfo.force.x, attackInfo.force.y});
     }
-    Audio::Get().PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::Electric1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     CO_DeActive = StartCoroutine(IE_DeActive(0));
 }
 

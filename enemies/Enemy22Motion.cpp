@@ -190,5 +190,5 @@ void Enemy22::Shooting0() {
                                   {12.0f, static_cast<float>(arrayNumForAllObjectsInfo), lightningBallPower,
                                    shootingVelocity.x, shootingVelocity.y, 100.0f, lightningBallStunTime, -2.0f});
     }
-    Audio::Get().PlaySFX(Consts::Sfx::LaserCharging1, 1.0f, 1.0f, 0.4f);
+    Audio::Get().PlaySFX(Consts::Sfx::LaserCharging1, 1.0f, 1.0f, 0.4f, transform()->position().xy());
 }

@@ -19,8 +19,8 @@ namespace {
 void Spawn(int kind, engine::Vec2 pos) {
     Generator::Get().SpawnObj(kind, pos);
 }
-void Sfx(int n, float low, float high) {
-    Audio::Get().PlaySFX(n, low, high, 0.0f);
+void Sfx(const engine::Component& from, int n, float low, float high) {
+    Audio::Get().PlaySFX(n, low, high, 0.0f, from.transform()->position().xy());
 }
 constexpr std::array<const char*, 4> kBlows{"Figgan_FrontPunchR", "Figgan_FrontPunchL", "Figgan_FrontKickR",
                                             "Figgan_FrontKickL"};
@@ -97,7 +97,7 @@ void Enemy500::BasicSwipeAttack() {
     Play("Figgan_SwipeAttack", 0.0f);
     tf->SetLocalScale({velocityForSwipeAttack.x < 0.0f ? characterScale : -characterScale, characterScale, 1.0f});
     AttackZoneController("CircleCol", 0.0f, 0.0f, 0.0f, "Default");
-    Sfx(Consts::Sfx::Woosh3, 1.0f, 1.0f);
+    Sfx(*this, Consts::Sfx::Woosh3, 1.0f, 1.0f);
 }
 
 void Enemy500::ChangeVelocityForSwipeAttack() {
@@ -117,7 +117,7 @@ void Enemy500::CheckTheWall() {
             v.y *= -0.5f;
             if (rb) rb->SetVelocity(v);
             Spawn(Consts::Obj::ExplosionEffect3, {centreX, top});
-            Sfx(Consts::Sfx::HitTheWall, 1.0f, 1.0f);
+            Sfx(*this, Consts::Sfx::HitTheWall, 1.0f, 1.0f);
         }
     }
     const float left = LeftWall();
@@ -137,7 +137,7 @@ void Enemy500::CheckTheWall() {
     tf->SetPosition(p);
     if (rb) rb->SetVelocity(v);
     Spawn(Consts::Obj::ExplosionEffect3, {wallX, centreY});
-    Sfx(Consts::Sfx::HitTheWall, 1.0f, 1.0f);
+    Sfx(*this, Consts::Sfx::HitTheWall, 1.0f, 1.0f);
 }
 
 void Enemy500::Landed() {
@@ -150,7 +150,7 @@ void Enemy500::Landed() {
         if (!attackingNow) Play("Figgan_Landing", 0.0f);
     }
     Spawn(Consts::Obj::DustEffect1, {x, 0.0f});
-    Sfx(Consts::Sfx::FootStep, 0.9f, 1.1f);
+    Sfx(*this, Consts::Sfx::FootStep, 0.9f, 1.1f);
 }
 
 bool Enemy500::TakesOff() const { return IsJumping() || IsFloatingInTheAirWithIdle(); }

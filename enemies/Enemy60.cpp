@@ -126,7 +126,7 @@ bool Enemy60::BounceOffTheView() {
     rb->SetVelocity(v);
     if (SCRT_AttackInfo) SCRT_AttackInfo->force = v;
     Spark(Consts::Obj::ExplosionEffect3);
-    Audio::Get().PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     return true;
 }
 

@@ -129,7 +129,7 @@ void Enemy64::ShowMotionOfEnemy(int kind) {
         motionCommander = 1;
         if (SCRT_MechSawTooth) FaceLeft(SCRT_MechSawTooth->Position2D().x < tf->position().x);
         Play(Anim::specialMotion[2], 0.0f);
-        Audio::Get().PlaySFX(Consts::Sfx::ElectricZap, 1.0f, 1.0f, 0.0f);
+        Audio::Get().PlaySFX(Consts::Sfx::ElectricZap, 1.0f, 1.0f, 0.0f, transform()->position().xy());
         sameAttackCount = 2;
     }
 }

@@ -138,7 +138,7 @@ void Enemy9::Block(AttackInfo& attackInfo, float slowMotion) {
         Generator::Get().SpawnObj(Consts::Obj::SparkEffect2, at);
         Generator::Get().SpawnObj(Consts::Obj::SparkEffect3, at);
     }
-    Audio::Get().PlaySFX(Consts::Sfx::ShieldHit, 0.9f, 1.1f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::ShieldHit, 0.9f, 1.1f, 0.0f, transform()->position().xy());
     GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
     if (RealTimeData::kindOfStage != Consts::Stage::Tutorial) {
         SCRT_Armor1->defencePower -= static_cast<float>(attackInfo.power);
@@ -161,7 +161,7 @@ engine::Routine Enemy9::IE_Die(engine::Vec2 forceVel) {
     AttackZoneColOn(false, "BoxCol");
     // Shield bearers score but count for no quest.
     ComboText::Get().AddScore(AllAreasInfo::areaNumber * 100);
-    Audio::Get().PlaySFX(Audio::SoundRange(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1), 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Audio::SoundRange(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1), 1.0f, 1.0f, 0.0f, transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     if (at) at->SetEnabled(false);
     IKDynamicOn(true, forceVel);

@@ -109,7 +109,7 @@ void GuardBoss::Block(AttackInfo& attackInfo) {
         Generator::Get().SpawnObj(Consts::Obj::SparkEffect2, hand + offset);
         Generator::Get().SpawnObj(Consts::Obj::SparkEffect3, hand + offset);
     }
-    Audio::Get().PlaySFX(Consts::Sfx::SwordCrash, 0.9f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::SwordCrash, 0.9f, 1.0f, 0.0f, transform()->position().xy());
     Cam::Get().Shake(0.1f, 0.8f);
     HitSlowMotion(attackInfo, 0.0001f, attackInfo.power);
     attackInfo_Power /= 5;

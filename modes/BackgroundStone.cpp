@@ -111,7 +111,7 @@ void BackgroundStone::DeActive(bool explosion) {
     if (explosion) {
         engine::Vec3 p = tf->position();
         Generator::Get().SpawnObj(Consts::Obj::ExplosionIceParticle, {p.x, p.y + 1.0f});
-        Audio::Get().PlaySFX(BreakSound(AllAreasInfo::areaNumber), 1.0f, 1.0f, 0.0f);
+        Audio::Get().PlaySFX(BreakSound(AllAreasInfo::areaNumber), 1.0f, 1.0f, 0.0f, transform()->position().xy());
     }
     if (BackgroundStoneManager* m = BackgroundStoneManager::instance) {
         if (objNumber >= 0 && objNumber < BackgroundStoneManager::kSlots)

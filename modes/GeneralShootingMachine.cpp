@@ -19,8 +19,8 @@
 #include "modes/DangerZone.hpp"
 
 namespace {
-void Sfx(int n, float pitch = 1.0f) {
-    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f);
+void Sfx(const engine::Component& from, int n, float pitch = 1.0f) {
+    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f, from.transform()->position().xy());
 }
 int Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data) {
     return Generator::Get().SpawnObj(kind, at, data);
@@ -81,7 +81,7 @@ void GeneralShootingMachine::DeActive() {
 }
 
 engine::Routine GeneralShootingMachine::IE_GrowIn() {
-    Sfx(Consts::Sfx::MechDocking);
+    Sfx(*this, Consts::Sfx::MechDocking);
     Scale(tf, 0.0f);
     Scale(TF_CircleParticle, 0.0f);
     float t = 0.0f;
@@ -94,7 +94,7 @@ engine::Routine GeneralShootingMachine::IE_GrowIn() {
     }
     spinning = true;
     SetLook(1);
-    Sfx(Consts::Sfx::ShotgunReload);
+    Sfx(*this, Consts::Sfx::ShotgunReload);
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
 }
 
@@ -113,7 +113,7 @@ engine::Routine GeneralShootingMachine::IE_SmallLightningBall(float attackLayerN
             Spawn(Consts::Obj::SmallLightningBall, at,
                   {attackLayerNumber, arrayNumber, power, shootVel.x, shootVel.y, 100.0f, stunTime, -1.0f});
         }
-        Sfx(Consts::Sfx::ShootMagic1, 0.8f);
+        Sfx(*this, Consts::Sfx::ShootMagic1, 0.8f);
         co_await YieldInstructionCache::WaitForSeconds(0.2f);
     }
     SetLook(0);
@@ -130,14 +130,14 @@ engine::Routine GeneralShootingMachine::IE_ShootingBombs(float power) {
         const float s = static_cast<float>(engine::Random::RangeInt(20, 35));
         Spawn(Consts::Obj::Grenade, at, {0.0f, std::cos(a) * s, std::sin(a) * s, fuse, power});
     }
-    Sfx(Consts::Sfx::MechOff);
+    Sfx(*this, Consts::Sfx::MechOff);
     SetLook(0);
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
     co_await StartCoroutine(IE_Shrink());
 }
 
 engine::Routine GeneralShootingMachine::IE_Shrink() {
-    Sfx(Consts::Sfx::MechOff);
+    Sfx(*this, Consts::Sfx::MechOff);
     float t = 1.0f;
     while (t > 0.0f) {
         Scale(tf, t);

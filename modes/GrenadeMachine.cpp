@@ -17,8 +17,8 @@
 #include "engine/scene/Transform.hpp"
 
 namespace {
-void Sfx(int n) {
-    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f);
+void Sfx(const engine::Component& from, int n) {
+    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f, from.transform()->position().xy());
 }
 engine::Vec2 Along(float degrees, float s) {
     const float r = degrees * engine::Mathf::Deg2Rad;
@@ -92,7 +92,7 @@ engine::Routine GrenadeMachine::IE_ShootingBombs(float power) {
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
     StartCoroutine(IE_ShowPowerfullEffect(0.5f, 0.5f));
-    Sfx(Consts::Sfx::MechCharging);
+    Sfx(*this, Consts::Sfx::MechCharging);
     f = 0.0f;
     auto spin = [&] {
         const float dt = engine::Time::fixedDeltaTime;
@@ -106,7 +106,7 @@ engine::Routine GrenadeMachine::IE_ShootingBombs(float power) {
     GO_GrenadeContainer->SetActive(false);
     exposionTimer = engine::Random::RangeFloat(1.0f, 1.5f);
     addAngle = engine::Random::RangeInt(0, 72);
-    Sfx(Consts::Sfx::MechOff);
+    Sfx(*this, Consts::Sfx::MechOff);
     const engine::Vec2 at = tf->position().xy();
     for (int k = 0; k < 5; ++k) {
         const float q = static_cast<float>(addAngle + 72 * k);
@@ -137,7 +137,7 @@ engine::Routine GrenadeMachine::IE_ShowPowerfullEffect(float waitTime, float rel
         const engine::Vec2 v = Along(static_cast<float>(addAngle + 120 * k), static_cast<float>(engine::Random::RangeInt(20, 35)));
         Generator::Get().SpawnObj(Consts::Obj::BrokenEquip, at, {9.0f, 9.0f, 1.0f, v.x, v.y});
     }
-    Sfx(Consts::Sfx::MechShield);
+    Sfx(*this, Consts::Sfx::MechShield);
     co_await YieldInstructionCache::WaitForSeconds(waitTime * 0.5f);
     GO_PowerFullEffect->SetActive(true);
     co_await YieldInstructionCache::WaitForSeconds(releaseTime);

@@ -29,8 +29,8 @@ namespace {
 int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine::Transform* target = nullptr) {
     return Generator::Get().SpawnObj(kind, pos, data, target);
 }
-void Sfx(int n, float low, float high) {
-    Audio::Get().PlaySFX(n, low, high, 0.0f);
+void Sfx(const engine::Component& from, int n, float low, float high) {
+    Audio::Get().PlaySFX(n, low, high, 0.0f, from.transform()->position().xy());
 }
 }  // namespace
 
@@ -106,7 +106,7 @@ engine::Routine UnknownBox::IE_CheckSideWall() {
                 if ((side < 0 && v.x < 0.0f) || (side > 0 && v.x > 0.0f)) rb->SetVelocity({-v.x, v.y});
             }
             Spawn(Consts::Obj::ExplosionEffect3, {p.x, p.y}, {});
-            Sfx(Consts::Sfx::MetalHit3, 0.9f, 1.0f);
+            Sfx(*this, Consts::Sfx::MetalHit3, 0.9f, 1.0f);
         }
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
@@ -123,7 +123,7 @@ void UnknownBox::OnTriggerEnter2D(engine::Collider2D& other) {
     attackInfo = from->GetComponent<AttackInfo>();
     if (!attackInfo) return;
     if (attackInfo->force.x >= AttackInfo::kAngleCode) CalcForce(other);
-    Sfx(Consts::Sfx::MetalHit3, 0.9f, 1.0f);
+    Sfx(*this, Consts::Sfx::MetalHit3, 0.9f, 1.0f);
     if (tag == "AttackZone" || tag == "ShockStunZone") {
         Damaged(*attackInfo);
     } else if (tag == "LightingStunZone") {
@@ -152,7 +152,7 @@ engine::Routine UnknownBox::IE_DeActive(bool spawnItem) {
     }
     const engine::Vec2 at = tf->position().xy();
     Spawn(Consts::Obj::BrokenPieceParticle1, at, {});
-    Sfx(Consts::Sfx::MechClose, 1.0f, 1.0f);
+    Sfx(*this, Consts::Sfx::MechClose, 1.0f, 1.0f);
     if (spawnItem) {
         if (kindOfSpawnItemNumber == 1 && spawnItemAmount == 2) {
             Spawn(Consts::Obj::Gem, at, {-7.0f, -12.0f, 18.0f, 25.0f});
@@ -163,7 +163,7 @@ engine::Routine UnknownBox::IE_DeActive(bool spawnItem) {
             const float piece = static_cast<float>(engine::Random::RangeInt(1, 4));
             const float id = static_cast<float>(engine::Random::RangeInt(1, 14));
             Spawn(Consts::Obj::BeadItem, at, {piece, id, 30.0f});
-            Sfx(Consts::Sfx::ArmorDrop, 1.1f, 1.2f);
+            Sfx(*this, Consts::Sfx::ArmorDrop, 1.1f, 1.2f);
         }
     }
     StopCo();

@@ -15,8 +15,8 @@ namespace {
 void Effect(int kind, engine::Vec2 at) {
     Generator::Get().SpawnObj(kind, at, {});
 }
-void Sound(int n) {
-    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f);
+void Sound(const engine::Component& from, int n) {
+    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f, from.transform()->position().xy());
 }
 void Shake(float d, float m) {
     Cam::Get().Shake(d, m);
@@ -53,20 +53,20 @@ void ElectricChainer::CheckBounce() {
     if ((nearLeft && v.x < 0.0f) || (nearRight && v.x > 0.0f)) {
         rb->SetVelocity({-v.x, v.y});
         Effect(Consts::Obj::ExplosionEffect3, p.xy());
-        Sound(Consts::Sfx::HitTheWall);
+        Sound(*this, Consts::Sfx::HitTheWall);
         Shake(0.1f, 0.15f);
         v = rb->velocity();
     }
     if (p.y > screen.y - 1.0f && v.y > 0.0f) {
         rb->SetVelocity({v.x, -v.y});
         Effect(Consts::Obj::ExplosionEffect3, {p.x, screen.y});
-        Sound(Consts::Sfx::HitTheWall);
+        Sound(*this, Consts::Sfx::HitTheWall);
         Shake(0.1f, 0.15f);
     } else if (p.y < 0.0f && v.y < 0.0f) {
         tf->SetPosition({p.x, 0.0f, p.z});
         rb->SetVelocity({v.x, -v.y});
         Effect(Consts::Obj::ExplosionEffect3, {p.x, 0.0f});
-        Sound(Consts::Sfx::Explosion1);
+        Sound(*this, Consts::Sfx::Explosion1);
         Effect(Consts::Obj::DustEffect1, {p.x, 0.0f});
         Shake(0.1f, 0.3f);
     }

@@ -39,8 +39,8 @@ engine::SpriteRenderer* Renderer(engine::GameObject& on, const char* sprite, int
     r->sortingOrder = order;
     return r;
 }
-void Sfx(int n) {
-    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f);
+void Sfx(const engine::Component& from, int n) {
+    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f, from.transform()->position().xy());
 }
 }  // namespace
 
@@ -198,7 +198,7 @@ engine::Routine FindTwoBeadItemsForMerging::IE_MergingTwoNormalBeads(std::string
     TF_LightningLineEffect->SetPosition({mid.x, mid.y, 0.0f});
     TF_LightningLineEffect->SetRotation(static_cast<float>(Calc::FindAngleBetweenTwoVectors(vectors[0], vectors[1])));
     SR_LightningLineEffect->SetEnabled(true);
-    Sfx(Consts::Sfx::Electric1);
+    Sfx(*this, Consts::Sfx::Electric1);
 
     for (float t = 0.0f; t < 1.0f;) {
         t += 10.0f * engine::Time::fixedDeltaTime;
@@ -221,7 +221,7 @@ engine::Routine FindTwoBeadItemsForMerging::IE_MergingTwoNormalBeads(std::string
     const int kinds = !Sprites::Get().advBeadItemList.empty() ? static_cast<int>(Sprites::Get().advBeadItemList.size())
                                                               : kAdvancedKinds;
     kindOfItem = engine::Random::RangeInt(0, kinds);
-    Sfx(Consts::Sfx::Electricity);
+    Sfx(*this, Consts::Sfx::Electricity);
     if (normal)
         Generator::Get().SpawnObj(Consts::Obj::AdvBeadItem, mid, {static_cast<float>(kindOfItem), kAdvancedBallLife},
                                   nullptr);

@@ -36,8 +36,8 @@ constexpr float kParked = -99999.0f;
 void Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data = {}) {
     Generator::Get().SpawnObj(kind, at, data);
 }
-void Sfx(int n, float lo = 1.0f, float hi = 1.0f) {
-    Audio::Get().PlaySFX(n, lo, hi, 0.0f);
+void Sfx(const engine::Component& from, int n, float lo = 1.0f, float hi = 1.0f) {
+    Audio::Get().PlaySFX(n, lo, hi, 0.0f, from.transform()->position().xy());
 }
 void Shake(float d, float m) {
     Cam::Get().Shake(d, m);
@@ -231,7 +231,7 @@ void MechOrb::OnTriggerEnter2D(engine::Collider2D& other) {
 void MechOrb::Damaged(AttackInfo& attack) {
     Enemy* row = PropHit::Row(arrayNumForAllObjectsInfo);
     if (!row || row->hp <= 0.0f) return;
-    Sfx(Consts::Sfx::MetalHit3, 0.9f, 1.0f);
+    Sfx(*this, Consts::Sfx::MetalHit3, 0.9f, 1.0f);
     shooting = 1;
     COL_AttackCol->SetEnabled(true);
     StopCoroutine(co[0]);
@@ -248,7 +248,7 @@ void MechOrb::Strike() {
     if (rb) SCRT_AttackInfo->force = rb->velocity();
     Spawn(Consts::Obj::ExplosionEffect4, Pos());
     Shake(0.1f, 0.6f);
-    Sfx(Consts::Sfx::Explosion1);
+    Sfx(*this, Consts::Sfx::Explosion1);
     ShowMechOrbArmor(4);
     COL_AttackCol->SetEnabled(false);
     RealTimeData::mechOrbWorking = 0;
@@ -260,7 +260,7 @@ void MechOrb::Strike() {
 
 void MechOrb::WallHitEffect(float shake) {
     Spawn(Consts::Obj::ExplosionEffect3, Pos());
-    Sfx(Consts::Sfx::MechBroken2, 0.9f, 1.0f);
+    Sfx(*this, Consts::Sfx::MechBroken2, 0.9f, 1.0f);
     Shake(0.1f, shake);
 }
 
@@ -316,7 +316,7 @@ engine::Routine MechOrb::IE_ShowSkill_One() {
     if (rb) rb->SetVelocity({0.0f, 20.0f});
     Shake(0.1f, 0.8f);
     Spawn(Consts::Obj::ExplosionEffect2, {p.x, p.y + 1.8f});
-    Sfx(Consts::Sfx::Explosion1);
+    Sfx(*this, Consts::Sfx::Explosion1);
     Spawn(Consts::Obj::GroundCrack, {p.x, 0.0f});
     Spawn(Consts::Obj::DustEffect1, {p.x, 0.2f});
     Spawn(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
@@ -325,8 +325,8 @@ engine::Routine MechOrb::IE_ShowSkill_One() {
     Spawn(Consts::Obj::MechBrokenPieces, p, {0.7f});
     Spawn(Consts::Obj::ExplosionEffect4, p);
     Spawn(Consts::Obj::BrokenPieceParticle1, p);
-    Sfx(Consts::Sfx::MechBroken1);
-    Sfx(Consts::Sfx::Electricle);
+    Sfx(*this, Consts::Sfx::MechBroken1);
+    Sfx(*this, Consts::Sfx::Electricle);
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
     mechOrbStandingPos = {-3.0f, 6.0f};
     if (rb) {

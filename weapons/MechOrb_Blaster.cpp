@@ -31,8 +31,8 @@ constexpr float kFollow = 0.1f;
 constexpr float kFollowWhileShooting = 0.02f;
 constexpr float kAimTurn = 10.0f;
 
-void Sfx(int n, float pitch = 1.0f, float startTime = 0.0f) {
-    Audio::Get().PlaySFX(n, pitch, pitch, startTime);
+void Sfx(const engine::Component& from, int n, float pitch = 1.0f, float startTime = 0.0f) {
+    Audio::Get().PlaySFX(n, pitch, pitch, startTime, from.transform()->position().xy());
 }
 void SpawnAt(int kind, engine::Vec2 pos, std::initializer_list<float> data = {}) {
     Generator::Get().SpawnObj(kind, pos, data, nullptr);
@@ -172,9 +172,9 @@ void MechOrb_Blaster::DeActive() {
     const engine::Vec2 p = tf->position().xy();
     SpawnAt(Consts::Obj::MechBrokenPieces, p, {1.0f});
     SpawnAt(Consts::Obj::ExplosionEffect4, p);
-    Sfx(Consts::Sfx::Explosion2);
-    Sfx(Consts::Sfx::MechBroken1);
-    Sfx(Consts::Sfx::Electric1);
+    Sfx(*this, Consts::Sfx::Explosion2);
+    Sfx(*this, Consts::Sfx::MechBroken1);
+    Sfx(*this, Consts::Sfx::Electric1);
     gameObject()->SetActive(false);
 }
 
@@ -184,7 +184,7 @@ void MechOrb_Blaster::JustDeActive() {
 }
 
 engine::Routine MechOrb_Blaster::IE_FollowingTheCharacter() {
-    Sfx(Consts::Sfx::MechDocking);
+    Sfx(*this, Consts::Sfx::MechDocking);
     tf->SetLocalScale({0.0f, 0.0f, 1.0f});
     float t = 0.0f;
     while (t < 1.0f) {
@@ -263,18 +263,18 @@ void MechOrb_Blaster::HitGround() {
     SpawnAt(Consts::Obj::GroundCrack, {intersection.x, 0.0f});
     SpawnAt(Consts::Obj::DustEffect1, {intersection.x, 0.2f});
     SpawnAt(Consts::Obj::ExplosionParticle, {intersection.x, 1.0f});
-    Sfx(Consts::Sfx::Explosion1);
+    Sfx(*this, Consts::Sfx::Explosion1);
     Cam::Get().Shake(0.1f, 0.8f);
 }
 
 engine::Routine MechOrb_Blaster::IE_ShootBeam(float shootingCount) {
     shootingON = true;
-    Sfx(Consts::Sfx::LaserCharging1, 1.0f, 0.3f);
+    Sfx(*this, Consts::Sfx::LaserCharging1, 1.0f, 0.3f);
     co_await YieldInstructionCache::WaitForSeconds(0.3f);
     for (int shot = 0; static_cast<float>(shot) < shootingCount; ++shot) {
         AT_BlastBeam->Play("BeamForBlastTrapShow", -1, 0.0f);
         COL_Attack->SetEnabled(true);
-        Sfx(Consts::Sfx::ShootMagic1, 0.8f);
+        Sfx(*this, Consts::Sfx::ShootMagic1, 0.8f);
         SCRT_AttackInfo->force = Facing() * hitForce;
         ++shotsFired;
         HitGround();

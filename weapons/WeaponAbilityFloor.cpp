@@ -47,7 +47,7 @@ bool WeaponAbility::CanBePickedUpBy(const engine::GameObject& toucher) const {
 
 engine::Routine WeaponAbility::IE_DestroyWeaponTimer(int timer) {
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
-    Audio::Get().PlaySFX(Consts::Sfx::WeaponSpin, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::WeaponSpin, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
     if (equipType != "NoPickup") {
         if (auto* box = COL_WeaponTouchCol ? COL_WeaponTouchCol->GetComponent<engine::BoxCollider2D>() : nullptr) {

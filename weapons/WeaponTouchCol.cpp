@@ -24,5 +24,5 @@ void WeaponTouchCol::OnTriggerStay2D(engine::Collider2D& other) {
     player->ChangeCharacterAnimType(w->kindOfWeapon);
     if (player->SR_Helm) player->SR_Helm->sortingOrder = w->kindOfWeapon == 5 ? 1000 : 2;
     w->DeActive();
-    Audio::Get().PlaySFX(Consts::Sfx::WeaponGrabing, 1.0f, 1.0f, 0.0f);
+    Audio::Get().PlaySFX(Consts::Sfx::WeaponGrabing, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }
