@@ -82,11 +82,22 @@ void GM::SetScreen() {
     engine::Platform* p = engine::Platform::Current();
     if (p) p->os().SetNeverSleep(true);
     engine::ScreenSize size = p ? p->device().screenSize() : engine::ScreenSize{};
+    screenWidth = size.width;
+    screenHeight = size.height;
     screenRatio = size.width > 0 ? static_cast<float>(size.height) / static_cast<float>(size.width) : 0.0f;
     Cam::Get().screenRatio = screenRatio;
     for (engine::ui::CanvasScaler* scaler : canvasScalerList) {
         if (scaler) scaler->SetMatchWidthOrHeight(screenRatio > 0.57f ? 0.0f : 1.0f);
     }
+}
+
+void GM::Update() {
+    engine::Platform* p = engine::Platform::Current();
+    if (!p || !isStartupDone) return;
+    const engine::ScreenSize size = p->device().screenSize();
+    if (size.width == screenWidth && size.height == screenHeight) return;
+    SetScreen();
+    if (Title::instance) Title::instance->SetScreen();
 }
 
 void GM::Init() {

@@ -35,6 +35,8 @@ public:
     void Awake() override;
     /// Runs the start-up routine.
     void Start() override;
+    /// A window that changes its shape gets its canvases scaled for the new one at once.
+    void Update() override;
 
     static void ResetStatics() {
         holds_ = 0;
@@ -82,6 +84,8 @@ public:
     bool isStartupDone = false;
     /// Screen height / width set by SetScreen.
     float screenRatio = 0.0f;
+    /// The screen in pixels that SetScreen last read.
+    int screenWidth = 0, screenHeight = 0;
     /// The player's surfaces: [0] normal, [1] the bouncing one of the Spear's charged spin.
     std::vector<engine::PhysicsMaterial2D> physicMaterialList{{0.4f, 0.0f}, {0.0f, 1.0f}};
     // ---- end of start-up, reset and stage starts ----

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/Consts.hpp"
 #include "core/GM.hpp"
 #include "core/RealTimeData.hpp"
@@ -37,6 +39,22 @@ TEST(Title, TheScreensShapeChoosesWhatTheCanvasesMatch) {
         Backend(h).screen = {c.width, c.height};
         title->SetScreen();
         EXPECT_EQ(title->canvasScalerList[0]->matchWidthOrHeight(), c.match) << c.width << " x " << c.height;
+    }
+}
+
+// A desktop window that changes its shape in play gets the scaling of a window opened at that
+// shape at once, not at the next return to the title (the corner widgets kept their old scale).
+TEST(Title, AWindowThatChangesShapeRescalesTheCanvasesAtOnce) {
+    GameHarness h;
+    ASSERT_TRUE(h.RunUntilStartupDone());
+    GM::Get().AreaStart();
+    h.StepFrames(5);
+    ASSERT_FALSE(GM::Get().canvasScalerList.empty());
+    for (auto [width, height, match] : {std::tuple{900, 700, 0.0f}, std::tuple{1280, 720, 1.0f}}) {
+        Backend(h).screen = {width, height};
+        h.StepFrames(1);
+        EXPECT_EQ(GM::Get().canvasScalerList[0]->matchWidthOrHeight(), match) << width << " x " << height;
+        EXPECT_EQ(Title::instance->canvasScalerList[0]->matchWidthOrHeight(), match) << width << " x " << height;
     }
 }
 
