@@ -134,7 +134,8 @@ void SimBot::BeforeFrame() {
     NoteUnseen();
     if (!input_.idle()) return;
     // The battleship mode's marked cells are answered at once, without the finger's pause.
-    if (Player* p = Player::instance; p && p->hp > 0.0f && engine::Camera::main() && DodgeDanger(p->transform()->position().xy())) {
+    if (Player& p = Player::Get();
+        p.hp > 0.0f && engine::Camera::main() && DodgeDanger(p.transform()->position().xy())) {
         slam_ = Slam::None;
         wait_ = random_.Range(4, 10);
         return;
@@ -147,22 +148,22 @@ void SimBot::BeforeFrame() {
         wait_ = random_.Range(8, 21);
         return;
     }
-    Player* p = Player::instance;
-    if (!p || p->hp <= 0.0f || !engine::Camera::main()) {
+    Player& p = Player::Get();
+    if (p.hp <= 0.0f || !engine::Camera::main()) {
         slam_ = Slam::None;
         wait_ = random_.Range(8, 21);
         return;
     }
-    Vec2 body = p->transform()->position().xy() + Vec2{0.0f, 2.0f};
+    Vec2 body = p.transform()->position().xy() + Vec2{0.0f, 2.0f};
     if (Dodge(body)) {
         slam_ = Slam::None;
         wait_ = random_.Range(4, 10);
         return;
     }
-    if (slam_ != Slam::None && GoOnWithSlam(*p, body)) return;
+    if (slam_ != Slam::None && GoOnWithSlam(p, body)) return;
     // A tap during a swing is lost, and a step cuts it short: a player watches the swing end
     // (or a combo's strong hit land, or a combo strike the air), then reacts.
-    if (p->attackingNow && !LandingComboHitIn(*p) && !ComboHitsNothing(*p)) {
+    if (p.attackingNow && !LandingComboHitIn(p) && !ComboHitsNothing(p)) {
         wasAttacking_ = true;
         return;
     }
@@ -173,7 +174,7 @@ void SimBot::BeforeFrame() {
     }
     // A finger's pace: the next gesture 0.08 to 0.18 s after the last.
     wait_ = random_.Range(4, 10);
-    if (PickUpWeapon(*p) || TurnBack(body) || Fight(*p, body) || Chase(body)) return;
+    if (PickUpWeapon(p) || TurnBack(body) || Fight(p, body) || Chase(body)) return;
     Wander(body);
 }
 
@@ -244,15 +245,15 @@ bool SimBot::Dodge(Vec2 body) {
 }
 
 bool SimBot::DodgeDanger(Vec2 feet) {
-    DangerZone* zone = DangerZone::instance;
-    if (!zone || RealTimeData::kindOfStage != Consts::Stage::BattleShipAttack) return false;
+    DangerZone& zone = DangerZone::Get();
+    if (RealTimeData::kindOfStage != Consts::Stage::BattleShipAttack) return false;
     auto danger = [&](Vec2 at) {
-        return std::max(zone->CheckDangerThePos(at), zone->CheckDangerThePos(at + Vec2{0.0f, 3.0f}));
+        return std::max(zone.CheckDangerThePos(at), zone.CheckDangerThePos(at + Vec2{0.0f, 3.0f}));
     };
     if (danger(feet) <= 0.0f) return false;
-    const MechSideWallController* walls = MechSideWallController::instance;
-    const float left = walls && walls->isActive ? walls->leftX + 3.0f : -1e9f;
-    const float right = walls && walls->isActive ? walls->rightX - 3.0f : 1e9f;
+    const MechSideWallController& walls = MechSideWallController::Get();
+    const float left = walls.isActive ? walls.leftX + 3.0f : -1e9f;
+    const float right = walls.isActive ? walls.rightX - 3.0f : 1e9f;
     // The nearest safe ground, either way first by a coin.
     const float first = random_.Range(0, 2) == 0 ? -1.0f : 1.0f;
     for (float d = 4.0f; d <= 30.0f; d += 3.0f) {
@@ -320,12 +321,12 @@ bool SimBot::Fight(const Player& p, Vec2 body) {
     }
     airWait_ = 0;
     Vec2 aim = e.pos + Vec2{random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f)};
-    const ChargingGageController* gauge = ChargingGageController::instance;
+    const ChargingGageController& gauge = ChargingGageController::Get();
     // The charged move of the weapon in hand, along the swipe, when the gauge says it is ready;
     // the Blade is thrown by every swipe.
-    if (p.SCRT_WeaponAbility && ((gauge && gauge->isReady) || p.GetKindOfWeaponNumber() == kBlade)) {
+    if (p.SCRT_WeaponAbility && ((gauge.isReady) || p.GetKindOfWeaponNumber() == kBlade)) {
         Swipe(ToPixel(body), ToPixel(aim));
-        if (gauge && gauge->isReady) ++chargedSwipes_;
+        if (gauge.isReady) ++chargedSwipes_;
         return true;
     }
     // From above, a swipe down lands as a ground slam into the landing combo: bare-handed far

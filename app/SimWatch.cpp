@@ -14,8 +14,8 @@
 
 void SimWatch::AfterFrame() {
     const double now = engine::Time::time;
-    const Player* p = Player::instance;
-    const bool playing = p && p->hp > 0.0f && !TouchEvent::IsAutopilot() && engine::Camera::main();
+    const Player& p = Player::Get();
+    const bool playing = p.hp > 0.0f && !TouchEvent::IsAutopilot() && engine::Camera::main();
     bool anyone = false;
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         const Enemy& e = AllObjectsInfo::enemy[static_cast<size_t>(i)];

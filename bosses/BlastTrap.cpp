@@ -134,9 +134,9 @@ engine::Routine BlastTrap::IE_FollowingTheCharacter() {
 
 engine::Routine BlastTrap::IE_LookAtThePlayer() {
     while (followingTheCharacter) {
-        Player* player = Player::instance;
-        if (player && player->TF_Head) {
-            engine::Vec2 d = player->TF_Head->position().xy() - Position2D();
+        Player& player = Player::Get();
+        if (player.TF_Head) {
+            engine::Vec2 d = player.TF_Head->position().xy() - Position2D();
             destAngle = std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg;
             const auto& rates = VariousInfo::blasterRotationSpeedList;
             int level = std::clamp(HiddenLevelController::hiddenLevel, 0, static_cast<int>(rates.size()) - 1);

@@ -206,14 +206,14 @@ engine::Routine ElectricPet::IE_ElectricCircleAttack() {
         Cam::Get().Shake(0.1f, 0.8f);
     }
     for (float elapsed = 0.0f; elapsed < kDischargeTime; elapsed += engine::Time::fixedDeltaTime) {
-        Player* player = Player::instance;
+        Player& player = Player::Get();
         // A missing player only ends this step's test; the discharge goes on.
-        if (player && TF_Target && player->hp > 0.0f && player->defenseType == "normal") {
+        if (TF_Target && player.hp > 0.0f && player.defenseType == "normal") {
             Vec2 centre = TF_Target->position().xy();
-            if ((Position2D() - centre).magnitude() < player->hitSize + attackRange) {
+            if ((Position2D() - centre).magnitude() < player.hitSize + attackRange) {
                 Vec2 d = centre - (Position2D() - Vec2{0.0f, 1.0f});
                 SCRT_AttackInfo->force = d.magnitude() > 0.0f ? d.normalized() * kPush : Vec2{};
-                player->Damaged(*SCRT_AttackInfo);
+                player.Damaged(*SCRT_AttackInfo);
                 Spawn(Consts::Obj::LightningStunEffect, centre, {SCRT_AttackInfo->time}, TF_Target);
             }
         }

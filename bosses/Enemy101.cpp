@@ -116,15 +116,14 @@ engine::Routine Enemy101::HiddenStageDeath(engine::Vec2 forceVel) {
 }
 
 void Enemy101::EnergyBlastGenerator() {
-    Generator* g = Generator::instance;
-    if (!g) return;
+    Generator& g = Generator::Get();
     const float x = tf->position().x;
-    g->SpawnObj(Consts::Obj::EnergyBlastGenerator, {x, 0.0f},
-                {x, characterScale * 0.5f + 0.1f, static_cast<float>(AttackPower(1.0f, 1.5f)),
-                 static_cast<float>(energyBlastShootingAmount), 12.0f, static_cast<float>(arrayNumForAllObjectsInfo)});
+    g.SpawnObj(Consts::Obj::EnergyBlastGenerator, {x, 0.0f},
+               {x, characterScale * 0.5f + 0.1f, static_cast<float>(AttackPower(1.0f, 1.5f)),
+                static_cast<float>(energyBlastShootingAmount), 12.0f, static_cast<float>(arrayNumForAllObjectsInfo)});
     // In front of the fists: a positive x scale faces -x.
     const float front = x - 2.5f * tf->localScale().x;
-    g->SpawnObj(Consts::Obj::GroundCrack, {front, 0.0f});
-    g->SpawnObj(Consts::Obj::ExplosionParticle, {front, 1.0f});
+    g.SpawnObj(Consts::Obj::GroundCrack, {front, 0.0f});
+    g.SpawnObj(Consts::Obj::ExplosionParticle, {front, 1.0f});
     Cam::Get().Shake(0.1f, 0.9f);
 }

@@ -159,12 +159,10 @@ engine::Routine Enemy101::IE_CheckBounce() {
             tf->SetPosition({p.x, 0.0f, 0.0f});
             spinVelocity.y = -spinVelocity.y;
             if (SCRT_AttackInfo) SCRT_AttackInfo->force = spinVelocity;
-            Generator* g = Generator::instance;
-            if (g) {
-                g->SpawnObj(Consts::Obj::ExplosionEffect3, bone);
-                g->SpawnObj(Consts::Obj::GroundCrack, {p.x, 0.0f});
-                g->SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
-            }
+            Generator& g = Generator::Get();
+            g.SpawnObj(Consts::Obj::ExplosionEffect3, bone);
+            g.SpawnObj(Consts::Obj::GroundCrack, {p.x, 0.0f});
+            g.SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
             ++bounceCount;
             Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
             Cam::Get().Shake(0.1f, 1.5f);

@@ -50,16 +50,15 @@ void Enemy107::ShootPlasma(int angle) {
 }
 
 void Enemy107::Shot(int kind, engine::Vec2 at, engine::Vec2 v) {
-    Generator* g = Generator::instance;
-    if (!g) return;
+    Generator& g = Generator::Get();
     const float me = static_cast<float>(arrayNumForAllObjectsInfo);
     const float power = WeaponPower();
     if (kind == kPulse) {
-        g->SpawnObj(Consts::Obj::PlasmaPulse, at,
-                    {12.0f, me, engine::Random::RangeFloat(1.2f, 1.5f) * power, v.x, v.y, 100.0f, 0.3f});
+        g.SpawnObj(Consts::Obj::PlasmaPulse, at,
+                   {12.0f, me, engine::Random::RangeFloat(1.2f, 1.5f) * power, v.x, v.y, 100.0f, 0.3f});
     } else {
-        g->SpawnObj(Consts::Obj::LightningBall, at,
-                    {12.0f, me, engine::Random::RangeFloat(0.8f, 1.0f) * power, v.x, v.y, 100.0f, 0.3f, 0.0f, 0.0f,
-                     0.0f, 0.0f});
+        g.SpawnObj(Consts::Obj::LightningBall, at,
+                   {12.0f, me, engine::Random::RangeFloat(0.8f, 1.0f) * power, v.x, v.y, 100.0f, 0.3f, 0.0f, 0.0f, 0.0f,
+                    0.0f});
     }
 }

@@ -137,10 +137,9 @@ void Enemy108::GroundHit(engine::Vec2 v) {
     Spark();
     Sfx(*this, Consts::Sfx::Explosion1);
     const float x = tf->position().x;
-    if (Generator* g = Generator::instance) {
-        g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
-        g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
-    }
+    Generator& g = Generator::Get();
+    g.SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
+    g.SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     Cam::Get().Shake(0.1f, 1.5f);
 }
 

@@ -112,11 +112,11 @@ Enemy110::Move Enemy110::Movement() {
         GoesToTheBigMechSpider();
         return near ? Move::JumpOntoSpider : Move::ToSpider;
     }
-    Player* player = Player::instance;
+    Player& player = Player::Get();
     const Enemy* row = Row();
     if (Player::Alive() && row) {
-        const engine::Vec2 p = player->transform()->position().xy();
-        if ((p - row->pos).magnitude() < player->hitSize + attackRange.x + 10.0f && p.y > row->pos.y + 2.0f) {
+        const engine::Vec2 p = player.transform()->position().xy();
+        if ((p - row->pos).magnitude() < player.hitSize + attackRange.x + 10.0f && p.y > row->pos.y + 2.0f) {
             if (Random::RangeInt(0, 5) != 0) return Move::None;
             JumpToTheTarget(0, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f);
             return Move::JumpAtPlayer;

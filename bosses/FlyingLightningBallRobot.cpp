@@ -87,10 +87,10 @@ engine::Routine FlyingLightningBallRobot::IE_FollowingTheCharacter() {
 engine::Routine FlyingLightningBallRobot::IE_LookAtThePlayer() {
     co_await YieldInstructionCache::WaitForSeconds(2.0f);
     while (true) {
-        const Player* player = Player::instance;
+        const Player& player = Player::Get();
         // A dead player is not watched, but a revived one is again.
-        if (!shootingShort && player && player->hp > 0.0f) {
-            const float sx = player->transform()->position().x > tf->position().x ? -1.0f : 1.0f;
+        if (!shootingShort && player.hp > 0.0f) {
+            const float sx = player.transform()->position().x > tf->position().x ? -1.0f : 1.0f;
             tf->SetLocalScale({sx, 1.0f, 1.0f});
         }
         co_await YieldInstructionCache::WaitForFixedUpdate;
@@ -147,8 +147,8 @@ engine::Routine FlyingLightningBallRobot::IE_ShootLightningBall(int n) {
 
 engine::Routine FlyingLightningBallRobot::IE_ShootSmallLightningBall(int n) {
     clockwiseRotation = Random::RangeInt(0, 2) == 0;
-    const Player* player = Player::instance;
-    const engine::Transform* head = player ? (player->TF_Head ? player->TF_Head : player->transform()) : nullptr;
+    const Player& player = Player::Get();
+    const engine::Transform* head = (player.TF_Head ? player.TF_Head : player.transform());
     const engine::Vec2 aim = head ? head->position().xy() : Position2D();
     destAngle = Calc::FindAngleFromVelocity(aim - Position2D()) + (clockwiseRotation ? -20.0f : 20.0f);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <stdexcept>
 
 #include "characters/AttackInfo.hpp"
 #include "characters/Player.hpp"
@@ -92,8 +91,7 @@ void LightningBallRobot::Awake() {
 }
 
 void LightningBallRobot::SetUp(int ownerNumber, float stunTime, float stunChance, float power) {
-    Player* player = Player::instance;
-    if (!player) throw std::runtime_error("a lightning robot needs the player");
+    Player& player = Player::Get();
     StopAllCoroutines();
     for (engine::Coroutine& c : co) c = {};
     CO_MoveToThePlayer = {};
@@ -107,7 +105,7 @@ void LightningBallRobot::SetUp(int ownerNumber, float stunTime, float stunChance
     a.chance = stunChance;
     a.power = static_cast<int>(power);
     a.type = 1;
-    TF_Target = player->TF_CenterBone ? player->TF_CenterBone : player->transform();
+    TF_Target = player.TF_CenterBone ? player.TF_CenterBone : player.transform();
     tf->SetLocalScale({1.0f, 1.0f, 1.0f});
     TF_IMG_FlyingRobot->SetLocalRotation(0.0f);
     ShowAttacking(false);

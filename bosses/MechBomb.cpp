@@ -95,19 +95,17 @@ void MechBomb::Explode() {
     Cam::Get().Shake(0.1f, 0.8f);
     try {
         // Only the player and the rocks: enemies never take the bomb's blast.
-        if (Player* p = Player::instance) {
-            const engine::Vec2 pp = p->transform()->position().xy();
-            dist = engine::Vec2::Distance(here, pp);
-            if (dist < p->hitSize + static_cast<float>(expolosionRange)) {
-                const engine::Vec2 d = pp - engine::Vec2{here.x, here.y - 1.0f};
-                const float len = d.magnitude();
-                SCRT_AttackInfo->force = len > 0.00001f ? d * (20.0f / len) : engine::Vec2{};
-                p->Damaged(*SCRT_AttackInfo);
-            }
+        Player& p = Player::Get();
+        const engine::Vec2 pp = p.transform()->position().xy();
+        dist = engine::Vec2::Distance(here, pp);
+        if (dist < p.hitSize + static_cast<float>(expolosionRange)) {
+            const engine::Vec2 d = pp - engine::Vec2{here.x, here.y - 1.0f};
+            const float len = d.magnitude();
+            SCRT_AttackInfo->force = len > 0.00001f ? d * (20.0f / len) : engine::Vec2{};
+            p.Damaged(*SCRT_AttackInfo);
         }
-        if (BackgroundStoneManager* rocks = BackgroundStoneManager::instance) {
-            rocks->BreakForegroundStones(here.x, here.y, static_cast<float>(expolosionRange));
-        }
+        BackgroundStoneManager& rocks = BackgroundStoneManager::Get();
+        rocks.BreakForegroundStones(here.x, here.y, static_cast<float>(expolosionRange));
     } catch (const std::exception& e) {
         engine::Log::Error("MechBomb blast: ", e.what());
     }

@@ -45,10 +45,10 @@ void MechBombGenerator::Start() {
 
 engine::Routine MechBombGenerator::IE_Moving() {
     while (true) {
-        if (Cam* cam = Cam::instance; cam && rb) {
+        if (Cam& cam = Cam::Get(); rb) {
             const engine::Vec3 p = tf->position();
-            tf->SetPosition({p.x, cam->screenSize.y, p.z});
-            const float cx = cam->transform()->position().x, w = cam->screenSize.x;
+            tf->SetPosition({p.x, cam.screenSize.y, p.z});
+            const float cx = cam.transform()->position().x, w = cam.screenSize.x;
             const float vx = rb->velocity().x;
             if (p.x < cx - w && vx < 0.0f) rb->SetVelocity({mechBombGeneratorMoveSpeed, 0.0f});
             else if (p.x > cx + w && vx > 0.0f) rb->SetVelocity({-mechBombGeneratorMoveSpeed, 0.0f});

@@ -128,8 +128,8 @@ void MechHealGenerator::ImpactEffects(float duration, float strength) {
 
 engine::Routine MechHealGenerator::IE_CheckBounce() {
     while (true) {
-        if (Cam* cam = Cam::instance; cam && rb) {
-            const float cx = cam->transform()->position().x, w = cam->screenSize.x;
+        if (Cam& cam = Cam::Get(); rb) {
+            const float cx = cam.transform()->position().x, w = cam.screenSize.x;
             const engine::Vec2 p = Pos();
             engine::Vec2 v = rb->velocity();
             if (!showHealingLineEffect && ((p.x < cx - w + 1.0f && v.x < -1.0f) || (p.x > cx + w - 1.0f && v.x > 1.0f))) {
@@ -137,13 +137,14 @@ engine::Routine MechHealGenerator::IE_CheckBounce() {
                 if (std::fabs(v.x) > 15.0f) ImpactEffects(0.05f, 0.1f);
                 v = rb->velocity();
             }
-            if (p.y > 0.95f * cam->screenSize.y && v.y > 0.0f) {
+            if (p.y > 0.95f * cam.screenSize.y && v.y > 0.0f) {
                 rb->SetVelocity({v.x, -v.y});
                 if (v.y > 15.0f) ImpactEffects(0.05f, 0.1f);
             } else if (p.y < 1.0f && v.y < -15.0f) {
                 rb->SetVelocity({v.x, -v.y});
                 ImpactEffects(0.1f, 0.5f);
-            } else if (const MechSideWallController* walls = MechSideWallController::instance; walls && walls->isActive) {
+            } else if (const MechSideWallController* walls = MechSideWallController::instance;
+                       walls && walls->isActive) {
                 if (p.x < walls->leftX) {
                     Spawn(Consts::Obj::ExplosionEffect3, {walls->leftX, p.y});
                     tf->SetPosition({walls->leftX + 0.1f, p.y, 0.0f});

@@ -15,11 +15,10 @@ void CenterBone::OnCollisionEnter2D(const engine::Collision2D& c) {
     if (!(c.relativeVelocity.y > kImpactSpeed)) return;
     ++impacts;
     float x = rb->position().x;
-    if (Generator* gen = Generator::instance) {
-        gen->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
-        gen->SpawnObj(Consts::Obj::DustEffect1, {x, 0.2f});
-        gen->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
-    }
+    Generator& gen = Generator::Get();
+    gen.SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
+    gen.SpawnObj(Consts::Obj::DustEffect1, {x, 0.2f});
+    gen.SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     Audio::Get().PlaySFX(Consts::Sfx::GroundHit1, 1.0f, 1.0f, 0.0f, engine::Vec2{x, 0.0f});
     Cam::Get().StartCoroutine(Cam::Get().IE_Shake(0.1f, 0.2f));
 }

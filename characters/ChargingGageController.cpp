@@ -127,12 +127,12 @@ engine::Routine ChargingGageController::IE_DecreaseChargingGage() {
 
 engine::Routine ChargingGageController::IE_ChargingReady() {
     PlayState("ChargingGage_ChargeReady");
-    GM* gm = GM::instance;
+    GM& gm = GM::Get();
     const bool hint = FileManager::GetInt(Consts::File::FirstPlay) <= 3 &&
                       RealTimeData::kindOfStage != Consts::Stage::Tutorial && engine::Time::timeScale == 1.0f &&
                       Player::Alive() && !TouchEvent::IsAutopilot();
     engine::GameObject* panel =
-        gm && gm->GO_ShowHowTo.size() > kChargedAttackHowToPanel ? gm->GO_ShowHowTo[kChargedAttackHowToPanel] : nullptr;
+        gm.GO_ShowHowTo.size() > kChargedAttackHowToPanel ? gm.GO_ShowHowTo[kChargedAttackHowToPanel] : nullptr;
     if (!hint || !panel) {
         CO_ChargingReady = {};
         co_return;

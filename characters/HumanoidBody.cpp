@@ -126,18 +126,16 @@ void Humanoid::ChangeCharacterAnimType(int type) {
 
 void Humanoid::ShowCustomEffect(int kind) {
     if (kind != 0 && kind != 1 && kind != 2) return;
-    Generator* gen = Generator::instance;
+    Generator& gen = Generator::Get();
     float x = tf->position().x;
     if (kind == 2) {
-        if (gen) gen->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
+        gen.SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
         return;
     }
     if (kind == 1) x -= 8.0f * tf->localScale().x;
-    if (gen) {
-        gen->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
-        gen->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-        gen->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
-    }
+    gen.SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
+    gen.SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
+    gen.SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, engine::Vec2{x, 0.0f});
     Cam::Get().Shake(0.1f, 0.8f);
 }

@@ -157,10 +157,10 @@ void Player::TakeSelectedWeapon() {
 
 void Player::SetArmor(const std::string& swt, int selectedHelmID, int selectedBracersID, int selectedBootsID,
                       int selectecCloakID) {
-    const AllEquipInfo* table = AllEquipInfo::instance;
-    const std::vector<Equip>* helms = table ? &table->helmList : nullptr;
-    const std::vector<Equip>* bracers = table ? &table->bracersList : nullptr;
-    const std::vector<Equip>* boots = table ? &table->bootsList : nullptr;
+    const AllEquipInfo& table = AllEquipInfo::Get();
+    const std::vector<Equip>* helms = &table.helmList;
+    const std::vector<Equip>* bracers = &table.bracersList;
+    const std::vector<Equip>* boots = &table.bootsList;
     int helm = StoredIndex(selectedHelmID, CountOr(helms, kHelmCount));
     int bracer = StoredIndex(selectedBracersID, CountOr(bracers, kBracersCount));
     int boot = StoredIndex(selectedBootsID, CountOr(boots, kBootsCount));
@@ -186,19 +186,18 @@ void Player::SetArmor(const std::string& swt, int selectedHelmID, int selectedBr
             sr->color = c;
         }
     };
-    const Sprites* sp = Sprites::instance;
+    const Sprites& sp = Sprites::Get();
     if (init || swt == "Helm") {
         usingEquipIDList[0] = helm;
-        wear(helmStats, RowOf(helms, helm), helm, SR_Helm, nullptr, sp ? &sp->helmSpriteList : nullptr);
+        wear(helmStats, RowOf(helms, helm), helm, SR_Helm, nullptr, &sp.helmSpriteList);
     }
     if (init || swt == "Bracers") {
         usingEquipIDList[1] = bracer;
-        wear(bracersStats, RowOf(bracers, bracer), bracer, SR_Bracers[0], SR_Bracers[1],
-             sp ? &sp->bracersSpriteList : nullptr);
+        wear(bracersStats, RowOf(bracers, bracer), bracer, SR_Bracers[0], SR_Bracers[1], &sp.bracersSpriteList);
     }
     if (init || swt == "Boots") {
         usingEquipIDList[2] = boot;
-        wear(bootsStats, RowOf(boots, boot), boot, SR_Boots[0], SR_Boots[1], sp ? &sp->bootsSpriteList : nullptr);
+        wear(bootsStats, RowOf(boots, boot), boot, SR_Boots[0], SR_Boots[1], &sp.bootsSpriteList);
     }
     usingEquipIDList[3] = cape;
     if (SCRT_Cloak) SCRT_Cloak->ChangeColor(VariousInfo::cloakInfo[static_cast<size_t>(cape)].C);

@@ -57,8 +57,8 @@ void Player::SwipeAttack() {
     swipeAttackStartingPos = {p.x, p.y};
     swipeDistance = (TouchEvent::Get().releaseWorldPos - TouchEvent::Get().touchDownWorldPos).magnitude();
     engine::Vec2 dir = SwipeDirection();
-    ChargingGageController* gauge = ChargingGageController::instance;
-    bool ready = gauge && gauge->isReady;
+    ChargingGageController& gauge = ChargingGageController::Get();
+    bool ready = gauge.isReady;
     auto spinStart = [&] {
         Dust(TF_CenterBone ? engine::Vec2{TF_CenterBone->position().x, TF_CenterBone->position().y} : engine::Vec2{p.x, p.y});
         if (at) at->Play(Consts::Anim::specialMotion[0], -1, 0.0f);
@@ -77,7 +77,7 @@ void Player::SwipeAttack() {
             if (!ready) return BasicSwipeAttack(0.0f, 100.0f);
             attackingNow = true;
             if (p.y < 0.5f) transform()->SetPosition({p.x, 0.5f, p.z});
-            gauge->Reset();
+            gauge.Reset();
             SetPhysicsMaterial(1);
             velocityForSwipeAttack = dir * 150.0f;
             FaceTowardsX(dir.x);
@@ -87,7 +87,7 @@ void Player::SwipeAttack() {
         case kHammer:
             if (!ready) return BasicSwipeAttack(0.0f, 100.0f);
             attackingNow = true;
-            gauge->ImmediatelyReset();
+            gauge.ImmediatelyReset();
             FaceTowardsX(dir.x);
             ShootThrowingWeapon(dir, 0, "");
             if (at) at->Play(Consts::Anim::attack[0], -1, 0.2f);
@@ -95,7 +95,7 @@ void Player::SwipeAttack() {
         case kBlade:
             // The Blade flies on every swipe; a ready gauge makes it the charged one.
             attackingNow = true;
-            if (ready) gauge->ImmediatelyReset();
+            if (ready) gauge.ImmediatelyReset();
             FaceTowardsX(dir.x);
             ShootThrowingWeapon(dir, ready ? 1 : 0, "");
             if (at) at->Play(Consts::Anim::attack[0], -1, 0.2f);
@@ -123,7 +123,7 @@ void Player::SwipeAttack() {
             velocityForSwipeAttack = dir;
             FaceTowardsX(dir.x);
             attackingNow = true;
-            gauge->Reset();
+            gauge.Reset();
             if (at) at->Play(Consts::Anim::specialMotion[0], -1, 0.0f);
             return;
         }

@@ -195,12 +195,12 @@ void Player::GroundHitAttack(engine::Vec2 pos) {
 }
 
 void Player::CheckTheWallForChargingSpinAttack() {
-    Cam* cam = Cam::instance;
-    if (!cam || !rb) return;
+    Cam& cam = Cam::Get();
+    if (!rb) return;
     engine::Vec3 p = transform()->position();
     engine::Vec2 v = rb->velocity();
     engine::Vec3 c = TF_CenterBone ? TF_CenterBone->position() : p;
-    float top = cam->screenSize.y;
+    float top = cam.screenSize.y;
     if (p.y > top - 3.0f) {
         p.y = top - 3.0f;
         if (v.y > 0.0f) {
@@ -223,8 +223,8 @@ void Player::CheckTheWallForChargingSpinAttack() {
             }
         }
     }
-    float camX = cam->tf ? cam->tf->position().x : 0.0f;
-    float half = cam->screenSize.x;
+    float camX = cam.tf ? cam.tf->position().x : 0.0f;
+    float half = cam.screenSize.x;
     // At a side the spin turns inward, and so does the push it deals.
     auto bounce = [&](float edge, float inside, bool movingOut, bool faceRight) {
         p.x = inside;

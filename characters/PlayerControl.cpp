@@ -80,8 +80,8 @@ engine::Routine Player::IE_Update() {
             motionCommander = Cmd::DoNothing;
             LandingAndTakeOff();
         } else {
-            TouchEvent* touch = TouchEvent::instance;
-            engine::Vec2 release = touch ? touch->releaseWorldPos : engine::Vec2{};
+            TouchEvent& touch = TouchEvent::Get();
+            engine::Vec2 release = touch.releaseWorldPos;
             switch (motionCommander) {
             case Cmd::DoJustMove:
             case Cmd::DoMoveToTheEnemyAndAttack:
@@ -112,7 +112,7 @@ engine::Routine Player::IE_Update() {
                 motionCommander = Cmd::DoNothing;
                 AttackZoneColOn(false, "BoxCol");
                 BodyTrailSwtich(kBodyTrailWidth);
-                int n = touch ? touch->currentEnemyNumber : -1;
+                int n = touch.currentEnemyNumber;
                 bool row = n >= 0 && n < AllObjectsInfo::ArrayLength;
                 engine::Vec2 target = row ? AllObjectsInfo::enemy[static_cast<size_t>(n)].pos
                                           : engine::Vec2{kNoTarget, 0.0f};
@@ -232,12 +232,12 @@ void Player::CheckTheWall() {
             }
         }
     }
-    const MechSideWallController* walls = MechSideWallController::instance;
-    if (!walls || !walls->isActive) return;
+    const MechSideWallController& walls = MechSideWallController::Get();
+    if (!walls.isActive) return;
     p = tf->position();
-    bool outLeft = p.x < walls->leftX, outRight = p.x > walls->rightX;
+    bool outLeft = p.x<walls.leftX, outRight = p.x> walls.rightX;
     if (!outLeft && !outRight) return;
-    p.x = outLeft ? walls->leftX + 2.0f : walls->rightX - 2.0f;
+    p.x = outLeft ? walls.leftX + 2.0f : walls.rightX - 2.0f;
     tf->SetPosition(p);
     if (rb) rb->SetVelocity({outLeft ? 30.0f : -30.0f, rb->velocity().y});
     Spark({p.x, centre.y});

@@ -51,14 +51,12 @@ void Player::Damaged(AttackInfo& attackInfo) {
                       static_cast<float>(attackInfo.power);
     }
 
-    GM* gm = GM::instance;
+    GM& gm = GM::Get();
     if (defenseType == "lightningShield") {
         if (rb) rb->SetVelocity(attackInfo.force * 2.0f);
         defenseType = "brokenShield";
         Cam::Get().Shake(0.1f, 0.8f);
-        if (gm)
-            gm->SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f,
-                           true);
+        gm.SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f, true);
         return;
     }
     if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
@@ -96,15 +94,15 @@ void Player::Damaged(AttackInfo& attackInfo) {
 
     if (at) at->Play("Figgan_Damaged", -1, 0.0f);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
-    if (gm) gm->SpawnDamageText(transform()->position().xy(), attPowAndDefenceHpList[0], 0, -1);
+    gm.SpawnDamageText(transform()->position().xy(), attPowAndDefenceHpList[0], 0, -1);
 
     if (hp <= 0.0f) {
         StopCoroutine(CO_Die);
         CO_Die = StartCoroutine(IE_Die(attackInfo.force));
         QuestManager::Get().FindTheQuest("Player", attackInfo.kindOfWeapon, attackInfo);
     }
-    if (gm && gm->GO_BloodScreen && maxHP > 0.0f && hp / maxHP < 0.3f && !gm->GO_BloodScreen->activeSelf())
-        gm->GO_BloodScreen->SetActive(true);
+    if (gm.GO_BloodScreen && maxHP > 0.0f && hp / maxHP < 0.3f && !gm.GO_BloodScreen->activeSelf())
+        gm.GO_BloodScreen->SetActive(true);
 }
 
 void Player::BreakArmour(int piece, int id, engine::Vec2 force) {
@@ -178,11 +176,11 @@ void Player::HowToAvoidTutorial() {
 }
 
 engine::Routine Player::IE_HowToAvoidTutorial() {
-    GM* gm = GM::instance;
-    engine::GameObject* panel = gm && gm->GO_ShowHowTo.size() > kAvoidPanel ? gm->GO_ShowHowTo[kAvoidPanel] : nullptr;
+    GM& gm = GM::Get();
+    engine::GameObject* panel = gm.GO_ShowHowTo.size() > kAvoidPanel ? gm.GO_ShowHowTo[kAvoidPanel] : nullptr;
     if (!panel) co_return;
     panel->SetActive(true);
-    if (gm->SCRT_HowToControl) gm->SCRT_HowToControl->ShowHowToAvoid();
+    if (gm.SCRT_HowToControl) gm.SCRT_HowToControl->ShowHowToAvoid();
     GM::HoldTime(GM::TimeHold::HowToPanel);
     while (panel->activeSelf()) co_await engine::WaitForSecondsRealtime(0.1f);
     GM::ReleaseTime(GM::TimeHold::HowToPanel);

@@ -53,8 +53,8 @@ void BankGems() {
 engine::Routine Player::IE_Die(engine::Vec2 forceVel) {
     const bool demo = TouchEvent::IsAutopilot();
     if (!demo) diedAtRealtime = engine::Time::unscaledTime;
-    GM* gm = GM::instance;
-    if (gm && gm->GO_BTN_Pause) gm->GO_BTN_Pause->SetActive(false);
+    GM& gm = GM::Get();
+    if (gm.GO_BTN_Pause) gm.GO_BTN_Pause->SetActive(false);
     if (COL_HitBox) COL_HitBox->SetEnabled(false);
     AttackZoneColOn(false, "BoxCol");
     Audio::Get().MusicControl(false, 0);
@@ -90,36 +90,36 @@ void Player::StopIE_DeActive() {
 
 engine::Routine Player::IE_DeActive(bool demo) {
     const int stage = RealTimeData::kindOfStage;
-    GM* gm = GM::instance;
-    Cam* cam = Cam::instance;
+    GM& gm = GM::Get();
+    Cam& cam = Cam::Get();
     if (stage == Consts::Stage::Area || stage == Consts::Stage::HiddenBoss) {
         RecordPlayedData(demo);
         const int slowOff = FileManager::GetInt(Consts::File::SlowMotionOff);
         engine::Transform* body = RB_IKList[0] ? RB_IKList[0]->transform() : transform();
-        if (cam) cam->ZoomInAndOutForCharacterDie(body, slowOff);
+        cam.ZoomInAndOutForCharacterDie(body, slowOff);
         BodyTrailSwtich(0.0f);
-        if (gm) gm->SlowMotion(0.02f, slowOff != 0 ? 1.0f : 3.0f, true);
-        while (cam && cam->CO_ZoomInAndOutForCharacterDie.IsRunning()) co_await engine::NextFrame{};
-        if (cam) cam->Shake(0.2f, 0.4f);
+        gm.SlowMotion(0.02f, slowOff != 0 ? 1.0f : 3.0f, true);
+        while (cam.CO_ZoomInAndOutForCharacterDie.IsRunning()) co_await engine::NextFrame{};
+        cam.Shake(0.2f, 0.4f);
         Audio::Get().PlayVoiceSFX("PlayerDie", transform()->position().xy());
     }
     // A dead fighter is never the active player, in whatever stage it fell.
     RealTimeData::playerIsActive = false;
     if (stage == Consts::Stage::Area) GPGS::Get().GetHighScoreNRank(false, true, RealTimeData::isReachTheBestScore);
 
-    CanvasList* canvas = CanvasList::instance;
+    CanvasList& canvas = CanvasList::Get();
     engine::GameObject* screen = nullptr;
     if (stage == Consts::Stage::HiddenBoss && !HiddenLevelController::hiddenBossDie) {
-        screen = canvas ? canvas->GO_DeadScreenForHiddenBoss : nullptr;
+        screen = canvas.GO_DeadScreenForHiddenBoss;
         if (screen) {
             screen->SetActive(true);
-            if (canvas->SCRT_DeadScreenForHiddenBoss) canvas->SCRT_DeadScreenForHiddenBoss->Show();
+            if (canvas.SCRT_DeadScreenForHiddenBoss) canvas.SCRT_DeadScreenForHiddenBoss->Show();
         }
     } else {
         BankGems();
         const bool results = stage == Consts::Stage::Area || SpecialMode(stage);
-        if (results && !demo && canvas && canvas->GO_ResultScreen) {
-            screen = canvas->GO_ResultScreen;
+        if (results && !demo && canvas.GO_ResultScreen) {
+            screen = canvas.GO_ResultScreen;
             screen->SetActive(true);
             ResultScreen::Get().Show();
         }
@@ -129,34 +129,33 @@ engine::Routine Player::IE_DeActive(bool demo) {
 
 void Player::ResumeEndOfRun() {
     StopCoroutine(co[1]);
-    CanvasList* canvas = CanvasList::instance;
-    co[1] = StartCoroutine(IE_EndOfRun(canvas ? canvas->GO_DeadScreenForHiddenBoss : nullptr, false));
+    CanvasList& canvas = CanvasList::Get();
+    co[1] = StartCoroutine(IE_EndOfRun(canvas.GO_DeadScreenForHiddenBoss, false));
 }
 
 engine::Routine Player::IE_EndOfRun(engine::GameObject* screen, bool demo) {
     const int stage = RealTimeData::kindOfStage;
-    GM* gm = GM::instance;
-    CanvasList* canvas = CanvasList::instance;
+    GM& gm = GM::Get();
+    CanvasList& canvas = CanvasList::Get();
     while (Open(screen)) co_await engine::WaitForFixedUpdate{};
     // Declined the revive: the run is over now.
     BankGems();
 
     HPcontrollerForPlayer::Get().ResetGage();
     HPcontrollerForEnemy::Get().ResetGage();
-    if (gm) gm->CheckMoreUnlockingEquips();
+    gm.CheckMoreUnlockingEquips();
     co_await engine::WaitForSecondsRealtime(0.1f);
-    while (gm && Open(gm->GO_PopupNewItemContainer)) co_await engine::NextFrame{};
+    while (Open(gm.GO_PopupNewItemContainer)) co_await engine::NextFrame{};
 
-    if (canvas && canvas->GO_PropsForTitle.size() > 1 && canvas->GO_PropsForTitle[1])
-        canvas->GO_PropsForTitle[1]->SetActive(false);
+    if (canvas.GO_PropsForTitle.size() > 1 && canvas.GO_PropsForTitle[1]) canvas.GO_PropsForTitle[1]->SetActive(false);
     QuestManager::Get().Init();
-    if (canvas) canvas->GO_PropsForTitle_Toggle(true);
+    canvas.GO_PropsForTitle_Toggle(true);
     QuestManager::Get().ShowNewQuestEffect();
     if (demo) co_await engine::WaitForSecondsRealtime(5.0f);
     if (RealTimeData::GemAmountInThisGame() > 0 && !demo) GPGS::Get().SaveCloud(true);
     if (SpecialMode(stage)) AllAreasInfo::areaNumber = FileManager::GetInt(Consts::File::SelectedAreaID) + 1;
     co[1] = {};
-    if (gm) gm->Init();
+    gm.Init();
 }
 
 void Player::RecordPlayedData(bool demo) {

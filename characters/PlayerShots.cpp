@@ -26,10 +26,9 @@ void Sound(int n, float pitch = 1.0f) {
 }
 
 bool Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data, engine::Transform* target = nullptr) {
-    Generator* gen = Generator::instance;
-    if (!gen) return false;
-    gen->SpawnObj(kind, at, data, target);
-    return gen->lastSpawned;
+    Generator& gen = Generator::Get();
+    gen.SpawnObj(kind, at, data, target);
+    return gen.lastSpawned;
 }
 
 // The held weapon's stun values: special effect, chance, time.
@@ -147,7 +146,7 @@ void Player::ShootBowRapidShot(float angle) {
 void Player::Throwing(int kind, bool justDroping) {
     engine::Vec3 p = transform()->position();
     int held = Calc::KindOfWeapon(grabingWeaponID);
-    ChargingGageController* gauge = ChargingGageController::instance;
+    ChargingGageController& gauge = ChargingGageController::Get();
     if (kind == 1 && held == kBow) {
         engine::Vec2 d = SwipeDirection() * 20.0f;
         Spawn(Consts::Obj::ShockStunTrap, {p.x - transform()->localScale().x, p.y + 2.0f},
@@ -157,11 +156,11 @@ void Player::Throwing(int kind, bool justDroping) {
             Spawn(Consts::Obj::EnergyBall, {p.x + d.x, p.y + d.y + 2.0f},
                   {-1, d.x, d.y, static_cast<float>(AttackPower(1.0f, 1.5f) / divisor), 3});
         };
-        if (!(gauge && gauge->isReady)) {
+        if (!(gauge.isReady)) {
             ball(SwipeDirection() * 8.0f, 3);
             return;
         }
-        gauge->Reset();
+        gauge.Reset();
         static constexpr std::array<engine::Vec2, 8> kRing{{{8, 0}, {-8, 0}, {0, 8}, {0, -8}, {6, 6}, {-6, 6}, {-6, -6}, {6, -6}}};
         for (engine::Vec2 d : kRing) ball(d, 2);
     } else if (kind == 0) {

@@ -111,17 +111,16 @@ void TouchEvent::Release() {
 }
 
 void TouchEvent::SetKindOfMotionFromRelreaseWorldPosition() {
-    Player* p = Player::instance;
-    if (!p) return;
+    Player& p = Player::Get();
     getEnemyNumberOnTouched = Calc::FindEnemiesForMeleeAttack(releaseWorldPos);
     if (getEnemyNumberOnTouched == -1) {
-        p->motionCommander = Cmd::DoJustMove;
+        p.motionCommander = Cmd::DoJustMove;
         return;
     }
     currentEnemyNumber = getEnemyNumberOnTouched;
-    if (CancelableMove(*p)) p->attackingNow = false;
-    if (p->attackingNow) return;
-    p->motionCommander = p->GetKindOfWeaponNumber() == 6 ? Cmd::DoAttackImmediately : Cmd::DoMoveToTheEnemyAndAttack;
+    if (CancelableMove(p)) p.attackingNow = false;
+    if (p.attackingNow) return;
+    p.motionCommander = p.GetKindOfWeaponNumber() == 6 ? Cmd::DoAttackImmediately : Cmd::DoMoveToTheEnemyAndAttack;
 }
 
 void TouchEvent::EasyTouch(int kind, engine::Vec2 releaseworldpos, engine::Vec2 touchdownworldpos) {
@@ -140,7 +139,6 @@ void TouchEvent::EasyTouch(int kind, engine::Vec2 releaseworldpos, engine::Vec2 
 engine::Routine TouchEvent::IE_PlayerAI() {
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
     for (;;) {
-        Player* p = Player::instance;
         if (!Player::Alive()) {
             co_await YieldInstructionCache::WaitForSeconds(1.0f);
             // The reset restarts the demo, and with it this routine.
@@ -148,17 +146,16 @@ engine::Routine TouchEvent::IE_PlayerAI() {
             co_return;
         }
         co_await YieldInstructionCache::WaitForSeconds(engine::Random::RangeFloat(0.3f, 0.7f));
-        p = Player::instance;
-        if (!p) continue;
+        Player& p = Player::Get();
         for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
             const Enemy& e = AllObjectsInfo::enemy[static_cast<size_t>(i)];
-            if (!(e.hp > 0.0f) || p->attackingNow) continue;
+            if (!(e.hp > 0.0f) || p.attackingNow) continue;
             isVisibleOnScreen = Calc::IsVisibleCharacterOnScreen(e.pos);
             if (!(isVisibleOnScreen.x > -2.0f && isVisibleOnScreen.y > -2.0f)) continue;
             if (engine::Random::RangeInt(0, 5) < 3) {
                 releaseWorldPos = e.pos;
             } else {
-                engine::Vec2 at = p->transform()->position().xy();
+                engine::Vec2 at = p.transform()->position().xy();
                 float dx = engine::Random::RangeFloat(-20.0f, 20.0f);
                 float dy = engine::Random::RangeFloat(0.0f, 8.0f);
                 releaseWorldPos = {at.x + dx, at.y + dy};
@@ -166,10 +163,10 @@ engine::Routine TouchEvent::IE_PlayerAI() {
             getEnemyNumberOnTouched = Calc::FindEnemiesForMeleeAttack(releaseWorldPos);
             if (getEnemyNumberOnTouched != -1) {
                 currentEnemyNumber = getEnemyNumberOnTouched;
-                p->motionCommander = Cmd::DoMoveToTheEnemyAndAttack;
+                p.motionCommander = Cmd::DoMoveToTheEnemyAndAttack;
                 break;
             }
-            p->motionCommander = Cmd::DoJustMove;
+            p.motionCommander = Cmd::DoJustMove;
         }
     }
 }

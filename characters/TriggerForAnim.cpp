@@ -333,10 +333,9 @@ void TriggerForAnim::GetTagetPos() {
 void TriggerForAnim::PlaySound(int num) {
     // The source's own pitch and start time stay as they are, unlike PlaySFX; it sounds where
     // the fighter stands.
-    Audio* audio = Audio::instance;
-    if (!audio) return;
+    Audio& audio = Audio::Get();
     const engine::Transform* at = TF_Parent ? TF_Parent : transform();
-    audio->PlaySourceAsItStands(num, at->position().xy());
+    audio.PlaySourceAsItStands(num, at->position().xy());
 }
 
 void TriggerForAnim::ShowCustomEffect(int kind) {

@@ -138,11 +138,11 @@ void TypeOfEnemy::SlideOffThePlayersHead() {
     // The bodies push each other, and the floor sensor knows only the floor: an enemy that came
     // down on the player's head would stand there in mid-air, neither landed nor falling, and
     // never decide again. It slides off to the side it leans to.
-    const Player* player = Player::instance;
-    if (!rb || !player || rb->gravityScale() <= 0.0f || std::fabs(rb->velocity().y) > 0.5f) return;
+    const Player& player = Player::Get();
+    if (!rb || rb->gravityScale() <= 0.0f || std::fabs(rb->velocity().y) > 0.5f) return;
     if (SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag) return;
     const engine::Vec3 own = tf->position();
-    const engine::Vec3 head = player->transform()->position();
+    const engine::Vec3 head = player.transform()->position();
     const float dx = own.x - head.x, dy = own.y - head.y;
     if (std::fabs(dx) > 1.0f || dy < 2.0f || dy > 4.5f) return;
     rb->SetVelocity({dx >= 0.0f ? kHeadSlideSpeed : -kHeadSlideSpeed, rb->velocity().y});

@@ -100,9 +100,9 @@ Audio* Audio::Build(engine::Scene& scene, const engine::SoundLibrary* sounds) {
 }
 
 float Audio::PanFor(float x) {
-    const Cam* cam = Cam::instance;
-    if (!cam || !cam->cam) return 0.0f;
-    const engine::Camera& c = *cam->cam;
+    const Cam& cam = Cam::Get();
+    if (!cam.cam) return 0.0f;
+    const engine::Camera& c = *cam.cam;
     const float halfWidth = c.orthographicSize * c.aspect();
     if (!(halfWidth > 0.0f)) return 0.0f;
     const float pan = (x - c.transform()->position().x) / halfWidth * kPanAtViewEdge;

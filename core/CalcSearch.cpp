@@ -23,8 +23,8 @@ constexpr float kSearchStartDistance = 999.0f;
 const Enemy& Row(int slot) { return AllObjectsInfo::enemy[static_cast<size_t>(slot)]; }
 
 Player* LivingPlayer() {
-    Player* p = Player::instance;
-    return p && p->tf && p->hp > 0.0f ? p : nullptr;
+    Player& p = Player::Get();
+    return p.tf && p.hp > 0.0f ? &p : nullptr;
 }
 
 Vec2 PlayerPos(const Player& p) { return p.tf->position().xy(); }
@@ -46,11 +46,11 @@ bool Calc::IsEmptyField() {
 }
 
 bool Calc::IsTherePlayerInTheEnemyRangeOfAttack(int arrayNumForAllObjectsInfo, Vec2 attackRange, float addRange) {
-    Player* p = Player::instance;
-    if (!p || !p->tf || arrayNumForAllObjectsInfo < 0 || arrayNumForAllObjectsInfo >= AllObjectsInfo::ArrayLength)
+    Player& p = Player::Get();
+    if (!p.tf || arrayNumForAllObjectsInfo < 0 || arrayNumForAllObjectsInfo >= AllObjectsInfo::ArrayLength)
         return false;
-    float d = Vec2::Distance(PlayerPos(*p), Row(arrayNumForAllObjectsInfo).pos);
-    return d < attackRange.x + p->hitSize + addRange;
+    float d = Vec2::Distance(PlayerPos(p), Row(arrayNumForAllObjectsInfo).pos);
+    return d < attackRange.x + p.hitSize + addRange;
 }
 
 int Calc::FindEnemiesForMeleeAttack(Vec2 releasePos) {

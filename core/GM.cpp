@@ -114,12 +114,11 @@ void GM::Init() {
     Mod_BattleShipAttack::Get().StopCo();
 
     RealTimeData::difficultOfArea = FileManager::GetInt("difficultOfArea");
-    if (CanvasList* c = CanvasList::instance) {
-        if (c->TXT_HighestScore) c->TXT_HighestScore->text = std::to_string(FileManager::GetInt(Consts::File::HighestScore));
-        if (c->TXT_Score) c->TXT_Score->text.clear();
-        c->TXT_Level.clear();
-        c->BTN_ShowGemCountForTheNextItem = true;
-    }
+    CanvasList& c = CanvasList::Get();
+    if (c.TXT_HighestScore) c.TXT_HighestScore->text = std::to_string(FileManager::GetInt(Consts::File::HighestScore));
+    if (c.TXT_Score) c.TXT_Score->text.clear();
+    c.TXT_Level.clear();
+    c.BTN_ShowGemCountForTheNextItem = true;
     Tutorial::Get().Hide();
     TextBubble::Get().Hide();
 
@@ -167,13 +166,12 @@ void GM::ShowBackgroundsSwitch(bool backgrounds, bool BG_SpaceShip) {
 }
 
 void GM::IsOnTitleScreen() {
-    CanvasList* c = CanvasList::instance;
-    if (!c) return;
-    if (CanvasList::IsOpen(c->GO_Panel_Equip) || CanvasList::IsOpen(c->GO_Panel_Upgrade) ||
-        CanvasList::IsOpen(c->GO_Panel_Menu) || CanvasList::IsOpen(c->GO_Panel_ModSelector) ||
-        CanvasList::IsOpen(c->GO_Panel_AreaSelector))
+    CanvasList& c = CanvasList::Get();
+    if (CanvasList::IsOpen(c.GO_Panel_Equip) || CanvasList::IsOpen(c.GO_Panel_Upgrade) ||
+        CanvasList::IsOpen(c.GO_Panel_Menu) || CanvasList::IsOpen(c.GO_Panel_ModSelector) ||
+        CanvasList::IsOpen(c.GO_Panel_AreaSelector))
         return;
-    c->GO_PropsForTitle_Toggle(true);
+    c.GO_PropsForTitle_Toggle(true);
     QuestManager::Get().ShowNewQuestEffect();
 }
 

@@ -158,13 +158,13 @@ void GM::TutorialStart(const std::string& kindOfPopup, const std::string& option
     RealTimeData::kindOfStage = Consts::Stage::Tutorial;
     ShowGolemAndCrystalMountain(false, false);
     HideNewQuestEffect();
-    CanvasList* c = CanvasList::instance;
+    CanvasList& c = CanvasList::Get();
     std::string returning = "toTitleScreen";
-    if (c && CanvasList::IsOpen(c->GO_Panel_Equip)) {
-        c->Panel_Equip_Toggle(false);
+    if (CanvasList::IsOpen(c.GO_Panel_Equip)) {
+        c.Panel_Equip_Toggle(false);
         returning = "toEquipScreen";
-    } else if (c && CanvasList::IsOpen(c->GO_Panel_Upgrade)) {
-        c->Panel_Upgrade_Toggle(false);
+    } else if (CanvasList::IsOpen(c.GO_Panel_Upgrade)) {
+        c.Panel_Upgrade_Toggle(false);
         returning = "toUpgradeScreen";
     } else {
         SetTitleProps(false);

@@ -32,11 +32,10 @@ const std::vector<WeaponAbility*>* WeaponList() {
 }
 
 const std::vector<Equip>* ArmourList(const std::string& kind) {
-    AllEquipInfo* info = AllEquipInfo::instance;
-    if (!info) return nullptr;
-    if (kind == Consts::Equip::Helm) return &info->helmList;
-    if (kind == Consts::Equip::Bracers) return &info->bracersList;
-    return &info->bootsList;
+    AllEquipInfo& info = AllEquipInfo::Get();
+    if (kind == Consts::Equip::Helm) return &info.helmList;
+    if (kind == Consts::Equip::Bracers) return &info.bracersList;
+    return &info.bootsList;
 }
 
 SpriteList Sprites::*ArmourSprites(const std::string& kind) {
@@ -47,7 +46,7 @@ SpriteList Sprites::*ArmourSprites(const std::string& kind) {
 
 void ShowPopup(const std::string& kind, const engine::Sprite* spr, const std::string& name,
                const std::string& description) {
-    if (PopupNewItem* p = PopupNewItem::instance) p->Show(kind, spr, "NEW", name, description);
+    PopupNewItem::Get().Show(kind, spr, "NEW", name, description);
 }
 }  // namespace
 

@@ -91,10 +91,9 @@ engine::Routine GM::IE_PauseGame() {
     SetActive(GO_BTN_ReturnToTheTitle, true);
     tempTimeScale = Time::timeScale;
     HoldTime(TimeHold::PauseMenu);
-    if (Player* p = Player::instance) {
-        p->motionCommander = Consts::motionCommander::DoNothing;
-        p->freezingTime = std::max(p->freezingTime, 0.05f);
-    }
+    Player& p = Player::Get();
+    p.motionCommander = Consts::motionCommander::DoNothing;
+    p.freezingTime = std::max(p.freezingTime, 0.05f);
 }
 
 void GM::ResumeGame() {

@@ -87,27 +87,26 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
     // The player's death flow takes over.
     if (PlayerDown() || left()) co_return;
 
-    GM* gm = GM::instance;
+    GM& gm = GM::Get();
     TouchEvent::Get().StopCo();
     Player::Get().defenseType = "justNoDamage";
-    if (gm && gm->GO_BTN_Pause) gm->GO_BTN_Pause->SetActive(false);
+    if (gm.GO_BTN_Pause) gm.GO_BTN_Pause->SetActive(false);
     Audio::Get().MusicControl(false, 0);
-    if (gm) gm->SlowMotion(0.02f, 3.0f, true);
+    gm.SlowMotion(0.02f, 3.0f, true);
     co_await engine::WaitForSecondsRealtime(3.1f);
 
     Cam::Get().Shake(0.2f, 0.4f);
     HPcontrollerForEnemy::Get().ResetGage();
     PayTheWin();
     co_await engine::WaitForSecondsRealtime(0.1f);
-    while (gm && Shown(gm->GO_PopupNewItemContainer)) co_await engine::NextFrame{};
+    while (Shown(gm.GO_PopupNewItemContainer)) co_await engine::NextFrame{};
     while (Shown(ShowGotRewardItems::Get().GO_Container)) co_await engine::NextFrame{};
 
-    if (CanvasList* c = CanvasList::instance) {
-        const auto tap = static_cast<size_t>(Consts::PropsForTitle::TapToStart);
-        if (tap < c->GO_PropsForTitle.size() && c->GO_PropsForTitle[tap]) c->GO_PropsForTitle[tap]->SetActive(false);
-        c->GO_PropsForTitle_Toggle(true);
-    }
-    if (gm) gm->Init();
+    CanvasList& c = CanvasList::Get();
+    const auto tap = static_cast<size_t>(Consts::PropsForTitle::TapToStart);
+    if (tap < c.GO_PropsForTitle.size() && c.GO_PropsForTitle[tap]) c.GO_PropsForTitle[tap]->SetActive(false);
+    c.GO_PropsForTitle_Toggle(true);
+    gm.Init();
 }
 
 void HiddenLevelController::SpawnTheStagesEnemy() {
@@ -116,14 +115,22 @@ void HiddenLevelController::SpawnTheStagesEnemy() {
 }
 
 void HiddenLevelController::PayTheWin() {
-    GM* gm = GM::instance;
+    GM& gm = GM::Get();
     // The equipment bosses pay only on their own stage, where the golem stands.
     const bool golem = Shown(Background::Get().TF_Golem);
     switch (kindOfHiddenStage) {
-        case 100: if (gm && golem) gm->UnlockTheCloak(0); break;
-        case 101: if (gm && golem) gm->UnlockTheBracers(0); break;
-        case 102: if (gm && golem) gm->UnlockTheBoots(0); break;
-        case 103: if (gm && golem) gm->UnlockTheHelm(0); break;
+        case 100:
+            if (golem) gm.UnlockTheCloak(0);
+            break;
+        case 101:
+            if (golem) gm.UnlockTheBracers(0);
+            break;
+        case 102:
+            if (golem) gm.UnlockTheBoots(0);
+            break;
+        case 103:
+            if (golem) gm.UnlockTheHelm(0);
+            break;
         default:
             currentClearedGemBoss = kindOfHiddenStage >= 104 && kindOfHiddenStage <= 109 ? kindOfHiddenStage - 103 : 0;
             break;

@@ -29,10 +29,10 @@ bool PlayerDown() { return Player::Get().hp <= 0.0f; }
 float CameraX() { return Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f; }
 
 int ActiveCopies(int kind) {
-    Generator* g = Generator::instance;
-    if (!g || !g->pool || kind >= static_cast<int>(g->pool->allPrefabs.size())) return 0;
+    Generator& g = Generator::Get();
+    if (!g.pool || kind >= static_cast<int>(g.pool->allPrefabs.size())) return 0;
     int n = 0;
-    for (const engine::GameObject* go : g->pool->allPrefabs[static_cast<size_t>(kind)])
+    for (const engine::GameObject* go : g.pool->allPrefabs[static_cast<size_t>(kind)])
         if (go && go->activeSelf()) ++n;
     return n;
 }
@@ -135,8 +135,8 @@ engine::Routine LevelController::IE_SpawnEnemies() {
             // Shown once per save; the game stands still until the player closes the panel.
             FileManager::SetInt(Consts::File::FirstPlay, 3);
             co_await YieldInstructionCache::WaitForSeconds(2.0f);
-            GM* gm = GM::instance;
-            engine::GameObject* panel = gm && gm->GO_ShowHowTo.size() > 1 ? gm->GO_ShowHowTo[1] : nullptr;
+            GM& gm = GM::Get();
+            engine::GameObject* panel = gm.GO_ShowHowTo.size() > 1 ? gm.GO_ShowHowTo[1] : nullptr;
             if (panel) {
                 panel->SetActive(true);
                 GM::HoldTime(GM::TimeHold::HowToPanel);

@@ -150,11 +150,11 @@ engine::Routine QuestManager::IE_GetQuestReward() {
     if (Audio::Get().ui.size() > 2 && Audio::Get().ui[2]) Audio::Get().ui[2]->Play();
     co_await engine::WaitForSecondsRealtime(0.5f);
     GM::Get().CheckMoreUnlockingEquips();
-    CanvasList* c = CanvasList::instance;
-    if (c && !CanvasList::IsOpen(c->GO_Panel_Equip) && !CanvasList::IsOpen(c->GO_Panel_Upgrade) &&
-        !CanvasList::IsOpen(c->GO_Panel_Menu) && !CanvasList::IsOpen(c->GO_Panel_ModSelector) &&
-        !CanvasList::IsOpen(c->GO_Panel_AreaSelector))
-        c->GO_PropsForTitle_Toggle(true);
+    CanvasList& c = CanvasList::Get();
+    if (!CanvasList::IsOpen(c.GO_Panel_Equip) && !CanvasList::IsOpen(c.GO_Panel_Upgrade) &&
+        !CanvasList::IsOpen(c.GO_Panel_Menu) && !CanvasList::IsOpen(c.GO_Panel_ModSelector) &&
+        !CanvasList::IsOpen(c.GO_Panel_AreaSelector))
+        c.GO_PropsForTitle_Toggle(true);
 }
 
 void QuestManager::ShowNewQuestEffect() {
@@ -209,8 +209,9 @@ void QuestManager::AddAmountOfTheQuest(int /*numberOfQuest*/, int kind, const st
                                        int amount, int max) {
     const int now = amount + 1;
     FileManager::SetInt(string_AmountOfQuest, now);
-    Goal* goal = Goal::instance;
-    if (!goal) return;
-    if (now == max) goal->ShowClearedQuest(QuestName(kind));
-    else if (now < max) goal->ShowQuest(QuestName(kind), now, max);
+    Goal& goal = Goal::Get();
+    if (now == max)
+        goal.ShowClearedQuest(QuestName(kind));
+    else if (now < max)
+        goal.ShowQuest(QuestName(kind), now, max);
 }

@@ -129,13 +129,13 @@ void Enemy0::HowToAttackTutorial() {
 }
 
 engine::Routine Enemy0::IE_HowToAttackTutorial() {
-    GM* gm = GM::instance;
-    engine::GameObject* panel = gm && gm->GO_ShowHowTo.size() > 2 ? gm->GO_ShowHowTo[2] : nullptr;
+    GM& gm = GM::Get();
+    engine::GameObject* panel = gm.GO_ShowHowTo.size() > 2 ? gm.GO_ShowHowTo[2] : nullptr;
     if (!panel) co_return;
     panel->SetActive(true);
-    if (gm->SCRT_HowToControl && TF_CenterBone) {
+    if (gm.SCRT_HowToControl && TF_CenterBone) {
         engine::Vec3 c = TF_CenterBone->position();
-        gm->SCRT_HowToControl->ShowHowToAttack(c.x, c.y);
+        gm.SCRT_HowToControl->ShowHowToAttack(c.x, c.y);
     }
     GM::HoldTime(GM::TimeHold::HowToPanel);
     while (panel->activeSelf()) co_await engine::WaitForSecondsRealtime(0.1f);

@@ -164,11 +164,11 @@ engine::Routine Enemy20::IE_Shooting() {
     Send(foundCharacterArrayNumber, "SetShootingMotion", 1);
     shootingAmount = std::min(3 + Random::RangeInt(0, std::max(0, difficultyLevel - 5)),
                               static_cast<int>(electricShockPosList.size()));
-    Player* player = Player::instance;
-    engine::Transform* aim = player && player->TF_CenterBone ? player->TF_CenterBone : (player ? player->transform() : nullptr);
+    Player& player = Player::Get();
+    engine::Transform* aim = player.TF_CenterBone ? player.TF_CenterBone : player.transform();
     electricShockPosList[0] = aim ? aim->position().xy() : tf->position().xy();
-    bool shield = defenseType == "normal" && player &&
-                  std::fabs(tf->position().x - player->transform()->position().x) < 15.0f && Random::RangeInt(0, 3) == 0;
+    bool shield = defenseType == "normal" && std::fabs(tf->position().x - player.transform()->position().x) < 15.0f &&
+                  Random::RangeInt(0, 3) == 0;
     if (shield) {
         if (TF_CenterBone) {
             Generator::Get().SpawnObj(Consts::Obj::LightningShield, TF_CenterBone->position().xy(), {0.0f, 5.0f},
@@ -204,9 +204,9 @@ engine::Routine Enemy20::IE_Shooting() {
 }
 
 void Enemy20::EyeRotation() {
-    Player* player = Player::instance;
-    if (!player || !TF_EyeRotator) return;
-    engine::Transform* head = player->TF_Head ? player->TF_Head : player->transform();
+    Player& player = Player::Get();
+    if (!TF_EyeRotator) return;
+    engine::Transform* head = player.TF_Head ? player.TF_Head : player.transform();
     destAngle = Calc::FindAngleFromVelocity(head->position().xy() - TF_EyeRotator->position().xy());
     float now = TF_EyeRotator->rotation();
     TF_EyeRotator->SetRotation(engine::Mathf::LerpAngle(now, destAngle - 90.0f, engine::Time::fixedDeltaTime * 30.0f));

@@ -150,22 +150,22 @@ Enemy21::Move Enemy21::GroundedRules(bool& decided) {
         ShootingMotion(Const_SmallLightningBall);
         return Move::SmallBallVolley;
     }
-    Player* player = Player::instance;
+    Player& player = Player::Get();
     if (difficultyLevel >= 5 && Player::Alive()) {
         if (!free) {
             decided = false;
             return Move::None;
         }
-        if (isVisibleOnScreen.x > 0.0f && Calc::IsLookingAtTheTarget(*tf, *player->transform()) &&
-            std::fabs(player->transform()->position().x - tf->position().x) < 25.0f) {
+        if (isVisibleOnScreen.x > 0.0f && Calc::IsLookingAtTheTarget(*tf, *player.transform()) &&
+            std::fabs(player.transform()->position().x - tf->position().x) < 25.0f) {
             SpecialMotion(1);
             return Move::Pounce;
         }
     }
     const Enemy* row = Row();
     if (free && connectStatus == BigMechSpiderStatus::Carrying && Player::Alive() && row) {
-        const engine::Vec2 p = player->transform()->position().xy();
-        if ((p - row->pos).magnitude() < player->hitSize + attackRange.x + 10.0f && p.y > row->pos.y + 2.0f) {
+        const engine::Vec2 p = player.transform()->position().xy();
+        if ((p - row->pos).magnitude() < player.hitSize + attackRange.x + 10.0f && p.y > row->pos.y + 2.0f) {
             JumpToTheTarget(0, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f);
             return Move::JumpAtPlayer;
         }
@@ -235,12 +235,12 @@ float Enemy21::MuzzleAngle() const {
 engine::Routine Enemy21::IE_ShootingGunRotation() {
     for (;;) {
         if (TF_ShootingGunRotator) {
-            Player* player = Player::instance;
+            Player& player = Player::Get();
             const bool facingLeft = tf->localScale().x > 0.0f;
             engine::Vec3 target;
             if (Player::Alive() && connectStatus == BigMechSpiderStatus::Carrying &&
-                Calc::IsLookingAtTheTarget(*tf, *player->transform())) {
-                const engine::Vec3 p = player->transform()->position();
+                Calc::IsLookingAtTheTarget(*tf, *player.transform())) {
+                const engine::Vec3 p = player.transform()->position();
                 target = {p.x, p.y + 2.0f, 0.0f};
             } else {
                 const engine::Vec3 g = TF_ShootingGunRotator->position();

@@ -113,9 +113,9 @@ void Enemy22::HeadLookAtThePlayer() {
         if (h < 1.00001f) TF_LookAtPointPosYswt = true;
     }
     lookAtSpeed = Random::RangeFloat(2.0f, 6.0f);
-    Player* player = Player::instance;
-    if (player && TF_LookAtPointIK) {
-        engine::Transform* c = player->TF_CenterBone ? player->TF_CenterBone : player->transform();
+    Player& player = Player::Get();
+    if (TF_LookAtPointIK) {
+        engine::Transform* c = player.TF_CenterBone ? player.TF_CenterBone : player.transform();
         engine::Vec3 now = TF_LookAtPointIK->position();
         TF_LookAtPointIK->SetPosition(now + (c->position() - now) * std::clamp(step * 5.0f, 0.0f, 1.0f));
     }
@@ -171,9 +171,9 @@ engine::Routine Enemy22::IE_Shooting() {
     AttackZoneController("CircleCol", 0.7f, 0.0f, 0.0f, "Default");
     Play(Anim::specialMotion[0], 0.0f);
     SlowMotionControl(0.5f - 0.01f * static_cast<float>(difficultyLevel));
-    Player* player = Player::instance;
-    if (player && TF_SnakeHead) {
-        engine::Transform* c = player->TF_CenterBone ? player->TF_CenterBone : player->transform();
+    Player& player = Player::Get();
+    if (TF_SnakeHead) {
+        engine::Transform* c = player.TF_CenterBone ? player.TF_CenterBone : player.transform();
         engine::Vec2 to = c->position().xy() - TF_SnakeHead->position().xy();
         float dist = to.magnitude();
         engine::Vec2 d = dist > 1e-5f ? to * (1.0f / dist) : engine::Vec2{0.0f, 1.0f};

@@ -49,13 +49,13 @@ bool Enemy500::Alive() const {
 }
 
 float Enemy500::LeftWall() const {
-    const MechSideWallController* w = MechSideWallController::instance;
-    return w && w->TF_SideWallList[0] ? w->TF_SideWallList[0]->position().x : -1e9f;
+    const MechSideWallController& w = MechSideWallController::Get();
+    return w.TF_SideWallList[0] ? w.TF_SideWallList[0]->position().x : -1e9f;
 }
 
 float Enemy500::RightWall() const {
-    const MechSideWallController* w = MechSideWallController::instance;
-    return w && w->TF_SideWallList[1] ? w->TF_SideWallList[1]->position().x : 1e9f;
+    const MechSideWallController& w = MechSideWallController::Get();
+    return w.TF_SideWallList[1] ? w.TF_SideWallList[1]->position().x : 1e9f;
 }
 
 void Enemy500::Init(int arrayNum, int cloakNum) {
@@ -170,9 +170,9 @@ engine::Vec2 Enemy500::RandomMove() {
     const engine::Vec2 own = tf->position().xy();
     float dx = Roll(moveRange[0], moveRange[1]);
     float dy = Roll(moveRange[2], moveRange[3]);
-    DangerZone* dz = DangerZone::instance;
-    for (int i = 0; i < kDangerTries && dz; ++i) {
-        if (dz->CheckDangerThePos({own.x + dx, own.y + dy}) <= 0.0f) break;
+    DangerZone& dz = DangerZone::Get();
+    for (int i = 0; i < kDangerTries; ++i) {
+        if (dz.CheckDangerThePos({own.x + dx, own.y + dy}) <= 0.0f) break;
         dx = Roll(moveRange[0] * 1.5f, moveRange[1] * 1.5f);
         dy = Roll(moveRange[2] * 1.5f, moveRange[3] * 1.5f);
     }
@@ -181,11 +181,11 @@ engine::Vec2 Enemy500::RandomMove() {
 }
 
 int Enemy500::FindPlayerForMeleeAttack(engine::Vec2 releasePos) const {
-    const Player* p = Player::instance;
+    const Player& p = Player::Get();
     const Enemy* row = Row();
-    if (!p || p->hp <= 0.0f || !row) return -1;
-    const float reach = p->hitSize + static_cast<float>(row->basicAttackRangeWidth);
-    return engine::Vec2::Distance(releasePos, p->tf->position().xy()) < reach ? 1 : -1;
+    if (p.hp <= 0.0f || !row) return -1;
+    const float reach = p.hitSize + static_cast<float>(row->basicAttackRangeWidth);
+    return engine::Vec2::Distance(releasePos, p.tf->position().xy()) < reach ? 1 : -1;
 }
 
 int Enemy500::PickTarget() {

@@ -47,8 +47,8 @@ void Enemy500::SetArmor(const std::string& swt, int selectedHelmID, int selected
         WeaponGetOrDrop("Enemy", false, 2, grabingWeaponID, -99);
         ChangeCharacterAnimType(GetKindOfWeaponNumber());
     }
-    const AllEquipInfo* table = AllEquipInfo::instance;
-    const Sprites* sp = Sprites::instance;
+    const AllEquipInfo& table = AllEquipInfo::Get();
+    const Sprites& sp = Sprites::Get();
     // An id outside the table is worn as no piece rather than read past the end.
     auto wear = [](ArmorStats& stats, const std::vector<Equip>* rows, int& slot, int id, engine::SpriteRenderer* a,
                    engine::SpriteRenderer* b, const SpriteList* sprites) {
@@ -66,14 +66,13 @@ void Enemy500::SetArmor(const std::string& swt, int selectedHelmID, int selected
     };
     if (usingEquipIDList.size() < 4) usingEquipIDList.resize(4, 0);
     if (init || swt == "Helm")
-        wear(helmStats, table ? &table->helmList : nullptr, usingEquipIDList[0], selectedHelmID, SR_Helm, nullptr,
-             sp ? &sp->helmSpriteList : nullptr);
+        wear(helmStats, &table.helmList, usingEquipIDList[0], selectedHelmID, SR_Helm, nullptr, &sp.helmSpriteList);
     if (init || swt == "Bracers")
-        wear(bracersStats, table ? &table->bracersList : nullptr, usingEquipIDList[1], selectedBracersID,
-             SR_Bracers[0], SR_Bracers[1], sp ? &sp->bracersSpriteList : nullptr);
+        wear(bracersStats, &table.bracersList, usingEquipIDList[1], selectedBracersID, SR_Bracers[0], SR_Bracers[1],
+             &sp.bracersSpriteList);
     if (init || swt == "Boots")
-        wear(bootsStats, table ? &table->bootsList : nullptr, usingEquipIDList[2], selectedBootsID, SR_Boots[0],
-             SR_Boots[1], sp ? &sp->bootsSpriteList : nullptr);
+        wear(bootsStats, &table.bootsList, usingEquipIDList[2], selectedBootsID, SR_Boots[0], SR_Boots[1],
+             &sp.bootsSpriteList);
     const int cape = std::clamp(usingEquipIDList[3], 0, static_cast<int>(VariousInfo::cloakInfo.size()) - 1);
     if (SCRT_Cloak) SCRT_Cloak->ChangeColor(VariousInfo::cloakInfo[static_cast<size_t>(cape)].C);
 }

@@ -121,10 +121,10 @@ engine::Routine WeaponDropingMagicCircle::IE_Show() {
 }
 
 bool WeaponDropingMagicCircle::PlayerInReach() {
-    Player* p = Player::instance;
-    if (!p || !p->TF_CenterBone) return false;
-    dist = (p->TF_CenterBone->position().xy() - Position2D()).magnitude();
-    return dist < p->hitSize + attackRange && p->hp > 0.0f;
+    Player& p = Player::Get();
+    if (!p.TF_CenterBone) return false;
+    dist = (p.TF_CenterBone->position().xy() - Position2D()).magnitude();
+    return dist < p.hitSize + attackRange && p.hp > 0.0f;
 }
 
 void WeaponDropingMagicCircle::Attack() {

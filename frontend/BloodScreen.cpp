@@ -12,8 +12,8 @@ namespace {
 engine::AudioSource* Loop() { return !Audio::Get().sfxLoop.empty() ? Audio::Get().sfxLoop[0] : nullptr; }
 
 bool PlayerLow() {
-    const Player* p = Player::instance;
-    return p && p->maxHP > 0.0f && p->hp / p->maxHP < BloodScreen::kLowHealth;
+    const Player& p = Player::Get();
+    return p.maxHP > 0.0f && p.hp / p.maxHP < BloodScreen::kLowHealth;
 }
 }  // namespace
 

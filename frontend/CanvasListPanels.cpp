@@ -46,13 +46,12 @@ void CanvasList::Panel_Equip_Toggle(bool allowActiveTitle) {
         NewQuestEffect(false);
         GO_Panel_Equip->SetActive(true);
         GO_PropsForTitle_Toggle(false);
-        if (SnapScrollerForEquip* list = SnapScrollerForEquip::instance) {
-            if (!list->firstON) {
-                list->firstON = true;
-                list->InitWeapons(-1);
-            }
-            list->StartUpdate();
+        SnapScrollerForEquip& list = SnapScrollerForEquip::Get();
+        if (!list.firstON) {
+            list.firstON = true;
+            list.InitWeapons(-1);
         }
+        list.StartUpdate();
         return;
     }
     GO_Panel_Equip->SetActive(false);
@@ -71,13 +70,12 @@ void CanvasList::Panel_Upgrade_Toggle(bool allowActiveTitle) {
         NewQuestEffect(false);
         GO_Panel_Upgrade->SetActive(true);
         GO_PropsForTitle_Toggle(false);
-        if (SnapScrollerForUpgrade* list = SnapScrollerForUpgrade::instance) {
-            if (!list->firstON) {
-                list->firstON = true;
-                list->InitBeadItem(-1);
-            }
-            list->StartUpdate();
+        SnapScrollerForUpgrade& list = SnapScrollerForUpgrade::Get();
+        if (!list.firstON) {
+            list.firstON = true;
+            list.InitBeadItem(-1);
         }
+        list.StartUpdate();
         return;
     }
     GO_Panel_Upgrade->SetActive(false);

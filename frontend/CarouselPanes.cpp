@@ -20,9 +20,9 @@ auto At(V& v, int i) -> decltype(v[0]) {
 }
 
 void Icon(engine::ui::Image* playOrLock, int i) {
-    const Sprites* sprites = Sprites::instance;
-    if (playOrLock && sprites && i < static_cast<int>(sprites->etcSpriteList.size()))
-        playOrLock->sprite = At(sprites->etcSpriteList, i);
+    const Sprites& sprites = Sprites::Get();
+    if (playOrLock && i < static_cast<int>(sprites.etcSpriteList.size()))
+        playOrLock->sprite = At(sprites.etcSpriteList, i);
     UiKit::ShowLocked(playOrLock, i == 1);
 }
 

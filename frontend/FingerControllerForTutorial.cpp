@@ -85,10 +85,9 @@ void FingerControllerForTutorial::SetTouchPos(bool canvasToWorld, Vec2 touchDown
         touchWorldPos = {touchDownPos, touchUpPos};
         touchCanvasPos = {Calc::WorldPosToCanvasPos(touchDownPos), Calc::WorldPosToCanvasPos(touchUpPos)};
     }
-    if (TouchEvent* t = TouchEvent::instance) {
-        t->touchDownMousePos = WorldToPixel(touchWorldPos[0]);
-        t->releaseMousePos = WorldToPixel(touchWorldPos[1]);
-    }
+    TouchEvent& t = TouchEvent::Get();
+    t.touchDownMousePos = WorldToPixel(touchWorldPos[0]);
+    t.releaseMousePos = WorldToPixel(touchWorldPos[1]);
 }
 
 void FingerControllerForTutorial::Tap() {

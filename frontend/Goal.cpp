@@ -159,12 +159,11 @@ void Goal::AddGoalTextForEquip() {
     if (Generator::Get().pool)
         MissingGems(Generator::Get().pool->SCRT_WeaponAbilityList, g, list[0],
                     [](const WeaponAbility* w) { return w ? w->price : 0; });
-    if (AllEquipInfo* e = AllEquipInfo::instance) {
-        auto price = [](const Equip& q) { return q.price; };
-        MissingGems(e->helmList, g, list[1], price);
-        MissingGems(e->bracersList, g, list[2], price);
-        MissingGems(e->bootsList, g, list[3], price);
-    }
+    AllEquipInfo& e = AllEquipInfo::Get();
+    auto price = [](const Equip& q) { return q.price; };
+    MissingGems(e.helmList, g, list[1], price);
+    MissingGems(e.bracersList, g, list[2], price);
+    MissingGems(e.bootsList, g, list[3], price);
     closestArrayNumberForList = -1;
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         if (list[static_cast<size_t>(i)] >= kNoGoal) continue;

@@ -47,18 +47,17 @@ void HowToControl::ShowHowToAvoid() {
 void HowToControl::ShowHowToGetWeapon(engine::Vec2 pos) { Point("Get the weapon", pos); }
 
 void HowToControl::SetAvoidPosition() {
-    const Cam* cam = Cam::instance;
-    float camX = cam && cam->tf ? cam->tf->position().x : 0.0f;
-    float half = cam ? cam->screenSize.x * 0.75f : 0.0f;
+    const Cam& cam = Cam::Get();
+    float camX = cam.tf ? cam.tf->position().x : 0.0f;
+    float half = cam.screenSize.x * 0.75f;
     float playerX = Player::Get().transform()->position().x;
     targetPosition = {playerX < camX ? camX + half : camX - half, 10.0f};
 }
 
 void HowToControl::PushedFingerImage() {
-    if (TouchEvent* t = TouchEvent::instance) {
-        t->releaseWorldPos = targetPosition;
-        t->SetKindOfMotionFromRelreaseWorldPosition();
-    }
+    TouchEvent& t = TouchEvent::Get();
+    t.releaseWorldPos = targetPosition;
+    t.SetKindOfMotionFromRelreaseWorldPosition();
     gameObject()->SetActive(false);
 }
 

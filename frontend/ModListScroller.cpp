@@ -144,10 +144,10 @@ void ModListScroller::BTN_PlayTheMod() {
     if (currentModCondition == "Locked") return;
     const int p = snap.selectedPanID;
     FileManager::SetInt("selectedModID", p);
-    CanvasList* hub = CanvasList::instance;
-    if (hub && hub->GO_Panel_ModSelector) hub->Panel_ModSelector_Toggle();
+    CanvasList& hub = CanvasList::Get();
+    if (hub.GO_Panel_ModSelector) hub.Panel_ModSelector_Toggle();
     if (p == 0) {
-        if (hub) hub->Panel_AreaSelector_Toggle();
+        hub.Panel_AreaSelector_Toggle();
     } else if (p == 1) {
         GM::Get().Mod_BattleShipAttackStart();
     } else if (p == 2) {

@@ -9,14 +9,13 @@
 
 void OnlyColliderTouched::OnCollisionEnter2D(const engine::Collision2D& c) {
     if (c.relativeVelocity.magnitude() < relativeVelocity) return;
-    Audio* audio = Audio::instance;
+    Audio& audio = Audio::Get();
     if (kind == "playSfx_UnknownBox") {
-        if (audio) audio->PlaySFX(Consts::Sfx::MetalHit3, 0.9f, 1.0f, 0.0f);
+        audio.PlaySFX(Consts::Sfx::MetalHit3, 0.9f, 1.0f, 0.0f);
     } else if (kind == "playSfx_MechHealGenerator") {
-        if (audio) audio->PlaySFX(Consts::Sfx::MechBroken2, 0.9f, 1.0f, 0.0f);
+        audio.PlaySFX(Consts::Sfx::MechBroken2, 0.9f, 1.0f, 0.0f);
     } else if (kind == "playSfx_ShockStunTrap") {
-        if (audio && c.relativeVelocity.y > relativeVelocity)
-            audio->PlaySFX(Consts::Sfx::Electricity_Short, 0.75f, 0.85f, 0.0f);
+        if (c.relativeVelocity.y > relativeVelocity) audio.PlaySFX(Consts::Sfx::Electricity_Short, 0.75f, 0.85f, 0.0f);
         if (Generator::instance)
             Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {gameObject()->transform()->position().x, 0.2f});
     }

@@ -35,11 +35,10 @@ void PopupNewItem::Awake() {
 
 void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr, const std::string& title,
                         const std::string& name, const std::string& description) {
-    if (Audio* a = Audio::instance) {
-        a->MusicControl(false, 0);
-        a->SfxSwitch("off");
-        a->AllStopLoopSfx();
-    }
+    Audio& a = Audio::Get();
+    a.MusicControl(false, 0);
+    a.SfxSwitch("off");
+    a.AllStopLoopSfx();
     if (GO_Container) GO_Container->SetActive(true);
     StopCoroutine(CO_ButtonTimer);
     StopCoroutine(CO_Color);
@@ -133,22 +132,21 @@ void PopupNewItem::BTN_TouchedScreen() {
     btnInteractable = false;
     if (btn) btn->SetInteractable(false);
     if (GO_Container) GO_Container->SetActive(false);
-    GM* gm = GM::instance;
-    if (!gm) return;
+    GM& gm = GM::Get();
     auto& chain = RealTimeData::popupScreen;
     const std::string first = chain[0].value_or("");
     const bool skill = first == Consts::Popup::ChargedAttack || first == Consts::Popup::Combo ||
                        first == Consts::Popup::PowerBall;
     if (!skill) {
-        gm->CheckMoreUnlockingEquips();
-        gm->IsOnTitleScreen();
+        gm.CheckMoreUnlockingEquips();
+        gm.IsOnTitleScreen();
     } else if (chain[2] == Consts::Popup::Tutorial) {
-        gm->TutorialStart(first, "");
+        gm.TutorialStart(first, "");
     } else if (first == Consts::Popup::PowerBall) {
-        gm->CheckUnlockingSkill(first);
+        gm.CheckUnlockingSkill(first);
         chain[0] = std::nullopt;
     } else {
-        gm->CheckUnlockingSkill(first);
+        gm.CheckUnlockingSkill(first);
     }
 }
 

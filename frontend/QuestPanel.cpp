@@ -71,10 +71,9 @@ QuestPanel* QuestPanel::Build(engine::Scene& scene, engine::Transform* panel) {
 void QuestPanel::Update() { Refresh(); }
 
 void QuestPanel::Refresh() {
-    QuestManager* q = QuestManager::instance;
-    if (!q) return;
+    QuestManager& q = QuestManager::Get();
     for (size_t n = 0; n < slots.size(); ++n) {
-        const QuestSlotView& v = q->GO_QuestList[n];
+        const QuestSlotView& v = q.GO_QuestList[n];
         Slot& s = slots[n];
         if (s.icon) {
             s.icon->sprite = v.icon;
@@ -85,7 +84,7 @@ void QuestPanel::Refresh() {
         if (s.fill) s.fill->SetFillAmount(v.fill);
         if (s.highlight) s.highlight->color.a = v.newQuestEffectAlpha;
         if (s.button && s.button->activeSelf() != v.rewardButtonShown) s.button->SetActive(v.rewardButtonShown);
-        q->rewardButtonPos[n] = CentreOf(s.button);
+        q.rewardButtonPos[n] = CentreOf(s.button);
     }
-    q->gemCounterPos = ShowGemCountForTheNextItem::NextItemPosition();
+    q.gemCounterPos = ShowGemCountForTheNextItem::NextItemPosition();
 }

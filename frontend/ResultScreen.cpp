@@ -74,11 +74,9 @@ void ResultScreen::DeActiveAllChildren() {
 
 void ResultScreen::Show() {
     showedRewardAd = false;
-    CanvasList* c = CanvasList::instance;
-    if (c) {
-        Activate(c->GO_ShowGemCountForTheNextItem, false);
-        c->BTN_ShowGemCountForTheNextItem = false;
-    }
+    CanvasList& c = CanvasList::Get();
+    Activate(c.GO_ShowGemCountForTheNextItem, false);
+    c.BTN_ShowGemCountForTheNextItem = false;
     BTNSwitch(false, false);
     StopCoroutine(CO_Show);
     StopCoroutine(CO_Page);

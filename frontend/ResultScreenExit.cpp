@@ -40,16 +40,15 @@ void ResultScreen::BTN_Exit() {
 }
 
 void ResultScreen::FlyingGotItemsForUI(const std::string& kind) {
-    GM* gm = GM::instance;
-    CanvasList* c = CanvasList::instance;
-    if (!gm || !c) return;
+    GM& gm = GM::Get();
+    CanvasList& c = CanvasList::Get();
     if (kind == "Gem") {
-        gm->FlyingItemImageForUI(0, RealTimeData::GemAmountInThisGame(), itemImagePosList,
-                                 ShowGemCountForTheNextItem::NextItemPosition(), itemImageNumberList, 10, 0, 0);
+        gm.FlyingItemImageForUI(0, RealTimeData::GemAmountInThisGame(), itemImagePosList,
+                                ShowGemCountForTheNextItem::NextItemPosition(), itemImageNumberList, 10, 0, 0);
     } else if (kind == "Bead") {
-        gm->FlyingItemImageForUI(10, static_cast<int>(RealTimeData::gotBeadIdInThisGame.size()), itemImagePosList,
-                                 CentreOf(c->GO_PropsForTitle[Consts::PropsForTitle::BTN_Upgrade]),
-                                 itemImageNumberList, 10, 0, 0);
+        gm.FlyingItemImageForUI(10, static_cast<int>(RealTimeData::gotBeadIdInThisGame.size()), itemImagePosList,
+                                CentreOf(c.GO_PropsForTitle[Consts::PropsForTitle::BTN_Upgrade]), itemImageNumberList,
+                                10, 0, 0);
     }
 }
 
@@ -61,8 +60,8 @@ void ResultScreen::ShowEquipBtn() {
 }
 
 engine::Routine ResultScreen::IE_ShowEquipBtn() {
-    CanvasList* c = CanvasList::instance;
-    engine::GameObject* widget = c ? c->GO_ShowGemCountForTheNextItem : nullptr;
+    CanvasList& c = CanvasList::Get();
+    engine::GameObject* widget = c.GO_ShowGemCountForTheNextItem;
     if (!widget) co_return;
     auto scale = [widget](float s) {
         if (auto* rt = widget->GetComponent<engine::ui::RectTransform>()) rt->SetLocalScale({s, s});
@@ -85,7 +84,7 @@ engine::Routine ResultScreen::IE_ShowEquipBtn() {
     }
     scale(1.0f);
     widget->SetActive(false);
-    c->BTN_ShowGemCountForTheNextItem = true;
+    c.BTN_ShowGemCountForTheNextItem = true;
 }
 
 void ResultScreen::SaveBeads() {
@@ -97,8 +96,7 @@ void ResultScreen::SaveBeads() {
         auto it = Dict_BeadAmountForSave.find(id);
         if (it != Dict_BeadAmountForSave.end()) ++it->second;
     }
-    GM* gm = GM::instance;
-    if (!gm) return;
-    for (const char* id : VariousInfo::beadIDList) gm->AddBeadItem(id, Dict_BeadAmountForSave[id]);
-    for (const char* id : VariousInfo::advBeadIDList) gm->AddBeadItem(id, Dict_BeadAmountForSave[id]);
+    GM& gm = GM::Get();
+    for (const char* id : VariousInfo::beadIDList) gm.AddBeadItem(id, Dict_BeadAmountForSave[id]);
+    for (const char* id : VariousInfo::advBeadIDList) gm.AddBeadItem(id, Dict_BeadAmountForSave[id]);
 }

@@ -25,8 +25,7 @@ void ScoreCounter::Build(engine::Scene& scene, engine::Transform* hud) {
     engine::ui::Text* combo = Line(scene, hud, "TXT_Combo", -250.0f, 40.0f, 30.0f, engine::Color::white(), true);
     engine::ui::Text* banner = Line(scene, hud, "TXT_NewScore", -68.0f, 26.0f, 20.0f, UiKit::kAccent, true);
     CanvasList::Get().TXT_Score = score;
-    if (ComboText* c = ComboText::instance) {
-        c->tm = combo;
-        c->TXT_NewScore = banner;
-    }
+    ComboText& c = ComboText::Get();
+    c.tm = combo;
+    c.TXT_NewScore = banner;
 }

@@ -51,11 +51,10 @@ void ShowGemCountForTheNextItem::Show() {
     nextItemGemAmount = kNone;
     for (auto& row : minMaxList) row = {0, kNone};
 
-    const Sprites* s = Sprites::instance;
+    const Sprites& s = Sprites::Get();
     const std::vector<int> prices[4] = {WeaponPrices(), ArmourPrices(&AllEquipInfo::helmList),
                                         ArmourPrices(&AllEquipInfo::bracersList), ArmourPrices(&AllEquipInfo::bootsList)};
-    const SpriteList* pictures[4] = {s ? &s->weaponSpriteList : nullptr, s ? &s->helmSpriteList : nullptr,
-                                     s ? &s->bracersSpriteList : nullptr, s ? &s->bootsSpriteList : nullptr};
+    const SpriteList* pictures[4] = {&s.weaponSpriteList, &s.helmSpriteList, &s.bracersSpriteList, &s.bootsSpriteList};
     for (size_t r = 0; r < 4; ++r) {
         // Entry 0 costs nothing and has no price before it: the search starts at entry 1.
         for (size_t i = 1; i < prices[r].size(); ++i) {
@@ -103,28 +102,20 @@ void ShowGemCountForTheNextItem::Show() {
 
 void ShowGemCountForTheNextItem::PushedButton() {
     if (!touchable_) return;
-    CanvasList* hub = CanvasList::instance;
-    if (!hub) return;
-    if (!CanvasList::IsOpen(hub->GO_Panel_Equip)) hub->Panel_Equip_Toggle(true);
+    CanvasList& hub = CanvasList::Get();
+    if (!CanvasList::IsOpen(hub.GO_Panel_Equip)) hub.Panel_Equip_Toggle(true);
     // The list wakes with the panel's first opening.
-    SnapScrollerForEquip* list = SnapScrollerForEquip::instance;
-    if (!list) return;
+    SnapScrollerForEquip& list = SnapScrollerForEquip::Get();
     const int index = itemNumber[1];
     switch (itemNumber[0]) {
     case 0:
         // Always rebuilt, so the list moves to the piece.
-        hub->ShowingKindOfEquipList.clear();
-        list->InitWeapons(index);
+        hub.ShowingKindOfEquipList.clear();
+        list.InitWeapons(index);
         break;
-    case 1:
-        list->InitHelm(index);
-        break;
-    case 2:
-        list->InitBracers(index);
-        break;
-    default:
-        list->InitBoots(index);
-        break;
+    case 1: list.InitHelm(index); break;
+    case 2: list.InitBracers(index); break;
+    default: list.InitBoots(index); break;
     }
 }
 
@@ -132,8 +123,8 @@ engine::Vec2 ShowGemCountForTheNextItem::NextItemPosition() {
     if (instance && instance->IMG_NextItemBG)
         if (auto* rt = instance->IMG_NextItemBG->gameObject()->GetComponent<engine::ui::RectTransform>())
             return rt->worldCenter();
-    CanvasList* c = CanvasList::instance;
-    engine::GameObject* widget = c ? c->GO_ShowGemCountForTheNextItem : nullptr;
+    CanvasList& c = CanvasList::Get();
+    engine::GameObject* widget = c.GO_ShowGemCountForTheNextItem;
     if (!widget) return {};
     auto* rt = widget->GetComponent<engine::ui::RectTransform>();
     return rt ? rt->worldCenter() : engine::Vec2{};

@@ -41,11 +41,10 @@ void ShowGotRewardItems::BuildPins() {
 }
 
 void ShowGotRewardItems::Show(const std::string& kind) {
-    if (Audio* a = Audio::instance) {
-        a->MusicControl(false, 0);
-        a->SfxSwitch("off");
-        a->AllStopLoopSfx();
-    }
+    Audio& a = Audio::Get();
+    a.MusicControl(false, 0);
+    a.SfxSwitch("off");
+    a.AllStopLoopSfx();
     kindOfShow = kind;
     for (engine::Coroutine& c : co) StopCoroutine(c);
     co[0] = StartCoroutine(IE_Reveal());
@@ -115,12 +114,12 @@ void ShowGotRewardItems::PlaySound() {
 }
 
 void ShowGotRewardItems::AddItemsForAnim(const std::string& kind) {
-    GM* gm = GM::instance;
+    GM& gm = GM::Get();
     if (kind == "Gems") {
-        if (gm) gm->AddGem(kGemReward);
+        gm.AddGem(kGemReward);
         ShowGemCountForTheNextItem::Get().Show();
     } else if (kind == "Beads") {
-        if (gm) gm->AddBeadItem(Calc::GetBeadID(idOfselectedBead), idOfselectedBead >= 4 ? kAdvancedBeads : kBasicBeads);
+        gm.AddBeadItem(Calc::GetBeadID(idOfselectedBead), idOfselectedBead >= 4 ? kAdvancedBeads : kBasicBeads);
         RealTimeData::PutInfoOfAllBeadItems();
     }
     GPGS::Get().SaveCloud(true);
@@ -128,10 +127,9 @@ void ShowGotRewardItems::AddItemsForAnim(const std::string& kind) {
 
 void ShowGotRewardItems::CheckMoreUnlockingEquipsForAnim() {
     GM::Get().CheckMoreUnlockingEquips();
-    if (CanvasList* c = CanvasList::instance) {
-        c->GO_PropsForTitle_Toggle(true);
-        c->ShowConcentrationCircleForUI();
-    }
+    CanvasList& c = CanvasList::Get();
+    c.GO_PropsForTitle_Toggle(true);
+    c.ShowConcentrationCircleForUI();
 }
 
 void ShowGotRewardItems::DeActive() {

@@ -24,12 +24,11 @@ namespace {
 using File = Consts::File;
 
 const SpriteList* ListOf(const std::string& kind) {
-    const Sprites* s = Sprites::instance;
-    if (!s) return nullptr;
-    if (kind == SnapScrollerForEquip::kWeapons) return &s->weaponSpriteList;
-    if (kind == SnapScrollerForEquip::kHelms) return &s->helmSpriteList;
-    if (kind == SnapScrollerForEquip::kBracers) return &s->bracersSpriteList;
-    if (kind == SnapScrollerForEquip::kBoots) return &s->bootsSpriteList;
+    const Sprites& s = Sprites::Get();
+    if (kind == SnapScrollerForEquip::kWeapons) return &s.weaponSpriteList;
+    if (kind == SnapScrollerForEquip::kHelms) return &s.helmSpriteList;
+    if (kind == SnapScrollerForEquip::kBracers) return &s.bracersSpriteList;
+    if (kind == SnapScrollerForEquip::kBoots) return &s.bootsSpriteList;
     return nullptr;
 }
 
@@ -70,23 +69,23 @@ void SnapScrollerForEquip::InitPlayerColor(int n) { Build(kColours, 5, n); }
 
 const engine::Sprite* SnapScrollerForEquip::PaneSprite(const std::string& kind, int i, engine::Color& tint) const {
     tint = engine::Color::white();
-    const Sprites* s = Sprites::instance;
+    const Sprites& s = Sprites::Get();
     if (kind == kCapes) {
         tint = Tint(VariousInfo::cloakInfo[static_cast<size_t>(i)].C);
-        return s ? Sprites::At(s->etcSpriteList, 6) : nullptr;
+        return Sprites::At(s.etcSpriteList, 6);
     }
     if (kind == kColours) {
         tint = Tint(VariousInfo::productPlayerColorInfo[static_cast<size_t>(i)].C);
-        return s ? Sprites::At(s->etcSpriteList, 7) : nullptr;
+        return Sprites::At(s.etcSpriteList, 7);
     }
     const SpriteList* list = ListOf(kind);
     return list ? Sprites::At(*list, i) : nullptr;
 }
 
 void SnapScrollerForEquip::Build(const std::string& kind, int tab, int showItemNumber) {
-    CanvasList* hub = CanvasList::instance;
-    if (hub && hub->ShowingKindOfEquipList == kind) return;
-    if (hub) hub->ShowingKindOfEquipList = kind;
+    CanvasList& hub = CanvasList::Get();
+    if (hub.ShowingKindOfEquipList == kind) return;
+    hub.ShowingKindOfEquipList = kind;
     if (tab != 0 && SCRT_TutorialIcon) SCRT_TutorialIcon->ShowGO_TutorialIcon(false, 0, nullptr);
     ChangeColorSelectedEquipBtn(tab);
 
@@ -125,23 +124,21 @@ void SnapScrollerForEquip::Build(const std::string& kind, int tab, int showItemN
 }
 
 void SnapScrollerForEquip::ChangeColorSelectedEquipBtn(int num) {
-    CanvasList* hub = CanvasList::instance;
-    if (!hub) return;
-    for (size_t i = 0; i < hub->IMG_EquipSelectBtnList.size(); ++i)
-        if (engine::ui::Image* img = hub->IMG_EquipSelectBtnList[i])
+    CanvasList& hub = CanvasList::Get();
+    for (size_t i = 0; i < hub.IMG_EquipSelectBtnList.size(); ++i)
+        if (engine::ui::Image* img = hub.IMG_EquipSelectBtnList[i])
             img->color = static_cast<int>(i) == num ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
 }
 
 void SnapScrollerForEquip::SelectedEquipID() {
-    CanvasList* hub = CanvasList::instance;
-    if (!hub) return;
+    CanvasList& hub = CanvasList::Get();
     if (locked_) return;
-    const char* key = SelectionKeyOf(hub->ShowingKindOfEquipList);
+    const char* key = SelectionKeyOf(hub.ShowingKindOfEquipList);
     if (!key) return;
     const int p = snap.selectedPanID;
     FileManager::SetInt(key, p);
-    if (hub->ShowingKindOfEquipList == kWeapons) RealTimeData::etc[Consts::Etc::SelectedWeaponID] = p;
-    hub->Panel_Equip_Toggle(true);
+    if (hub.ShowingKindOfEquipList == kWeapons) RealTimeData::etc[Consts::Etc::SelectedWeaponID] = p;
+    hub.Panel_Equip_Toggle(true);
     GM::Get().Init();
 }
 

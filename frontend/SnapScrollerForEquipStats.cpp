@@ -43,11 +43,10 @@ const std::vector<WeaponAbility*>* Weapons() {
 }
 
 const std::vector<Equip>* Armour(const std::string& kind) {
-    const AllEquipInfo* info = AllEquipInfo::instance;
-    if (!info) return nullptr;
-    if (kind == SnapScrollerForEquip::kHelms) return &info->helmList;
-    if (kind == SnapScrollerForEquip::kBracers) return &info->bracersList;
-    if (kind == SnapScrollerForEquip::kBoots) return &info->bootsList;
+    const AllEquipInfo& info = AllEquipInfo::Get();
+    if (kind == SnapScrollerForEquip::kHelms) return &info.helmList;
+    if (kind == SnapScrollerForEquip::kBracers) return &info.bracersList;
+    if (kind == SnapScrollerForEquip::kBoots) return &info.bootsList;
     return nullptr;
 }
 
@@ -78,10 +77,9 @@ bool SnapScrollerForEquip::Select() {
 }
 
 void SnapScrollerForEquip::SetLines(const std::string& type, const std::string& name) {
-    CanvasList* hub = CanvasList::instance;
-    if (!hub) return;
-    if (hub->TXT_EquipType) hub->TXT_EquipType->text = type;
-    if (engine::ui::Text* t = hub->TXT_EquipName) {
+    CanvasList& hub = CanvasList::Get();
+    if (hub.TXT_EquipType) hub.TXT_EquipType->text = type;
+    if (engine::ui::Text* t = hub.TXT_EquipName) {
         // Long names shrink to stay on one line, clear of the stat lines under them.
         t->text = name;
         t->fontSize = kNameSize;
@@ -165,13 +163,13 @@ void SnapScrollerForEquip::ShowPlayerColorStat() {
 }
 
 void SnapScrollerForEquip::ShowSelectButtonOrLockButton(int price, int gem, bool allowAds, const std::string& str) {
-    CanvasList* hub = CanvasList::instance;
-    const Sprites* sprites = Sprites::instance;
+    CanvasList& hub = CanvasList::Get();
+    const Sprites& sprites = Sprites::Get();
     locked_ = gem < price;
     txt = locked_ ? str : "";
-    if (hub && hub->IMG_BTN_SelectTheEquip && sprites)
-        hub->IMG_BTN_SelectTheEquip->sprite = Sprites::At(sprites->etcSpriteList, locked_ ? 1 : 0);
-    if (hub) UiKit::ShowLocked(hub->IMG_BTN_SelectTheEquip, locked_);
+    if (hub.IMG_BTN_SelectTheEquip)
+        hub.IMG_BTN_SelectTheEquip->sprite = Sprites::At(sprites.etcSpriteList, locked_ ? 1 : 0);
+    UiKit::ShowLocked(hub.IMG_BTN_SelectTheEquip, locked_);
     if (GO_NeedGemAmount) GO_NeedGemAmount->SetActive(locked_);
     if (TXT_NeedGemAmount) TXT_NeedGemAmount->text = txt;
     if (!locked_) allowAds = false;

@@ -27,13 +27,11 @@ void SnapScrollerForUpgrade::StartUpdate() {
 }
 
 void SnapScrollerForUpgrade::CommonInitForUpgradeItem(const std::string& kind) {
-    CanvasList* hub = CanvasList::instance;
-    if (hub) {
-        hub->ShowingKindOfUpgradeItemList = kind;
-        for (size_t i = 0; i < hub->IMG_EquipSelectBtnList.size(); ++i)
-            if (engine::ui::Image* img = hub->IMG_EquipSelectBtnList[i])
-                img->color = i == 1 ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
-    }
+    CanvasList& hub = CanvasList::Get();
+    hub.ShowingKindOfUpgradeItemList = kind;
+    for (size_t i = 0; i < hub.IMG_EquipSelectBtnList.size(); ++i)
+        if (engine::ui::Image* img = hub.IMG_EquipSelectBtnList[i])
+            img->color = i == 1 ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
     snap.currentSelectedPanID = -1;
     for (size_t i = 0; i < instPans.size(); ++i) {
         instPans[i]->SetActive(false);
@@ -45,8 +43,8 @@ void SnapScrollerForUpgrade::CommonInitForUpgradeItem(const std::string& kind) {
 }
 
 void SnapScrollerForUpgrade::InitBeadItem(int showItemNumber) {
-    CanvasList* hub = CanvasList::instance;
-    if (hub && hub->ShowingKindOfUpgradeItemList == kBeads) return;
+    CanvasList& hub = CanvasList::Get();
+    if (hub.ShowingKindOfUpgradeItemList == kBeads) return;
     CommonInitForUpgradeItem(kBeads);
     snap.variant = {false, {150, 150}, 100.0f, 50.0f, 0.5f, 1.2f};
     for (int i = 0; i < snap.panCount; ++i) {
@@ -63,8 +61,8 @@ void SnapScrollerForUpgrade::InitBeadItem(int showItemNumber) {
 
 void SnapScrollerForUpgrade::ShowItemStat() {
     selectedPanID = snap.selectedPanID;
-    CanvasList* hub = CanvasList::instance;
-    if (hub && hub->ShowingKindOfUpgradeItemList == kBeads) ShowBeadItemStat();
+    CanvasList& hub = CanvasList::Get();
+    if (hub.ShowingKindOfUpgradeItemList == kBeads) ShowBeadItemStat();
 }
 
 void SnapScrollerForUpgrade::ShowBeadItemStat() {
@@ -72,35 +70,34 @@ void SnapScrollerForUpgrade::ShowBeadItemStat() {
     if (p == snap.currentSelectedPanID || p < 0 || p >= static_cast<int>(RealTimeData::allBeadInfo.size())) return;
     CarouselSound::Select();
     snap.currentSelectedPanID = p;
-    CanvasList* hub = CanvasList::instance;
-    if (!hub) return;
+    CanvasList& hub = CanvasList::Get();
     const BeadInfo& info = RealTimeData::allBeadInfo[static_cast<size_t>(p)];
-    if (hub->TXT_UpgradeItemPower) {
-        hub->TXT_UpgradeItemPower->text =
+    if (hub.TXT_UpgradeItemPower) {
+        hub.TXT_UpgradeItemPower->text =
             info.specialSkillPercentage != 0
                 ? "<color=yellow>" + std::string(VariousInfo::allBeadSkillNameList[static_cast<size_t>(p)]) +
                       "<sprite=0><color=white>" + std::to_string(info.specialSkillPercentage) + "%<br>POW<sprite=0>" +
                       std::to_string(info.powerPercentage) + "%"
                 : "<color=#adadad>Normal<color=white><br>POW<sprite=0>" + std::to_string(info.powerPercentage) + "%";
     }
-    if (hub->TXT_UpgradeItemName) hub->TXT_UpgradeItemName->text = LanguageData::Txt(info.name);
-    if (hub->IMG_UpgradeItemFillAmount)
-        hub->IMG_UpgradeItemFillAmount->SetFillAmount(Calc::Percentage(static_cast<float>(info.amount - info.range_Min),
-                                                                       static_cast<float>(info.range_Max - info.range_Min)));
+    if (hub.TXT_UpgradeItemName) hub.TXT_UpgradeItemName->text = LanguageData::Txt(info.name);
+    if (hub.IMG_UpgradeItemFillAmount)
+        hub.IMG_UpgradeItemFillAmount->SetFillAmount(Calc::Percentage(
+            static_cast<float>(info.amount - info.range_Min), static_cast<float>(info.range_Max - info.range_Min)));
     if (info.reachedMaxLv) {
-        if (hub->TXT_UpgradeItemFillAmount) hub->TXT_UpgradeItemFillAmount->text = "Max";
+        if (hub.TXT_UpgradeItemFillAmount) hub.TXT_UpgradeItemFillAmount->text = "Max";
         ShowSelectButtonOrLockButton(false);
         return;
     }
-    if (hub->TXT_UpgradeItemFillAmount)
-        hub->TXT_UpgradeItemFillAmount->text =
+    if (hub.TXT_UpgradeItemFillAmount)
+        hub.TXT_UpgradeItemFillAmount->text =
             std::to_string(info.amount - info.range_Min) + " / " + std::to_string(info.range_Max - info.range_Min);
     ShowSelectButtonOrLockButton(true);
 }
 
 void SnapScrollerForUpgrade::ShowSelectButtonOrLockButton(bool swt) {
-    if (CanvasList* hub = CanvasList::instance; hub && hub->TXT_AmountOfVideoRewardAdForUpgrade) {
-        engine::ui::Text* caption = hub->TXT_AmountOfVideoRewardAdForUpgrade;
+    if (CanvasList& hub = CanvasList::Get(); hub.TXT_AmountOfVideoRewardAdForUpgrade) {
+        engine::ui::Text* caption = hub.TXT_AmountOfVideoRewardAdForUpgrade;
         caption->text = LanguageData::Txt(Calc::GetBeadGrade(snap.currentSelectedPanID) == 1 ? "Get X3" : "Get X5");
         if (LanguageData::Language() != "English") caption->characterSpacing = 0;
     }

@@ -15,35 +15,35 @@ void SystemButtonController::Update() {
 }
 
 void SystemButtonController::Pushed() {
-    CanvasList* c = CanvasList::instance;
-    if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack || !c) return;
-    if (c->GetCurrentScreenName() == "title") {
+    CanvasList& c = CanvasList::Get();
+    if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) return;
+    if (c.GetCurrentScreenName() == "title") {
         if (countOfTouchedBackButton <= 0) StartCoroutine(IE_TouchedBackButtonCount());
         else if (engine::Platform* p = engine::Platform::Current()) p->os().Quit();
         return;
     }
-    if (CanvasList::IsOpen(c->GO_Panel_AreaSelector)) {
-        c->Panel_AreaSelector_Toggle();
+    if (CanvasList::IsOpen(c.GO_Panel_AreaSelector)) {
+        c.Panel_AreaSelector_Toggle();
         return;
     }
     if (CanvasList::IsOpen(GM::Get().GO_BTN_Pause)) {
         GM::Get().PauseGame();
         return;
     }
-    if (CanvasList::IsOpen(c->GO_ResultScreen)) {
-        ResultScreen* result = ResultScreen::instance;
-        if (result && result->GO_ButtonList.size() > 1 && CanvasList::IsOpen(result->GO_ButtonList[1])) result->BTN_Exit();
+    if (CanvasList::IsOpen(c.GO_ResultScreen)) {
+        ResultScreen& result = ResultScreen::Get();
+        if (result.GO_ButtonList.size() > 1 && CanvasList::IsOpen(result.GO_ButtonList[1])) result.BTN_Exit();
         return;
     }
-    if (CanvasList::IsOpen(c->GO_DeadScreenForHiddenBoss)) {
-        if (c->SCRT_DeadScreenForHiddenBoss) c->SCRT_DeadScreenForHiddenBoss->BTN_Exit();
+    if (CanvasList::IsOpen(c.GO_DeadScreenForHiddenBoss)) {
+        if (c.SCRT_DeadScreenForHiddenBoss) c.SCRT_DeadScreenForHiddenBoss->BTN_Exit();
         return;
     }
-    if (CanvasList::IsOpen(c->GO_Panel_Equip)) {
-        c->Panel_Equip_Toggle(true);
+    if (CanvasList::IsOpen(c.GO_Panel_Equip)) {
+        c.Panel_Equip_Toggle(true);
         return;
     }
-    if (CanvasList::IsOpen(c->GO_Panel_Menu)) c->Panel_Menu_Toggle();
+    if (CanvasList::IsOpen(c.GO_Panel_Menu)) c.Panel_Menu_Toggle();
 }
 
 engine::Routine SystemButtonController::IE_TouchedBackButtonCount() {

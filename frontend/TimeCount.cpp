@@ -65,7 +65,7 @@ void TimeCount::Show(const std::string& STR_Kind, int INT_Count) {
 
 engine::Routine TimeCount::IE_Resurrection() {
     co_await engine::NextFrame{};
-    if (Player* p = Player::instance) p->transform()->SetPosition({-9999.0f, -9999.0f, 0.0f});
+    Player::Get().transform()->SetPosition({-9999.0f, -9999.0f, 0.0f});
     if (GO_Container) GO_Container->SetActive(true);
     if (at) at->Play("CountdownShow", -1, 0.0f);
 }
@@ -101,16 +101,14 @@ void TimeCount::DeActive() {
 }
 
 void TimeCount::SpawnPlayer() {
-    if (Player* p = Player::instance) {
-        p->Init();
-        const float x = Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f;
-        p->transform()->SetPosition({x, 14.0f, 0.0f});
-    }
+    Player& p = Player::Get();
+    p.Init();
+    const float x = Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f;
+    p.transform()->SetPosition({x, 14.0f, 0.0f});
     TouchEvent::Get().TouchEventStart();
     HiddenLevelController::Get().SpawnEnemies(false);
     if (GM::Get().GO_BTN_Pause) GM::Get().GO_BTN_Pause->SetActive(true);
-    if (Audio* a = Audio::instance) {
-        a->MusicControl(true, 1);
-        a->SfxSwitch("on");
-    }
+    Audio& a = Audio::Get();
+    a.MusicControl(true, 1);
+    a.SfxSwitch("on");
 }

@@ -55,8 +55,8 @@ void TimeReward::Awake() {
 }
 
 void TimeReward::BindWidget() {
-    CanvasList* c = CanvasList::instance;
-    engine::GameObject* widget = c ? c->GO_PropsForTitle[Consts::PropsForTitle::TimeReward] : nullptr;
+    CanvasList& c = CanvasList::Get();
+    engine::GameObject* widget = c.GO_PropsForTitle[Consts::PropsForTitle::TimeReward];
     if (!widget || img) return;
     engine::Transform* tf = widget->transform();
     img = widget->GetComponent<engine::ui::Button>();
@@ -113,11 +113,10 @@ void TimeReward::RefreshDisplay() {
 
 void TimeReward::GetTimeReward() {
     if (resulttimestamp > 0) return;
-    if (GM* gm = GM::instance) {
-        const engine::Vec2 from[] = {CentreOf(GO_IMG_Gem)};
-        const int image[] = {imageNumberForTimeReward};
-        gm->FlyingItemImageForUI(0, 1, from, ShowGemCountForTheNextItem::NextItemPosition(), image, 10, 0, 0);
-    }
+    GM& gm = GM::Get();
+    const engine::Vec2 from[] = {CentreOf(GO_IMG_Gem)};
+    const int image[] = {imageNumberForTimeReward};
+    gm.FlyingItemImageForUI(0, 1, from, ShowGemCountForTheNextItem::NextItemPosition(), image, 10, 0, 0);
     if (GO_IMG_Gem) GO_IMG_Gem->SetActive(false);
     if (img) img->SetInteractable(false);
     if (IMG_TimeRewardFiller) IMG_TimeRewardFiller->SetFillAmount(0.0f);
@@ -134,10 +133,10 @@ void TimeReward::GetTimeReward() {
 engine::Routine TimeReward::IE_Collected() {
     co_await engine::WaitForSecondsRealtime(0.5f);
     GM::Get().CheckMoreUnlockingEquips();
-    CanvasList* c = CanvasList::instance;
-    if (c && c->GetCurrentScreenName() == "title") {
-        c->GO_PropsForTitle_Toggle(true);
-        c->ShowConcentrationCircleForUI();
+    CanvasList& c = CanvasList::Get();
+    if (c.GetCurrentScreenName() == "title") {
+        c.GO_PropsForTitle_Toggle(true);
+        c.ShowConcentrationCircleForUI();
     }
 }
 
@@ -150,7 +149,10 @@ void TimeReward::ShowOffer(engine::GameObject* offer, bool on) {
 }
 
 void TimeReward::ShowBTN_PlayVideoRewardAdForEquip(bool swt) {
-    if (CanvasList* c = CanvasList::instance) ShowOffer(c->GO_PlayVideoRewardAdForEquip, swt && IsReachedRewardAdCoolTime());
+    {
+        CanvasList& c = CanvasList::Get();
+        ShowOffer(c.GO_PlayVideoRewardAdForEquip, swt && IsReachedRewardAdCoolTime());
+    }
 }
 
 void TimeReward::ShowBTN_PlayVideoRewardAdForUpgrade(bool swt) {
@@ -160,20 +162,21 @@ void TimeReward::ShowBTN_PlayVideoRewardAdForUpgrade(bool swt) {
 
 void TimeReward::ShowBTN_PlayVideoRewardAdForResurrection(bool swt) {
     resurrectionButtonShown = swt && VideoReady();
-    if (CanvasList* c = CanvasList::instance) ShowOffer(c->GO_PlayVideoRewardAdForResurrection, resurrectionButtonShown);
+    {
+        CanvasList& c = CanvasList::Get();
+        ShowOffer(c.GO_PlayVideoRewardAdForResurrection, resurrectionButtonShown);
+    }
 }
 
 void TimeReward::TouchedRewardedAdBtn(int num) {
     kindOfVideoRewardAd = num;
-    CanvasList* c = CanvasList::instance;
-    if (c) ShowOffer(c->GO_PlayVideoRewardAdForEquip, false);
+    CanvasList& c = CanvasList::Get();
+    ShowOffer(c.GO_PlayVideoRewardAdForEquip, false);
     if (num == 1) {
         Player::Get().StopIE_DeActive();
-        if (c) {
-            c->GO_PropsForTitle_Toggle(false);
-            ShowOffer(c->GO_PlayVideoRewardAdForResurrection, false);
-            ShowOffer(c->GO_DeadScreenForHiddenBoss, false);
-        }
+        c.GO_PropsForTitle_Toggle(false);
+        ShowOffer(c.GO_PlayVideoRewardAdForResurrection, false);
+        ShowOffer(c.GO_DeadScreenForHiddenBoss, false);
         resurrectionButtonShown = false;
         ShowOffer(GM::Get().GO_BloodScreen, false);
     }
@@ -196,21 +199,21 @@ void TimeReward::VideoClosed(bool earned) {
 }
 
 engine::Routine TimeReward::IE_BackToTheDeadScreen() {
-    CanvasList* c = CanvasList::instance;
-    if (c && c->GO_DeadScreenForHiddenBoss) c->GO_DeadScreenForHiddenBoss->SetActive(true);
+    CanvasList& c = CanvasList::Get();
+    if (c.GO_DeadScreenForHiddenBoss) c.GO_DeadScreenForHiddenBoss->SetActive(true);
     Player::Get().ResumeEndOfRun();
     // The offer comes back with the next video, which the close has just started to load.
     const double until = engine::Time::unscaledTime + 5.0;
     while (!VideoReady() && engine::Time::unscaledTime < until) co_await engine::NextFrame{};
-    if (c && CanvasList::IsOpen(c->GO_DeadScreenForHiddenBoss)) ShowBTN_PlayVideoRewardAdForResurrection(true);
+    if (CanvasList::IsOpen(c.GO_DeadScreenForHiddenBoss)) ShowBTN_PlayVideoRewardAdForResurrection(true);
 }
 
 void TimeReward::GetVideoRewardAd() {
-    CanvasList* c = CanvasList::instance;
+    CanvasList& c = CanvasList::Get();
     switch (kindOfVideoRewardAd) {
     case 0:
         FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
-        if (c) c->Panel_Equip_Toggle(true);
+        c.Panel_Equip_Toggle(true);
         ShowGotRewardItems::Get().Show("GetFiveGemsForAds");
         PlayRewardSound();
         SendEvent("getFiveGems");
@@ -233,7 +236,7 @@ void TimeReward::GetVideoRewardAd() {
         FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
         if (SnapScrollerForUpgrade::instance)
             ShowGotRewardItems::Get().idOfselectedBead = SnapScrollerForUpgrade::Get().selectedPanID;
-        if (c) c->Panel_Upgrade_Toggle(true);
+        c.Panel_Upgrade_Toggle(true);
         ShowGotRewardItems::Get().Show("GetBeadsForAds");
         PlayRewardSound();
         SendEvent("getBeadsForUpgrade");

@@ -43,36 +43,35 @@ void Tutorial::ExitTutorial() {
     for (auto& screen : RealTimeData::popupScreen) screen.reset();
     std::string back = returningScreenName;
     GM::Get().Init();
-    CanvasList* hub = CanvasList::instance;
-    if (!hub) return;
-    if (back == "toEquipScreen") hub->Panel_Equip_Toggle(true);
-    else if (back == "toUpgradeScreen") hub->Panel_Upgrade_Toggle(true);
+    CanvasList& hub = CanvasList::Get();
+    if (back == "toEquipScreen")
+        hub.Panel_Equip_Toggle(true);
+    else if (back == "toUpgradeScreen")
+        hub.Panel_Upgrade_Toggle(true);
 }
 
 void Tutorial::ChangeWeapon(int weaponId) {
-    Player* p = Player::instance;
-    if (!p) return;
-    if (p->SCRT_WeaponAbility) p->WeaponGetOrDrop("Player", false, 1, p->grabingWeaponID, -99);
-    p->WeaponGetOrDrop("Player", true, 1, weaponId, -1);
-    p->grabingWeaponID = weaponId;
-    if (p->SCRT_WeaponAbility) p->basicWeaponAtkPower = p->SCRT_WeaponAbility->attackPower;
-    p->ChangeCharacterAnimType(p->GetKindOfWeaponNumber());
-    if (p->SR_Helm) p->SR_Helm->sortingOrder = Calc::KindOfWeapon(weaponId) == kBow ? 1000 : 2;
+    Player& p = Player::Get();
+    if (p.SCRT_WeaponAbility) p.WeaponGetOrDrop("Player", false, 1, p.grabingWeaponID, -99);
+    p.WeaponGetOrDrop("Player", true, 1, weaponId, -1);
+    p.grabingWeaponID = weaponId;
+    if (p.SCRT_WeaponAbility) p.basicWeaponAtkPower = p.SCRT_WeaponAbility->attackPower;
+    p.ChangeCharacterAnimType(p.GetKindOfWeaponNumber());
+    if (p.SR_Helm) p.SR_Helm->sortingOrder = Calc::KindOfWeapon(weaponId) == kBow ? 1000 : 2;
     Audio::Get().PlaySFX(Consts::Sfx::WeaponGrabing, 1.0f, 1.0f, 0.0f);
 }
 
 void Tutorial::MoveFromTheTarget(engine::Vec2 targetPos, int dist) {
-    const Player* p = Player::instance;
-    float px = p ? p->transform()->position().x : 0.0f;
+    const Player& p = Player::Get();
+    float px = p.transform()->position().x;
     float d = targetPos.x < px ? static_cast<float>(dist) : -static_cast<float>(dist);
     SetTouchPos(true, {d, kStepAwayHeight}, {d, kStepAwayHeight});
     Tap();
 }
 
 int Tutorial::FindValidTarget() {
-    const Player* p = Player::instance;
-    if (!p) return engine::kNone;
-    engine::Vec2 from = p->transform()->position().xy();
+    const Player& p = Player::Get();
+    engine::Vec2 from = p.transform()->position().xy();
     int n = Calc::FindClosestEnemyNumberThePosition(from, -2.0f, "");
     if (n < 0 || n >= AllObjectsInfo::ArrayLength) return engine::kNone;
     const Enemy& e = AllObjectsInfo::enemy[static_cast<size_t>(n)];

@@ -87,10 +87,9 @@ void BackgroundStone::Init(float foregroundNumber, float objNumberValue) {
     }
     p.z = engine::Random::RangeFloat(-0.1f, 0.1f);
     tf->SetLocalPosition(p);
-    if (BackgroundStoneManager* m = BackgroundStoneManager::instance) {
-        if (objNumber >= 0 && objNumber < BackgroundStoneManager::kSlots)
-            m->backgroundStonePosXList[static_cast<size_t>(objNumber)] = p.x;
-    }
+    BackgroundStoneManager& m = BackgroundStoneManager::Get();
+    if (objNumber >= 0 && objNumber < BackgroundStoneManager::kSlots)
+        m.backgroundStonePosXList[static_cast<size_t>(objNumber)] = p.x;
     StopCoroutine(co);
     co = StartCoroutine(IE_CheckInView());
 }
@@ -113,10 +112,9 @@ void BackgroundStone::DeActive(bool explosion) {
         Generator::Get().SpawnObj(Consts::Obj::ExplosionIceParticle, {p.x, p.y + 1.0f});
         Audio::Get().PlaySFX(BreakSound(AllAreasInfo::areaNumber), 1.0f, 1.0f, 0.0f, transform()->position().xy());
     }
-    if (BackgroundStoneManager* m = BackgroundStoneManager::instance) {
-        if (objNumber >= 0 && objNumber < BackgroundStoneManager::kSlots)
-            m->backgroundStonePosXList[static_cast<size_t>(objNumber)] = BackgroundStoneManager::kFree;
-    }
+    BackgroundStoneManager& m = BackgroundStoneManager::Get();
+    if (objNumber >= 0 && objNumber < BackgroundStoneManager::kSlots)
+        m.backgroundStonePosXList[static_cast<size_t>(objNumber)] = BackgroundStoneManager::kFree;
     StartCoroutine(IE_DeActive());
 }
 

@@ -105,13 +105,13 @@ void BattleShipController::ShowDangerLine(int angle) {
 }
 
 void BattleShipController::SetDangerPosForHommingMagic1() {
-    DangerZone* z = DangerZone::instance;
-    if (!z || !TF_Center) return;
+    DangerZone& z = DangerZone::Get();
+    if (!TF_Center) return;
     const engine::Vec2 p = TF_Center->position().xy();
     const engine::Vec2 l{-9.0f, 0.0f}, r{9.0f, 0.0f};
-    z->SetDangerPos(p, 1.0f, {l, r});
-    z->SetDangerPos(p + engine::Vec2{0.0f, -9.0f}, 1.0f, {l, r});
-    z->SetDangerPos(p + engine::Vec2{0.0f, 9.0f}, 1.0f, {l, r});
+    z.SetDangerPos(p, 1.0f, {l, r});
+    z.SetDangerPos(p + engine::Vec2{0.0f, -9.0f}, 1.0f, {l, r});
+    z.SetDangerPos(p + engine::Vec2{0.0f, 9.0f}, 1.0f, {l, r});
 }
 
 void BattleShipController::ShowDangerCircle(int size) {

@@ -49,8 +49,8 @@ void GeneralShootingMachine::Awake() {
 }
 
 void GeneralShootingMachine::SetLook(int entry) {
-    const Sprites* lists = Sprites::instance;
-    if (SR_ShootingMachine && lists) SR_ShootingMachine->sprite = Sprites::At(lists->shootingMachine01, entry);
+    const Sprites& lists = Sprites::Get();
+    if (SR_ShootingMachine) SR_ShootingMachine->sprite = Sprites::At(lists.shootingMachine01, entry);
 }
 
 // The gun's spin: what a freely turning body would do at the set angular velocity.

@@ -94,10 +94,9 @@ engine::Routine Mod_BattleShipAttack::IE_SpawnAICharacters() {
             co_await YieldInstructionCache::WaitForSeconds(engine::Random::RangeFloat(0.0f, 0.3f));
     }
     // The waiting player is parked at x 0: its marker stands there, not at its drop point.
-    if (Player* p = Player::instance) {
-        Spawn(Consts::Obj::HUDOutOfScreenTheTarget, {}, {p->transform()->position().x, 1.0f, 3.0f,
-                                                          static_cast<float>(p->usingEquipIDList[3])});
-    }
+    Player& p = Player::Get();
+    Spawn(Consts::Obj::HUDOutOfScreenTheTarget, {},
+          {p.transform()->position().x, 1.0f, 3.0f, static_cast<float>(p.usingEquipIDList[3])});
     co_await YieldInstructionCache::WaitForSeconds(3.0f);
     gameStart = true;
     for (int i = 0; i < rnd; ++i) {

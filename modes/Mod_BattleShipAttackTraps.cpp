@@ -67,21 +67,17 @@ int Mod_BattleShipAttack::RandomTrapNumber(int level) { return engine::Random::R
 
 void Mod_BattleShipAttack::SpawnObject(int num) {
     if (num == 1000) num = RandomTrapNumber(level);
-    MechSideWallController* walls = MechSideWallController::instance;
+    MechSideWallController& walls = MechSideWallController::Get();
     switch (num) {
         case 0: StartCoroutine(IE_SpawnUnknownBox(level == 1 ? 0 : 1)); break;
         case 1: StartCoroutine(IE_SpawnUnknownBox(1)); break;
         case 10: ShootMultipleSmallLightningBall(); break;
         case 11: GrenadeMachine(); break;
-        case 12:
-            if (walls) walls->StartCoroutine(walls->IE_ShootTopGun(engine::Random::RangeInt(0, 2)));
-            break;
+        case 12: walls.StartCoroutine(walls.IE_ShootTopGun(engine::Random::RangeInt(0, 2))); break;
         case 13:
         case 999: ShootMissile1(); break;
         case 14: ShootHommingMagic1(); break;
-        case 15:
-            if (walls) walls->StartCoroutine(walls->IE_ShootBeam(1));
-            break;
+        case 15: walls.StartCoroutine(walls.IE_ShootBeam(1)); break;
         case 16: GeneralShootingMachine(0, (static_cast<float>(level) * 0.5f + 1.0f) * 50.0f); break;
         case 17: EnergyBlast(); break;
         default: break;

@@ -94,9 +94,9 @@ engine::Routine UnknownBox::IE_DeactiveTimer(float timer) {
 
 engine::Routine UnknownBox::IE_CheckSideWall() {
     while (true) {
-        const MechSideWallController* w = MechSideWallController::instance;
+        const MechSideWallController& w = MechSideWallController::Get();
         engine::Vec3 p = tf->position();
-        const float left = w ? w->leftX : -1e9f, right = w ? w->rightX : 1e9f;
+        const float left = w.leftX, right = w.rightX;
         int side = p.x < left ? -1 : p.x > right ? 1 : 0;
         if (side != 0) {
             p.x = side < 0 ? left + 2.0f : right - 2.0f;

@@ -110,8 +110,8 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
 }
 
 bool SimStage::Start() const {
-    GM* gm = GM::instance;
-    if (!gm || !gm->isStartupDone) return false;
+    GM& gm = GM::Get();
+    if (!gm.isStartupDone) return false;
     if (weapon >= 0) RealTimeData::etc[Consts::Etc::SelectedWeaponID] = weapon;
     // A stage, or the title of a player who owns gems, is reached only past the first start's
     // terms popup.
@@ -136,26 +136,22 @@ bool SimStage::Start() const {
         FileManager::SetInt("difficultOfArea", hard ? 1 : 0);
         RealTimeData::difficultOfArea = hard ? 1 : 0;
         FileManager::SetInt(Consts::File::FirstPlay, firstPlay ? 0 : 3);
-        gm->AreaStart();
+        gm.AreaStart();
         // The waves wait a second before their first level: a later start level takes effect.
         if (level > 1) {
             LevelController::Get().level = level;
             LevelController::Get().SetEnemySpeedByLevel();
         }
         break;
-    case Kind::Hidden:
-        gm->GoToTheHiddenBossStage(number);
-        break;
-    case Kind::BattleShip:
-        gm->Mod_BattleShipAttackStart();
-        break;
+    case Kind::Hidden: gm.GoToTheHiddenBossStage(number); break;
+    case Kind::BattleShip: gm.Mod_BattleShipAttackStart(); break;
     case Kind::Machines:
         // An area with its waves stopped: the field holds only the machines.
         AllAreasInfo::areaNumber = 1;
         FileManager::SetInt(Consts::File::FirstPlay, 3);
-        gm->AreaStart();
+        gm.AreaStart();
         LevelController::Get().StopCo();
-        MachineShowcase::Place(*gm->gameObject()->scene(), Player::Get().transform()->position().xy());
+        MachineShowcase::Place(*gm.gameObject()->scene(), Player::Get().transform()->position().xy());
         break;
     case Kind::Boss:
         // An area with its waves stopped and one boss brought in where the hidden stages bring theirs.
@@ -163,7 +159,7 @@ bool SimStage::Start() const {
         FileManager::SetInt("difficultOfArea", 0);
         RealTimeData::difficultOfArea = 0;
         FileManager::SetInt(Consts::File::FirstPlay, 3);
-        gm->AreaStart();
+        gm.AreaStart();
         LevelController::Get().StopCo();
         LevelController::Get().level = level;
         LevelController::Get().SetEnemySpeedByLevel();
@@ -174,26 +170,26 @@ bool SimStage::Start() const {
         // The test object moves from its first frame: it exists only here, never in the main scene.
         AllAreasInfo::areaNumber = 1;
         FileManager::SetInt(Consts::File::FirstPlay, 3);
-        gm->AreaStart();
+        gm.AreaStart();
         LevelController::Get().StopCo();
-        GroundCracks::Create(*gm->gameObject()->scene(), Player::Get().transform()->position().x - 20.0f);
+        GroundCracks::Create(*gm.gameObject()->scene(), Player::Get().transform()->position().x - 20.0f);
         break;
     case Kind::BombDrone:
         // The bomb drone has no spawner in the game: an area without waves under one.
         AllAreasInfo::areaNumber = 10;
         FileManager::SetInt(Consts::File::FirstPlay, 3);
-        gm->AreaStart();
+        gm.AreaStart();
         LevelController::Get().StopCo();
-        MechBombGenerator::Create(*gm->gameObject()->scene());
+        MechBombGenerator::Create(*gm.gameObject()->scene());
         break;
     case Kind::Tutorial:
         if (number == 1) {
             // The charge gauge works from the first helm on.
             if (FileManager::GetInt(Consts::File::CurrentUnlockedHelmNumber) < 1)
                 FileManager::SetInt(Consts::File::CurrentUnlockedHelmNumber, 1);
-            gm->TutorialStart(Consts::Popup::ChargedAttack, "");
+            gm.TutorialStart(Consts::Popup::ChargedAttack, "");
         } else {
-            gm->TutorialStart(Consts::Popup::Combo, "");
+            gm.TutorialStart(Consts::Popup::Combo, "");
         }
         break;
     case Kind::Result:
@@ -206,28 +202,25 @@ bool SimStage::Start() const {
             ResultScreen::Get().Show();
         }
         break;
-    case Kind::Equip:
+    case Kind::Equip: {
         // Some progress, so that locks, requirements and the video offer all show.
         FileManager::SetInt(Consts::File::PlayerGem, 340);
         FileManager::SetInt(Consts::File::CurrentUnlockedWeaponNumber, 4);
         FileManager::SetInt(Consts::File::CurrentUnlockedHelmNumber, 2);
-        if (CanvasList* hub = CanvasList::instance) {
-            hub->Panel_Equip_Toggle(true);
-            if (SnapScrollerForEquip* list = SnapScrollerForEquip::instance) {
-                void (SnapScrollerForEquip::*tabs[6])(int) = {
-                    &SnapScrollerForEquip::InitWeapons, &SnapScrollerForEquip::InitHelm,
-                    &SnapScrollerForEquip::InitBracers, &SnapScrollerForEquip::InitBoots,
-                    &SnapScrollerForEquip::InitCloak,   &SnapScrollerForEquip::InitPlayerColor};
-                hub->ShowingKindOfEquipList.clear();
-                (list->*tabs[number])(pane);
-            }
-        }
+        CanvasList& hub = CanvasList::Get();
+        hub.Panel_Equip_Toggle(true);
+        SnapScrollerForEquip& list = SnapScrollerForEquip::Get();
+        void (SnapScrollerForEquip::*tabs[6])(int) = {
+            &SnapScrollerForEquip::InitWeapons, &SnapScrollerForEquip::InitHelm,
+            &SnapScrollerForEquip::InitBracers, &SnapScrollerForEquip::InitBoots,
+            &SnapScrollerForEquip::InitCloak,   &SnapScrollerForEquip::InitPlayerColor};
+        hub.ShowingKindOfEquipList.clear();
+        (list.*tabs[number])(pane);
         break;
+    }
     case Kind::Upgrade:
-        if (gm) {
-            gm->AddBeadItem("bead00", 7);
-            gm->AddBeadItem("advBead01", 2);
-        }
+        gm.AddBeadItem("bead00", 7);
+        gm.AddBeadItem("advBead01", 2);
         RealTimeData::PutInfoOfAllBeadItems();
         CanvasList::Get().Panel_Upgrade_Toggle(true);
         break;

@@ -106,10 +106,9 @@ engine::Routine AdMobCtrl::IE_NetworkChecking() {
     GDPRpopup::Get().Init();
     co_await engine::WaitUntil([] { return RealTimeData::isGDPRDone; });
     CheckLoadedAllAds();
-    if (CanvasList* c = CanvasList::instance) {
-        if (engine::GameObject* notice = c->GO_PropsForTitle[Consts::PropsForTitle::NetworkNotConnection])
-            notice->SetActive(false);
-    }
+    CanvasList& c = CanvasList::Get();
+    if (engine::GameObject* notice = c.GO_PropsForTitle[Consts::PropsForTitle::NetworkNotConnection])
+        notice->SetActive(false);
     TimeServer::SetTime();
     CO_CheckingNetwork = {};
 }

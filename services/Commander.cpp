@@ -104,9 +104,9 @@ void Commander::ShowInfo() {
     DebugManager::Show("buildGUID:" + p->device().buildIdentifier());
     DebugManager::Show("uid:" + RealTimeData::uid);
     DebugManager::Show("gpgsID:" + RealTimeData::GetGID().value_or(""));
-    GPGS* g = GPGS::instance;
-    DebugManager::Show("gpgsName:" + (g ? g->GetNameGPGS().value_or("") : std::string()));
-    DebugManager::Show("day of started:" + (g ? g->DayOfStarted() : std::string()));
+    GPGS& g = GPGS::Get();
+    DebugManager::Show("gpgsName:" + g.GetNameGPGS().value_or(""));
+    DebugManager::Show("day of started:" + g.DayOfStarted());
 }
 
 bool Commander::promptOpen() const { return GO_Container && GO_Container->activeSelf(); }

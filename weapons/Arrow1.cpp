@@ -64,16 +64,15 @@ engine::Routine Arrow1::IE_CheckHitTheGround() {
 engine::Routine Arrow1::IE_DeActiveTimer() {
     float flown = 0.0f;
     while (true) {
-        if (Cam* cam = Cam::instance) {
-            engine::Vec2 c = cam->tf->position().xy();
-            engine::Vec2 v = rb ? rb->velocity() : engine::Vec2{};
-            engine::Vec2 p = Position2D();
-            bool gone = (v.x < 0.0f && p.x < c.x - cam->screenSize.x) || (v.x > 0.0f && p.x > c.x + cam->screenSize.x) ||
-                        (v.y > 0.0f && p.y > c.y + cam->screenSize.y);
-            if (gone) {
-                DeActive();
-                co_return;
-            }
+        Cam& cam = Cam::Get();
+        engine::Vec2 c = cam.tf->position().xy();
+        engine::Vec2 v = rb ? rb->velocity() : engine::Vec2{};
+        engine::Vec2 p = Position2D();
+        bool gone = (v.x < 0.0f && p.x < c.x - cam.screenSize.x) || (v.x > 0.0f && p.x > c.x + cam.screenSize.x) ||
+                    (v.y > 0.0f && p.y > c.y + cam.screenSize.y);
+        if (gone) {
+            DeActive();
+            co_return;
         }
         flown += engine::Time::fixedDeltaTime;
         if (flown >= kLife) {

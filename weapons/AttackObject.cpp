@@ -204,12 +204,11 @@ void AttackObject::StartDangerMarking(float dangerTime, std::initializer_list<fl
 engine::Routine AttackObject::CO_MarkDanger(float dangerTime, std::vector<float> distances, float delay) {
     if (delay > 0.0f) co_await YieldInstructionCache::WaitForSeconds(delay);
     while (true) {
-        if (DangerZone* zone = DangerZone::instance) {
-            engine::Vec2 dir = rb ? rb->velocity().normalized() : engine::Vec2{};
-            DangerZone::Offsets offsets{};
-            for (size_t i = 0; i < distances.size() && i < offsets.size(); ++i) offsets[i] = dir * distances[i];
-            zone->SetDangerPos(Position2D(), dangerTime, offsets);
-        }
+        DangerZone& zone = DangerZone::Get();
+        engine::Vec2 dir = rb ? rb->velocity().normalized() : engine::Vec2{};
+        DangerZone::Offsets offsets{};
+        for (size_t i = 0; i < distances.size() && i < offsets.size(); ++i) offsets[i] = dir * distances[i];
+        zone.SetDangerPos(Position2D(), dangerTime, offsets);
         co_await YieldInstructionCache::WaitForSeconds(0.02f);
     }
 }
@@ -270,18 +269,18 @@ bool AttackObject::EndOffScreen(engine::Vec2 allowed, engine::Vec2& margins) {
 }
 
 bool AttackObject::ShockThePlayer(AttackInfo& record, engine::Vec2 from, float reach, engine::Vec2 whenCentred) {
-    Player* player = Player::instance;
-    if (!player || player->hp <= 0.0f) return false;
-    engine::Transform* centre = player->TF_CenterBone ? player->TF_CenterBone : player->transform();
+    Player& player = Player::Get();
+    if (player.hp <= 0.0f) return false;
+    engine::Transform* centre = player.TF_CenterBone ? player.TF_CenterBone : player.transform();
     const engine::Vec2 c = centre->position().xy();
-    if ((c - from).magnitude() >= player->hitSize + reach) return false;
+    if ((c - from).magnitude() >= player.hitSize + reach) return false;
     const engine::Vec2 d = c - engine::Vec2{from.x, from.y - 1.0f};
     const float len = d.magnitude();
     record.force = len > 1e-5f ? d * (50.0f / len) : whenCentred;
     // Read before the hit: a hit that hurts leaves him "brokenArmor" for a moment, and a test
     // after it would never show the marker.
-    const bool unshielded = player->defenseType == "normal";
-    player->Damaged(record);
+    const bool unshielded = player.defenseType == "normal";
+    player.Damaged(record);
     if (unshielded) Spawn(Consts::Obj::LightningStunEffect, c, {3.0f}, centre);
     return true;
 }

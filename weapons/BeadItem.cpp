@@ -84,17 +84,18 @@ void BeadItem::SetItem(int kind, int num) {
     kindOfItem = kind;
     numberOfItem = num;
     specialSkillON = false;
-    const Sprites* s = Sprites::instance;
+    const Sprites& s = Sprites::Get();
     if (kind == kPowerBall) {
         if (num >= 0 && num < static_cast<int>(RealTimeData::allBeadInfo.size())) {
             specialSkillON = engine::Random::RangeFloat(0.0f, 100.0f) <
                              static_cast<float>(RealTimeData::allBeadInfo[static_cast<size_t>(num)].specialSkillPercentage);
         }
-        if (s) SR_Icon->sprite = Sprites::At(s->beadItemList, num);
+        SR_Icon->sprite = Sprites::At(s.beadItemList, num);
     } else if (kind == kHelm || kind == kBracers || kind == kBoots) {
-        const SpriteList* list = !s ? nullptr : kind == kHelm ? &s->helmSpriteList : kind == kBracers ? &s->bracersSpriteList
-                                                                                                      : &s->bootsSpriteList;
-        if (list) SR_Icon->sprite = Sprites::At(*list, num);
+        const SpriteList& list = kind == kHelm      ? s.helmSpriteList
+                                 : kind == kBracers ? s.bracersSpriteList
+                                                    : s.bootsSpriteList;
+        SR_Icon->sprite = Sprites::At(list, num);
     }
 }
 

@@ -17,14 +17,13 @@ constexpr int kThePlayer = -1;
 }  // namespace
 
 void BeadItem::LightningShield(float duration, float addHP) {
-    Player* p = Player::instance;
-    if (!p) return;
-    if (p->defenseType != "lightningShield" && p->TF_CenterBone) {
-        Spawn(Consts::Obj::LightningShield, p->TF_CenterBone->position().xy(), {specialSkillON ? 1.0f : 0.0f, duration},
-              p->TF_CenterBone);
+    Player& p = Player::Get();
+    if (p.defenseType != "lightningShield" && p.TF_CenterBone) {
+        Spawn(Consts::Obj::LightningShield, p.TF_CenterBone->position().xy(), {specialSkillON ? 1.0f : 0.0f, duration},
+              p.TF_CenterBone);
     }
-    p->IncreaseHP(addHP);
-    GM::Get().SpawnDamageText(p->transform()->position().xy(), addHP, 2, 1);
+    p.IncreaseHP(addHP);
+    GM::Get().SpawnDamageText(p.transform()->position().xy(), addHP, 2, 1);
 }
 
 void BeadItem::HommingMagic2(float power) {
@@ -51,11 +50,10 @@ bool BeadItem::SetArmor(engine::Collider2D& collision, const std::string& kind, 
     armor = {};
     enemy = nullptr;
     if (collision.gameObject()->CompareTag("Player")) {
-        Player* p = Player::instance;
-        if (!p) return false;
-        armor = p->usingEquipIDList;
+        Player& p = Player::Get();
+        armor = p.usingEquipIDList;
         armor[static_cast<size_t>(armorArrayNum)] = numberOfItem;
-        p->SetArmor(kind, armor[0], armor[1], armor[2], armor[3]);
+        p.SetArmor(kind, armor[0], armor[1], armor[2], armor[3]);
     } else {
         // Only the AI fighters keep an armour list; any other picker is refused, not followed
         // into a list it does not have.

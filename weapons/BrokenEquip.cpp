@@ -31,15 +31,18 @@ void BrokenEquip::Init(float kind, float sprNumber, float localScaleX, float for
         rb->SetVelocity({forceX * engine::Random::RangeFloat(1.0f, 3.0f), forceY * engine::Random::RangeFloat(1.0f, 3.0f)});
     }
     const int k = static_cast<int>(kind), n = static_cast<int>(sprNumber);
-    const Sprites* lists = Sprites::instance;
+    const Sprites& lists = Sprites::Get();
     const SpriteList* list = nullptr;
-    if (lists) {
-        if (k == 0) list = &lists->helmSpriteList;
-        else if (k == 1) list = &lists->bracersSpriteList;
-        else if (k == 2) list = &lists->bootsSpriteList;
-        else if (k == 9) list = &lists->etcSpriteList;
-        else if (k == 100) list = &lists->mechSpiderBodyPartList;
-    }
+    if (k == 0)
+        list = &lists.helmSpriteList;
+    else if (k == 1)
+        list = &lists.bracersSpriteList;
+    else if (k == 2)
+        list = &lists.bootsSpriteList;
+    else if (k == 9)
+        list = &lists.etcSpriteList;
+    else if (k == 100)
+        list = &lists.mechSpiderBodyPartList;
     if (list && sr) sr->sprite = Sprites::At(*list, n);
     if (k >= 0 && k <= 2) PlaySFX(Consts::Sfx::ArmorCrash);
     if (box) box->SetSize(ColliderSizeFor(sr ? sr->sprite : nullptr));

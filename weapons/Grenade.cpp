@@ -134,9 +134,8 @@ engine::Routine Grenade::IE_Timer() {
 bool Grenade::Check() {
     const engine::Vec2 here = Position2D();
     if (engine::Time::time > explosionTimerForMechGrenade) return true;
-    if (Player* p = Player::instance) {
-        if ((p->transform()->position().xy() - here).magnitude() < p->hitSize + kTriggerReach) return true;
-    }
+    Player& p = Player::Get();
+    if ((p.transform()->position().xy() - here).magnitude() < p.hitSize + kTriggerReach) return true;
     for (const Enemy& row : AllObjectsInfo::enemy) {
         if ((row.pos - here).magnitude() < row.hitSize + kTriggerReach && row.hp > 0.0f) return true;
     }
@@ -212,13 +211,12 @@ void Grenade::DamageStep() {
     AttackInfo& a = *SCRT_AttackInfo;
     const engine::Vec2 here = Position2D();
     const float range = static_cast<float>(expolosionRange);
-    if (Player* player = Player::instance) {
-        const engine::Vec2 pp = player->transform()->position().xy();
-        dist = (pp - here).magnitude();
-        if (dist < player->hitSize + range) {
-            a.force = BlastForce(pp);
-            player->Damaged(a);
-        }
+    Player& player = Player::Get();
+    const engine::Vec2 pp = player.transform()->position().xy();
+    dist = (pp - here).magnitude();
+    if (dist < player.hitSize + range) {
+        a.force = BlastForce(pp);
+        player.Damaged(a);
     }
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         const Enemy& row = AllObjectsInfo::enemy[static_cast<size_t>(i)];
@@ -236,9 +234,8 @@ void Grenade::DamageStep() {
             e->ShockBackFlying(a);
         }
     }
-    if (BackgroundStoneManager* rocks = BackgroundStoneManager::instance) {
-        rocks->BreakForegroundStones(here.x, here.y, range);
-    }
+    BackgroundStoneManager& rocks = BackgroundStoneManager::Get();
+    rocks.BreakForegroundStones(here.x, here.y, range);
 }
 
 engine::Routine Grenade::IE_Deactive() {

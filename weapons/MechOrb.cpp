@@ -266,9 +266,9 @@ void MechOrb::WallHitEffect(float shake) {
 
 engine::Routine MechOrb::IE_CheckBounce() {
     while (true) {
-        Cam* cam = Cam::instance;
-        if (RealTimeData::mechOrbWorking == 3 && cam && rb) {
-            const float cx = cam->transform()->position().x, w = cam->screenSize.x - 1.0f;
+        Cam& cam = Cam::Get();
+        if (RealTimeData::mechOrbWorking == 3 && rb) {
+            const float cx = cam.transform()->position().x, w = cam.screenSize.x - 1.0f;
             const engine::Vec2 p = Pos();
             const engine::Vec2 v = rb->velocity();
             if ((p.x < cx - w && v.x < -1.0f) || (p.x > cx + w && v.x > 1.0f)) {
@@ -276,13 +276,14 @@ engine::Routine MechOrb::IE_CheckBounce() {
                 if (std::fabs(v.x) > 15.0f) WallHitEffect(0.2f);
             }
             const engine::Vec2 u = rb->velocity();
-            if (p.y > 0.95f * cam->screenSize.y && u.y > 0.0f) {
+            if (p.y > 0.95f * cam.screenSize.y && u.y > 0.0f) {
                 rb->SetVelocity({u.x, -u.y});
                 if (u.y > 15.0f) WallHitEffect(0.2f);
             } else if (p.y < 1.0f && u.y < -15.0f) {
                 rb->SetVelocity({u.x, -u.y});
                 WallHitEffect(0.4f);
-            } else if (const MechSideWallController* walls = MechSideWallController::instance; walls && walls->isActive) {
+            } else if (const MechSideWallController* walls = MechSideWallController::instance;
+                       walls && walls->isActive) {
                 if (p.x < walls->leftX) {
                     tf->SetPosition({walls->leftX + 0.1f, p.y, 0.0f});
                     rb->SetVelocity({std::fabs(u.x), u.y});

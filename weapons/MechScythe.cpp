@@ -138,9 +138,9 @@ void MechScythe::PlayFeathers() {
 }
 
 void MechScythe::SpinLoop(bool on) {
-    Audio* audio = Audio::instance;
-    if (!audio || audio->sfxLoop.size() <= kSpinLoop || !audio->sfxLoop[kSpinLoop]) return;
-    engine::AudioSource* loop = audio->sfxLoop[kSpinLoop];
+    Audio& audio = Audio::Get();
+    if (audio.sfxLoop.size() <= kSpinLoop || !audio.sfxLoop[kSpinLoop]) return;
+    engine::AudioSource* loop = audio.sfxLoop[kSpinLoop];
     if (on && !loop->isPlaying()) loop->Play();
     else if (!on) loop->Stop();
 }

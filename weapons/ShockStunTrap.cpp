@@ -229,46 +229,45 @@ void ShockStunTrap::EdgeHitEffects() {
 
 engine::Routine ShockStunTrap::IE_CheckBounce() {
     while (true) {
-        if (Cam* cam = Cam::instance) {
-            const engine::Vec2 c = cam->transform()->position().xy();
-            const float w = cam->screenSize.x, h = cam->screenSize.y;
-            engine::Vec2 p = Position2D();
-            engine::Vec2 v = rb->velocity();
-            float hop = 0.0f;
-            bool side = false;
-            if (p.x < c.x - w + 1.0f) {
-                EdgeHitEffects();
-                tf->SetPosition({c.x - w + 2.0f, p.y, 0.0f});
-                v.x = v.x < -25.0f ? -v.x : 25.0f;
-                hop = 1200.0f;
-                side = true;
-            } else if (p.x > c.x + w - 1.0f) {
-                EdgeHitEffects();
-                tf->SetPosition({c.x + w - 2.0f, p.y, 0.0f});
-                v.x = v.x > 25.0f ? -v.x : -25.0f;
-                hop = -1200.0f;
-                side = true;
+        Cam& cam = Cam::Get();
+        const engine::Vec2 c = cam.transform()->position().xy();
+        const float w = cam.screenSize.x, h = cam.screenSize.y;
+        engine::Vec2 p = Position2D();
+        engine::Vec2 v = rb->velocity();
+        float hop = 0.0f;
+        bool side = false;
+        if (p.x < c.x - w + 1.0f) {
+            EdgeHitEffects();
+            tf->SetPosition({c.x - w + 2.0f, p.y, 0.0f});
+            v.x = v.x < -25.0f ? -v.x : 25.0f;
+            hop = 1200.0f;
+            side = true;
+        } else if (p.x > c.x + w - 1.0f) {
+            EdgeHitEffects();
+            tf->SetPosition({c.x + w - 2.0f, p.y, 0.0f});
+            v.x = v.x > 25.0f ? -v.x : -25.0f;
+            hop = -1200.0f;
+            side = true;
+        }
+        if (side) {
+            rb->SetVelocity(v);
+            // A fast ball striking a side near the floor is tossed steeply up.
+            if (p.y < 3.0f && v.y > -1.0f && v.y < 20.0f && v.magnitude() > 50.0f) {
+                rb->SetVelocity({v.x, static_cast<float>(engine::Random::RangeInt(100, 150))});
+                RotationBall(hop);
             }
-            if (side) {
-                rb->SetVelocity(v);
-                // A fast ball striking a side near the floor is tossed steeply up.
-                if (p.y < 3.0f && v.y > -1.0f && v.y < 20.0f && v.magnitude() > 50.0f) {
-                    rb->SetVelocity({v.x, static_cast<float>(engine::Random::RangeInt(100, 150))});
-                    RotationBall(hop);
-                }
-                ResetElectricCircle();
-                LimitBounceSpeed(25.0f);
-            }
-            p = Position2D();
-            v = rb->velocity();
-            if (p.y > h - 1.0f && v.y > 0.0f) {
-                EdgeHitEffects();
-                tf->SetPosition({p.x, c.y + h - 2.0f, 0.0f});
-                rb->SetVelocity({v.x, -v.y});
-                RotationBall(v.x * 50.0f);
-                ResetElectricCircle();
-                LimitBounceSpeed(25.0f);
-            }
+            ResetElectricCircle();
+            LimitBounceSpeed(25.0f);
+        }
+        p = Position2D();
+        v = rb->velocity();
+        if (p.y > h - 1.0f && v.y > 0.0f) {
+            EdgeHitEffects();
+            tf->SetPosition({p.x, c.y + h - 2.0f, 0.0f});
+            rb->SetVelocity({v.x, -v.y});
+            RotationBall(v.x * 50.0f);
+            ResetElectricCircle();
+            LimitBounceSpeed(25.0f);
         }
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }

@@ -81,9 +81,9 @@ engine::Routine ThrowingSidearmBlade::IE_CheckBounce() {
         if (isVisibleOnScreen.x < margin.x || isVisibleOnScreen.y < margin.y) break;
         flyingTime += engine::Time::fixedDeltaTime;
         if (flyingTime > 0.08f && rb->velocity().magnitude() < speed) rb->AddForce(addForce);
-        Cam* cam = Cam::instance;
-        engine::Vec2 screen = cam ? cam->screenSize : engine::Vec2{1000000.0f, 1000000.0f};
-        float camX = cam && cam->tf ? cam->tf->position().x : 0.0f;
+        Cam& cam = Cam::Get();
+        engine::Vec2 screen = cam.screenSize;
+        float camX = cam.tf ? cam.tf->position().x : 0.0f;
         bool bouncing = static_cast<float>(engine::Time::time) < bounceTime;
         engine::Vec3 p = tf->position();
         engine::Vec2 v = rb->velocity();
@@ -95,7 +95,7 @@ engine::Routine ThrowingSidearmBlade::IE_CheckBounce() {
             Clink();
             Spawn(Consts::Obj::ExplosionEffect3, {p.x, 0.2f});
             Spawn(Consts::Obj::DustEffect1, {p.x, 0.2f});
-            if (cam) cam->Shake(0.05f, 0.05f);
+            cam.Shake(0.05f, 0.05f);
             break;
         }
         v = rb->velocity();

@@ -59,9 +59,8 @@ void ThrownWeapon::HomeTo(engine::Vec2 to) {
 }
 
 ThrownWeapon::View ThrownWeapon::CurrentView() {
-    Cam* c = Cam::instance;
-    if (!c) return {{1000000.0f, 1000000.0f}, 0.0f};
-    return {c->screenSize, c->tf ? c->tf->position().x : 0.0f};
+    Cam& c = Cam::Get();
+    return {c.screenSize, c.tf ? c.tf->position().x : 0.0f};
 }
 
 bool ThrownWeapon::ThrowerAlive(int type, int arrayNumber) {

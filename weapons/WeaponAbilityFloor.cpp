@@ -72,12 +72,12 @@ engine::Routine WeaponAbility::IE_DestroyWeaponTimer(int timer) {
 }
 
 engine::Routine WeaponAbility::IE_HowToGetWeaponTutorial() {
-    GM* gm = GM::instance;
-    engine::GameObject* panel = gm && gm->GO_ShowHowTo.size() > kWeaponHowToPanel ? gm->GO_ShowHowTo[kWeaponHowToPanel]
-                                                                                 : nullptr;
+    GM& gm = GM::Get();
+    engine::GameObject* panel =
+        gm.GO_ShowHowTo.size() > kWeaponHowToPanel ? gm.GO_ShowHowTo[kWeaponHowToPanel] : nullptr;
     if (!panel) co_return;
     panel->SetActive(true);
-    if (gm->SCRT_HowToControl) gm->SCRT_HowToControl->ShowHowToGetWeapon(TouchPos(*this));
+    if (gm.SCRT_HowToControl) gm.SCRT_HowToControl->ShowHowToGetWeapon(TouchPos(*this));
     GM::HoldTime(GM::TimeHold::HowToPanel);
     while (panel->activeSelf()) co_await engine::WaitForSecondsRealtime(0.1f);
     GM::ReleaseTime(GM::TimeHold::HowToPanel);

@@ -4,18 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "core/Audio.hpp"
 #include "core/Consts.hpp"
 #include "core/Crt.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
+#include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "frontend/CanvasList.hpp"
 #include "frontend/PopupNewItem.hpp"
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/Tutorial.hpp"
@@ -63,6 +66,9 @@ public:
         AllEquipInfo::instance->helmList = {piece("", 0), piece("Iron Helm", 10), piece("Gold Helm", 20)};
         AllEquipInfo::instance->bracersList = {piece("", 0), piece("Iron Bracers", 10)};
         AllEquipInfo::instance->bootsList = {piece("", 0), piece("Iron Boots", 10)};
+        if (!Audio::instance) s.CreateGameObject("Audio")->AddComponent<Audio>();
+        if (!CanvasList::instance) s.CreateGameObject("CanvasList")->AddComponent<CanvasList>();
+        if (!QuestManager::instance) s.CreateGameObject("QuestManager")->AddComponent<QuestManager>();
         if (!Sprites::instance) s.CreateGameObject("Sprites")->AddComponent<Sprites>();
         Sprites* spr = Sprites::instance;
         for (size_t i = 0; i < pictures.size(); ++i) pictures[i].name = "picture" + std::to_string(i);
@@ -253,15 +259,16 @@ TEST_F(GMGemsInTheMainScene, FirstHelmQueuesTheChargedAttackChain) {
 
 TEST_F(GMGems, BootsAndCapeOpenTheContainerThemselves) {
     gm->SCRT_PopupNewItem = nullptr;
-    PopupNewItem::instance = nullptr;  // only the container, no popup behaviour
+    engine::GameObject* container = popup->GO_Container;
+    popup->GO_Container = nullptr;  // the popup itself opens nothing: what opens is the GM's doing
     EXPECT_EQ(gm->UnlockTheBoots(0), 0);
-    EXPECT_TRUE(popup->GO_Container->activeSelf());
-    popup->GO_Container->SetActive(false);
+    EXPECT_TRUE(container->activeSelf());
+    container->SetActive(false);
     EXPECT_EQ(gm->UnlockTheBracers(0), 0);
-    EXPECT_FALSE(popup->GO_Container->activeSelf());
+    EXPECT_FALSE(container->activeSelf());
     EXPECT_EQ(gm->UnlockTheCloak(0), 0);
-    EXPECT_TRUE(popup->GO_Container->activeSelf());
-    PopupNewItem::instance = popup;
+    EXPECT_TRUE(container->activeSelf());
+    popup->GO_Container = container;
 }
 
 TEST_F(GMGems, FirstThreeCapesQueueThePowerBallPopups) {
