@@ -54,7 +54,7 @@ bool Calc::IsTherePlayerInTheEnemyRangeOfAttack(int arrayNumForAllObjectsInfo, V
 }
 
 int Calc::FindEnemiesForMeleeAttack(Vec2 releasePos) {
-    float reach = Player::instance ? static_cast<float>(Player::Get().basicAttackRangeWidth) : 0.0f;
+    float reach = static_cast<float>(Player::Get().basicAttackRangeWidth);
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         const Enemy& e = Row(i);
         if (e.hp > 0.0f && Vec2::Distance(e.pos, releasePos) < e.hitSize + reach) return i;

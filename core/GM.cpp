@@ -105,8 +105,7 @@ void GM::Init() {
     ShowGolemAndCrystalMountain(false, false);
     BattleShipController::Get().DeActive();
     Background::Get().SetPlanet(0);
-    if (MechSideWallController::instance)
-        MechSideWallController::Get().Init(false, -1000000000.0f, 1000000000.0f, 0.5f, 60.0f);
+    MechSideWallController::Get().Init(false, -1000000000.0f, 1000000000.0f, 0.5f, 60.0f);
 
     RealTimeData::kindOfStage = Consts::Stage::Area;
     ShowBackgroundsSwitch(true, true);

@@ -22,9 +22,7 @@
 namespace {
 using File = Consts::File;
 
-const engine::Sprite* SpriteOf(SpriteList Sprites::*list, int i) {
-    return Sprites::instance ? Sprites::At(Sprites::Get().*list, i) : nullptr;
-}
+const engine::Sprite* SpriteOf(SpriteList Sprites::*list, int i) { return Sprites::At(Sprites::Get().*list, i); }
 
 const std::vector<WeaponAbility*>* WeaponList() {
     Pool* pool = Generator::Get().pool;
@@ -82,8 +80,7 @@ void GM::CheckMoreUnlockingEquips() {
     if (w->equipName.find("Glossy") != std::string::npos && w->comboLevel == 1) {
         RealTimeData::popupScreen[0] = Consts::Popup::Combo;
         RealTimeData::popupScreen[2] = std::nullopt;
-        if (Tutorial::instance)
-            Tutorial::Get().weaponIdForTutorial = {index, RealTimeData::etc[Consts::Etc::SelectedWeaponID]};
+        Tutorial::Get().weaponIdForTutorial = {index, RealTimeData::etc[Consts::Etc::SelectedWeaponID]};
     }
 }
 

@@ -103,7 +103,7 @@ void QuestManager::ShowQuest(int n) {
     kindOfQuest = FileManager::GetInt(STR_KindOfQuest);
     amountOfQuest = FileManager::GetInt(STR_AmountOfQuest);
     maxAmountOfQuest = FileManager::GetInt(STR_MaxAmountOfQuest);
-    v.icon = Sprites::instance ? Sprites::At(Sprites::Get().questSpriteList, kindOfQuest) : nullptr;
+    v.icon = Sprites::At(Sprites::Get().questSpriteList, kindOfQuest);
     v.name = LanguageData::Txt(QuestName(kindOfQuest));
     v.amountText = std::to_string(amountOfQuest) + " / " + std::to_string(maxAmountOfQuest);
     // An empty slot (target 0) shows an empty bar and no reward.

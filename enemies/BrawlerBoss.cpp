@@ -77,7 +77,7 @@ void BrawlerBoss::AfterSetUp() {
     if (!PS_ElectricParticle && TF_BodyParts[4]) PS_ElectricParticle = MakeFistSparks(*TF_BodyParts[4]);
     WeaponGetOrDrop("Enemy", true, 0, 0, arrayNumForAllObjectsInfo);
     ChangeCharacterAnimType(GetKindOfWeaponNumber());
-    const SpriteList* bracers = Sprites::instance ? &Sprites::Get().bracersSpriteList : nullptr;
+    const SpriteList* bracers = &Sprites::Get().bracersSpriteList;
     for (engine::SpriteRenderer* sr : SR_Bracers) {
         if (sr && bracers) sr->sprite = Sprites::At(*bracers, appearedCount);
     }

@@ -67,7 +67,7 @@ CommonEnemy::Move Enemy20::Tick() {
     if (shootingMotion == 0) EyeRotation();
     if (connecting == 2) return Move::None;
     if (shootingMotion == 0) LookAtThePlayer(walkingToThePlayer);
-    const float dx = Player::instance ? std::fabs(tf->position().x - Player::Get().transform()->position().x) : 0.0f;
+    const float dx = std::fabs(tf->position().x - Player::Get().transform()->position().x);
     if (connecting == 1) {
         if (walkingToThePlayer && dx < 10.0f) {
             walkingToThePlayer = false;

@@ -91,9 +91,7 @@ void Enemy500::Damaged(AttackInfo& attackInfo) {
     Spawn(Consts::Obj::ExplosionEffect3, centre);
 
     // The reductions count by the player's own pieces, as the shared split does for everyone.
-    static const std::array<int, 4> kNone{};
-    const std::span<const int> worn =
-        Player::instance ? std::span<const int>(Player::Get().usingEquipIDList) : std::span<const int>(kNone);
+    const std::span<const int> worn(Player::Get().usingEquipIDList);
     attPowAndDefenceHpList = Calc::DemageWithTheCharacter(helmStats, bracersStats, bootsStats, attackPower, worn);
     helmStats.durability = attPowAndDefenceHpList[2];
     bracersStats.durability = attPowAndDefenceHpList[3];

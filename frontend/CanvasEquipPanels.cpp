@@ -147,7 +147,7 @@ void BuildEquipPanel(engine::Scene& scene, CanvasList& list, engine::Transform* 
 
 void BuildUpgradePanel(engine::Scene& scene, CanvasList& list, engine::Transform* box) {
     auto* beads = box->gameObject()->AddComponent<SnapScrollerForUpgrade>();
-    const int count = Sprites::instance ? static_cast<int>(Sprites::Get().allBeadItemList.size()) : 8;
+    const int count = static_cast<int>(Sprites::Get().allBeadItemList.size());
     PaneList panes = Build(scene, box, count, [beads](bool s) { beads->Scrolling(s); });
     beads->scrollRect = panes.view;
     beads->instPans = panes.panes;

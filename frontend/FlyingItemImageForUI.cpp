@@ -65,7 +65,7 @@ void FlyingItemImageForUI::Init(float x, float y, std::vector<float> data) {
         GO_SideMech->SetActive(Calc::GetBeadGrade(number) == 1);
         IMG_Item->color = {1.0f, 1.0f, 0.5f, 1.0f};
     } else {
-        IMG_Item->sprite = Sprites::instance ? Sprites::At(Sprites::Get().gemSpriteList, number) : nullptr;
+        IMG_Item->sprite = Sprites::At(Sprites::Get().gemSpriteList, number);
         IMG_Item->color = engine::Color::white();
     }
     TF_IMG_Item->SetLocalRotation(0.0f);

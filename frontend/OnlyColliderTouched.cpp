@@ -16,7 +16,6 @@ void OnlyColliderTouched::OnCollisionEnter2D(const engine::Collision2D& c) {
         audio.PlaySFX(Consts::Sfx::MechBroken2, 0.9f, 1.0f, 0.0f);
     } else if (kind == "playSfx_ShockStunTrap") {
         if (c.relativeVelocity.y > relativeVelocity) audio.PlaySFX(Consts::Sfx::Electricity_Short, 0.75f, 0.85f, 0.0f);
-        if (Generator::instance)
-            Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {gameObject()->transform()->position().x, 0.2f});
+        Generator::Get().SpawnObj(Consts::Obj::DustEffect1, {gameObject()->transform()->position().x, 0.2f});
     }
 }

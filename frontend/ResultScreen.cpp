@@ -30,7 +30,7 @@ void PlayGemSound() {
     Audio::Get().PlaySFX(Consts::Sfx::Gem1, 0.5f, 0.5f, 0.0f);
 }
 
-int GemSpriteCount() { return Sprites::instance ? static_cast<int>(Sprites::Get().gemSpriteList.size()) : 0; }
+int GemSpriteCount() { return static_cast<int>(Sprites::Get().gemSpriteList.size()); }
 
 void Activate(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -115,7 +115,7 @@ void ResultScreen::PrepareGem(int j) {
     if (k >= GO_ItemList.size()) return;
     Activate(GO_ItemList[k], true);
     if (engine::ui::Image* img = IMG_ItemList[k]) {
-        img->sprite = Sprites::instance ? Sprites::At(Sprites::Get().gemSpriteList, itemImageNumberList[k]) : nullptr;
+        img->sprite = Sprites::At(Sprites::Get().gemSpriteList, itemImageNumberList[k]);
         img->color = engine::Color::white();
     }
 }

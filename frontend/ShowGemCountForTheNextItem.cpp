@@ -32,8 +32,7 @@ std::vector<int> WeaponPrices() {
 
 std::vector<int> ArmourPrices(const std::vector<Equip> AllEquipInfo::*list) {
     std::vector<int> out;
-    if (AllEquipInfo::instance)
-        for (const Equip& e : AllEquipInfo::Get().*list) out.push_back(e.price);
+    for (const Equip& e : AllEquipInfo::Get().*list) out.push_back(e.price);
     return out;
 }
 

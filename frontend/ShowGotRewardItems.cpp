@@ -62,8 +62,7 @@ engine::Routine ShowGotRewardItems::IE_Reveal() {
             if (GO_BeadCircle[i]) GO_BeadCircle[i]->SetActive(false);
             if (engine::ui::Image* img = IMG_ItemList[i]) {
                 img->SetEnabled(true);
-                img->sprite =
-                    Sprites::instance ? Sprites::At(Sprites::Get().gemSpriteList, gemImageNumberList[i]) : nullptr;
+                img->sprite = Sprites::At(Sprites::Get().gemSpriteList, gemImageNumberList[i]);
                 img->color = engine::Color::white();
             }
         }

@@ -37,7 +37,7 @@ void SnapScrollerForUpgrade::CommonInitForUpgradeItem(const std::string& kind) {
         instPans[i]->SetActive(false);
         if (i < images.size()) images[i]->color = engine::Color::white();
     }
-    const int beads = Sprites::instance ? static_cast<int>(Sprites::Get().allBeadItemList.size()) : 0;
+    const int beads = static_cast<int>(Sprites::Get().allBeadItemList.size());
     snap.panCount = std::min(beads, static_cast<int>(std::min(instPans.size(), rectTransforms.size())));
     snap.Resize(snap.panCount);
 }

@@ -94,7 +94,7 @@ void TimeReward::RefreshDisplay() {
     }
     if (resulttimestamp <= 0) {
         if (GO_IMG_Gem && !GO_IMG_Gem->activeSelf()) {
-            const int sprites = Sprites::instance ? static_cast<int>(Sprites::Get().gemSpriteList.size()) : 0;
+            const int sprites = static_cast<int>(Sprites::Get().gemSpriteList.size());
             imageNumberForTimeReward = sprites > 0 ? engine::Random::RangeInt(0, sprites) : 0;
             if (IMG_Gem) IMG_Gem->sprite = Sprites::At(Sprites::Get().gemSpriteList, imageNumberForTimeReward);
             GO_IMG_Gem->SetActive(true);
@@ -234,8 +234,8 @@ void TimeReward::GetVideoRewardAd() {
         break;
     case 3:
         FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
-        if (SnapScrollerForUpgrade::instance)
-            ShowGotRewardItems::Get().idOfselectedBead = SnapScrollerForUpgrade::Get().selectedPanID;
+        if (SnapScrollerForUpgrade::instance)  // it wakes with the upgrade panel, which may not have opened yet
+            ShowGotRewardItems::Get().idOfselectedBead = SnapScrollerForUpgrade::instance->selectedPanID;
         c.Panel_Upgrade_Toggle(true);
         ShowGotRewardItems::Get().Show("GetBeadsForAds");
         PlayRewardSound();

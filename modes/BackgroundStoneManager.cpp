@@ -27,8 +27,7 @@ void BackgroundStoneManager::Gen(float genPos_x, float genPos_y) {
         if (x != kFree && std::hypot(x - genPos_x, genPos_y) < kSpacing) return;
     }
     rnd = engine::Random::RangeInt(0, 2);
-    if (Generator::instance)
-        Generator::Get().SpawnObj(Consts::Obj::BackgroundStone, {genPos_x, genPos_y}, {static_cast<float>(rnd)});
+    Generator::Get().SpawnObj(Consts::Obj::BackgroundStone, {genPos_x, genPos_y}, {static_cast<float>(rnd)});
 }
 
 void BackgroundStoneManager::BreakForegroundStones(float x, float y, float range) {

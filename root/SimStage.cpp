@@ -163,8 +163,7 @@ bool SimStage::Start() const {
         LevelController::Get().StopCo();
         LevelController::Get().level = level;
         LevelController::Get().SetEnemySpeedByLevel();
-        if (Generator::instance)
-            Generator::Get().SpawnEnemy(number, (Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f) + 35.0f);
+        Generator::Get().SpawnEnemy(number, (Cam::Get().tf ? Cam::Get().tf->position().x : 0.0f) + 35.0f);
         break;
     case Kind::GroundCracks:
         // The test object moves from its first frame: it exists only here, never in the main scene.

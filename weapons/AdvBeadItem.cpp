@@ -75,7 +75,7 @@ void AdvBeadItem::Init(std::vector<float> data) {
         specialSkillON = engine::Random::RangeFloat(0.0f, 100.0f) <
                          static_cast<float>(RealTimeData::allBeadInfo[static_cast<size_t>(bead)].specialSkillPercentage);
     }
-    SR_Icon->sprite = Sprites::instance ? Sprites::At(Sprites::Get().advBeadItemList, kindOfItem) : nullptr;
+    SR_Icon->sprite = Sprites::At(Sprites::Get().advBeadItemList, kindOfItem);
     BeadItem::ShowSpecialSkill(*SR_Icon, *PS_LightningEffect, specialSkillON, defaultColor);
 
     StopCo();

@@ -37,7 +37,7 @@ void BrokenObjectsContainer::HideParts() {
 void BrokenObjectsContainer::Init(float kind, float /*option*/, float localScaleX, float forceX, float forceY) {
     HideParts();
     if (static_cast<int>(kind) == 0) {
-        const SpriteList* pictures = Sprites::instance ? &Sprites::Get().mechSpiderBodyPartList : nullptr;
+        const SpriteList* pictures = &Sprites::Get().mechSpiderBodyPartList;
         for (size_t i = 0; i < GO_List.size(); ++i) {
             force = {forceX, forceY};
             // Three parts fly off anywhere whatever the hit; the rest follow it.

@@ -37,7 +37,7 @@ void Gem::OnDisable() {
 void Gem::Init(float lowX, float highX, float lowY, float highY) {
     on = true;
     if (col) col->SetEnabled(false);
-    const SpriteList* pictures = Sprites::instance ? &Sprites::Get().gemSpriteList : nullptr;
+    const SpriteList* pictures = &Sprites::Get().gemSpriteList;
     int count = pictures ? static_cast<int>(pictures->size()) : 0;
     gemImageArrayNumber = count > 0 ? engine::Random::RangeInt(0, count) : 0;
     if (sr && pictures) sr->sprite = Sprites::At(*pictures, gemImageArrayNumber);

@@ -20,9 +20,7 @@
 
 namespace {
 
-const engine::Sprite* SingleSprite(int i) {
-    return Sprites::instance ? Sprites::At(Sprites::Get().singleSpriteList, i) : nullptr;
-}
+const engine::Sprite* SingleSprite(int i) { return Sprites::At(Sprites::Get().singleSpriteList, i); }
 }  // namespace
 
 void Grenade_ElectricShock::Awake() {
