@@ -143,15 +143,14 @@ engine::Routine MechHealGenerator::IE_CheckBounce() {
             } else if (p.y < 1.0f && v.y < -15.0f) {
                 rb->SetVelocity({v.x, -v.y});
                 ImpactEffects(0.1f, 0.5f);
-            } else if (const MechSideWallController* walls = MechSideWallController::instance;
-                       walls && walls->isActive) {
-                if (p.x < walls->leftX) {
-                    Spawn(Consts::Obj::ExplosionEffect3, {walls->leftX, p.y});
-                    tf->SetPosition({walls->leftX + 0.1f, p.y, 0.0f});
+            } else if (const MechSideWallController& walls = MechSideWallController::Get(); walls.isActive) {
+                if (p.x < walls.leftX) {
+                    Spawn(Consts::Obj::ExplosionEffect3, {walls.leftX, p.y});
+                    tf->SetPosition({walls.leftX + 0.1f, p.y, 0.0f});
                     rb->SetVelocity({std::fabs(v.x), v.y});
-                } else if (p.x > walls->rightX) {
-                    Spawn(Consts::Obj::ExplosionEffect3, {walls->rightX, p.y});
-                    tf->SetPosition({walls->rightX - 0.1f, p.y, 0.0f});
+                } else if (p.x > walls.rightX) {
+                    Spawn(Consts::Obj::ExplosionEffect3, {walls.rightX, p.y});
+                    tf->SetPosition({walls.rightX - 0.1f, p.y, 0.0f});
                     rb->SetVelocity({-std::fabs(v.x), v.y});
                 }
             }

@@ -41,9 +41,8 @@ void PropHit::Feedback(engine::Vec2 at, const AttackInfo& attack) {
     if (!(RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack && attack.type == 1)) {
         Cam::Get().Shake(0.1f, 0.3f);
         const engine::Vec2 m = Calc::IsVisibleCharacterOnScreen(at);
-        if (GM::instance)
-            GM::Get().SlowMotion(0.02f, attack.basicHitSlowMotionTime + static_cast<float>(attack.power) * 0.00002f,
-                                 m.x > -2.0f && m.y > -2.0f);
+        GM::Get().SlowMotion(0.02f, attack.basicHitSlowMotionTime + static_cast<float>(attack.power) * 0.00002f,
+                             m.x > -2.0f && m.y > -2.0f);
     }
     Audio::Get().HitSound(attack.kindOfWeapon, at);
     GM::Get().SpawnDamageText(at, static_cast<float>(attack.power), 1, -1);

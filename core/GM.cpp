@@ -129,8 +129,8 @@ void GM::Init() {
     engine::Wired(engine::Wired(Generator::instance, "Generator").pool, "Generator.pool").DeActiveAllObject();
     RealTimeData::Init();
     if (SCRT_FindTwoBeadItemsForMerging) SCRT_FindTwoBeadItemsForMerging->Stop();
-    if (Player* p = Player::instance; p && p->SCRT_MechOrb_Blaster && p->SCRT_MechOrb_Blaster->gameObject()->activeSelf())
-        p->SCRT_MechOrb_Blaster->JustDeActive();
+    if (Player& p = Player::Get(); p.SCRT_MechOrb_Blaster && p.SCRT_MechOrb_Blaster->gameObject()->activeSelf())
+        p.SCRT_MechOrb_Blaster->JustDeActive();
     AllObjectsInfo::Reset();
 
     SetPauseButton(false);

@@ -144,7 +144,7 @@ void GM::StartMode(int stageKind) {
     TouchToPlayer();
     if (battleShip) {
         Mod_BattleShipAttack::Get().Init();
-    } else if (Mod_RaidBoss::instance) {
+    } else {
         Mod_RaidBoss::Get().Init();
     }
     PlayerInit();

@@ -111,9 +111,7 @@ void QuestManager::ShowQuest(int n) {
                                   : 0.0f;
     if (maxAmountOfQuest > 0 && amountOfQuest >= maxAmountOfQuest) {
         questsImageNumberList[static_cast<size_t>(n)] = engine::Random::RangeInt(0, 3);
-        v.icon = Sprites::instance
-                     ? Sprites::At(Sprites::Get().gemSpriteList, questsImageNumberList[static_cast<size_t>(n)])
-                     : nullptr;
+        v.icon = Sprites::At(Sprites::Get().gemSpriteList, questsImageNumberList[static_cast<size_t>(n)]);
         v.name = LanguageData::Txt("Get reward");
         v.amountText = "+1";
         v.rewardButtonShown = true;

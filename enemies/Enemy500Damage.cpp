@@ -125,10 +125,8 @@ void Enemy500::DamageEffect(const AttackInfo& attackInfo) {
     // Fighters trading blows would otherwise stall the whole arena in hit-stops.
     if (!(attackInfo.type == 1 && attackInfo.kindOfCharacter == kAIFighterKind)) {
         Cam::Get().Shake(0.1f, 0.8f);
-        if (GM::instance)
-            GM::Get().SlowMotion(0.02f,
-                                 attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f,
-                                 IsVisibleForSlowMotion());
+        GM::Get().SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f,
+                             IsVisibleForSlowMotion());
     }
     StartCoroutine(IE_BrokenArmorTimer(0.5f));
 }

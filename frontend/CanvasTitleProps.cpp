@@ -35,8 +35,6 @@ namespace ui = engine::ui;
 constexpr Vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f};
 constexpr float kMargin = 36.0f;
 
-GM* Gm() { return GM::instance; }
-
 // A ring drawn over a button, idle (invisible) until it plays.
 ConcentrationCircleForUI* Ring(engine::Scene& scene, engine::Transform* button, Vec2 size) {
     auto* rt = UiKit::Element(scene, "ConcentrationCircleForUI", button, {0.5f, 0.5f}, {0, 0}, size);
@@ -74,9 +72,7 @@ ui::Button* RowButton(engine::Scene& scene, engine::Transform* root, const char*
 void Challenge(engine::Scene& scene, CanvasList& list, engine::Transform* root, int prop, int caption, int ring,
                const char* name, const char* icon, float y, int hiddenStage) {
     auto* b = UiKit::MakeButton(scene, name, root, {0.0f, 0.5f}, {kMargin, y}, {330, 104}, false,
-                                [hiddenStage] {
-                                    if (Gm()) Gm()->GoToTheHiddenBossStage(hiddenStage);
-                                });
+                                [hiddenStage] { GM::Get().GoToTheHiddenBossStage(hiddenStage); });
     auto* rt = b->gameObject()->GetComponent<ui::RectTransform>();
     rt->SetPivot({0.0f, 0.5f});
     rt->SetAnchoredPosition({kMargin, y});
@@ -103,9 +99,7 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     auto* tap = UiKit::Fill(scene, "TapToStart", root);
     auto* tapArea = tap->gameObject()->AddComponent<ui::Image>();
     tapArea->color = {0, 0, 0, 0};
-    tap->gameObject()->AddComponent<ui::Button>()->onClick.AddListener([] {
-        if (Gm()) Gm()->TapToStart();
-    });
+    tap->gameObject()->AddComponent<ui::Button>()->onClick.AddListener([] { GM::Get().TapToStart(); });
     auto* prompt = UiKit::Element(scene, "TXT_TapToStart", tap->transform(), {0.5f, 0.5f}, {0, -10}, {1000, 90});
     UiKit::Label(scene, prompt->transform(), "TAP TO START", 58, TextAnchor::MiddleCenter, UiKit::kAccent, true, true);
     Prop(list, P::TapToStart, tap);
@@ -243,9 +237,11 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     Prop(list, P::BTN_Menu, place(RowButton(scene, root, "BTN_Menu", kBottomRight, {-kMargin, kMargin}, false, "icon_menu",
                                             nullptr, [hub] { hub->Panel_Menu_Toggle(); })));
     Prop(list, P::BTN_SharingGame,
-         place(RowButton(scene, root, "BTN_SharingGame", kBottomRight, {-kMargin - 190, kMargin}, false, "icon_share", nullptr, [] {
-             if (Popup_RequestAccept* p = Popup_RequestAccept::instance; p && p->SCRT_SharingGame) p->SCRT_SharingGame->Share();
-         })));
+         place(RowButton(scene, root, "BTN_SharingGame", kBottomRight, {-kMargin - 190, kMargin}, false, "icon_share",
+                         nullptr, [] {
+                             if (Popup_RequestAccept& p = Popup_RequestAccept::Get(); p.SCRT_SharingGame)
+                                 p.SCRT_SharingGame->Share();
+                         })));
     Prop(list, P::BTN_LeaderBoard,
          place(RowButton(scene, root, "BTN_LeaderBoard", kBottomRight, {-kMargin - 380, kMargin}, false, "icon_rank",
                          nullptr, [hub] { hub->ShowLeaderboard(); })));

@@ -69,7 +69,7 @@ void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr
     for (size_t i = 0; i < TXT_List.size(); ++i)
         if (TXT_List[i]) TXT_List[i]->text = shown[i];
     CO_Color = StartCoroutine(IE_Color(0.2f, 0.6f));
-    if (Audio* a = Audio::instance; a && a->ui.size() > 1) a->ui[1]->Play();
+    if (Audio& a = Audio::Get(); a.ui.size() > 1) a.ui[1]->Play();
     CO_ButtonTimer = StartCoroutine(IE_ButtonTimer());
     CO_Fog = StartCoroutine(IE_FogScale());
 }

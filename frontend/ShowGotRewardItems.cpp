@@ -109,7 +109,7 @@ void ShowGotRewardItems::ForGemBoss() {
 }
 
 void ShowGotRewardItems::PlaySound() {
-    if (Audio* a = Audio::instance; a && a->ui.size() > 2 && a->ui[2]) a->ui[2]->Play();
+    if (Audio& a = Audio::Get(); a.ui.size() > 2 && a.ui[2]) a.ui[2]->Play();
 }
 
 void ShowGotRewardItems::AddItemsForAnim(const std::string& kind) {
@@ -141,9 +141,8 @@ void ShowGotRewardItems::FlyingMultipleGemImages() {
         auto* rt = pin->GetComponent<engine::ui::RectTransform>();
         gemImagePosList.push_back(rt ? rt->worldCenter() : engine::Vec2{});
     }
-    if (GM::instance)
-        GM::Get().FlyingItemImageForUI(0, kPinCount, gemImagePosList, ShowGemCountForTheNextItem::NextItemPosition(),
-                                       gemImageNumberList, 15, 0, 0);
+    GM::Get().FlyingItemImageForUI(0, kPinCount, gemImagePosList, ShowGemCountForTheNextItem::NextItemPosition(),
+                                   gemImageNumberList, 15, 0, 0);
 }
 
 const engine::AnimEventTable& ShowGotRewardItemsEvents::animEventTable() const {

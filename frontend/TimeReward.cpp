@@ -36,7 +36,7 @@ constexpr const char* kKeyRewardItemTime = "getRewardItemTime";
 constexpr const char* kKeyCoolTime = "rewardAdCoolTime";
 
 void PlayRewardSound() {
-    if (Audio* a = Audio::instance; a && a->ui.size() > 2 && a->ui[2]) a->ui[2]->Play();
+    if (Audio& a = Audio::Get(); a.ui.size() > 2 && a.ui[2]) a.ui[2]->Play();
 }
 
 void SendEvent(const char* name) { RealTimeData::SendAnalyticsData("SendEvent", name, 0, {}, {}, {}); }
@@ -156,8 +156,7 @@ void TimeReward::ShowBTN_PlayVideoRewardAdForEquip(bool swt) {
 }
 
 void TimeReward::ShowBTN_PlayVideoRewardAdForUpgrade(bool swt) {
-    if (CanvasList* c = CanvasList::instance)
-        ShowOffer(c->GO_PlayVideoRewardAdForUpgrade, swt && IsReachedRewardAdCoolTime());
+    ShowOffer(CanvasList::Get().GO_PlayVideoRewardAdForUpgrade, swt && IsReachedRewardAdCoolTime());
 }
 
 void TimeReward::ShowBTN_PlayVideoRewardAdForResurrection(bool swt) {

@@ -73,12 +73,12 @@ const std::array<const char*, 2>& Row(const Texts& table, int kind) {
     return table[static_cast<size_t>(kind)];
 }
 
-Player* P() { return Player::instance; }
-Vec2 PlayerPos() { return P() ? P()->transform()->position().xy() : Vec2{}; }
-bool Attacking() { return P() && P()->attackingNow; }
-bool HoldsWeapon() { return P() && P()->SCRT_WeaponAbility; }
-bool Idle() { return P() && P()->at && P()->at->IsName(Consts::Anim::idle[0]); }
-bool OnFloor() { return P() && P()->currentOnTheFloorFlag; }
+Player& P() { return Player::Get(); }
+Vec2 PlayerPos() { return P().transform()->position().xy(); }
+bool Attacking() { return P().attackingNow; }
+bool HoldsWeapon() { return P().SCRT_WeaponAbility; }
+bool Idle() { return P().at && P().at->IsName(Consts::Anim::idle[0]); }
+bool OnFloor() { return P().currentOnTheFloorFlag; }
 bool Active(int kind) { return Calc::CountTheActivatingObjects(kind) > 0; }
 
 const Enemy& Row(int characterNumber) { return AllObjectsInfo::enemy[static_cast<size_t>(characterNumber)]; }

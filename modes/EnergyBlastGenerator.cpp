@@ -22,9 +22,8 @@ engine::Routine EnergyBlastGenerator::IE_Show(float posX, float width, float att
     for (int i = 0; i < pairs; ++i) {
         const float d = spacing[static_cast<size_t>(i)] + 3.0f * width;
         for (float x : {offsetX + posX - d, offsetX + posX + d}) {
-            if (Generator::instance)
-                Generator::Get().SpawnObj(Consts::Obj::EnergyBlast1, {x, 0.0f},
-                                          {width + 0.1f, attackPower, playerOrEnemy, arrayNum});
+            Generator::Get().SpawnObj(Consts::Obj::EnergyBlast1, {x, 0.0f},
+                                      {width + 0.1f, attackPower, playerOrEnemy, arrayNum});
         }
         co_await YieldInstructionCache::WaitForSeconds(1.0f - 0.3f * width);
     }

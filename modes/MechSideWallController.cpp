@@ -117,9 +117,8 @@ engine::Routine MechSideWallController::IE_ShootTopGun(int which) {
         const float s = static_cast<float>(ModeLevel()) * 10.0f + 30.0f;
         engine::Vec2 m = TF_TopGunShootPoint->position().xy();
         engine::Vec2 r = TF_TopGunShootPoint->right();
-        if (Generator::instance)
-            Generator::Get().SpawnObj(Consts::Obj::SmallLightningBall, m,
-                                      {17.0f, -999.0f, topGunPower, r.x * s, r.y * s, 100.0f, 1.0f, -1.0f});
+        Generator::Get().SpawnObj(Consts::Obj::SmallLightningBall, m,
+                                  {17.0f, -999.0f, topGunPower, r.x * s, r.y * s, 100.0f, 1.0f, -1.0f});
         Sfx(Consts::Sfx::ShootMagic1, 0.8f, 0.8f);
         co_await YieldInstructionCache::WaitForSeconds(0.2f);
     }

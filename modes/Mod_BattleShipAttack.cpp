@@ -137,12 +137,12 @@ void Mod_BattleShipAttack::ForceExitMod_BattleShipAttack() {
 engine::Routine Mod_BattleShipAttack::IE_ForceExitMod_BattleShipAttack() {
     StopCo();
     if (SCRT_BattleShipController) SCRT_BattleShipController->DeActive();
-    else if (BattleShipController::instance)
+    else
         BattleShipController::Get().DeActive();
     TimeCount::Get().DeActive();
     AllAreasInfo::areaNumber = FileManager::GetInt(Consts::File::SelectedAreaID) + 1;
-    if (CanvasList* c = CanvasList::instance; c && c->GO_ResultScreen && c->GO_ResultScreen->activeSelf())
-        c->GO_ResultScreen->SetActive(false);
+    if (CanvasList& c = CanvasList::Get(); c.GO_ResultScreen && c.GO_ResultScreen->activeSelf())
+        c.GO_ResultScreen->SetActive(false);
     GM::Get().Init();
     // Objects that ended this frame settle before the second reset.
     co_await engine::NextFrame{};

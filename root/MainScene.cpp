@@ -183,6 +183,7 @@ void BuildWeapons(Scene& scene, GM& gm, Player& player) {
 // ---- front end: canvases, panels, buttons ----
 
 void BuildFrontEnd(Scene& scene, GM& gm) {
+    // The sprite table is made once; a scene that has one keeps it.
     if (!Sprites::instance) scene.CreateGameObject("Sprites")->AddComponent<Sprites>();
     GameObject* canvas = CanvasBuilder::BuildCanvas(scene, gm)->gameObject();
     auto panel = [&](const char* name) { return scene.CreateGameObject(name, canvas->transform(), false); };

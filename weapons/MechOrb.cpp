@@ -282,16 +282,15 @@ engine::Routine MechOrb::IE_CheckBounce() {
             } else if (p.y < 1.0f && u.y < -15.0f) {
                 rb->SetVelocity({u.x, -u.y});
                 WallHitEffect(0.4f);
-            } else if (const MechSideWallController* walls = MechSideWallController::instance;
-                       walls && walls->isActive) {
-                if (p.x < walls->leftX) {
-                    tf->SetPosition({walls->leftX + 0.1f, p.y, 0.0f});
+            } else if (const MechSideWallController& walls = MechSideWallController::Get(); walls.isActive) {
+                if (p.x < walls.leftX) {
+                    tf->SetPosition({walls.leftX + 0.1f, p.y, 0.0f});
                     rb->SetVelocity({std::fabs(u.x), u.y});
-                    Spawn(Consts::Obj::ExplosionEffect3, {walls->leftX, p.y});
-                } else if (p.x > walls->rightX) {
-                    tf->SetPosition({walls->rightX - 0.1f, p.y, 0.0f});
+                    Spawn(Consts::Obj::ExplosionEffect3, {walls.leftX, p.y});
+                } else if (p.x > walls.rightX) {
+                    tf->SetPosition({walls.rightX - 0.1f, p.y, 0.0f});
                     rb->SetVelocity({-std::fabs(u.x), u.y});
-                    Spawn(Consts::Obj::ExplosionEffect3, {walls->rightX, p.y});
+                    Spawn(Consts::Obj::ExplosionEffect3, {walls.rightX, p.y});
                 }
             }
         }

@@ -109,7 +109,7 @@ void ShockStunTrap::Awake() {
 
 void ShockStunTrap::Init(std::vector<float> data) {
     if (data.size() < 6) throw std::invalid_argument("ShockStunTrap needs six values");
-    if (!SCRT_Player) SCRT_Player = Player::instance;
+    if (!SCRT_Player) SCRT_Player = &Player::Get();  // the pool's copy may have woken before the player
     ShockStunTrapData& s = RealTimeData::shockStunTrap;
     objNumber = static_cast<int>(data[5]);
     if (objNumber < 0 || static_cast<size_t>(objNumber) >= s.ON.size()) throw std::out_of_range("no trap slot");

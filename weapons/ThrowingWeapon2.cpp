@@ -67,7 +67,7 @@ engine::Routine ThrowingWeapon2::MovingThrowingHammer() {
                 int n = SCRT_AttackInfo->arrayNumber;
                 if (SCRT_AttackInfo->type == 1) {
                     if (EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)]) e->GrabThrowingWeapon(weaponID);
-                } else if (Player::instance) {
+                } else {
                     Player::Get().GrabThrowingWeapon(weaponID);
                 }
                 PlaySFX(Consts::Sfx::WeaponGrabing);

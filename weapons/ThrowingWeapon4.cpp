@@ -1,7 +1,5 @@
 #include "weapons/ThrowingWeapon4.hpp"
 
-#include <stdexcept>
-
 #include "characters/AttackInfo.hpp"
 #include "characters/Player.hpp"
 #include "core/Audio.hpp"
@@ -70,7 +68,6 @@ void ThrowingWeapon4::ChangeSize(engine::Vec2 size, float radiusRate) {
 }
 
 void ThrowingWeapon4::Init(engine::Transform*, std::vector<float> data) {
-    if (!Player::instance) throw std::invalid_argument("a thrown blade needs the player to come back to");
     weaponID = static_cast<int>(data[6]);
     if (weaponID != org_WeaponID) SetFirst(weaponID);
     StopCo();
@@ -79,7 +76,7 @@ void ThrowingWeapon4::Init(engine::Transform*, std::vector<float> data) {
     SetAttackLayer(Layers::PlayerAttack);
     SCRT_AttackInfo->type = 0;
     SetOwner(-1);
-    SCRT_ParentPlayer = Player::instance;
+    SCRT_ParentPlayer = &Player::Get();
     bladeComboLevel = static_cast<int>(data[2]);
     speed = data[3];
     power = data[7];
