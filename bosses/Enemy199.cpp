@@ -152,10 +152,9 @@ engine::Routine Enemy199::IE_CheckBounce() {
             spinVelocity.y = -spinVelocity.y;
             bounced();
             Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
-            if (Generator* g = Generator::instance) {
-                g->SpawnObj(Consts::Obj::GroundCrack, {p.x, 0.0f});
-                g->SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
-            }
+            Generator& g = Generator::Get();
+            g.SpawnObj(Consts::Obj::GroundCrack, {p.x, 0.0f});
+            g.SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
             Cam::Get().Shake(0.1f, 1.5f);
         }
         if (rb) rb->SetVelocity(spinVelocity);

@@ -138,11 +138,10 @@ float GemBoss::WeaponPower() const {
 void GemBoss::GroundHittedEffect() {
     if (BodyY() >= 2.0f) return;
     const float x = tf->position().x - GroundHitAhead() * tf->localScale().x;
-    if (Generator* g = Generator::instance) {
-        g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
-        g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
-        g->SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
-    }
+    Generator& g = Generator::Get();
+    g.SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
+    g.SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
+    g.SpawnObj(Consts::Obj::DustEffect1, {x, 0.0f});
     Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     Cam::Get().Shake(0.1f, 0.9f);
 }

@@ -81,7 +81,7 @@ void RealTimeData::SendAnalyticsData(const std::string& kind, const std::string&
 
 std::optional<std::string> RealTimeData::GetGID() {
     if (!GPGS::instance) return std::nullopt;  // asked before the services wake, or in a scene without them
-    return GPGS::instance->GetGPGSID();
+    return GPGS::Get().GetGPGSID();
 }
 
 bool RealTimeData::IsOnline() {

@@ -139,11 +139,10 @@ void BrawlerBoss::AfterLandingCheck() {
 
 void BrawlerBoss::Slam() {
     float x = tf->position().x + SlamOffset();
-    if (Generator* g = Generator::instance) {
-        g->SpawnObj(Consts::Obj::ExplosionEffect2, {x, 1.8f});
-        g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
-        g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
-    }
+    Generator& g = Generator::Get();
+    g.SpawnObj(Consts::Obj::ExplosionEffect2, {x, 1.8f});
+    g.SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
+    g.SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
     Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     Cam::Get().Shake(0.1f, 0.8f);
     StartCoroutine(IE_LandingForJumpingGroundAttack());

@@ -188,6 +188,12 @@ void Enemy21::Burst(const AttackInfo& attackInfo) {
                             engine::Vec2{p.x - 2.0f, p.y + 3.0f}, engine::Vec2{p.x + 2.0f, p.y + 3.0f}}) {
         g.SpawnObj(Consts::Obj::ExplosionEffect2, at);
     }
+    const engine::Vec2 c = TF_CenterBone ? TF_CenterBone->position().xy() : p.xy();
+    const float sx = tf->localScale().x;
+    g.SpawnObj(Consts::Obj::ExplosionEffect4, c);
+    g.SpawnObj(Consts::Obj::BrokenObjectsContainer, c, {0.0f, 0.0f, sx, attackInfo.force.x, attackInfo.force.y});
+    g.SpawnObj(Consts::Obj::BrokenObjectsContainer, c, {0.0f, 0.0f, 0.5f * sx, attackInfo.force.x, attackInfo.force.y});
+    g.SpawnObj(Consts::Obj::BrokenPieceParticle1, p.xy());
     Audio::Get().PlaySFX(Consts::Sfx::ElectricitySpark, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     Audio::Get().PlaySFX(Consts::Sfx::MechBroken1, 1.0f, 1.0f, 0.0f, transform()->position().xy());

@@ -205,10 +205,9 @@ void Enemy21::Landed() {
 void Enemy21::HeavyLanding(float x) {
     Play(Anim::landing[0], 0.0f);
     Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
-    if (Generator* g = Generator::instance) {
-        g->SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
-        g->SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
-    }
+    Generator& g = Generator::Get();
+    g.SpawnObj(Consts::Obj::GroundCrack, {x, 0.0f});
+    g.SpawnObj(Consts::Obj::ExplosionParticle, {x, 1.0f});
 }
 
 void Enemy21::ShootLightningLineMovingMech(engine::Vec2 shootPosition, float lineAngle, float moveSpeed) {

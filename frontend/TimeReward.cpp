@@ -234,7 +234,7 @@ void TimeReward::GetVideoRewardAd() {
     case 3:
         FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
         if (SnapScrollerForUpgrade::instance)  // it wakes with the upgrade panel, which may not have opened yet
-            ShowGotRewardItems::Get().idOfselectedBead = SnapScrollerForUpgrade::instance->selectedPanID;
+            ShowGotRewardItems::Get().idOfselectedBead = SnapScrollerForUpgrade::Get().selectedPanID;
         c.Panel_Upgrade_Toggle(true);
         ShowGotRewardItems::Get().Show("GetBeadsForAds");
         PlayRewardSound();
