@@ -171,6 +171,7 @@ void SpriteTextures::Destroy(SDL_Texture* texture) {
     if (!texture) return;
     opaque_.erase(texture);
     pending_.erase(texture);
+    nearest_.erase(texture);
     if (auto it = pixels_.find(texture); it != pixels_.end()) {
         SDL_FreeSurface(it->second);
         pixels_.erase(it);
@@ -230,6 +231,21 @@ SDL_Texture* SpriteTextures::Rasterise(const Sprite& sprite, int w, int h) {
 SDL_Texture* SpriteTextures::GetExact(const Sprite& sprite, int width, int height) {
     width = std::clamp(width, 1, kMaxExactPixels);
     height = std::clamp(height, 1, kMaxExactPixels);
+    SDL_Texture* tex = HeldExact(sprite, width, height);
+    if (!tex) return nullptr;
+    // Drawn texel for pixel on whole pixels, nearest sampling gives the picture linear filtering
+    // gives, for less work in a CPU rasteriser; a size that stands in for another is scaled.
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const bool nearest = w == width && h == height;
+    if (auto [it, added] = nearest_.try_emplace(tex, nearest); added || it->second != nearest) {
+        it->second = nearest;
+        SDL_SetTextureScaleMode(tex, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    return tex;
+}
+
+SDL_Texture* SpriteTextures::HeldExact(const Sprite& sprite, int width, int height) {
     ExactFile& held = exact_[sprite.fileId];
     Exact* nearest = nullptr;
     for (Exact& e : held.sizes) {

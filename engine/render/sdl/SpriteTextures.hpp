@@ -73,6 +73,7 @@ public:
 
 private:
     SDL_Texture* Rasterise(const Sprite& sprite, int width, int height);
+    SDL_Texture* HeldExact(const Sprite& sprite, int width, int height);
     SDL_Texture* Make(SDL_Surface* surface);
     void Destroy(SDL_Texture* texture);
     void Replace(SDL_Texture* standIn, SDL_Texture* full);
@@ -81,6 +82,8 @@ private:
     /// Stand-ins whose full picture is being made.
     std::unordered_set<SDL_Texture*> pending_;
     bool replaced_ = false;
+    /// Exact-size textures and whether they sample nearest (drawn at their own size).
+    std::unordered_map<SDL_Texture*, bool> nearest_;
     struct Exact {
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;

@@ -299,6 +299,14 @@ TEST_F(SdlBackendTest, LargePicturesGetTexturesOfTheirDrawnSize) {
     ExpectColor(At(160 + 87, 90), Color(0, 0, 1), "and no further");
     EXPECT_TRUE(sdl->textures().IsOpaque(tex));
     EXPECT_FALSE(sdl->textures().IsOpaque(sdl->textures().Get(*Sprite("fighter_idle"), 100)));
+    // Drawn at its own size a texture samples nearest (the same picture for less work); one that
+    // stands in for another size is scaled, and filtered.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    EXPECT_EQ(mode, SDL_ScaleModeNearest);
+    SDL_Texture* standIn = sdl->textures().GetExact(*sr->sprite, 150, 150);
+    SDL_GetTextureScaleMode(standIn, &mode);
+    EXPECT_EQ(mode, SDL_ScaleModeLinear);
 }
 
 TEST_F(SdlBackendTest, TextInEnglishKoreanAndJapaneseHasRealGlyphs) {
