@@ -55,16 +55,20 @@ protected:
 
     /// The state a spin plays in.
     virtual const char* SpinState() const;
-    /// The ricochets, once per physics step while the spin's state plays.
-    virtual engine::Routine IE_CheckBounce();
+    /// The ricochets, once per physics step while the spin's state plays: off the view's sides
+    /// and top (WallBounced) and off the floor below FloorBounceHeight() (FloorBounced).
+    engine::Routine IE_CheckBounce();
+    /// A side or ceiling ricochet, the velocity already turned: spark, sound, shake and the count.
+    virtual void WallBounced(engine::Vec2 sparkAt);
+    /// A floor ricochet at p, the velocity already turned: back onto the floor, the ground crack.
+    virtual void FloorBounced(engine::Vec3 p, engine::Vec2 bone);
+    virtual float FloorBounceHeight() const { return 0.05f; }
     /// The spin's velocity: kept by the class, so a body contact cannot eat it.
     engine::Vec2 spinVelocity{};
     /// The spin's end: the weight comes back.
     void EndSpin();
 
 private:
-    /// Spark, sound, shake and the count of a ricochet off a side or the ceiling.
-    void WallEffects(engine::Vec2 sparkAt);
     /// The at-range decision of a grounded gorilla.
     Move AtRange();
 };

@@ -131,7 +131,7 @@ void Enemy101::GorillaSpinAttack() {
     CO_Bounce = StartCoroutine(IE_CheckBounce());
 }
 
-void Enemy101::WallEffects(engine::Vec2 sparkAt) {
+void Enemy101::WallBounced(engine::Vec2 sparkAt) {
     if (SCRT_AttackInfo) SCRT_AttackInfo->force = spinVelocity;
     Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, sparkAt);
     Audio::Get().PlaySFX(Consts::Sfx::HitTheWall, 1.0f, 1.0f, 0.0f, transform()->position().xy());
@@ -149,29 +149,33 @@ engine::Routine Enemy101::IE_CheckBounce() {
             (p.x > camX + view.x - characterScale && spinVelocity.x > 0.0f)) {
             spinVelocity.x = -spinVelocity.x;
             FaceLeft(spinVelocity.x < 0.0f);
-            WallEffects(bone);
+            WallBounced(bone);
         }
         if (p.y > view.y - 2.0f * characterScale && spinVelocity.y > 0.0f) {
             spinVelocity.y = -spinVelocity.y;
-            WallEffects({bone.x, view.y});
-        } else if (p.y < 0.05f && spinVelocity.y < 0.0f) {
-            // The floor's own contact would stop the roll first: it counts as the floor.
-            tf->SetPosition({p.x, 0.0f, 0.0f});
+            WallBounced({bone.x, view.y});
+        } else if (p.y < FloorBounceHeight() && spinVelocity.y < 0.0f) {
             spinVelocity.y = -spinVelocity.y;
-            if (SCRT_AttackInfo) SCRT_AttackInfo->force = spinVelocity;
-            Generator& g = Generator::Get();
-            g.SpawnObj(Consts::Obj::ExplosionEffect3, bone);
-            g.SpawnObj(Consts::Obj::GroundCrack, {p.x, 0.0f});
-            g.SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
-            ++bounceCount;
-            Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
-            Cam::Get().Shake(0.1f, 1.5f);
+            FloorBounced(p, bone);
         }
         if (rb) rb->SetVelocity(spinVelocity);
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
     EndSpin();
     CO_Bounce = {};
+}
+
+void Enemy101::FloorBounced(engine::Vec3 p, engine::Vec2 bone) {
+    // The floor's own contact would stop the roll first: it counts as the floor.
+    tf->SetPosition({p.x, 0.0f, 0.0f});
+    if (SCRT_AttackInfo) SCRT_AttackInfo->force = spinVelocity;
+    Generator& g = Generator::Get();
+    g.SpawnObj(Consts::Obj::ExplosionEffect3, bone);
+    g.SpawnObj(Consts::Obj::GroundCrack, {p.x, 0.0f});
+    g.SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
+    ++bounceCount;
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
+    Cam::Get().Shake(0.1f, 1.5f);
 }
 
 void Enemy101::EndSpin() {

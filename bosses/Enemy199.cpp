@@ -130,36 +130,16 @@ engine::Routine Enemy199::IE_Die(engine::Vec2 forceVel) {
     HiddenDeathEnds(forceVel);
 }
 
-engine::Routine Enemy199::IE_CheckBounce() {
-    while (Spinning()) {
-        const engine::Vec3 p = tf->position();
-        const float camX = CamX();
-        const engine::Vec2 view = Cam::Get().screenSize;
-        auto bounced = [this] {
-            if (SCRT_AttackInfo) SCRT_AttackInfo->force = spinVelocity;
-            ++bounceCount;
-        };
-        if ((p.x < camX - view.x + characterScale && spinVelocity.x < 0.0f) ||
-            (p.x > camX + view.x - characterScale && spinVelocity.x > 0.0f)) {
-            spinVelocity.x = -spinVelocity.x;
-            FaceLeft(spinVelocity.x < 0.0f);
-            bounced();
-        }
-        if (p.y > view.y - 2.0f * characterScale && spinVelocity.y > 0.0f) {
-            spinVelocity.y = -spinVelocity.y;
-            bounced();
-        } else if (p.y < 0.0f && spinVelocity.y < 0.0f) {
-            spinVelocity.y = -spinVelocity.y;
-            bounced();
-            Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
-            Generator& g = Generator::Get();
-            g.SpawnObj(Consts::Obj::GroundCrack, {p.x, 0.0f});
-            g.SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
-            Cam::Get().Shake(0.1f, 1.5f);
-        }
-        if (rb) rb->SetVelocity(spinVelocity);
-        co_await YieldInstructionCache::WaitForFixedUpdate;
-    }
-    EndSpin();
-    CO_Bounce = {};
+void Enemy199::WallBounced(engine::Vec2 /*sparkAt*/) {
+    if (SCRT_AttackInfo) SCRT_AttackInfo->force = spinVelocity;
+    ++bounceCount;
+}
+
+void Enemy199::FloorBounced(engine::Vec3 p, engine::Vec2 bone) {
+    WallBounced(bone);
+    Audio::Get().PlaySFX(Consts::Sfx::Explosion1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
+    Generator& g = Generator::Get();
+    g.SpawnObj(Consts::Obj::GroundCrack, {p.x, 0.0f});
+    g.SpawnObj(Consts::Obj::ExplosionParticle, {p.x, 1.0f});
+    Cam::Get().Shake(0.1f, 1.5f);
 }

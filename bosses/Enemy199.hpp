@@ -28,5 +28,8 @@ protected:
     float HealthAfter(float power) override { return hp - power; }
     void BossDeath(AttackInfo& attackInfo) override;
     const char* SpinState() const override;
-    engine::Routine IE_CheckBounce() override;
+    // Its ricochets only count and push: no spark, and the floor is not placed under it.
+    void WallBounced(engine::Vec2 sparkAt) override;
+    void FloorBounced(engine::Vec3 p, engine::Vec2 bone) override;
+    float FloorBounceHeight() const override { return 0.0f; }
 };

@@ -44,6 +44,10 @@ Enemy* TypeOfEnemy::Row() const {
     return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
 }
 
+bool TypeOfEnemy::RowAlive() const {
+    const Enemy* row = Row();
+    return row && row->hp > 0.0f;
+}
 
 void TypeOfEnemy::Play(const char* state, float normalizedTime) {
     if (at) at->Play(state, -1, normalizedTime);
@@ -203,9 +207,18 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
 }
 
 void TypeOfEnemy::SetFreezing(const AttackInfo& attackInfo) {
-    if (freezingTime > 0.0f) return;
+    if (!Freeze(attackInfo)) return;
+    if (rb && SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag) {
+        engine::Vec2 v = rb->velocity();
+        float speed = v.magnitude();
+        if (speed > 30.0f) rb->SetVelocity(v * (30.0f / speed));
+    }
+}
+
+bool TypeOfEnemy::Freeze(const AttackInfo& attackInfo) {
+    if (freezingTime > 0.0f) return false;
     int r = engine::Random::RangeInt(0, 100);
-    if (!(attackInfo.chance > static_cast<float>(r))) return;
+    if (!(attackInfo.chance > static_cast<float>(r))) return false;
     int effect = attackInfo.kindOfAttack == "ShockStunZone"      ? Consts::Obj::ShockStunRing
                  : attackInfo.kindOfAttack == "LightingStunZone" ? Consts::Obj::LightningStunEffect
                                                                  : -1;
@@ -217,11 +230,7 @@ void TypeOfEnemy::SetFreezing(const AttackInfo& attackInfo) {
     }
     attackingNow = false;
     freezingTime = attackInfo.time;
-    if (rb && SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag) {
-        engine::Vec2 v = rb->velocity();
-        float speed = v.magnitude();
-        if (speed > 30.0f) rb->SetVelocity(v * (30.0f / speed));
-    }
+    return true;
 }
 
 void TypeOfEnemy::ShockFalling(const AttackInfo& attackInfo) {

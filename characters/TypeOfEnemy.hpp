@@ -66,6 +66,7 @@ public:
     void SlideOffThePlayersHead();
     engine::Routine IE_DrawShadow();
 
+    /// The stun roll of a hit (Freeze), and a body sliding on the floor slows to 30 units/s.
     void SetFreezing(const AttackInfo& attackInfo);
     void ShockFalling(const AttackInfo& attackInfo);
     /// startAnimTime is a normalised time.
@@ -109,6 +110,8 @@ public:
     bool IsVisibleForSlowMotion() const;
     /// The registry row of the current life; null before the first start.
     Enemy* Row() const;
+    /// The row exists and has hp left.
+    bool RowAlive() const;
 
     /// What an item in the first hand is, told by its picture.
     enum class HandItem { None, Grenade, ElectricGrenade, HealGenerator };
@@ -122,6 +125,9 @@ protected:
     virtual bool TakesOff() const { return IsJumping(); }
     virtual void TookOff();
     virtual void AfterLandingCheck() {}
+    /// Unless already frozen, the stun roll of a hit (chance in percent): its stun effect, the
+    /// attack broken off and freezingTime set. True when it froze.
+    bool Freeze(const AttackInfo& attackInfo);
     /// The touch-down's dust at x, a footstep sound of that pitch range and a small shake.
     void LandingEffects(float x, int footStep, float pitchLow, float pitchHigh);
 
@@ -134,6 +140,8 @@ protected:
     void ApplyClipOverrides();
 
 private:
+    /// The hidden bosses' death (IE_Die_100); the gem boss's (IE_Die_104) also gives its reward.
+    engine::Routine IE_Die_HiddenBoss(engine::Vec2 forceVel, int dropType, bool gemReward);
     // The three steps every death routine shares around its own parts.
     void DieStepTwoCommon(int dropType);
     void DieStepThreeCommon(engine::Vec2 forceVel);

@@ -87,19 +87,14 @@ engine::Routine TypeOfEnemy::IE_Die_50(engine::Vec2 forceVel, int dropType) {
 }
 
 engine::Routine TypeOfEnemy::IE_Die_100(engine::Vec2 forceVel, int dropType) {
-    if (RB_IKList[0]) Cam::Get().ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
-    if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
-    HiddenLevelController::hiddenBossDie = true;
-    DieStepOneOff(false);
-    co_await YieldInstructionCache::WaitForSeconds(kStep);
-    DieStepTwoCommon(dropType);
-    Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie", transform()->position().xy());
-    co_await YieldInstructionCache::WaitForSeconds(kStep);
-    DieStepThreeCommon(forceVel);
-    CO_DeActive = StartCoroutine(IE_DeActive(3));
+    return IE_Die_HiddenBoss(forceVel, dropType, false);
 }
 
 engine::Routine TypeOfEnemy::IE_Die_104(engine::Vec2 forceVel, int dropType) {
+    return IE_Die_HiddenBoss(forceVel, dropType, true);
+}
+
+engine::Routine TypeOfEnemy::IE_Die_HiddenBoss(engine::Vec2 forceVel, int dropType, bool gemReward) {
     if (RB_IKList[0]) Cam::Get().ZoomInAndOutForCharacterDie(RB_IKList[0]->transform(), 0);
     if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
     HiddenLevelController::hiddenBossDie = true;
@@ -108,9 +103,11 @@ engine::Routine TypeOfEnemy::IE_Die_104(engine::Vec2 forceVel, int dropType) {
     DieStepTwoCommon(dropType);
     Voice(kindOfCharacter == 101 ? "MonsterDie" : "BossDie", transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
-    FileManager::SetInt(Consts::File::CurrentGemCountForGemBoss, FileManager::GetInt(Consts::File::PlayerGem) + 5);
-    ShowGotRewardItems::Get().Show("GetRewardGemsForGemBoss");
-    if (Audio::Get().ui.size() > 2 && Audio::Get().ui[2]) Audio::Get().ui[2]->Play();
+    if (gemReward) {
+        FileManager::SetInt(Consts::File::CurrentGemCountForGemBoss, FileManager::GetInt(Consts::File::PlayerGem) + 5);
+        ShowGotRewardItems::Get().Show("GetRewardGemsForGemBoss");
+        if (Audio::Get().ui.size() > 2 && Audio::Get().ui[2]) Audio::Get().ui[2]->Play();
+    }
     DieStepThreeCommon(forceVel);
     CO_DeActive = StartCoroutine(IE_DeActive(3));
 }

@@ -182,8 +182,7 @@ bool TypeOfEnemy::IsTheMeleeSwipeAttacking() const {
 engine::Routine TypeOfEnemy::IE_Update() {
     for (;;) {
         co_await YieldInstructionCache::WaitForFixedUpdate;
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
+        if (!RowAlive()) co_return;
         BeforeLandingCheck();
         // An attack order skips one step of the landing check.
         if (motionCommander != 0) {

@@ -29,25 +29,6 @@ float ArcherBoss::PlayerDistance() const {
     return (Player::Get().transform()->position().xy() - tf->position().xy()).magnitude();
 }
 
-engine::Routine ArcherBoss::Motions() {
-    // The entrance: no score rule, no special move.
-    LookAtThePlayer(true);
-    temp = Random::RangeInt(0, 2);
-    if (temp == 1) {
-        engine::Vec3 p = tf->position();
-        tf->SetPosition({p.x, 0.0f, 0.0f});
-    } else if (freezingTime <= 0.0f) {
-        AppearJump();
-        co_await YieldInstructionCache::WaitForSeconds(0.3f);
-    }
-    for (;;) {
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        lastMove = Tick();
-        co_await YieldInstructionCache::WaitForSeconds(kTick);
-    }
-}
-
 AreaBoss::Move ArcherBoss::Tick() {
     if (freezingTime > 0.0f) {
         freezingTime -= kTick;

@@ -37,7 +37,9 @@ protected:
     int WeaponIdFor(int value) const override;
     bool VariesBodySize() const override { return false; }
     float LevelOneBonus(int power, bool blocked) const override;
-    engine::Routine Motions() override;
+    // The entrance: no score rule, no special move.
+    bool EntryScoreRule() const override { return false; }
+    bool ShowsEntranceMove() const override { return false; }
     void AfterHit(AttackInfo& attackInfo, bool blocked) override;
 
     virtual int BowId() const = 0;

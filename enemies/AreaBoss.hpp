@@ -73,12 +73,23 @@ protected:
     virtual void AfterSetUp() {}
 
     // Entry.
-    /// Entry, then the ticks until the registry hp falls to 0.
+    /// Entry, then a Tick every TickSeconds() until the registry hp falls to 0. The classes change
+    /// the hooks below, not the loop.
     virtual engine::Routine Motions();
+    /// The entrance: faces the player and rolls temp; on the ground (EntersOnTheGround) or, unless
+    /// frozen, the entrance jump. Returns the scaled seconds to wait after it, 0 for none.
+    virtual float Entrance();
     /// Normal areas below a score of 12000 always start on the ground.
     virtual bool EntryScoreRule() const { return true; }
+    virtual bool EntersOnTheGround() const { return temp == 1; }
+    /// After the entrance's wait: the special move, then EntryWait().
+    virtual bool ShowsEntranceMove() const { return true; }
     /// Wait after the entrance special move.
     virtual float EntryWait() const { return 1.5f; }
+    /// A move the tick decided that is made after one physics step (FollowUp).
+    virtual bool FollowUpPending() const { return false; }
+    virtual void FollowUp() {}
+    virtual float TickSeconds() const { return kTick; }
 
     // Tick.
     /// Runs before the stun count-down; true ends the tick with move.

@@ -36,28 +36,38 @@ bool AreaBoss::PlayerAbove(float by) const {
 }
 
 engine::Routine AreaBoss::Motions() {
+    if (const float wait = Entrance(); wait > 0.0f) {
+        co_await YieldInstructionCache::WaitForSeconds(wait);
+        if (ShowsEntranceMove()) {
+            if (!RowAlive()) co_return;
+            ShowMotionOfEnemy();
+            co_await YieldInstructionCache::WaitForSeconds(EntryWait());
+        }
+    }
+    for (;;) {
+        if (!RowAlive()) co_return;
+        lastMove = Tick();
+        if (FollowUpPending()) {
+            co_await YieldInstructionCache::WaitForFixedUpdate;
+            FollowUp();
+        }
+        if (!RowAlive()) co_return;
+        co_await YieldInstructionCache::WaitForSeconds(TickSeconds());
+    }
+}
+
+float AreaBoss::Entrance() {
     LookAtThePlayer(true);
     temp = Random::RangeInt(0, 2);
     if (EntryScoreRule() && RealTimeData::kindOfStage == Consts::Stage::Area && RealTimeData::score <= 11999) temp = 1;
-    if (temp == 1) {
+    if (EntersOnTheGround()) {
         engine::Vec3 p = tf->position();
         tf->SetPosition({p.x, 0.0f, 0.0f});
-    } else if (freezingTime <= 0.0f) {
-        AppearJump();
-        co_await YieldInstructionCache::WaitForSeconds(0.3f);
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        ShowMotionOfEnemy();
-        co_await YieldInstructionCache::WaitForSeconds(EntryWait());
+        return 0.0f;
     }
-    for (;;) {
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        lastMove = Tick();
-        row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        co_await YieldInstructionCache::WaitForSeconds(kTick);
-    }
+    if (freezingTime > 0.0f) return 0.0f;
+    AppearJump();
+    return 0.3f;
 }
 
 AreaBoss::Move AreaBoss::Tick() {

@@ -46,7 +46,10 @@ protected:
     bool VariesBodySize() const override { return false; }
     void AfterSetUp() override;
     void ChangeMotionOfEnemy(int num) override;
-    engine::Routine Motions() override;
+    // The entrance without the score rule and the special move; on the ground off the areas.
+    bool EntryScoreRule() const override { return false; }
+    bool EntersOnTheGround() const override;
+    bool ShowsEntranceMove() const override { return false; }
 
     // What tells the two apart.
     virtual float ThrowWarning() const = 0;

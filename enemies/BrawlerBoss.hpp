@@ -49,7 +49,9 @@ protected:
     int HelmIndex() const override { return -1; }
     bool VariesBodySize() const override { return false; }
     void AfterSetUp() override;
-    engine::Routine Motions() override;
+    float Entrance() override;
+    bool FollowUpPending() const override { return dashPending; }
+    void FollowUp() override { Dash(); }
     float LevelOneBonus(int power, bool blocked) const override;
     /// In reach (widened by 2): a strike in the air, else the grounded choice.
     bool MeleeRule(Move& move) override;

@@ -17,23 +17,12 @@
 using Anim = Consts::Anim;
 using engine::Random;
 
-engine::Routine BrawlerBoss::Motions() {
+float BrawlerBoss::Entrance() {
     // No entrance jump: it faces the player on the ground.
     LookAtThePlayer(true);
     engine::Vec3 p = tf->position();
     tf->SetPosition({p.x, 0.0f, p.z});
-    for (;;) {
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        lastMove = Tick();
-        if (dashPending) {
-            co_await YieldInstructionCache::WaitForFixedUpdate;
-            Dash();
-        }
-        row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        co_await YieldInstructionCache::WaitForSeconds(kTick);
-    }
+    return 0.0f;
 }
 
 bool BrawlerBoss::MeleeRule(Move& move) {

@@ -174,25 +174,10 @@ void Enemy22::BurrowAndAppear(float startAnimTime) {
     Play(Anim::landing[0], startAnimTime);
 }
 
-void Enemy22::SetFreezing(const AttackInfo& attackInfo) {
-    if (freezingTime > 0.0f) return;
-    if (!(static_cast<float>(Random::RangeInt(0, 100)) < attackInfo.chance)) return;
-    attackingNow = false;
-    freezingTime = attackInfo.time;
-    int effect = attackInfo.kindOfAttack == "ShockStunZone"      ? Consts::Obj::ShockStunRing
-                 : attackInfo.kindOfAttack == "LightingStunZone" ? Consts::Obj::LightningStunEffect
-                                                                 : -1;
-    if (effect >= 0) {
-        if (TF_CenterBone) {
-            Generator::Get().SpawnObj(effect, TF_CenterBone->position().xy(), {attackInfo.time}, TF_CenterBone);
-        }
-        Play(Anim::idle[0], 1.0f);
-    }
-}
-
 void Enemy22::Damaged(AttackInfo& attackInfo) {
     if (hp <= 0.0f) return;
-    SetFreezing(attackInfo);
+    // Rooted in the ground: no slide to slow.
+    Freeze(attackInfo);
     shootingMotion = 0;
     runningSpeed = orgRunningSpeedThisObj;
     const float slowMotion = MechHit::SlowMotionTime(attackInfo);

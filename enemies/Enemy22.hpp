@@ -66,7 +66,6 @@ private:
     void BuildLook();
     void InitSpecialMotions();
     void SetCharacterSize();
-    void SetFreezing(const AttackInfo& attackInfo);
     void HeadLookAtThePlayer();
     void PlaceSegments();
     void Die(const AttackInfo& attackInfo);

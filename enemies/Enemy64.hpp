@@ -64,7 +64,10 @@ protected:
     int HelmIndex() const override { return -1; }
     bool VariesBodySize() const override { return false; }
     void AfterSetUp() override;
-    engine::Routine Motions() override;
+    // The entrance without the score rule and the special move; on the ground off the areas.
+    bool EntryScoreRule() const override { return false; }
+    bool EntersOnTheGround() const override;
+    bool ShowsEntranceMove() const override { return false; }
 
 private:
     /// The grounded rules of the tick (step 4); the move it made.

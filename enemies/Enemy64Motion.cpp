@@ -18,25 +18,7 @@
 using Anim = Consts::Anim;
 using engine::Random;
 
-engine::Routine Enemy64::Motions() {
-    LookAtThePlayer(true);
-    temp = Random::RangeInt(0, 2);
-    if (temp == 1 || RealTimeData::kindOfStage != Consts::Stage::Area) {
-        engine::Vec3 p = tf->position();
-        tf->SetPosition({p.x, 0.0f, 0.0f});
-    } else if (freezingTime <= 0.0f) {
-        AppearJump();
-        co_await YieldInstructionCache::WaitForSeconds(0.3f);
-    }
-    for (;;) {
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        lastMove = Tick();
-        row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        co_await YieldInstructionCache::WaitForSeconds(kTick);
-    }
-}
+bool Enemy64::EntersOnTheGround() const { return temp == 1 || RealTimeData::kindOfStage != Consts::Stage::Area; }
 
 AreaBoss::Move Enemy64::Tick() {
     if (freezingTime > 0.0f) {

@@ -32,15 +32,9 @@ void MageBoss::AfterSetUp() {
     lightning2castSlowMotionTime = lightning2castSlowMotionTimeList[row];
 }
 
-engine::Routine MageBoss::Motions() {
+float MageBoss::Entrance() {
     Teleport();
-    co_await YieldInstructionCache::WaitForSeconds(1.0f);
-    for (;;) {
-        const Enemy* row = Row();
-        if (!row || row->hp <= 0.0f) co_return;
-        lastMove = Tick();
-        co_await YieldInstructionCache::WaitForSeconds(kTickSeconds);
-    }
+    return 1.0f;
 }
 
 AreaBoss::Move MageBoss::Tick() {

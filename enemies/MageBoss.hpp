@@ -43,7 +43,9 @@ protected:
     bool VariesBodySize() const override { return false; }
     float LevelOneBonus(int power, bool blocked) const override;
     void AfterSetUp() override;
-    engine::Routine Motions() override;
+    float Entrance() override;
+    bool ShowsEntranceMove() const override { return false; }
+    float TickSeconds() const override { return kTickSeconds; }
 
     virtual int StaffId() const = 0;
     virtual float SkyStrikePower() const = 0;

@@ -71,7 +71,7 @@ void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr
     CO_Color = StartCoroutine(IE_Color(0.2f, 0.6f));
     if (Audio& a = Audio::Get(); a.ui.size() > 1) a.ui[1]->Play();
     CO_ButtonTimer = StartCoroutine(IE_ButtonTimer());
-    CO_Fog = StartCoroutine(IE_FogScale());
+    CO_Fog = StartCoroutine(FogPulse(Rect_Fog));
 }
 
 void PopupNewItem::Paint(engine::Color c) {
@@ -102,17 +102,6 @@ engine::Routine PopupNewItem::IE_Color(float minV, float maxV) {
         engine::Color c = engine::Color::HSVToRGB(Color_HSV[0], Color_HSV[1], Color_HSV[2]);
         c.a = 1.0f;
         Paint(c);
-        co_await engine::WaitForSecondsRealtime(engine::Time::fixedDeltaTime);
-    }
-}
-
-engine::Routine PopupNewItem::IE_FogScale() {
-    if (!Rect_Fog) co_return;
-    float timeElapsed = 0.0f;
-    for (;;) {
-        timeElapsed += engine::Time::fixedDeltaTime;
-        Rect_Fog->SetLocalScale({FogPulseScale(timeElapsed, minValue, maxValue, duration),
-                                 Rect_Fog->transform()->localScale().y});
         co_await engine::WaitForSecondsRealtime(engine::Time::fixedDeltaTime);
     }
 }

@@ -61,9 +61,6 @@ public:
     std::array<float, 3> Color_HSV{};
     engine::Color color_Org;
     bool colorUp = false;
-    static constexpr float minValue = 1.0f;
-    static constexpr float maxValue = 1.5f;
-    static constexpr float duration = 10.0f;
 
     // What the popup shows.
     std::string kind;
@@ -79,6 +76,5 @@ private:
     void Paint(engine::Color c);
     engine::Routine IE_ButtonTimer();
     engine::Routine IE_Color(float minV, float maxV);
-    engine::Routine IE_FogScale();
     engine::Coroutine CO_ButtonTimer, CO_Color, CO_Fog;
 };

@@ -85,18 +85,7 @@ engine::Routine ShowGotRewardItems::IE_Reveal() {
         }
         if (at) at->Play("ShowGotRewardItems_BeadsForRewardAds", -1, 0.0f);
     }
-    co[1] = StartCoroutine(IE_FogScale());
-}
-
-engine::Routine ShowGotRewardItems::IE_FogScale() {
-    if (!Rect_Fog) co_return;
-    float timeElapsed = 0.0f;
-    for (;;) {
-        timeElapsed += engine::Time::fixedDeltaTime;
-        Rect_Fog->SetLocalScale({FogPulseScale(timeElapsed, minValue, maxValue, duration),
-                                 Rect_Fog->transform()->localScale().y});
-        co_await engine::WaitForSecondsRealtime(engine::Time::fixedDeltaTime);
-    }
+    co[1] = StartCoroutine(FogPulse(Rect_Fog));
 }
 
 void ShowGotRewardItems::ForGemBoss() {

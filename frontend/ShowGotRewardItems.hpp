@@ -69,16 +69,11 @@ public:
     int idOfselectedBead = 0;
     std::string kindOfShow;
 
-    static constexpr float minValue = 1.0f;
-    static constexpr float maxValue = 1.5f;
-    static constexpr float duration = 10.0f;
-
     /// Once: one pin under each anchor (the build calls it when the holder woke too early).
     void BuildPins();
 
 private:
     engine::Routine IE_Reveal();
-    engine::Routine IE_FogScale();
     std::array<engine::Coroutine, 2> co;
 };
 
