@@ -149,24 +149,21 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
     if (defenseType == "lightningShield") {
         defenseType = "brokenShield";
         Cam::Get().Shake(0.1f, 0.8f);
-        GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+        HitStop(slowMotion);
         return;
     }
     if (TF_CenterBone) {
         Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
     lastHP = hp;
-    if (defenseType == "normal") {
-        totalAttackPower = DamageFor(power);
-        hp -= totalAttackPower;
-    }
-    if (Enemy* row = Row()) row->hp = hp;
+    if (defenseType == "normal") totalAttackPower = DamageFor(power);
+    SetHP(defenseType == "normal" ? hp - totalAttackPower : hp);
     Cam::Get().Shake(0.1f, 0.3f);
     if (power > 0) HPcontrollerForEnemy::Get().ShowHP(lastHP, hp, maxHP);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     ComboText::Get().AddCombo();
     GM::Get().SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
-    GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+    HitStop(slowMotion);
     if (hp <= 0.0f) {
         StopCoroutine(CO_Die);
         CO_Die = StartCoroutine(RealTimeData::kindOfStage == Consts::Stage::Area ? IE_Die_50(attackInfo.force, -97)

@@ -49,8 +49,7 @@ engine::Routine Enemy199::Motions() {
     Appear();
     LookAtThePlayer(true);
     // The extra health is its health now, not a larger bar.
-    hp = maxHP * (1.0f + 0.15f * static_cast<float>(HiddenLevelController::hiddenLevel));
-    if (Enemy* row = Row()) row->hp = hp;
+    SetHP(maxHP * (1.0f + 0.15f * static_cast<float>(HiddenLevelController::hiddenLevel)));
     if (RealTimeData::kindOfStage == Consts::Stage::HiddenBoss) co_await YieldInstructionCache::WaitForSeconds(0.5f);
     if (RB_IKList[0]) {
         engine::Vec2 at = RB_IKList[0]->transform()->position().xy() + engine::Vec2{-2.0f, 7.0f};

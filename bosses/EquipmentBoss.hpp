@@ -93,7 +93,6 @@ protected:
     /// The entrance script, then the ticks until the registry hp falls to 0.
     engine::Routine Motions() override;
     /// Slow motion of a hit: halved when the boss is off screen.
-    void HitStop(const AttackInfo& attackInfo, int power);
     engine::Vec2 PlayerPos() const;
     float CamX() const;
 };

@@ -46,11 +46,6 @@ void EquipmentBoss::HiddenDeathEnds(engine::Vec2 forceVel) {
     CO_DeActive = StartCoroutine(IE_DeActive(3));
 }
 
-void EquipmentBoss::HitStop(const AttackInfo& attackInfo, int power) {
-    GM::Get().SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * 0.0002f,
-                         IsVisibleForSlowMotion());
-}
-
 void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
     if (hp <= 0.0f) return;
     // A hit landing after the player died must not win the stage for him. The record itself is
@@ -60,21 +55,19 @@ void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
     if (defenseType == "lightningShield") {
         defenseType = "brokenShield";
         Cam::Get().Shake(0.1f, 0.8f);
-        HitStop(attackInfo, power);
+        HitSlowMotion(attackInfo, 0.0002f, power);
         return;
     }
     Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, SparkPoint());
 
     lastHP = hp;
-    if (TakesHealth(attackInfo)) hp = HealthAfter(static_cast<float>(power));
-    Enemy* row = Row();
-    if (row) row->hp = hp;
+    SetHP(TakesHealth(attackInfo) ? HealthAfter(static_cast<float>(power)) : hp);
     Cam::Get().Shake(0.1f, 0.3f);
     if (power > 0) HPcontrollerForEnemy::Get().ShowHP(lastHP, hp, maxHP);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     ComboText::Get().AddCombo();
     GM::Get().SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
-    HitStop(attackInfo, power);
+    HitSlowMotion(attackInfo, 0.0002f, power);
 
     if (hp <= 0.0f) BossDeath(attackInfo);
     else AfterHit(attackInfo, false);

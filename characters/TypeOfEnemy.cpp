@@ -44,6 +44,13 @@ Enemy* TypeOfEnemy::Row() const {
     return &AllObjectsInfo::enemy[static_cast<size_t>(n)];
 }
 
+void TypeOfEnemy::HitStop(float seconds) { GM::Get().SlowMotion(0.02f, seconds, IsVisibleForSlowMotion()); }
+
+void TypeOfEnemy::SetHP(float value) {
+    hp = value;
+    if (Enemy* row = Row()) row->hp = hp;
+}
+
 bool TypeOfEnemy::RowAlive() const {
     const Enemy* row = Row();
     return row && row->hp > 0.0f;
@@ -169,7 +176,7 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
         if (rb) rb->SetVelocity(attackInfo.force * 0.5f);
         defenseType = "brokenShield";
         Cam::Get().Shake(0.1f, 0.8f);
-        GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+        HitStop(slowMotion);
         attackingNow = false;
         Play(Anim::damaged[0], 0.5f);
         return;
@@ -181,9 +188,8 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
         Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
     SetFreezing(attackInfo);
-    hp -= static_cast<float>(attackInfo.power);
+    SetHP(hp - static_cast<float>(attackInfo.power));
     Enemy* row = Row();
-    if (row) row->hp = hp;
 
     Cam::Get().Shake(0.1f, 0.3f);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
@@ -203,7 +209,7 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
         if (rb) rb->SetVelocity(attackInfo.force);
         Play(Anim::damaged[0], 0.0f);
     }
-    GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+    HitStop(slowMotion);
 }
 
 void TypeOfEnemy::SetFreezing(const AttackInfo& attackInfo) {

@@ -72,7 +72,11 @@ public:
     /// startAnimTime is a normalised time.
     void ShowDamagedMotion(int rate, float startAnimTime);
     float GetDamage(float health, float attackPower, bool difficultyDamage, bool doubleDamage) const;
+    /// A heal: hp only. The row keeps its copy until the next hit writes both (SetHP).
     void IncreaseHP(float addHP);
+    /// hp and the registry row's copy together (the row only when the life has one): the one
+    /// writer of an enemy's health outside the row's set-up.
+    void SetHP(float value);
 
     /// forceVel in world units per second; dropType is the weapon drop code.
     engine::Routine IE_Die_01(engine::Vec2 forceVel, int dropType);
@@ -108,6 +112,9 @@ public:
     void FaceLeft(bool left);
     /// Both on-screen margins above -2: what the hit slow motion calls visible.
     bool IsVisibleForSlowMotion() const;
+    /// The hit-stop of a hit on this enemy: the world at time scale 0.02 for seconds of real
+    /// time, half as long when the enemy is off screen (GM::SlowMotion).
+    void HitStop(float seconds);
     /// The registry row of the current life; null before the first start.
     Enemy* Row() const;
     /// The row exists and has hp left.

@@ -96,8 +96,7 @@ void AreaBoss::Spark(int kind) {
 }
 
 void AreaBoss::HitSlowMotion(const AttackInfo& attackInfo, float powerFactor, int power) {
-    GM::Get().SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * powerFactor,
-                         IsVisibleForSlowMotion());
+    HitStop(attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * powerFactor);
 }
 
 int AreaBoss::GuardHit(AttackInfo& attackInfo, bool& /*blocked*/) { return attackInfo.power; }
@@ -140,9 +139,7 @@ void AreaBoss::Damaged(AttackInfo& attackInfo) {
     int power = GuardHit(attackInfo, blocked);
     Spark(Consts::Obj::ExplosionEffect3);
     lastHP = hp;
-    hp -= static_cast<float>(power) + LevelOneBonus(power, blocked);
-    Enemy* row = Row();
-    if (row) row->hp = hp;
+    SetHP(hp - (static_cast<float>(power) + LevelOneBonus(power, blocked)));
 
     bool killed = hp <= 0.0f;
     ShowLandedHit(attackInfo, power, HitSound(blocked, killed));

@@ -167,11 +167,8 @@ void BladeBoss::Damaged(AttackInfo& attackInfo) {
     int power = attackInfo.power;
     Spark(Consts::Obj::ExplosionEffect3);
     lastHP = hp;
-    if (defenseType == "normal") {
-        float bonus = difficultyLevel == 1 ? 0.2f * static_cast<float>(power) : 0.0f;
-        hp -= static_cast<float>(power) + bonus;
-    }
-    if (Enemy* row = Row()) row->hp = hp;
+    const float bonus = difficultyLevel == 1 ? 0.2f * static_cast<float>(power) : 0.0f;
+    SetHP(defenseType == "normal" ? hp - (static_cast<float>(power) + bonus) : hp);
     ShowLandedHit(attackInfo, power, true);
     if (hp <= 0.0f) BossDeath(attackInfo);
     else if (!attackingNow) ShowDamagedMotion(3, 0.3f);

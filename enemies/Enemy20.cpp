@@ -196,7 +196,6 @@ void Enemy20::Damaged(AttackInfo& attackInfo) {
     if (damagedMotion == 1) Play(Anim::jumping[0], 0.9f);
     else Play(Anim::damaged[0], 0.0f);
     HideAttackZone();
-    if (Enemy* row = Row()) row->hp = hp;
     Cam::Get().Shake(0.1f, 0.3f);
     MechHit::Feedback(*this, attackInfo, 1.0f, 1.1f, slowMotion);
     if (hp <= 0.0f) Die(attackInfo);

@@ -80,8 +80,8 @@ void Enemy21::Init(int arrayNum, int parentArrayNum) {
     ShowHideAttackZoneForShootingGun(false);
     // Without a rider there is no source for its health: the template's stands.
     if (SCRT_Parent) {
-        maxHP = hp = lastHP = SCRT_Parent->maxHP;
-        if (Enemy* row = Row()) row->hp = hp;
+        maxHP = lastHP = SCRT_Parent->maxHP;
+        SetHP(maxHP);
     }
     shootingMotion = 0;
     grabingWeaponID = 0;
@@ -155,9 +155,8 @@ void Enemy21::Damaged(AttackInfo& attackInfo) {
     const float slowMotion = MechHit::SlowMotionTime(attackInfo);
     if (MechHit::Stopped(*this, slowMotion)) return;
     MechHit::TakePower(*this, attackInfo);
-    if (SCRT_Parent && SCRT_Parent->hp < 0.3f * SCRT_Parent->maxHP) hp = -9999.0f;
+    if (SCRT_Parent && SCRT_Parent->hp < 0.3f * SCRT_Parent->maxHP) SetHP(-9999.0f);
     if (shootingMotion == 0 && connectStatus == BigMechSpiderStatus::Carrying) LookAtThePlayer(true);
-    if (Enemy* row = Row()) row->hp = hp;
     Cam::Get().Shake(0.1f, 0.3f);
     MechHit::Feedback(*this, attackInfo, 1.0f, 1.1f, slowMotion);
     if (hp <= 0.0f) {

@@ -187,14 +187,13 @@ void Enemy22::Damaged(AttackInfo& attackInfo) {
         Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, {c.x, c.y + Random::RangeFloat(1.0f, 3.0f)});
     }
     lastHP = hp;
-    hp -= static_cast<float>(attackInfo.power);
+    SetHP(hp - static_cast<float>(attackInfo.power));
     TypeOfEnemy::LookAtThePlayer(true);
     if (at) at->SetEnabled(true);
     float escape = static_cast<float>(difficultyLevel + AllAreasInfo::areaNumber) * 0.01f;
     if (freezingTime <= 0.0f && Random::RangeFloat(0.0f, 1.0f) < escape) BurrowAndAppear(0.05f);
     else Play(Anim::damaged[0], 0.0f);
     if (rb) rb->AddForce({0.0f, 0.00001f});
-    if (Enemy* row = Row()) row->hp = hp;
     Cam::Get().Shake(0.1f, 0.3f);
     HideAttackZone();
     MechHit::Feedback(*this, attackInfo, 0.8f, 0.9f, slowMotion);

@@ -103,8 +103,7 @@ void Enemy500::Damaged(AttackInfo& attackInfo) {
     lastHP = hp;
     const float loss = defenseType == "normal" ? attPowAndDefenceHpList[0] : 0.0f;
     const bool onArmor = attPowAndDefenceHpList[1] != 0.0f;
-    hp = onArmor ? std::max(hp - loss, 1.0f) : hp - loss;
-    if (Enemy* row = Row()) row->hp = hp;
+    SetHP(onArmor ? std::max(hp - loss, 1.0f) : hp - loss);
     DamageEffect(attackInfo);
     if (SCRT_HPBarOnCharacter) SCRT_HPBarOnCharacter->ShowHP(hp);
     if (onArmor) Spawn(Consts::Obj::MetalFragmentParticle, centre);
@@ -125,8 +124,7 @@ void Enemy500::DamageEffect(const AttackInfo& attackInfo) {
     // Fighters trading blows would otherwise stall the whole arena in hit-stops.
     if (!(attackInfo.type == 1 && attackInfo.kindOfCharacter == kAIFighterKind)) {
         Cam::Get().Shake(0.1f, 0.8f);
-        GM::Get().SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f,
-                             IsVisibleForSlowMotion());
+        HitStop(attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f);
     }
     StartCoroutine(IE_BrokenArmorTimer(0.5f));
 }

@@ -110,8 +110,7 @@ void Enemy62::Damaged(AttackInfo& attackInfo) {
     int power = attackInfo.power;
     Spark(Consts::Obj::ExplosionEffect3);
     lastHP = hp;
-    hp -= static_cast<float>(power) + LevelOneBonus(power, false);
-    if (Enemy* row = Row()) row->hp = hp;
+    SetHP(hp - (static_cast<float>(power) + LevelOneBonus(power, false)));
     ShowLandedHit(attackInfo, power, true);
     if (hp <= 0.0f) {
         BossDeath(attackInfo);

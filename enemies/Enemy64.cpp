@@ -117,8 +117,7 @@ void Enemy64::Damaged(AttackInfo& attackInfo) {
     Spark(Consts::Obj::ExplosionEffect3);
     lastHP = hp;
     float bonus = difficultyLevel == 1 ? 0.2f * static_cast<float>(power) : 0.0f;
-    if (normal) hp -= static_cast<float>(power) + bonus;
-    if (Enemy* row = Row()) row->hp = hp;
+    SetHP(normal ? hp - (static_cast<float>(power) + bonus) : hp);
     Cam::Get().Shake(0.1f, 0.3f);
     if (power > 0) HPcontrollerForEnemy::Get().ShowHP(lastHP, hp, maxHP);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());

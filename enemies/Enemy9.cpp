@@ -88,14 +88,13 @@ void Enemy9::Damaged(AttackInfo& attackInfo) {
     if (hp <= 0.0f) return;
     SetFreezing(attackInfo);
     SlowMotionControl(0.0f);
-    bool visible = IsVisibleForSlowMotion();
     float hitTime = attackInfo.basicHitSlowMotionTime;
     float power = static_cast<float>(attackInfo.power);
     if (defenseType == "lightningShield") {
         if (rb) rb->SetVelocity(attackInfo.force * 0.5f);
         defenseType = "brokenShield";
         Cam::Get().Shake(0.1f, 0.8f);
-        GM::Get().SlowMotion(0.02f, hitTime + power * 0.0002f, visible);
+        HitStop(hitTime + power * 0.0002f);
         attackingNow = false;
         Play(Anim::damaged[0], 0.5f);
         return;
@@ -110,14 +109,13 @@ void Enemy9::Damaged(AttackInfo& attackInfo) {
         Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
     SetFreezing(attackInfo);
-    hp -= power;
-    if (Enemy* row = Row()) row->hp = hp;
+    SetHP(hp - power);
     Cam::Get().Shake(0.1f, 0.3f);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());
     FaceLeft(tf->position().x > Player::Get().transform()->position().x);
     GM::Get().SpawnDamageText(tf->position().xy(), power, 1, -1);
     if (hp <= 0.0f) {
-        GM::Get().SlowMotion(0.02f, hitTime + power * 0.0002f, visible);
+        HitStop(hitTime + power * 0.0002f);
         StopCoroutine(CO_Die);
         CO_Die = StartCoroutine(IE_Die(attackInfo.force));
         return;
@@ -139,7 +137,7 @@ void Enemy9::Block(AttackInfo& attackInfo, float slowMotion) {
         Generator::Get().SpawnObj(Consts::Obj::SparkEffect3, at);
     }
     Audio::Get().PlaySFX(Consts::Sfx::ShieldHit, 0.9f, 1.1f, 0.0f, transform()->position().xy());
-    GM::Get().SlowMotion(0.02f, slowMotion, IsVisibleForSlowMotion());
+    HitStop(slowMotion);
     if (RealTimeData::kindOfStage != Consts::Stage::Tutorial) {
         SCRT_Armor1->defencePower -= static_cast<float>(attackInfo.power);
     }

@@ -31,7 +31,7 @@ bool MechHit::Stopped(TypeOfEnemy& e, float slowMotion) {
     if (e.defenseType == "lightningShield") {
         e.defenseType = "brokenShield";
         Cam::Get().Shake(0.1f, 0.8f);
-        GM::Get().SlowMotion(0.02f, slowMotion, e.IsVisibleForSlowMotion());
+        e.HitStop(slowMotion);
         return true;
     }
     return e.defenseType == "brokenShield" || e.defenseType == "brokenArmor";
@@ -42,7 +42,7 @@ void MechHit::TakePower(TypeOfEnemy& e, const AttackInfo& attackInfo) {
         Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, e.TF_CenterBone->position().xy());
     }
     e.lastHP = e.hp;
-    e.hp -= static_cast<float>(attackInfo.power);
+    e.SetHP(e.hp - static_cast<float>(attackInfo.power));
 }
 
 void MechHit::Feedback(TypeOfEnemy& e, const AttackInfo& attackInfo, float volume, float pitch, float slowMotion) {
@@ -50,7 +50,7 @@ void MechHit::Feedback(TypeOfEnemy& e, const AttackInfo& attackInfo, float volum
     Audio::Get().PlaySFX(Consts::Sfx::MechBroken4, volume, pitch, 0.0f, e.transform()->position().xy());
     ComboText::Get().AddCombo();
     GM::Get().SpawnDamageText(e.tf->position().xy(), static_cast<float>(attackInfo.power), 1, -1);
-    GM::Get().SlowMotion(0.02f, slowMotion, e.IsVisibleForSlowMotion());
+    e.HitStop(slowMotion);
 }
 
 void MechHit::CountKill(TypeOfEnemy& e, const AttackInfo& attackInfo) {
