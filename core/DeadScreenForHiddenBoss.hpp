@@ -10,6 +10,7 @@ class Text;
 
 /// The death screen of the hidden stages: a revive offer while the run has one left and a
 /// video is ready, else the end of the battle. Lives on the screen object.
+/// Declared here for every folder; defined in root/, as it drives the other folders.
 class DeadScreenForHiddenBoss final : public engine::Behaviour {
 public:
     /// Runs the backdrop fade and chooses the message; activates the screen object.

@@ -25,6 +25,7 @@ class PopupNewItem;
 class SystemButtonController;
 
 /// The game manager (singleton: the first to wake).
+/// Declared here for every folder; defined in root/, as it drives the other folders.
 class GM final : public engine::Behaviour, public engine::Current<GM> {
 public:
     /// Weapon kinds 1 to 7; weapon ids above it wrap onto them.
@@ -43,7 +44,7 @@ public:
         heldScale_ = 1.0f;
     }
 
-    // ---- Start-up, reset and stage starts (GM.cpp, GMStages.cpp) ----
+    // ---- Start-up, reset and stage starts (root/GM.cpp, root/GMStages.cpp) ----
 
     void Init();
     void SetScreen();
@@ -90,7 +91,7 @@ public:
     std::vector<engine::PhysicsMaterial2D> physicMaterialList{{0.4f, 0.0f}, {0.0f, 1.0f}};
     // ---- end of start-up, reset and stage starts ----
 
-    // ---- Time, gems, unlocks and in-run services (GM_Time.cpp, GM_Gems.cpp, GM_Services.cpp) ----
+    // ---- Time, gems, unlocks and in-run services (GM_Time.cpp, root/GM_Gems.cpp, root/GM_Services.cpp) ----
 
     // The only writers of Time::timeScale and Time::fixedDeltaTime: the fixed step is always
     // kBaseStep x the scale, so physics keeps 50 steps a real second, and a scale of 0 (a pause,

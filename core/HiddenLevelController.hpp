@@ -8,6 +8,7 @@
 /// boss once (the tutorial's enemy again whenever the field is empty), watches for its death or
 /// the player's, and after a win unlocks the next piece of equipment or moves the gem-boss cycle
 /// on, then returns to the title demo.
+/// Declared here for every folder; defined in root/, as it drives the other folders.
 class HiddenLevelController final : public engine::Behaviour, public engine::Current<HiddenLevelController> {
 public:
     /// The gem bosses come in a cycle of seven: stages 104 to 110.

@@ -10,6 +10,7 @@
 /// Runs the waves of a normal area (singleton: the first to wake): the area's 13 levels entry by
 /// entry, each enemy just outside a random side of the screen; the last level repeats until the
 /// player dies. Under the autopilot the same runner feeds the title demo.
+/// Declared here for every folder; defined in root/, as it drives the other folders.
 class LevelController final : public engine::Behaviour, public engine::Current<LevelController> {
 public:
     static constexpr int kLevels = 13;

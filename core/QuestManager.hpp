@@ -35,6 +35,7 @@ struct QuestSlotView {
 
 /// The three rotating quests (singleton: the first to wake): defeats and deaths across runs
 /// count toward them; a finished one pays a gem from its reward button and is replaced.
+/// Declared here for every folder; defined in root/, as it drives the other folders.
 class QuestManager final : public engine::Behaviour, public engine::Current<QuestManager> {
 public:
     static constexpr int kSlots = 3;
