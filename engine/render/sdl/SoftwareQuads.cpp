@@ -70,6 +70,15 @@ struct Span {
 template <QuadBlend kBlend, bool kTinted>
 void FillSpan(const Span& s, const QuadPicture& pic, const Tint& tint) {
     int32_t u = s.u, v = s.v;
+    // Coordinates move in a straight line: when both ends of the span are inside the picture's
+    // part, every texel between is too and needs no clamping (the usual case).
+    const int32_t lastU = s.u + s.du * (s.count - 1), lastV = s.v + s.dv * (s.count - 1);
+    const auto inside = [&](int32_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) <= hi; };
+    if (inside(u, s.u0, s.u1) && inside(lastU, s.u0, s.u1) && inside(v, s.v0, s.v1) && inside(lastV, s.v0, s.v1)) {
+        for (int i = 0; i < s.count; ++i, u += s.du, v += s.dv)
+            Put<kBlend, kTinted>(s.out[i], pic.pixels[(v >> 16) * pic.stride + (u >> 16)], tint);
+        return;
+    }
     for (int i = 0; i < s.count; ++i, u += s.du, v += s.dv) {
         const int tu = std::clamp(u >> 16, s.u0, s.u1);
         const int tv = std::clamp(v >> 16, s.v0, s.v1);
