@@ -1,6 +1,7 @@
 #include "bosses/LightningLineLook.hpp"
 
 #include "core/Layers.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -9,12 +10,7 @@
 
 namespace {
 engine::SpriteRenderer* Picture(engine::Transform& parent, const char* name, const char* sprite, int order) {
-    engine::GameObject* g = parent.gameObject()->scene()->CreateGameObject(name, &parent);
-    auto* sr = g->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::SpriteLibrary::Find(sprite);
-    sr->SetSortingLayerName("Effect");
-    sr->sortingOrder = order;
-    return sr;
+    return engine::AddSpriteChild(parent, name, sprite, order, "Effect");
 }
 }  // namespace
 

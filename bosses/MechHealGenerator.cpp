@@ -18,6 +18,7 @@
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -31,12 +32,7 @@
 
 namespace {
 engine::SpriteRenderer* Picture(engine::GameObject& parent, const char* name, const char* sprite, int order) {
-    engine::GameObject* g = parent.scene()->CreateGameObject(name, parent.transform());
-    auto* r = g->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Find(sprite);
-    r->SetSortingLayerName("Enemy");
-    r->sortingOrder = order;
-    return r;
+    return engine::AddSpriteChild(*parent.transform(), name, sprite, order, "Enemy");
 }
 }  // namespace
 

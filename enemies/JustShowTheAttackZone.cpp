@@ -2,6 +2,7 @@
 
 #include "core/GM.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -11,12 +12,9 @@
 namespace {
 
 engine::SpriteRenderer* Warning(engine::GameObject& parent, const char* name, const char* sprite, engine::Vec2 pivotOffset) {
-    engine::GameObject* go = parent.scene()->CreateGameObject(name, parent.transform());
-    go->transform()->SetLocalPosition({pivotOffset.x, pivotOffset.y, 0.0f});
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::SpriteLibrary::Find(sprite);
+    engine::SpriteRenderer* sr = engine::AddSpriteChild(*parent.transform(), name, sprite, 0, "Effect");
+    sr->transform()->SetLocalPosition({pivotOffset.x, pivotOffset.y, 0.0f});
     sr->color = {1.0f, 1.0f, 1.0f, 0.0f};
-    sr->SetSortingLayerName("Effect");
     return sr;
 }
 

@@ -7,6 +7,7 @@
 #include "characters/Player.hpp"
 #include "core/Consts.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
@@ -24,12 +25,8 @@ constexpr float kZoneDiameter = 4.0f;
 constexpr float kWarningAlpha = 0.5f;
 
 engine::SpriteRenderer* Picture(engine::GameObject& root, const char* name, const char* sprite, int order) {
-    engine::GameObject* go = root.scene()->CreateGameObject(name, root.transform());
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::SpriteLibrary::Find(sprite);
+    engine::SpriteRenderer* sr = engine::AddSpriteChild(*root.transform(), name, sprite, order, "Effect");
     sr->color = {1.0f, 1.0f, 1.0f, 0.0f};
-    sr->SetSortingLayerName("Effect");
-    sr->sortingOrder = order;
     return sr;
 }
 

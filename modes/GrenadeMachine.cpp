@@ -7,6 +7,7 @@
 #include "core/Consts.hpp"
 #include "core/Generator.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -26,12 +27,8 @@ engine::Vec2 Along(float degrees, float s) {
 }
 engine::SpriteRenderer* Picture(engine::GameObject& parent, const char* name, const char* sprite, int order,
                                 engine::Vec3 pos = {}) {
-    engine::GameObject* g = parent.scene()->CreateGameObject(name, parent.transform());
-    g->transform()->SetLocalPosition(pos);
-    auto* sr = g->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::SpriteLibrary::Find(sprite);
-    sr->SetSortingLayerName("Effect");
-    sr->sortingOrder = order;
+    engine::SpriteRenderer* sr = engine::AddSpriteChild(*parent.transform(), name, sprite, order, "Effect");
+    sr->transform()->SetLocalPosition(pos);
     return sr;
 }
 }  // namespace

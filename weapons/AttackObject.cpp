@@ -15,6 +15,7 @@
 #include "core/Generator.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -219,12 +220,7 @@ int AttackObject::Spawn(int kind, engine::Vec2 pos, std::initializer_list<float>
 
 engine::SpriteRenderer* AttackObject::AddPicture(engine::GameObject& parent, const char* name, const char* sprite,
                                                  int order) {
-    engine::GameObject* g = parent.scene()->CreateGameObject(name, parent.transform());
-    auto* r = g->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Find(sprite);
-    r->sortingOrder = order;
-    r->SetSortingLayerName("Effect");
-    return r;
+    return engine::AddSpriteChild(*parent.transform(), name, sprite, order, "Effect");
 }
 
 void AttackObject::PlaySFX(int n, float pitchLow, float pitchHigh, float startTime) const {
@@ -316,11 +312,6 @@ void AttackObject::BreakIntoMechPieces(engine::Vec2 at, float pieceScale) {
 }
 
 engine::SpriteRenderer* AttackObject::AddLook(const char* name, const char* sprite, int sortingOrder, bool additive) {
-    engine::GameObject* g = go->scene()->CreateGameObject(name, go->transform());
-    auto* sr = g->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::SpriteLibrary::Find(sprite);
-    sr->SetSortingLayerName("Effect");
-    sr->sortingOrder = sortingOrder;
-    if (additive) sr->blend = engine::BlendMode::Additive;
-    return sr;
+    return engine::AddSpriteChild(*go->transform(), name, sprite, sortingOrder, "Effect",
+                                  additive ? engine::BlendMode::Additive : engine::BlendMode::Alpha);
 }

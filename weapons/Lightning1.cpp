@@ -5,6 +5,7 @@
 #include "characters/AttackInfo.hpp"
 #include "core/Layers.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -18,13 +19,7 @@ constexpr float kBoltWidth = 1.6f;
 
 engine::SpriteRenderer* Picture(engine::GameObject& parent, const char* name, const char* sprite, int order,
                                 engine::BlendMode blend) {
-    engine::GameObject* g = parent.scene()->CreateGameObject(name, parent.transform());
-    auto* sr = g->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::SpriteLibrary::Find(sprite);
-    sr->SetSortingLayerName("Effect");
-    sr->sortingOrder = order;
-    sr->blend = blend;
-    return sr;
+    return engine::AddSpriteChild(*parent.transform(), name, sprite, order, "Effect", blend);
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "core/Consts.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -17,12 +18,7 @@
 
 namespace {
 engine::SpriteRenderer* Look(engine::GameObject& parent, const char* name, const char* sprite, int order) {
-    engine::GameObject* g = parent.scene()->CreateGameObject(name, parent.transform());
-    auto* sr = g->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::SpriteLibrary::Find(sprite);
-    sr->sortingOrder = order;
-    sr->blend = engine::BlendMode::Additive;
-    return sr;
+    return engine::AddSpriteChild(*parent.transform(), name, sprite, order, nullptr, engine::BlendMode::Additive);
 }
 
 bool Gone(const engine::Transform* t) { return !t || !t->gameObject()->activeInHierarchy(); }

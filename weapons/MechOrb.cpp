@@ -19,6 +19,7 @@
 #include "core/Layers.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
@@ -43,12 +44,7 @@ void Shake(float d, float m) {
     Cam::Get().Shake(d, m);
 }
 engine::SpriteRenderer* Picture(engine::GameObject& parent, const char* name, const char* sprite, int order) {
-    engine::GameObject* g = parent.scene()->CreateGameObject(name, parent.transform());
-    auto* r = g->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Find(sprite);
-    r->SetSortingLayerName("Effect");
-    r->sortingOrder = order;
-    return r;
+    return engine::AddSpriteChild(*parent.transform(), name, sprite, order, "Effect");
 }
 }  // namespace
 
