@@ -97,6 +97,7 @@ void GM::Update() {
     const engine::ScreenSize size = p->device().screenSize();
     if (size.width == screenWidth && size.height == screenHeight) return;
     SetScreen();
+    // The title's canvases exist only while the intro scene is loaded.
     if (Title::instance) Title::instance->SetScreen();
 }
 
