@@ -48,15 +48,22 @@ bool SameMotion(const engine::AnimationClip& a, const engine::AnimationClip& b) 
     return true;
 }
 
+// The shipped clips, loaded once per test.
+class ClipListMoves : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(engine::Paths::CheckContentDir(), "");
+        engine::SpriteLibrary::EnsureLoaded();
+        engine::ContentErrors errors;
+        lib.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
+        ASSERT_TRUE(errors.empty()) << errors.Joined();
+    }
+    engine::AnimationLibrary lib;
+};
+
 }  // namespace
 
-TEST(ClipListMoves, NoNamedEntryCopiesAnotherEntrysMotion) {
-    ASSERT_EQ(engine::Paths::CheckContentDir(), "");
-    engine::SpriteLibrary::EnsureLoaded();
-    engine::AnimationLibrary lib;
-    engine::ContentErrors errors;
-    lib.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
-    ASSERT_TRUE(errors.empty()) << errors.Joined();
+TEST_F(ClipListMoves, NoNamedEntryCopiesAnotherEntrysMotion) {
     for (const Named& n : kNamed) {
         const auto& list = lib.ClipList(n.list);
         for (size_t a = 0; a < n.entries.size(); ++a) {
@@ -75,13 +82,7 @@ TEST(ClipListMoves, NoNamedEntryCopiesAnotherEntrysMotion) {
 
 // A fighter with a weapon alternates its two strikes (never the same one twice running), so the
 // first and second strike an animation type names for a weapon are two moves.
-TEST(ClipListMoves, EachWeaponsTwoStrikesAreTwoMoves) {
-    ASSERT_EQ(engine::Paths::CheckContentDir(), "");
-    engine::SpriteLibrary::EnsureLoaded();
-    engine::AnimationLibrary lib;
-    engine::ContentErrors errors;
-    lib.LoadDirectory(engine::Paths::ContentDir() + "/anim", errors);
-    ASSERT_TRUE(errors.empty()) << errors.Joined();
+TEST_F(ClipListMoves, EachWeaponsTwoStrikesAreTwoMoves) {
     const auto& first = lib.ClipList("weaponAttackFirst");
     const auto& second = lib.ClipList("weaponAttackSecond");
     // The entries the weapon kinds' types and the bosses' own types name.

@@ -261,20 +261,24 @@ bool SdlBackend::ExactTextureSize(const DrawList& list, const DrawItem& item, in
     return true;
 }
 
-bool SdlBackend::DirectQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const {
-    if (!target_ || item.kind == DrawKind::Text || item.vertexCount != 4 || item.indexCount != 6 ||
-        !textures_->PixelsOf(texture))
-        return false;
+bool SdlBackend::ScreenQuad(const DrawList& list, const DrawItem& item, SDL_Vertex (&v)[4]) const {
+    if (item.kind == DrawKind::Text || item.vertexCount != 4 || item.indexCount != 6) return false;
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     const int* idx = list.indices().data() + item.firstIndex;
     if (!std::equal(idx, idx + 6, kQuad)) return false;
     const DrawVertex* src = list.vertices().data() + item.firstVertex;
-    SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position = {(src[i].x - view_.x) * ppu_, (view_.yMax() - src[i].y) * ppu_};
         v[i].color = {src[i].r, src[i].g, src[i].b, src[i].a};
         v[i].tex_coord = {src[i].u, src[i].v};
     }
+    return true;
+}
+
+bool SdlBackend::DirectQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const {
+    if (!target_) return false;
+    SDL_Vertex v[4];
+    if (!ScreenQuad(list, item, v) || !textures_->PixelsOf(texture)) return false;
     // A rectangle on the screen's axes is left to the renderer's blit, which is faster still.
     SDL_Vertex probe[4];
     std::copy(v, v + 4, probe);
@@ -390,16 +394,8 @@ SDL_Texture* SdlBackend::TextureOf(const DrawList& list, const DrawItem& item) {
 }
 
 bool SdlBackend::AxisRect(const DrawList& list, const DrawItem& item, SDL_FRect& r) const {
-    if (item.kind == DrawKind::Text || item.vertexCount != 4 || item.indexCount != 6) return false;
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    const int* idx = list.indices().data() + item.firstIndex;
-    if (!std::equal(idx, idx + 6, kQuad)) return false;
-    const DrawVertex* src = list.vertices().data() + item.firstVertex;
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {(src[i].x - view_.x) * ppu_, (view_.yMax() - src[i].y) * ppu_};
-        v[i].tex_coord = {src[i].u, src[i].v};
-    }
+    if (!ScreenQuad(list, item, v)) return false;
     if (!StartAtTopLeft(v)) return false;
     // Only what is on the screen counts.
     const float x0 = std::max(v[0].position.x, 0.0f), y0 = std::max(v[0].position.y, 0.0f);

@@ -71,6 +71,8 @@ private:
     void DrawItems(const DrawList& list);
     /// The texture size at which a large picture drawn on the screen's axes needs no scaling.
     bool ExactTextureSize(const DrawList& list, const DrawItem& item, int& width, int& height) const;
+    /// One quad item (not text) in screen pixels, its corners in drawing order.
+    bool ScreenQuad(const DrawList& list, const DrawItem& item, SDL_Vertex (&v)[4]) const;
     /// Whether the item is one quad this backend fills itself in the software target.
     bool DirectQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const;
     SDL_Texture* TextureOf(const DrawList& list, const DrawItem& item);
