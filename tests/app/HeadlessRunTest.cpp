@@ -252,6 +252,11 @@ SimRun RunSim(const std::string& args, const std::string& prefix = "") {
     return r;
 }
 
+// The world hash of a run's summary line ("" when it has none).
+std::string HashOf(const SimRun& r) {
+    size_t at = r.out.find(", hash ");
+    return at == std::string::npos ? std::string() : r.out.substr(at + 7, 16);
+}
 }  // namespace
 
 TEST(SimOptions, StageNamesParseToTheirKindNumberAndDifficulty) {
@@ -306,18 +311,14 @@ TEST(HeadlessRun, SimCountsTheSpawnsAFullPoolRefusedByKind) {
 }
 
 TEST(HeadlessRun, SimReportsTheWaveLevelAndAWorldHashThatFollowsTheSeed) {
-    auto hashOf = [](const SimRun& r) {
-        size_t at = r.out.find(", hash ");
-        return at == std::string::npos ? std::string() : r.out.substr(at + 7, 16);
-    };
     const std::string args = "--seconds 6 --stage area:4:hard --level 9 --seed ";
     SimRun one = RunSim(args + "1"), again = RunSim(args + "1"), two = RunSim(args + "2");
     EXPECT_EQ(one.exitCode, 0) << one.out;
     EXPECT_NE(one.out.find(", level 9, hash "), std::string::npos) << one.out;
-    EXPECT_EQ(hashOf(one).find_first_not_of("0123456789abcdef"), std::string::npos) << one.out;
-    EXPECT_EQ(hashOf(one).size(), 16u);
-    EXPECT_EQ(hashOf(one), hashOf(again));
-    EXPECT_NE(hashOf(one), hashOf(two));
+    EXPECT_EQ(HashOf(one).find_first_not_of("0123456789abcdef"), std::string::npos) << one.out;
+    EXPECT_EQ(HashOf(one).size(), 16u);
+    EXPECT_EQ(HashOf(one), HashOf(again));
+    EXPECT_NE(HashOf(one), HashOf(two));
 }
 
 TEST(HeadlessRun, SimRefusesABadStageWithTheUsage) {
@@ -378,10 +379,6 @@ TEST(HeadlessRun, SimOptionErrorsExitWithOneClearLine) {
 }
 
 namespace {
-std::string HashOf(const std::string& out) {
-    size_t at = out.find("hash ");
-    return at == std::string::npos ? "" : out.substr(at + 5, 16);
-}
 uint32_t Le(const std::string& b, size_t at, int bytes) {
     uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
@@ -398,8 +395,8 @@ TEST(HeadlessRun, SimWritesTheMixedSoundWithoutChangingTheRun) {
     SimRun with = RunSim(run + " --wav " + wav.string());
     SimRun without = RunSim(run);
     ASSERT_EQ(with.exitCode, 0) << with.out;
-    ASSERT_FALSE(HashOf(with.out).empty()) << with.out;
-    EXPECT_EQ(HashOf(with.out), HashOf(without.out)) << "listening does not change the run";
+    ASSERT_FALSE(HashOf(with).empty()) << with.out;
+    EXPECT_EQ(HashOf(with), HashOf(without)) << "listening does not change the run";
     std::ifstream in(wav, std::ios::binary);
     const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GE(b.size(), 44u);
@@ -503,16 +500,12 @@ TEST(HeadlessRun, ARunInAPlayersDataFolderIsTheRunOfAFreshOneAndTouchesNothing) 
     }
     const auto before = Snapshot(played);
     const std::string args = "--stage hidden:108 --bot --seed 1 --seconds 20";
-    auto hashOf = [](const SimRun& r) {
-        size_t at = r.out.find(", hash ");
-        return at == std::string::npos ? std::string() : r.out.substr(at + 7, 16);
-    };
     SimRun inFresh = RunSim(args, "FIGGAN_DATA_DIR=" + fresh.string() + " TMPDIR=" + tmp.string());
     SimRun inPlayed = RunSim(args, "FIGGAN_DATA_DIR=" + played.string() + " TMPDIR=" + tmp.string());
     EXPECT_EQ(inFresh.exitCode, 0) << inFresh.out;
     EXPECT_EQ(inPlayed.exitCode, 0) << inPlayed.out;
-    EXPECT_FALSE(hashOf(inFresh).empty()) << inFresh.out;
-    EXPECT_EQ(hashOf(inPlayed), hashOf(inFresh)) << inPlayed.out << inFresh.out;
+    EXPECT_FALSE(HashOf(inFresh).empty()) << inFresh.out;
+    EXPECT_EQ(HashOf(inPlayed), HashOf(inFresh)) << inPlayed.out << inFresh.out;
     EXPECT_TRUE(Snapshot(played) == before) << "the run changed the player's data folder";
     EXPECT_TRUE(fs::is_empty(fresh));
     EXPECT_TRUE(fs::is_empty(tmp)) << "the run left a folder behind";
