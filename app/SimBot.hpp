@@ -91,7 +91,8 @@ private:
     // -1 or 1: the side of the enemy from where the fighter will land.
     float slamToward_ = 1.0f;
     bool wasAttacking_ = false;
-    int taps_ = 0, swipes_ = 0, slams_ = 0, chargedSwipes_ = 0, dodges_ = 0, weaponTaps_ = 0, panelsClosed_ = 0, dangerDodges_ = 0;
+    int taps_ = 0, swipes_ = 0, slams_ = 0, chargedSwipes_ = 0, dodges_ = 0, weaponTaps_ = 0, panelsClosed_ = 0,
+        dangerDodges_ = 0;
     int turnBacks_ = 0;
     std::set<std::string> stuckPanels_;
     // Game time since when each character slot's enemy is out of view sideways; < 0 in view.

@@ -51,7 +51,8 @@ bool ParseSpawn(const std::string& s, SimSpawn& out) {
         while (true) {
             size_t comma = list.find(',', at);
             double v = 0.0;
-            if (!ParseDouble(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at), v)) return false;
+            if (!ParseDouble(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at), v))
+                return false;
             out.data.push_back(static_cast<float>(v));
             if (comma == std::string::npos) break;
             at = comma + 1;
@@ -64,7 +65,8 @@ bool ParseSpawn(const std::string& s, SimSpawn& out) {
 const char* SimUsage() {
     return "usage: figgan-sim [--seconds S] [--seed N] [--stage NAME] [--autoplay] [--bot] [--weapon ID]\n"
            "                  [--png FILE.png --at SECONDS] [--wav FILE.wav] [--spawn KIND:DX:Y[:V,V,...]]...\n"
-           "  --stage title[:G] | area:N[:hard] | hidden:N | boss:N | battleship | machines | groundcracks | bombdrone | tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade | modes[:P]\n"
+           "  --stage title[:G] | area:N[:hard] | hidden:N | boss:N | battleship | machines | groundcracks | bombdrone "
+           "| tutorial[:charged] | result | reward | equip[:N[:P]] | upgrade | modes[:P]\n"
            "  --level N   an area stage starts at wave level N (1 to 13)\n"
            "  hidden:N is a hidden boss stage: 100 to 103 the equipment bosses, 104 to 110 the seven gem bosses,\n"
            "  200 the gem-boss challenge (the next gem boss of the cycle)\n"
@@ -146,8 +148,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             constexpr auto kCustom = static_cast<uint64_t>(WeaponTemplates::kFirstCustomID);
             uint64_t id = 0;
             if (!ParseU64(v, id) || (id > kLast && id != kCustom)) {
-                error = "--weapon takes a weapon id from 0 to " + std::to_string(WeaponTemplates::kLastWeaponID) + " or " +
-                        std::to_string(WeaponTemplates::kFirstCustomID) + ", not '" + v + "'";
+                error = "--weapon takes a weapon id from 0 to " + std::to_string(WeaponTemplates::kLastWeaponID) +
+                        " or " + std::to_string(WeaponTemplates::kFirstCustomID) + ", not '" + v + "'";
                 return std::nullopt;
             }
             o.weapon = static_cast<int>(id);
@@ -200,7 +202,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         }
     }
     if (o.help) return o;
-    if (o.level != 0 && o.stageSpec.kind != game::SimStage::Kind::Area && o.stageSpec.kind != game::SimStage::Kind::Boss) {
+    if (o.level != 0 && o.stageSpec.kind != game::SimStage::Kind::Area &&
+        o.stageSpec.kind != game::SimStage::Kind::Boss) {
         error = "--level needs an area stage (--stage area:N or boss:N)";
         return std::nullopt;
     }

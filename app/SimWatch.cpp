@@ -4,11 +4,11 @@
 
 #include "characters/EnemySelecter.hpp"
 #include "characters/Player.hpp"
-#include "characters/TypeOfEnemy.hpp"
-#include "engine/anim/Animator.hpp"
 #include "characters/TouchEvent.hpp"
+#include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 
@@ -53,9 +53,11 @@ void SimWatch::AfterFrame() {
 
 std::string SimWatch::Report() const {
     char buf[400];
-    std::snprintf(buf, sizeof buf, "watch: longest empty field %.1f s (to game time %.1f), longest unseen enemy %.1f s (%s, to %.1f, %s)",
-                  longestEmpty_, longestEmptyAt_, longestUnseen_,
-                  longestUnseenName_.empty() ? "none" : longestUnseenName_.c_str(), longestUnseenAt_,
-                  longestUnseenWhere_.c_str());
+    std::snprintf(
+        buf, sizeof buf,
+        "watch: longest empty field %.1f s (to game time %.1f), longest unseen enemy %.1f s (%s, to %.1f, %s)",
+        longestEmpty_, longestEmptyAt_, longestUnseen_,
+        longestUnseenName_.empty() ? "none" : longestUnseenName_.c_str(), longestUnseenAt_,
+        longestUnseenWhere_.c_str());
     return buf;
 }

@@ -27,9 +27,7 @@
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
-#include "root/GameWorld.hpp"
 #include "core/HiddenLevelController.hpp"
-#include "root/SimStats.hpp"
 #include "enemies/Enemy500.hpp"
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
 #include "engine/core/HeadlessDriver.hpp"
@@ -38,8 +36,10 @@
 #include "engine/core/StartupHeap.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/Camera.hpp"
+#include "root/GameWorld.hpp"
+#include "root/SimStats.hpp"
 #ifdef FIGGAN_SIM_DRAWS_FRAMES
 #include "engine/render/sdl/FrameCapture.hpp"
 #endif
@@ -237,7 +237,8 @@ int main(int argc, char** argv) {
         run(at);
 #ifdef FIGGAN_SIM_DRAWS_FRAMES
         std::string pngError;
-        if (!engine::SaveFramePNG(world.render(), options->screenWidth, options->screenHeight, options->png, pngError)) {
+        if (!engine::SaveFramePNG(world.render(), options->screenWidth, options->screenHeight, options->png,
+                                  pngError)) {
             std::fprintf(stderr, "figgan-sim: %s\n", pngError.c_str());
             return 1;
         }
@@ -257,16 +258,17 @@ int main(int argc, char** argv) {
 
     double simulated = static_cast<double>(frames) * engine::HeadlessDriver::kFrameSeconds;
     game::SimStats stats = game::CollectSimStats(world.scene(), runStart);
-    std::printf("simulated %.2f s, wall %.3f s, ratio %.0fx, frames %lld, peak %.1f MB, score %d, kills %d, "
-                "level %d, hash %016llx, %s, %s\n",
-                simulated, wall, wall > 0 ? simulated / wall : 0.0, frames, PeakMegabytes(), stats.score,
-                stats.kills, stats.level, static_cast<unsigned long long>(stats.hash), FailedSpawns(stats).c_str(),
-                Outcome(stats).c_str());
+    std::printf(
+        "simulated %.2f s, wall %.3f s, ratio %.0fx, frames %lld, peak %.1f MB, score %d, kills %d, "
+        "level %d, hash %016llx, %s, %s\n",
+        simulated, wall, wall > 0 ? simulated / wall : 0.0, frames, PeakMegabytes(), stats.score, stats.kills,
+        stats.level, static_cast<unsigned long long>(stats.hash), FailedSpawns(stats).c_str(), Outcome(stats).c_str());
     if (bot) {
-        std::printf("bot: taps %d, swipes %d (charged %d), slams %d, dodges %d (danger map %d), weapon taps %d, "
-                    "how-to panels closed %d, turn-backs %d\n",
-                    bot->taps(), bot->swipes(), bot->chargedSwipes(), bot->slams(), bot->dodges(), bot->dangerDodges(),
-                    bot->weaponTaps(), bot->panelsClosed(), bot->turnBacks());
+        std::printf(
+            "bot: taps %d, swipes %d (charged %d), slams %d, dodges %d (danger map %d), weapon taps %d, "
+            "how-to panels closed %d, turn-backs %d\n",
+            bot->taps(), bot->swipes(), bot->chargedSwipes(), bot->slams(), bot->dodges(), bot->dangerDodges(),
+            bot->weaponTaps(), bot->panelsClosed(), bot->turnBacks());
         for (const std::string& name : bot->stuckPanels()) {
             std::fprintf(stderr, "figgan-sim: the how-to panel '%s' was open without a close control\n", name.c_str());
         }
@@ -281,7 +283,8 @@ int main(int argc, char** argv) {
         std::printf("battleship: survivors %d, AI fighters alive %d of %d\n", Mod_BattleShipAttack::Get().survivorCount,
                     fighters, Mod_BattleShipAttack::Get().rnd);
     }
-    if ((options->stageSpec.kind == game::SimStage::Kind::Hidden || options->stageSpec.kind == game::SimStage::Kind::Boss) &&
+    if ((options->stageSpec.kind == game::SimStage::Kind::Hidden ||
+         options->stageSpec.kind == game::SimStage::Kind::Boss) &&
         Player::instance) {
         // How close a boss came, when the player lives.
         std::printf("player: hp %.0f of %.0f\n", std::max(0.0f, Player::Get().hp), Player::Get().maxHP);
@@ -299,8 +302,10 @@ int main(int argc, char** argv) {
             std::printf("unlocked: nothing\n");
         }
         const int gems = FileManager::GetInt(Consts::File::PlayerGem) - gemsAtStart;
-        if (bossDownAt >= 0.0) std::printf("hidden boss: down at %.2f s, gems %+d\n", bossDownAt, gems);
-        else std::printf("hidden boss: standing, gems %+d\n", gems);
+        if (bossDownAt >= 0.0)
+            std::printf("hidden boss: down at %.2f s, gems %+d\n", bossDownAt, gems);
+        else
+            std::printf("hidden boss: standing, gems %+d\n", gems);
     }
     // Everything the run keeps is written: the world's files as they go, the summary here. Taking
     // the world and the content apart object by object was a tenth of a short run's time, and the

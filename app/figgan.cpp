@@ -7,8 +7,6 @@
 #include <thread>
 
 #include "core/GM.hpp"
-#include "root/GameWorld.hpp"
-#include "root/SimStage.hpp"
 #include "engine/core/DataFolderLock.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Paths.hpp"
@@ -19,6 +17,8 @@
 #include "engine/render/sdl/GlyphCache.hpp"
 #include "engine/render/sdl/SdlBackend.hpp"
 #include "engine/ui/TextLayout.hpp"
+#include "root/GameWorld.hpp"
+#include "root/SimStage.hpp"
 
 namespace {
 

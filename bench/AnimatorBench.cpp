@@ -4,11 +4,11 @@
 
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
-#include "engine/core/Paths.hpp"
-#include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/AnimatorSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Paths.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 

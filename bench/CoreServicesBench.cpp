@@ -12,8 +12,6 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
-#include "root/GameWorld.hpp"
-#include "root/StaticReset.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -21,6 +19,8 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/Prefab.hpp"
+#include "root/GameWorld.hpp"
+#include "root/StaticReset.hpp"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
-#include "root/GameWorld.hpp"
 #include "core/Generator.hpp"
 #include "core/LevelController.hpp"
-#include "root/StaticReset.hpp"
 #include "enemies/StandInEnemy.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "root/GameWorld.hpp"
+#include "root/StaticReset.hpp"
 
 namespace {
 
@@ -47,7 +47,9 @@ private:
 int LiveEnemies() {
     int n = 0;
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
-        if (AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(i)] && AllObjectsInfo::enemy[static_cast<size_t>(i)].hp > 0.0f) ++n;
+        if (AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(i)] &&
+            AllObjectsInfo::enemy[static_cast<size_t>(i)].hp > 0.0f)
+            ++n;
     }
     return n;
 }
@@ -105,13 +107,18 @@ void BM_FrameWithFiftyEnemies(benchmark::State& state) {
     }
     // A hit's short stop of time leaves a few frames without a step; a field that is not
     // simulated at all leaves most.
-    const double stepped = static_cast<double>(world->loop().totalSteps() - steps) / static_cast<double>(state.iterations());
+    const double stepped =
+        static_cast<double>(world->loop().totalSteps() - steps) / static_cast<double>(state.iterations());
     if (stepped < 0.5) state.SkipWithError("most frames ran no physics step");
     state.counters["stepsPerFrame"] = stepped;
     state.counters["liveEnemies"] = LiveEnemies();
     world.reset();
     game::ResetEngineAndGameStatics();
 }
-BENCHMARK(BM_FrameWithFiftyEnemies)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithFiftyEnemies)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

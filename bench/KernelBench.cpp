@@ -62,8 +62,8 @@ void BM_BuildInactiveObjects(benchmark::State& state) {
                 benchmark::DoNotOptimize(engine::Instantiate(*scene, "BenchEnemy", pool->transform(), false));
                 continue;
             }
-            engine::GameObject* go = scene->CreateGameObject("Enemy" + std::to_string(i),
-                                                             how == 1 ? pool->transform() : nullptr, false);
+            engine::GameObject* go =
+                scene->CreateGameObject("Enemy" + std::to_string(i), how == 1 ? pool->transform() : nullptr, false);
             AddEnemyParts(*go);
         }
         state.PauseTiming();

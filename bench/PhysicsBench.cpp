@@ -138,9 +138,11 @@ struct Arena {
     // What the game does between steps: zones swing and resize, fighters run and turn round,
     // projectiles fly back and forth over the field.
     void Drive(long step) {
-        for (size_t i = 0; i < pivots.size(); ++i) pivots[i]->SetLocalRotation(static_cast<float>((step * 7 + i * 13) % 90));
+        for (size_t i = 0; i < pivots.size(); ++i)
+            pivots[i]->SetLocalRotation(static_cast<float>((step * 7 + i * 13) % 90));
         if (step % 10 == 0) {
-            for (size_t i = 0; i < zones.size(); ++i) zones[i]->SetSize({2.0f + static_cast<float>((step / 10 + i) % 3), 1.0f});
+            for (size_t i = 0; i < zones.size(); ++i)
+                zones[i]->SetSize({2.0f + static_cast<float>((step / 10 + i) % 3), 1.0f});
         }
         if (step % 50 == 0) {
             float dir = (step / 50) % 2 ? -1.0f : 1.0f;

@@ -12,14 +12,14 @@
 
 #include "app/SimBot.hpp"
 #include "core/GM.hpp"
-#include "root/GameWorld.hpp"
-#include "root/SimStage.hpp"
-#include "root/StaticReset.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/sdl/OffscreenTarget.hpp"
 #include "engine/render/sdl/SdlBackend.hpp"
+#include "root/GameWorld.hpp"
+#include "root/SimStage.hpp"
+#include "root/StaticReset.hpp"
 
 namespace {
 

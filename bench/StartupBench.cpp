@@ -15,9 +15,7 @@
 #include <string>
 
 #include "core/GM.hpp"
-#include "root/GameWorld.hpp"
 #include "core/Pool.hpp"
-#include "root/StaticReset.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -28,6 +26,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "engine/scene/Scene.hpp"
+#include "root/GameWorld.hpp"
+#include "root/StaticReset.hpp"
 
 namespace {
 
@@ -102,8 +102,8 @@ double FirstStartInFreshProcess(std::string& error) {
         return 0;
     }
     self[n] = '\0';
-    const std::string command = std::string("'") + self +
-                                "' --benchmark_filter='^BM_FirstStartupInProcess' --benchmark_format=csv 2>/dev/null";
+    const std::string command =
+        std::string("'") + self + "' --benchmark_filter='^BM_FirstStartupInProcess' --benchmark_format=csv 2>/dev/null";
     setenv(kFirstStartChild, "1", 1);
     FILE* child = popen(command.c_str(), "r");
     unsetenv(kFirstStartChild);

@@ -16,12 +16,12 @@
 
 #include "app/SimBot.hpp"
 #include "core/GM.hpp"
-#include "root/GameWorld.hpp"
 #include "core/LevelController.hpp"
-#include "root/SimStage.hpp"
-#include "root/StaticReset.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
+#include "root/GameWorld.hpp"
+#include "root/SimStage.hpp"
+#include "root/StaticReset.hpp"
 
 namespace {
 

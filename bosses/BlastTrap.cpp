@@ -40,7 +40,8 @@ const SpriteList& BodySprites() { return Sprites::Get().blasterList; }
 void BlastTrap::Awake() {
     // The beam's trigger sits on its own child along the barrel; the record goes with it.
     if (!col) {
-        if (engine::Transform* beam = gameObject()->transform()->Find("Beam")) col = beam->gameObject()->GetComponent<engine::Collider2D>();
+        if (engine::Transform* beam = gameObject()->transform()->Find("Beam"))
+            col = beam->gameObject()->GetComponent<engine::Collider2D>();
     }
     AttackObject::Awake();
     COL_Attack = col;
@@ -264,7 +265,8 @@ void BlastTrap::OnCollisionEnter2D(const engine::Collision2D& /*c*/) {
 void BlastTrap::DeActive() {
     followingTheCharacter = false;
     shootingON = false;
-    if (SCRT_ParentCharacter && SCRT_ParentCharacter->SCRT_BlastTrap == this) SCRT_ParentCharacter->SCRT_BlastTrap = nullptr;
+    if (SCRT_ParentCharacter && SCRT_ParentCharacter->SCRT_BlastTrap == this)
+        SCRT_ParentCharacter->SCRT_BlastTrap = nullptr;
     if (COL_Attack) COL_Attack->SetEnabled(false);
     if (SR_AttackZone) SR_AttackZone->SetEnabled(false);
     AttackObject::DeActive();

@@ -62,8 +62,10 @@ void CompanionGemBoss::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 t
     Play(Anim::dash[0], 0.0f);
     BodyTrailSwtich(2.0f);
     LookAtTheTarget(touchedPos, targetPos);
-    if (targetPos.x == kNoTarget) tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
-    else StandUpTheEnemyFront(targetPos);
+    if (targetPos.x == kNoTarget)
+        tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
+    else
+        StandUpTheEnemyFront(targetPos);
 }
 
 void CompanionGemBoss::ShowMotionOfEnemy() {
@@ -96,7 +98,7 @@ void CompanionGemBoss::BossDeath(AttackInfo& attackInfo) {
     int weaponKind = GetKindOfWeaponNumber();
     StopCoroutine(CO_Die);
     CO_Die = StartCoroutine(RealTimeData::kindOfStage == Consts::Stage::Area ? IE_Die_50(attackInfo.force, kNoPickup)
-                                                                              : IE_Die_104(attackInfo.force, kNoPickup));
+                                                                             : IE_Die_104(attackInfo.force, kNoPickup));
     const Enemy* row = Row();
     if (row) QuestManager::Get().FindTheQuest(row->objName, weaponKind, attackInfo);
 }

@@ -60,8 +60,10 @@ void ElectricPet::Init(engine::Transform* parentDock, std::vector<float> data) {
     TF_Target = Player::Get().TF_CenterBone;
     Spin(1000.0f);
     const int mode = static_cast<int>(data[2]);
-    if (mode == 0) MoveToThePlayerAndElectricCircleAttack(kThrowTargets);
-    else if (mode == 1) StandingAttack();
+    if (mode == 0)
+        MoveToThePlayerAndElectricCircleAttack(kThrowTargets);
+    else if (mode == 1)
+        StandingAttack();
 }
 
 void ElectricPet::Spin(float degreesPerSecond) {

@@ -107,7 +107,8 @@ Vec2 ElectricPetController::setPosForStanding(int dockNumber, float dist) const 
 }
 
 void ElectricPetController::ShowImage(int i, bool on) {
-    if (engine::Transform* image = TF_JustImageElectricPetList[static_cast<size_t>(i)]) image->gameObject()->SetActive(on);
+    if (engine::Transform* image = TF_JustImageElectricPetList[static_cast<size_t>(i)])
+        image->gameObject()->SetActive(on);
 }
 
 void ElectricPetController::MoveAboveOwner() {

@@ -83,7 +83,8 @@ engine::Routine ElectricShockBall1::IE_Move() {
     co_await YieldInstructionCache::WaitForSeconds(kShockSeconds);
     if (col) col->SetEnabled(false);
     PlaySFX(Consts::Sfx::Electric1);
-    while (GO_PS_ElectricCircle && GO_PS_ElectricCircle->activeSelf()) co_await YieldInstructionCache::WaitForFixedUpdate;
+    while (GO_PS_ElectricCircle && GO_PS_ElectricCircle->activeSelf())
+        co_await YieldInstructionCache::WaitForFixedUpdate;
     DeActive();
 }
 

@@ -57,8 +57,7 @@ void ElectricShockCircleBullet::Awake() {
 }
 
 void ElectricShockCircleBullet::Init(float layer, float arrayNumber, float gravity, float bouncetime, float power,
-                                     engine::Vec2 throwingPow, float shockTime, float attackRange,
-                                     float bouncesides) {
+                                     engine::Vec2 throwingPow, float shockTime, float attackRange, float bouncesides) {
     SetAttackLayer(static_cast<int>(layer));
     COL_LightningStunZone->SetEnabled(false);
     PS_ElectricCircleStarter->Stop();

@@ -189,7 +189,8 @@ void Enemy101::EndSpin() {
 void Enemy101::Landed() {
     const float x = tf->position().x;
     // A spin rolls on through touch-downs until it has ricocheted enough.
-    if (!Spinning() || static_cast<float>(bounceCount) >= LandingBounces() + static_cast<float>(Random::RangeInt(7, 10))) {
+    if (!Spinning() ||
+        static_cast<float>(bounceCount) >= LandingBounces() + static_cast<float>(Random::RangeInt(7, 10))) {
         tf->SetPosition({x, 0.0f, 0.0f});
         if (rb) rb->SetVelocity({0.0f, 0.0f});
         Play(Anim::landing[0], 0.0f);

@@ -89,8 +89,10 @@ AreaBoss::Move Enemy102::Tick() {
     }
     if (CheckAction("")) return Move::Busy;
     LookAtThePlayer(true);
-    if (Grounded()) groundMove = GroundedMove();
-    else if (TakeOffFromIdleOrRun()) groundMove = Move::Airborne;
+    if (Grounded())
+        groundMove = GroundedMove();
+    else if (TakeOffFromIdleOrRun())
+        groundMove = Move::Airborne;
 
     if (!Player::Alive() || !IsVisibleForSlowMotion() || attackingNow) return groundMove;
     if (Random::RangeInt(0, 17 - currentUnlockedBootsNumber) != 0) {
@@ -123,7 +125,8 @@ AreaBoss::Move Enemy102::JumpAwayToTheTarget() {
     if (Random::RangeInt(0, 2) == 0) {
         rb->SetVelocity({-towards * static_cast<float>(Random::RangeInt(5, 8)), 24.0f});
     } else {
-        rb->SetVelocity({towards * static_cast<float>(Random::RangeInt(16, 20)), static_cast<float>(Random::RangeInt(15, 22))});
+        rb->SetVelocity(
+            {towards * static_cast<float>(Random::RangeInt(16, 20)), static_cast<float>(Random::RangeInt(15, 22))});
         // The next decisions wait out the leap.
         freezingTime = 0.3f;
     }
@@ -156,7 +159,8 @@ void Enemy102::ShootArrowOrFan(int angle) {
         GenArrow(engine::Vec2{std::cos(t), std::sin(t)} * kArrowSpeed);
     } else if (angle == kFan) {
         const auto& rows = VariousInfo::arrowAngleList;
-        int r = std::clamp(difficultyLevel + std::min(currentUnlockedBootsNumber, 10), 0, static_cast<int>(rows.size()) - 1);
+        int r = std::clamp(difficultyLevel + std::min(currentUnlockedBootsNumber, 10), 0,
+                           static_cast<int>(rows.size()) - 1);
         float f = rows[static_cast<size_t>(r)][0], step = rows[static_cast<size_t>(r)][1];
         int pairs = static_cast<int>(rows[static_cast<size_t>(r)][2]);
         GenArrow({f * arrowSpeed, 0.0f});
@@ -195,8 +199,10 @@ void Enemy102::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos
     if (GetKindOfWeaponNumber() != kStaff) Play(Anim::dash[0], 0.0f);
     BodyTrailSwtich(2.0f);
     LookAtTheTarget(touchedPos, targetPos);
-    if (targetPos.x == kNoTarget) tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
-    else StandUpTheEnemyFront(targetPos);
+    if (targetPos.x == kNoTarget)
+        tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
+    else
+        StandUpTheEnemyFront(targetPos);
 }
 
 bool Enemy102::TakesHealth(const AttackInfo& attackInfo) const {

@@ -114,7 +114,8 @@ engine::Routine Enemy103::IE_Die(engine::Vec2 forceVel) {
         Throw(d.normalized(), 0.0f);
     }
     AttackZoneColOn(false, "BoxCol");
-    Audio::Get().PlaySFX(Audio::SoundRange(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f, transform()->position().xy());
+    Audio::Get().PlaySFX(Audio::SoundRange(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f,
+                         transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
 
     HiddenDeathEnds(forceVel);

@@ -27,8 +27,10 @@ void Enemy103::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos
     if (GetKindOfWeaponNumber() != 6) Play(Anim::dash[0], 0.0f);
     BodyTrailSwtich(2.0f);
     LookAtTheTarget(touchedPos, targetPos);
-    if (targetPos.x == kNoTarget) tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
-    else StandUpTheEnemyFront(targetPos);
+    if (targetPos.x == kNoTarget)
+        tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
+    else
+        StandUpTheEnemyFront(targetPos);
 }
 
 AreaBoss::Move Enemy103::Gate() {

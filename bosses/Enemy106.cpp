@@ -78,6 +78,8 @@ void Enemy106::ShootLightningBall() {
     FlyingLightningBallRobot* d = SCRT_FlyingLightningBallRobot;
     if (!d || !d->gameObject()->activeInHierarchy()) return;
     const auto& row = DroneRow(difficultyLevel);
-    if (big) d->ShootLightningBall(row[kBigBalls]);
-    else d->ShootSmallLightningBall(3.0f * row[kSmallFactor]);
+    if (big)
+        d->ShootLightningBall(row[kBigBalls]);
+    else
+        d->ShootSmallLightningBall(3.0f * row[kSmallFactor]);
 }

@@ -41,9 +41,7 @@ void Enemy107::ShootPlasma(int angle) {
             recoil = v * -0.1f;
             break;
         }
-        default:
-            Shot(kBall, weapon, {});
-            break;
+        default: Shot(kBall, weapon, {}); break;
     }
     if (rb) rb->SetVelocity(recoil);
     Audio::Get().PlaySFX(Consts::Sfx::PlasmaPulse, 1.0f, 1.0f, 0.0f, transform()->position().xy());

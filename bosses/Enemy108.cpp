@@ -104,7 +104,9 @@ void Enemy108::Attack() {
     AttackZoneController("BoxCol", 0.0f, 0.0f, 0.0f, "Default");
     sameAttackCount = 0;
     if (SCRT_MechShield) SCRT_MechShield->rotationSpeed = MechShield::kFastSpin;
-    if (SCRT_WeaponAbility) Play(Anim::weaponAttack[static_cast<size_t>(strike)], 0.0f);
-    else Play(Anim::attack[static_cast<size_t>(strike)], 0.0f);
+    if (SCRT_WeaponAbility)
+        Play(Anim::weaponAttack[static_cast<size_t>(strike)], 0.0f);
+    else
+        Play(Anim::attack[static_cast<size_t>(strike)], 0.0f);
     SlowMotionControl(0.5f);
 }

@@ -167,7 +167,7 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
     if (hp <= 0.0f) {
         StopCoroutine(CO_Die);
         CO_Die = StartCoroutine(RealTimeData::kindOfStage == Consts::Stage::Area ? IE_Die_50(attackInfo.force, -97)
-                                                                                  : IE_Die_104(attackInfo.force, -97));
+                                                                                 : IE_Die_104(attackInfo.force, -97));
         if (const Enemy* row = Row(); row) {
             QuestManager::Get().FindTheQuest(row->objName, GetKindOfWeaponNumber(), attackInfo);
         }

@@ -34,8 +34,20 @@ public:
 
     /// What one decision did.
     enum class Move {
-        None, Stunned, Mount, Busy, PlayerDown, Riding, Attack, HoldHigh, Airborne, ToSpider, JumpOntoSpider,
-        JumpAtPlayer, CatchUpJump, Run,
+        None,
+        Stunned,
+        Mount,
+        Busy,
+        PlayerDown,
+        Riding,
+        Attack,
+        HoldHigh,
+        Airborne,
+        ToSpider,
+        JumpOntoSpider,
+        JumpAtPlayer,
+        CatchUpJump,
+        Run,
     };
 
     /// The spider that carries it: written by the spider's set-up, never by the rider.

@@ -164,15 +164,19 @@ void Enemy110::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos
     if (Calc::KindOfWeapon(grabingWeaponID) != 6) Play(Anim::dash[0], 0.0f);
     BodyTrailSwtich(2.0f);
     LookAtTheTarget(touchedPos, targetPos);
-    if (targetPos.x == kNoTarget) tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
-    else StandUpTheEnemyFront(targetPos);
+    if (targetPos.x == kNoTarget)
+        tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
+    else
+        StandUpTheEnemyFront(targetPos);
 }
 
 void Enemy110::LookAtTheTarget(engine::Vec2 touchedPos, engine::Vec2 targetPos) {
     const float x = targetPos.x == kNoTarget ? touchedPos.x : targetPos.x;
     const float own = tf->position().x;
-    if (own > x) FaceLeft(true);
-    else if (own < x) FaceLeft(false);
+    if (own > x)
+        FaceLeft(true);
+    else if (own < x)
+        FaceLeft(false);
 }
 
 void Enemy110::StandUpTheEnemyFront(engine::Vec2 p) {

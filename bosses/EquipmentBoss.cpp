@@ -35,8 +35,10 @@ float EquipmentBoss::CamX() const { return Cam::Get().transform()->position().x;
 void EquipmentBoss::LookAtTheTarget(engine::Vec2 touchedPos, engine::Vec2 targetPos) {
     float x = targetPos.x == kNoTarget ? touchedPos.x : targetPos.x;
     float own = tf->position().x;
-    if (own > x) FaceLeft(true);
-    else if (own < x) FaceLeft(false);
+    if (own > x)
+        FaceLeft(true);
+    else if (own < x)
+        FaceLeft(false);
 }
 
 void EquipmentBoss::StandUpTheEnemyFront(engine::Vec2 p) {
@@ -49,9 +51,7 @@ void EquipmentBoss::StandUpTheEnemyFront(engine::Vec2 p) {
     tf->SetPosition({x, p.y - 2.7f, 0.0f});
 }
 
-void EquipmentBoss::Appear() {
-    MoveToThePosition({PlayerPos().x + 12.0f, 1.5f}, {kNoTarget, kNoTarget});
-}
+void EquipmentBoss::Appear() { MoveToThePosition({PlayerPos().x + 12.0f, 1.5f}, {kNoTarget, kNoTarget}); }
 
 engine::Routine EquipmentBoss::Motions() {
     if (BeforeEntrance()) co_await YieldInstructionCache::WaitForFixedUpdate;

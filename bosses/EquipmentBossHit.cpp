@@ -9,12 +9,12 @@
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/GM.hpp"
-#include "core/HiddenLevelController.hpp"
 #include "core/Generator.hpp"
+#include "core/HiddenLevelController.hpp"
 #include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Transform.hpp"
@@ -69,8 +69,10 @@ void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
     GM::Get().SpawnDamageText(tf->position().xy(), lastHP - hp, 1, -1);
     HitSlowMotion(attackInfo, 0.0002f, power);
 
-    if (hp <= 0.0f) BossDeath(attackInfo);
-    else AfterHit(attackInfo, false);
+    if (hp <= 0.0f)
+        BossDeath(attackInfo);
+    else
+        AfterHit(attackInfo, false);
 }
 
 void EquipmentBoss::BossDeath(AttackInfo& attackInfo) {
@@ -78,8 +80,10 @@ void EquipmentBoss::BossDeath(AttackInfo& attackInfo) {
     // Read before the death routine drops the weapon.
     int weaponKind = GetKindOfWeaponNumber();
     StopCoroutine(CO_Die);
-    if (RealTimeData::kindOfStage == Consts::Stage::Area) CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, -100));
-    else CO_Die = StartCoroutine(HiddenStageDeath(attackInfo.force));
+    if (RealTimeData::kindOfStage == Consts::Stage::Area)
+        CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, -100));
+    else
+        CO_Die = StartCoroutine(HiddenStageDeath(attackInfo.force));
     const Enemy* row = Row();
     if (row) QuestManager::Get().FindTheQuest(row->objName, weaponKind, attackInfo);
 }
@@ -94,7 +98,8 @@ AreaBoss::Move EquipmentBoss::JumpToThePlayer() {
 }
 
 bool EquipmentBoss::CounterMove() {
-    if (defenseType != "normal" || freezingTime > 0.0f || !Player::Alive() || isVisibleOnScreen.x <= -2.0f) return false;
+    if (defenseType != "normal" || freezingTime > 0.0f || !Player::Alive() || isVisibleOnScreen.x <= -2.0f)
+        return false;
     if (engine::Random::RangeInt(0, 3) < 2) {
         bool rising = BodyY() > 4.0f && rb && rb->velocity().y > 1.0f;
         if (PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f) && engine::Random::RangeInt(0, 2) == 0 &&

@@ -84,8 +84,10 @@ void GemBoss::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos)
     if (Calc::KindOfWeapon(grabingWeaponID) != kStaffKind) Play(Anim::dash[0], 0.0f);
     BodyTrailSwtich(2.0f);
     LookAtTheTarget(touchedPos, targetPos);
-    if (targetPos.x == kNoTarget) tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
-    else StandUpTheEnemyFront(targetPos);
+    if (targetPos.x == kNoTarget)
+        tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, 0.0f});
+    else
+        StandUpTheEnemyFront(targetPos);
 }
 
 AreaBoss::Move GemBoss::JumpToThePlayer() {
@@ -156,8 +158,10 @@ void GemBoss::BossDeath(AttackInfo& attackInfo) {
     if (SCRT_WeaponAbility) SCRT_WeaponAbility->equipType = "NoPickup";
     int weaponKind = GetKindOfWeaponNumber();
     StopCoroutine(CO_Die);
-    if (RealTimeData::kindOfStage == Consts::Stage::Area) CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, kNoPickup));
-    else CO_Die = StartCoroutine(IE_Die_104(attackInfo.force, kNoPickup));
+    if (RealTimeData::kindOfStage == Consts::Stage::Area)
+        CO_Die = StartCoroutine(IE_Die_50(attackInfo.force, kNoPickup));
+    else
+        CO_Die = StartCoroutine(IE_Die_104(attackInfo.force, kNoPickup));
     const Enemy* row = Row();
     if (row) QuestManager::Get().FindTheQuest(row->objName, weaponKind, attackInfo);
 }

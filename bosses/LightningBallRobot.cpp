@@ -168,9 +168,10 @@ engine::Vec2 LightningBallRobot::ShotDirection(float angle) const {
 
 void LightningBallRobot::FireBigBall(int layer, int owner, engine::Vec2 velocity) {
     const engine::Vec2 from = TF_ShootingAngle ? TF_ShootingAngle->position().xy() : Position2D();
-    Spawn(Consts::Obj::LightningBall, from,
-          {static_cast<float>(layer), static_cast<float>(owner), static_cast<float>(SCRT_CircleElectricAttackInfo->power),
-           velocity.x, velocity.y, 100.0f, 0.3f, 1.0f, 0.0f, 0.0f, 3.0f});
+    Spawn(
+        Consts::Obj::LightningBall, from,
+        {static_cast<float>(layer), static_cast<float>(owner), static_cast<float>(SCRT_CircleElectricAttackInfo->power),
+         velocity.x, velocity.y, 100.0f, 0.3f, 1.0f, 0.0f, 0.0f, 3.0f});
 }
 
 engine::Vec2 LightningBallRobot::PlayerCentre() const { return TF_Target ? TF_Target->position().xy() : Position2D(); }

@@ -1,10 +1,10 @@
 #include "bosses/LightningChainMechSticker.hpp"
 
+#include "bosses/LightningLineLook.hpp"
 #include "characters/AttackInfo.hpp"
 #include "core/Calc.hpp"
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
-#include "bosses/LightningLineLook.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"

@@ -1,8 +1,8 @@
 #include "bosses/LightningLineLook.hpp"
 
 #include "core/Layers.hpp"
-#include "engine/render/SpriteChild.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"

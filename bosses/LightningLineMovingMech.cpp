@@ -1,9 +1,9 @@
 #include "bosses/LightningLineMovingMech.hpp"
 
+#include "bosses/LightningLineLook.hpp"
 #include "characters/AttackInfo.hpp"
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
-#include "bosses/LightningLineLook.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

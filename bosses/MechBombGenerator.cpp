@@ -50,8 +50,10 @@ engine::Routine MechBombGenerator::IE_Moving() {
             tf->SetPosition({p.x, cam.screenSize.y, p.z});
             const float cx = cam.transform()->position().x, w = cam.screenSize.x;
             const float vx = rb->velocity().x;
-            if (p.x < cx - w && vx < 0.0f) rb->SetVelocity({mechBombGeneratorMoveSpeed, 0.0f});
-            else if (p.x > cx + w && vx > 0.0f) rb->SetVelocity({-mechBombGeneratorMoveSpeed, 0.0f});
+            if (p.x < cx - w && vx < 0.0f)
+                rb->SetVelocity({mechBombGeneratorMoveSpeed, 0.0f});
+            else if (p.x > cx + w && vx > 0.0f)
+                rb->SetVelocity({-mechBombGeneratorMoveSpeed, 0.0f});
         }
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }

@@ -89,7 +89,8 @@ void MechFootBall::GroundHit(float x) {
 engine::Routine MechFootBall::IE_CheckBounce() {
     bool first = true;
     for (;;) {
-        if (TF_Rotator) TF_Rotator->SetLocalRotation(TF_Rotator->localRotation() + rotatorSpeed * engine::Time::fixedDeltaTime);
+        if (TF_Rotator)
+            TF_Rotator->SetLocalRotation(TF_Rotator->localRotation() + rotatorSpeed * engine::Time::fixedDeltaTime);
         if (!first && rb) {
             const engine::Vec2 p = Position2D();
             const engine::Vec2 v = rb->velocity();

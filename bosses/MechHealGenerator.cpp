@@ -18,12 +18,12 @@
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "engine/render/SpriteChild.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -125,7 +125,9 @@ void MechHealGenerator::Init(int arrayNum, float kind) {
     co[5] = StartCoroutine(IE_MechColorController());
 }
 
-void MechHealGenerator::SetBoxStats() { PropHit::PutRow(arrayNumForAllObjectsInfo, go->name(), Pos(), hp, hitSize, *tf); }
+void MechHealGenerator::SetBoxStats() {
+    PropHit::PutRow(arrayNumForAllObjectsInfo, go->name(), Pos(), hp, hitSize, *tf);
+}
 
 void MechHealGenerator::StopCo() {
     for (engine::Coroutine& c : co) {
@@ -169,7 +171,8 @@ void MechHealGenerator::FindTarget() {
     foundEnemyArrayNumber = FindClosestEnemyBossNumberThePosition(Pos(), -50.0f);
     target = nullptr;
     if (foundEnemyArrayNumber == engine::kNone) return;
-    if (EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(foundEnemyArrayNumber)]) target = e->transform();
+    if (EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(foundEnemyArrayNumber)])
+        target = e->transform();
 }
 
 void MechHealGenerator::ShowHealingLineEffect(bool show) {

@@ -68,8 +68,8 @@ void MechHealGenerator::HealStep() {
         if (patient && !TF_Target) TF_Target = patient->transform();
         dist = engine::Vec2::Distance(Pos(), AllObjectsInfo::enemy[static_cast<size_t>(foundEnemyArrayNumber)].pos);
         const float speed = rb ? rb->velocity().magnitude() : 0.0f;
-        heal = patient && TF_Target && dist < kHealReach && speed < kHealSpeedLimit &&
-               patient->kindOfCharacter >= 50 && Calc::IsVisibleCharacterOnScreen(Pos()).x > -50.0f;
+        heal = patient && TF_Target && dist < kHealReach && speed < kHealSpeedLimit && patient->kindOfCharacter >= 50 &&
+               Calc::IsVisibleCharacterOnScreen(Pos()).x > -50.0f;
     }
     if (heal) {
         const engine::Vec2 centre = TF_Target->position().xy();
@@ -132,7 +132,8 @@ engine::Routine MechHealGenerator::IE_CheckBounce() {
             const float cx = cam.transform()->position().x, w = cam.screenSize.x;
             const engine::Vec2 p = Pos();
             engine::Vec2 v = rb->velocity();
-            if (!showHealingLineEffect && ((p.x < cx - w + 1.0f && v.x < -1.0f) || (p.x > cx + w - 1.0f && v.x > 1.0f))) {
+            if (!showHealingLineEffect &&
+                ((p.x < cx - w + 1.0f && v.x < -1.0f) || (p.x > cx + w - 1.0f && v.x > 1.0f))) {
                 rb->SetVelocity({-v.x, v.y});
                 if (std::fabs(v.x) > 15.0f) ImpactEffects(0.05f, 0.1f);
                 v = rb->velocity();
@@ -180,7 +181,8 @@ void MechHealGenerator::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!a) return;
     attackInfo = a;
     if (a->force.x <= -AttackInfo::kAngleCode) a->force.x = -a->force.x;
-    if (a->force.x >= AttackInfo::kAngleCode) forceAngle = ResolveAngleCodedForce(*a, other.transform()->position().xy(), Pos());
+    if (a->force.x >= AttackInfo::kAngleCode)
+        forceAngle = ResolveAngleCodedForce(*a, other.transform()->position().xy(), Pos());
     Sfx(*this, Consts::Sfx::MechBroken2, 0.9f, 1.0f);
     if (tag == "AttackZone" || tag == "ShockStunZone") {
         Damaged(*a);

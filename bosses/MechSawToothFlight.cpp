@@ -182,8 +182,10 @@ engine::Routine MechSawTooth::IE_ReturnMechSawTooth() {
     if (col) col->SetEnabled(true);
     float w = ScreenSize().x, c = CameraX();
     engine::Vec3 p = tf->position();
-    if (p.x > c + w) tf->SetPosition({c + w, p.y, p.z});
-    else if (p.x < c - w) tf->SetPosition({c - w, p.y, p.z});
+    if (p.x > c + w)
+        tf->SetPosition({c + w, p.y, p.z});
+    else if (p.x < c - w)
+        tf->SetPosition({c - w, p.y, p.z});
     while (true) {
         engine::Vec2 to = TF_InHand ? TF_InHand->position().xy() - Position2D() : engine::Vec2{};
         engine::Vec2 v = to.magnitude() > 0.0f ? to.normalized() * speed : engine::Vec2{};

@@ -75,10 +75,14 @@ engine::Routine MechShield::IE_RotateCenterOrb() {
         const float step = engine::Time::fixedDeltaTime;
         const bool diving = SCRT_Parent && SCRT_Parent->at &&
                             SCRT_Parent->at->GetCurrentAnimatorStateInfo(0).IsName(Consts::Anim::specialMotion[0]);
-        if (diving) rotationSpeed = kFastSpin;
-        else if (rotationSpeed < kIdleSpin) rotationSpeed = std::min(kIdleSpin, rotationSpeed + kSpinEase * step);
-        else rotationSpeed = kIdleSpin;
-        if (TF_CenterOrb) TF_CenterOrb->SetLocalRotation(std::fmod(TF_CenterOrb->localRotation() + rotationSpeed * step, 360.0f));
+        if (diving)
+            rotationSpeed = kFastSpin;
+        else if (rotationSpeed < kIdleSpin)
+            rotationSpeed = std::min(kIdleSpin, rotationSpeed + kSpinEase * step);
+        else
+            rotationSpeed = kIdleSpin;
+        if (TF_CenterOrb)
+            TF_CenterOrb->SetLocalRotation(std::fmod(TF_CenterOrb->localRotation() + rotationSpeed * step, 360.0f));
     }
 }
 
@@ -86,7 +90,8 @@ void MechShield::Shoot() {
     if (!SCRT_Parent) return;
     const float owner = static_cast<float>(SCRT_Parent->arrayNumForAllObjectsInfo);
     const float speed = SCRT_Parent->mechShieldAttackMoveSpeed * 0.5f;
-    const float power = SCRT_Parent->SCRT_WeaponAbility ? static_cast<float>(SCRT_Parent->SCRT_WeaponAbility->attackPower) : 0.0f;
+    const float power =
+        SCRT_Parent->SCRT_WeaponAbility ? static_cast<float>(SCRT_Parent->SCRT_WeaponAbility->attackPower) : 0.0f;
     const float x = tf->position().x;
     for (float angle : angleList) Spawn(Consts::Obj::MechShieldPiece, {x, kShootY}, {owner, angle, speed, power});
 }

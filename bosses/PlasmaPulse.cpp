@@ -44,9 +44,12 @@ void PlasmaPulse::Init(std::vector<float> data) {
 }
 
 void PlasmaPulse::SetShootType() {
-    if (HiddenLevelController::hiddenLevel > 6) list = {0, 8};
-    else if (engine::Random::RangeInt(0, 2) == 0) list = {0, 4};
-    else list = {4, 8};
+    if (HiddenLevelController::hiddenLevel > 6)
+        list = {0, 8};
+    else if (engine::Random::RangeInt(0, 2) == 0)
+        list = {0, 4};
+    else
+        list = {4, 8};
 }
 
 engine::Routine PlasmaPulse::CO_CheckDistance() {
@@ -72,8 +75,8 @@ void PlasmaPulse::Burst(int from, int to) {
     for (int i = from; i < to; ++i) {
         shootVel = velocityList[static_cast<size_t>(i)] * lightningBallSpeed;
         Spawn(Consts::Obj::LightningBall, at,
-              {12.0f, owner, engine::Random::RangeFloat(0.8f, 1.0f) * power, shootVel.x, shootVel.y, 100.0f, 0.3f,
-               0.0f, 0.0f, 0.0f, 0.0f});
+              {12.0f, owner, engine::Random::RangeFloat(0.8f, 1.0f) * power, shootVel.x, shootVel.y, 100.0f, 0.3f, 0.0f,
+               0.0f, 0.0f, 0.0f});
     }
     PlaySFX(Consts::Sfx::Explosion1);
     DeActive();

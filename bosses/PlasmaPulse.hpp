@@ -18,8 +18,8 @@ public:
     static constexpr float kGroundY = 1.4f;
     static constexpr float kBurstHeight = 1.5f;
     /// Burst directions: the diagonals first (left at length 1.41), then the axes.
-    static constexpr std::array<engine::Vec2, 8> velocityList = {{
-        {1, -1}, {1, 1}, {-1, -1}, {-1, 1}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+    static constexpr std::array<engine::Vec2, 8> velocityList = {
+        {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
 
     PlasmaPulse() : AttackObject(1) {}
 

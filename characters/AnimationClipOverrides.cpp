@@ -1,8 +1,6 @@
 #include "characters/AnimationClipOverrides.hpp"
 
-AnimationClipOverrides::AnimationClipOverrides(const engine::Animator& animator) {
-    animator.GetOverrides(pairs_);
-}
+AnimationClipOverrides::AnimationClipOverrides(const engine::Animator& animator) { animator.GetOverrides(pairs_); }
 
 int AnimationClipOverrides::IndexOf(std::string_view baseClipName) const {
     for (size_t i = 0; i < pairs_.size(); ++i) {

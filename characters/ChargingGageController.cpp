@@ -27,7 +27,11 @@ void ChargingGageController::Awake() {
 
 int ChargingGageController::GainOf(int kindOfWeapon) {
     switch (kindOfWeapon) {
-        case 1: case 2: case 3: case 4: case 5: return 30;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: return 30;
         case 6: return 45;
         case 7: return 40;
         default: return 0;

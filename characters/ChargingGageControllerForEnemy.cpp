@@ -27,7 +27,10 @@ int ChargingGageControllerForEnemy::GainOf(int kindOfWeapon) {
     switch (kindOfWeapon) {
         case 2: return 125;
         case 6: return 145;
-        case 1: case 3: case 4: case 5: return 130;
+        case 1:
+        case 3:
+        case 4:
+        case 5: return 130;
         default: return 0;
     }
 }

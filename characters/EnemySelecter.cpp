@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <charconv>
 
+#include "bosses/MechHealGenerator.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "bosses/MechHealGenerator.hpp"
-#include "modes/UnknownBox.hpp"
-#include "weapons/MechOrb.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/None.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "modes/UnknownBox.hpp"
+#include "weapons/MechOrb.hpp"
 
 int EnemySelecter::KindOfName(const std::string& objectName) {
     if (objectName == "UnKnownBox_Enemy_Obj(Clone)") return 1000;
@@ -29,20 +29,32 @@ int EnemySelecter::KindOfName(const std::string& objectName) {
 
 bool EnemySelecter::IsEnemyKind(int kind) {
     switch (kind) {
-        case 0: case 1: case 2: case 5: case 9: case 20: case 21: case 22: case 50: case 51:
-        case 500: case 501:
-            return true;
-        default:
-            return (kind >= 54 && kind <= 66) || (kind >= 100 && kind <= 110);
+        case 0:
+        case 1:
+        case 2:
+        case 5:
+        case 9:
+        case 20:
+        case 21:
+        case 22:
+        case 50:
+        case 51:
+        case 500:
+        case 501: return true;
+        default: return (kind >= 54 && kind <= 66) || (kind >= 100 && kind <= 110);
     }
 }
 
 bool EnemySelecter::InitTakesValue(int kind) {
     switch (kind) {
-        case 1: case 9: case 21: case 50: case 51: case 500: case 501:
-            return true;
-        default:
-            return kind >= 100 && kind <= 110;
+        case 1:
+        case 9:
+        case 21:
+        case 50:
+        case 51:
+        case 500:
+        case 501: return true;
+        default: return kind >= 100 && kind <= 110;
     }
 }
 
@@ -149,17 +161,25 @@ void EnemySelecter::DefenceAndAttack(int rnd) {
 }
 
 void EnemySelecter::ShootArrow1(int angle) {
-    if (TypeOfEnemy* e = Of({5, 54, 61})) e->ShootArrow(static_cast<float>(angle));
-    else if (TypeOfEnemy* m = Of({55, 63})) m->ShootMagic1();
-    else if (TypeOfEnemy* b = Of({65, 66})) b->ShootBlade();
-    else if (TypeOfEnemy* a = Of({102})) a->ShootArrowOrFan(angle);
-    else if (TypeOfEnemy* p = Of({107})) p->ShootPlasma(angle);
-    else if (TypeOfEnemy* h = Of({109})) h->ShootHommingMissle1(angle);
+    if (TypeOfEnemy* e = Of({5, 54, 61}))
+        e->ShootArrow(static_cast<float>(angle));
+    else if (TypeOfEnemy* m = Of({55, 63}))
+        m->ShootMagic1();
+    else if (TypeOfEnemy* b = Of({65, 66}))
+        b->ShootBlade();
+    else if (TypeOfEnemy* a = Of({102}))
+        a->ShootArrowOrFan(angle);
+    else if (TypeOfEnemy* p = Of({107}))
+        p->ShootPlasma(angle);
+    else if (TypeOfEnemy* h = Of({109}))
+        h->ShootHommingMissle1(angle);
 }
 
 void EnemySelecter::ShootArrow2(int angle) {
-    if (TypeOfEnemy* m = Of({55, 63})) m->ShootMagic2();
-    else if (TypeOfEnemy* h = Of({109})) h->ShootHommingMissle1(angle);
+    if (TypeOfEnemy* m = Of({55, 63}))
+        m->ShootMagic2();
+    else if (TypeOfEnemy* h = Of({109}))
+        h->ShootHommingMissle1(angle);
 }
 
 void EnemySelecter::ShootMultipleArrow1(int angle) {
@@ -176,8 +196,10 @@ void EnemySelecter::ShootHommingMagic1(int kind) {
 }
 
 void EnemySelecter::ShootHommingMagic3(float shootingAngle) {
-    if (TypeOfEnemy* e = Of({57, 58})) e->ShootHommingMagic3(shootingAngle);
-    else if (TypeOfEnemy* e59 = Of({59})) e59->ShootHommingMagic3AtStomp();
+    if (TypeOfEnemy* e = Of({57, 58}))
+        e->ShootHommingMagic3(shootingAngle);
+    else if (TypeOfEnemy* e59 = Of({59}))
+        e59->ShootHommingMagic3AtStomp();
 }
 
 void EnemySelecter::GorillaSpinAttack() {
@@ -201,15 +223,21 @@ void EnemySelecter::ShootMagic3() {
 }
 
 void EnemySelecter::JumpingGroundAttack(int option) {
-    if (TypeOfEnemy* e = Of({21})) e->JumpingGroundAttack(option);
-    else if (TypeOfEnemy* g = Of({56, 62})) g->JumpingGroundAttackOverPlayer();
+    if (TypeOfEnemy* e = Of({21}))
+        e->JumpingGroundAttack(option);
+    else if (TypeOfEnemy* g = Of({56, 62}))
+        g->JumpingGroundAttackOverPlayer();
 }
 
 void EnemySelecter::ShootThrowingSpear() {
-    if (TypeOfEnemy* e = Of({103})) e->ShootThrowingSpear();
-    else if (TypeOfEnemy* b = Of({104})) b->ShootBeam();
-    else if (TypeOfEnemy* p = Of({105})) p->ShootElectricPet();
-    else if (TypeOfEnemy* l = Of({106})) l->ShootLightningBall();
+    if (TypeOfEnemy* e = Of({103}))
+        e->ShootThrowingSpear();
+    else if (TypeOfEnemy* b = Of({104}))
+        b->ShootBeam();
+    else if (TypeOfEnemy* p = Of({105}))
+        p->ShootElectricPet();
+    else if (TypeOfEnemy* l = Of({106}))
+        l->ShootLightningBall();
 }
 
 ChargingGageControllerForEnemy* EnemySelecter::GetSCRT_ChargingGageControllerForEnemy() const {
@@ -236,7 +264,8 @@ std::vector<int>* EnemySelecter::GetArmor() const {
 
 void EnemySelecter::SetArmor(const std::string& swt, int selectedHelmID, int selectedBracersID, int selectedBootsID,
                              int selectecCloakID) {
-    if (TypeOfEnemy* e = Of({500, 501})) e->SetArmor(swt, selectedHelmID, selectedBracersID, selectedBootsID, selectecCloakID);
+    if (TypeOfEnemy* e = Of({500, 501}))
+        e->SetArmor(swt, selectedHelmID, selectedBracersID, selectedBootsID, selectecCloakID);
 }
 
 int EnemySelecter::ForMechSpider(const std::string& kind, int setValue, const std::string& setString,

@@ -1,3 +1,4 @@
+#include "bosses/MechHealGenerator.hpp"
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/OnTheFloorSensor.hpp"
@@ -5,7 +6,6 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/None.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "bosses/MechHealGenerator.hpp"
 #include "modes/UnknownBox.hpp"
 #include "weapons/MechOrb.hpp"
 
@@ -34,7 +34,9 @@ void EnemySelecter::SetExpandAttackInfo(const std::string& tag, float time, floa
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->SetExpandAttackInfo(tag, time, chance);
 }
 
-AttackInfo* EnemySelecter::GetAttackInfo() const { return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->SCRT_AttackInfo : nullptr; }
+AttackInfo* EnemySelecter::GetAttackInfo() const {
+    return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->SCRT_AttackInfo : nullptr;
+}
 
 void EnemySelecter::SetWeaponAtkPower(int amount) {
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->basicWeaponAtkPower = amount;
@@ -126,9 +128,12 @@ void EnemySelecter::Damaged(AttackInfo& attackInfo) {
         const float before = SCRT_TypeOfEnemy->hp;
         SCRT_TypeOfEnemy->Damaged(attackInfo);
         if (SCRT_TypeOfEnemy->hp < before) SCRT_TypeOfEnemy->HitFlash();
-    } else if (SCRT_UnknownBox) SCRT_UnknownBox->Damaged(attackInfo);
-    else if (SCRT_MechHealGenerator) SCRT_MechHealGenerator->Damaged(attackInfo);
-    else if (SCRT_MechOrb) SCRT_MechOrb->Damaged(attackInfo);
+    } else if (SCRT_UnknownBox)
+        SCRT_UnknownBox->Damaged(attackInfo);
+    else if (SCRT_MechHealGenerator)
+        SCRT_MechHealGenerator->Damaged(attackInfo);
+    else if (SCRT_MechOrb)
+        SCRT_MechOrb->Damaged(attackInfo);
 }
 
 void EnemySelecter::ShockBackFlying(AttackInfo& attackInfo) {
@@ -151,7 +156,9 @@ void EnemySelecter::ChangeCOL_AttackZoneName(const std::string& name) {
     if (SCRT_TypeOfEnemy && SCRT_TypeOfEnemy->GO_COL_AttackZone) SCRT_TypeOfEnemy->GO_COL_AttackZone->SetName(name);
 }
 
-std::string EnemySelecter::GetDefenseType() const { return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->defenseType : std::string(); }
+std::string EnemySelecter::GetDefenseType() const {
+    return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->defenseType : std::string();
+}
 
 void EnemySelecter::ChangeDefenseType(const std::string& typeName) {
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->defenseType = typeName;

@@ -19,11 +19,12 @@ const Loaded& Content() {
     static const Loaded loaded = [] {
         Loaded l;
         // The rigs name sprites: the sprite table loads beside the clips and rigs, before their link.
-        l.library->LoadDirectory(engine::Paths::ContentDir() + "/anim", l.errors, [] { engine::SpriteLibrary::EnsureLoaded(); });
+        l.library->LoadDirectory(engine::Paths::ContentDir() + "/anim", l.errors,
+                                 [] { engine::SpriteLibrary::EnsureLoaded(); });
         // Without it the game would run with no fighters at all.
         if (!l.library->FindRig(FighterRig::kRigName))
-            l.errors.Add("anim/fighter_rig.json", "", std::string("missing: the fighters' rig '") + FighterRig::kRigName +
-                                                          "' is required");
+            l.errors.Add("anim/fighter_rig.json", "",
+                         std::string("missing: the fighters' rig '") + FighterRig::kRigName + "' is required");
         if (!l.errors.empty()) engine::Log::Error("animation content:\n", l.errors.Summary());
         return l;
     }();

@@ -3,7 +3,7 @@
 namespace engine {
 class AnimationLibrary;
 class ContentErrors;
-}
+}  // namespace engine
 
 /// The game's animation content (content/anim/: rigs, controllers, clips, clip lists), loaded
 /// and linked the first time it is asked for and kept for the whole process. Problems found

@@ -132,8 +132,10 @@ void FighterRig::Dress(engine::GameObject& rootObject, const engine::RigDescript
         limbs->rootBody = bodyRoot ? bodyRoot->GetComponent<engine::Rigidbody2D>() : nullptr;
     }
     if (hitBox) {
-        if (o.playerSide) hitBox->AddComponent<HitBoxForPlayer>();
-        else hitBox->AddComponent<HitBoxForEnemy>();
+        if (o.playerSide)
+            hitBox->AddComponent<HitBoxForPlayer>();
+        else
+            hitBox->AddComponent<HitBoxForEnemy>();
     }
     if (!o.playerSide) root->AddComponent<EnemySelecter>();
 }
@@ -157,7 +159,8 @@ void FighterRig::Finish(Humanoid& h, const Options& o, bool activate) {
         if (engine::GameObject* hb = RigBuilder::Part(*rig, *root, "hitBox")) {
             if (auto* box = hb->GetComponent<engine::BoxCollider2D>()) box->SetSize({o.hitSize + 2.0f, box->size().y});
             if (auto* p = hb->GetComponent<HitBoxForPlayer>()) p->SCRT_Player = dynamic_cast<Player*>(&h);
-            if (auto* e = hb->GetComponent<HitBoxForEnemy>()) e->SCRT_EnemySelecter = root->GetComponent<EnemySelecter>();
+            if (auto* e = hb->GetComponent<HitBoxForEnemy>())
+                e->SCRT_EnemySelecter = root->GetComponent<EnemySelecter>();
         }
         if (engine::GameObject* zone = RigBuilder::Part(*rig, *root, "attackZoneCollider")) {
             AttackInfo* info = zone->GetComponent<AttackInfo>();

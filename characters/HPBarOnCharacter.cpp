@@ -24,9 +24,7 @@ HPBarOnCharacter* HPBarOnCharacter::Build(engine::Transform& fighter) {
     return bar;
 }
 
-void HPBarOnCharacter::Awake() {
-    ClaimCurrent();
-}
+void HPBarOnCharacter::Awake() { ClaimCurrent(); }
 
 void HPBarOnCharacter::Init(float maxhp, engine::Color color) {
     defaultColor = color;

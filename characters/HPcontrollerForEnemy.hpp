@@ -5,8 +5,7 @@
 /// The current boss's screen health bar (singleton: the first to wake).
 class HPcontrollerForEnemy final : public HPcontroller, public engine::Current<HPcontrollerForEnemy> {
 public:
-    ~HPcontrollerForEnemy() override {
-    }
+    ~HPcontrollerForEnemy() override {}
     void Awake() override {
         ClaimCurrent();
         HPcontroller::Awake();

@@ -7,8 +7,7 @@
 class HPcontrollerForPlayer final : public HPcontroller, public engine::Current<HPcontrollerForPlayer> {
 public:
     HPcontrollerForPlayer() { shakesUpward_ = false; }
-    ~HPcontrollerForPlayer() override {
-    }
+    ~HPcontrollerForPlayer() override {}
     void Awake() override {
         ClaimCurrent();
         HPcontroller::Awake();

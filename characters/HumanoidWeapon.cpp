@@ -37,8 +37,7 @@ const char* ZoneTagOf(const WeaponAbility& w) {
 
 }  // namespace
 
-void Humanoid::WeaponGetOrDrop(const std::string& who, bool get, int kind, int weaponid,
-                               int parentArrayNumORDropType) {
+void Humanoid::WeaponGetOrDrop(const std::string& who, bool get, int kind, int weaponid, int parentArrayNumORDropType) {
     if (get && kind == 1) {
         SCRT_WeaponAbility = Generator::Get().CreateEmptyWeaponAbilityScript({0.0f, 0.0f});
         if (WeaponAbility* w = SCRT_WeaponAbility) {

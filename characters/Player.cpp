@@ -7,8 +7,8 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
-#include "core/Layers.hpp"
 #include "core/Generator.hpp"
+#include "core/Layers.hpp"
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
@@ -95,10 +95,9 @@ void Player::Init() {
 
     TakeSelectedWeapon();
 
-    usingEquipIDList = {FileManager::GetInt(Consts::File::SelectedHelmID),
-                        FileManager::GetInt(Consts::File::SelectedBracersID),
-                        FileManager::GetInt(Consts::File::SelectedBootsID),
-                        FileManager::GetInt(Consts::File::SelectedCloakID)};
+    usingEquipIDList = {
+        FileManager::GetInt(Consts::File::SelectedHelmID), FileManager::GetInt(Consts::File::SelectedBracersID),
+        FileManager::GetInt(Consts::File::SelectedBootsID), FileManager::GetInt(Consts::File::SelectedCloakID)};
     SetArmor("Init", usingEquipIDList[0], usingEquipIDList[1], usingEquipIDList[2], usingEquipIDList[3]);
     if (SR_Helm) SR_Helm->sortingOrder = GetKindOfWeaponNumber() == 5 ? 1000 : 2;
 
@@ -135,7 +134,8 @@ void Player::ApplyPlayerColor() {
     characterColor = engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     SetColor(characterColor);
     // The swing zone takes the colour; its own clip keeps it faint.
-    if (SR_AttackZone) SR_AttackZone->color = {characterColor.r, characterColor.g, characterColor.b, SR_AttackZone->color.a};
+    if (SR_AttackZone)
+        SR_AttackZone->color = {characterColor.r, characterColor.g, characterColor.b, SR_AttackZone->color.a};
     HPcontrollerForPlayer::Get().Color_IMG_HP = characterColor;
 }
 

@@ -19,13 +19,9 @@ namespace {
 
 constexpr int kSword = 1, kAxe = 2, kSpear = 3, kHammer = 4, kBow = 5, kStaff = 6, kBlade = 7;
 
-void Sound(int n) {
-    Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f, Player::SoundAt());
-}
+void Sound(int n) { Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f, Player::SoundAt()); }
 
-void Dust(engine::Vec2 at) {
-    Generator::Get().SpawnObj(Consts::Obj::DustEffect3, at);
-}
+void Dust(engine::Vec2 at) { Generator::Get().SpawnObj(Consts::Obj::DustEffect3, at); }
 
 }  // namespace
 
@@ -41,14 +37,18 @@ void Player::Attack() {
     attackingNow = true;
     ChargingGageController::Get().AddChargingGage();
     bool armed = SCRT_WeaponAbility != nullptr;
-    int count = armed ? static_cast<int>(Consts::Anim::weaponAttack.size()) : static_cast<int>(Consts::Anim::attack.size());
+    int count =
+        armed ? static_cast<int>(Consts::Anim::weaponAttack.size()) : static_cast<int>(Consts::Anim::attack.size());
     int i = engine::Random::RangeInt(0, count);
     while (i == currentAttackNumber) i = engine::Random::RangeInt(0, count);
     currentAttackNumber = i;
     AttackZoneController("BoxCol", 0.3f, 0.0f, 0.0f, "Default");
     int kind = armed ? GetKindOfWeaponNumber() : 0;
-    float start = kind >= 0 && kind < static_cast<int>(attackStartTimeList.size()) ? attackStartTimeList[static_cast<size_t>(kind)] : 0.0f;
-    const char* state = armed ? Consts::Anim::weaponAttack[static_cast<size_t>(i)] : Consts::Anim::attack[static_cast<size_t>(i)];
+    float start = kind >= 0 && kind < static_cast<int>(attackStartTimeList.size())
+                      ? attackStartTimeList[static_cast<size_t>(kind)]
+                      : 0.0f;
+    const char* state =
+        armed ? Consts::Anim::weaponAttack[static_cast<size_t>(i)] : Consts::Anim::attack[static_cast<size_t>(i)];
     if (at) at->Play(state, -1, start);
 }
 
@@ -60,7 +60,8 @@ void Player::SwipeAttack() {
     ChargingGageController& gauge = ChargingGageController::Get();
     bool ready = gauge.isReady;
     auto spinStart = [&] {
-        Dust(TF_CenterBone ? engine::Vec2{TF_CenterBone->position().x, TF_CenterBone->position().y} : engine::Vec2{p.x, p.y});
+        Dust(TF_CenterBone ? engine::Vec2{TF_CenterBone->position().x, TF_CenterBone->position().y}
+                           : engine::Vec2{p.x, p.y});
         if (at) at->Play(Consts::Anim::specialMotion[0], -1, 0.0f);
         AttackZoneController("CircleCol", 0.0f, 0.0f, 0.0f, "Default");
     };
@@ -127,8 +128,7 @@ void Player::SwipeAttack() {
             if (at) at->Play(Consts::Anim::specialMotion[0], -1, 0.0f);
             return;
         }
-        default:
-            return BasicSwipeAttack(0.0f, 100.0f);
+        default: return BasicSwipeAttack(0.0f, 100.0f);
     }
     Sound(Consts::Sfx::Woosh3);
 }

@@ -30,12 +30,8 @@ constexpr std::array<std::string_view, 4> kComboClips = {
 void Sound(int n, float low, float high, float start = 0.0f) {
     Audio::Get().PlaySFX(n, low, high, start, Player::SoundAt());
 }
-void Effect(int kind, engine::Vec2 at) {
-    Generator::Get().SpawnObj(kind, at);
-}
-void Shake(float duration, float mag) {
-    Cam::Get().Shake(duration, mag);
-}
+void Effect(int kind, engine::Vec2 at) { Generator::Get().SpawnObj(kind, at); }
+void Shake(float duration, float mag) { Cam::Get().Shake(duration, mag); }
 
 int& ComboProgress() { return RealTimeData::etc[Consts::Etc::ComboProgress]; }
 
@@ -133,10 +129,10 @@ bool Player::CanSwipeAttackGroundHitSkill() {
     };
     // By weapon kind 0 to 4: how far ahead the ground is struck, the first sound and when the boom starts.
     static constexpr std::array<Slam, 5> kSlams{{{0, Consts::Sfx::FootStep, 0, 0, 0.08f},
-                                                {5, Consts::Sfx::SpearHitGround1, 0.85f, 0.175f, 0.04f},
-                                                {2, Consts::Sfx::SpearHitGround1, 0.82f, 0.16f, 0.025f},
-                                                {7, Consts::Sfx::SpearHitGround1, 0.81f, 0.16f, 0.04f},
-                                                {2, Consts::Sfx::SpearHitGround1, 0.8f, 0.16f, 0.02f}}};
+                                                 {5, Consts::Sfx::SpearHitGround1, 0.85f, 0.175f, 0.04f},
+                                                 {2, Consts::Sfx::SpearHitGround1, 0.82f, 0.16f, 0.025f},
+                                                 {7, Consts::Sfx::SpearHitGround1, 0.81f, 0.16f, 0.04f},
+                                                 {2, Consts::Sfx::SpearHitGround1, 0.8f, 0.16f, 0.02f}}};
     int kind = GetKindOfWeaponNumber();
     if (kind < 0 || kind >= static_cast<int>(kSlams.size())) return true;
     if (kind == 0) {
@@ -149,8 +145,10 @@ bool Player::CanSwipeAttackGroundHitSkill() {
     }
     const Slam& s = kSlams[static_cast<size_t>(kind)];
     GroundHitAttack({p.x - s.ahead * transform()->localScale().x, 0.0f});
-    if (kind == 0) Sound(s.sound, 0.9f, 1.1f);
-    else Sound(s.sound, s.pitch, s.pitch, s.start);
+    if (kind == 0)
+        Sound(s.sound, 0.9f, 1.1f);
+    else
+        Sound(s.sound, s.pitch, s.pitch, s.start);
     Sound(Consts::Sfx::Explosion1, 0.96f, 1.0f, s.boomStart);
     at->Play(Consts::Anim::specialMotion[2], -1, 0.0f);
     return true;
@@ -235,8 +233,10 @@ void Player::CheckTheWallForChargingSpinAttack() {
         Effect(Consts::Obj::ExplosionEffect3, {edge, c.y});
         Sound(Consts::Sfx::HitTheWall, 1.0f, 1.0f);
     };
-    if (p.x < camX - half + 2.0f) bounce(camX - half + 1.0f, camX - half + 2.0f, v.x < 0.0f, true);
-    else if (p.x > camX + half - 2.0f) bounce(camX + half - 1.0f, camX + half - 2.0f, v.x > 0.0f, false);
+    if (p.x < camX - half + 2.0f)
+        bounce(camX - half + 1.0f, camX - half + 2.0f, v.x < 0.0f, true);
+    else if (p.x > camX + half - 2.0f)
+        bounce(camX + half - 1.0f, camX + half - 2.0f, v.x > 0.0f, false);
     transform()->SetPosition(p);
     rb->SetVelocity(v);
 }

@@ -1,4 +1,5 @@
 // The player's drop-in, its per-step command loop, the teleports and the bounds of the view.
+#include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -9,7 +10,6 @@
 #include "core/Generator.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "characters/OnTheFloorSensor.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -83,47 +83,44 @@ engine::Routine Player::IE_Update() {
             TouchEvent& touch = TouchEvent::Get();
             engine::Vec2 release = touch.releaseWorldPos;
             switch (motionCommander) {
-            case Cmd::DoJustMove:
-            case Cmd::DoMoveToTheEnemyAndAttack:
-                if (motionCommander == Cmd::DoJustMove) ++justMoveCount;
-                // Armed one step ahead of the move: the hurt box is already off when it lands.
-                motionCommander = motionCommander == Cmd::DoJustMove ? kArmedMove : kArmedMoveToEnemy;
-                if (COL_HitBox) COL_HitBox->SetEnabled(false);
-                FlashInvincibility();
-                break;
-            case Cmd::DoAttackImmediately:
-                motionCommander = Cmd::DoNothing;
-                LookAtTheTarget(release, {kNoTarget, 0.0f});
-                Attack();
-                break;
-            case Cmd::DoSwipeAttack:
-                motionCommander = Cmd::DoNothing;
-                SwipeAttack();
-                break;
-            case kArmedMove:
-                motionCommander = Cmd::DoNothing;
-                BodyTrailSwtich(kBodyTrailWidth);
-                PlayerMoveToThePosition(release, {kNoTarget, 0.0f});
-                if (at) at->Play("Figgan_Dash", -1, 0.0f);
-                AttackZoneColOn(false, "BoxCol");
-                attackingNow = false;
-                break;
-            case kArmedMoveToEnemy: {
-                motionCommander = Cmd::DoNothing;
-                AttackZoneColOn(false, "BoxCol");
-                BodyTrailSwtich(kBodyTrailWidth);
-                int n = touch.currentEnemyNumber;
-                bool row = n >= 0 && n < AllObjectsInfo::ArrayLength;
-                engine::Vec2 target = row ? AllObjectsInfo::enemy[static_cast<size_t>(n)].pos
-                                          : engine::Vec2{kNoTarget, 0.0f};
-                PlayerMoveToThePosition(release, target);
-                break;
-            }
-            case Cmd::DoNothing:
-                LandingAndTakeOff();
-                break;
-            default:
-                break;
+                case Cmd::DoJustMove:
+                case Cmd::DoMoveToTheEnemyAndAttack:
+                    if (motionCommander == Cmd::DoJustMove) ++justMoveCount;
+                    // Armed one step ahead of the move: the hurt box is already off when it lands.
+                    motionCommander = motionCommander == Cmd::DoJustMove ? kArmedMove : kArmedMoveToEnemy;
+                    if (COL_HitBox) COL_HitBox->SetEnabled(false);
+                    FlashInvincibility();
+                    break;
+                case Cmd::DoAttackImmediately:
+                    motionCommander = Cmd::DoNothing;
+                    LookAtTheTarget(release, {kNoTarget, 0.0f});
+                    Attack();
+                    break;
+                case Cmd::DoSwipeAttack:
+                    motionCommander = Cmd::DoNothing;
+                    SwipeAttack();
+                    break;
+                case kArmedMove:
+                    motionCommander = Cmd::DoNothing;
+                    BodyTrailSwtich(kBodyTrailWidth);
+                    PlayerMoveToThePosition(release, {kNoTarget, 0.0f});
+                    if (at) at->Play("Figgan_Dash", -1, 0.0f);
+                    AttackZoneColOn(false, "BoxCol");
+                    attackingNow = false;
+                    break;
+                case kArmedMoveToEnemy: {
+                    motionCommander = Cmd::DoNothing;
+                    AttackZoneColOn(false, "BoxCol");
+                    BodyTrailSwtich(kBodyTrailWidth);
+                    int n = touch.currentEnemyNumber;
+                    bool row = n >= 0 && n < AllObjectsInfo::ArrayLength;
+                    engine::Vec2 target =
+                        row ? AllObjectsInfo::enemy[static_cast<size_t>(n)].pos : engine::Vec2{kNoTarget, 0.0f};
+                    PlayerMoveToThePosition(release, target);
+                    break;
+                }
+                case Cmd::DoNothing: LandingAndTakeOff(); break;
+                default: break;
             }
         }
         CheckTheWall();
@@ -172,8 +169,8 @@ void Player::PlayerMoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targe
         tf->SetPosition({touchedPos.x, touchedPos.y - 2.0f, p.z});
     } else {
         int n = TouchEvent::Get().currentEnemyNumber;
-        float size = n >= 0 && n < AllObjectsInfo::ArrayLength ? AllObjectsInfo::enemy[static_cast<size_t>(n)].hitSize
-                                                                : 0.0f;
+        float size =
+            n >= 0 && n < AllObjectsInfo::ArrayLength ? AllObjectsInfo::enemy[static_cast<size_t>(n)].hitSize : 0.0f;
         StandUpTheEnemyFront(targetPos, size);
         Attack();
     }
@@ -184,8 +181,10 @@ void Player::PlayerMoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targe
 void Player::LookAtTheTarget(engine::Vec2 touchedPos, engine::Vec2 targetPos) {
     float x = targetPos.x == kNoTarget ? touchedPos.x : targetPos.x;
     float px = tf->position().x;
-    if (px > x) Face(false);
-    else if (x > px) Face(true);
+    if (px > x)
+        Face(false);
+    else if (x > px)
+        Face(true);
 }
 
 void Player::StandUpTheEnemyFront(engine::Vec2 target, float size) {
@@ -219,7 +218,7 @@ void Player::CheckTheWall() {
         }
         float camX = CamPos().x;
         float left = camX - s.x + 2.0f, right = camX + s.x - 2.0f;
-        bool outLeft = p.x < left, outRight = p.x > right;
+        bool outLeft = p.x<left, outRight = p.x> right;
         if (outLeft || outRight) {
             p.x = outLeft ? left : right;
             tf->SetPosition(p);

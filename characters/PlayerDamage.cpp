@@ -16,13 +16,13 @@
 #include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "frontend/HowToControl.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "frontend/HowToControl.hpp"
 
 namespace {
 

@@ -21,9 +21,7 @@ constexpr int kAxe = 2, kHammer = 4, kBow = 5, kStaff = 6, kBlade = 7;
 // Physics layer of the player's attacks.
 constexpr float kPlayerAttackLayer = 13.0f;
 
-void Sound(int n, float pitch = 1.0f) {
-    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f, Player::SoundAt());
-}
+void Sound(int n, float pitch = 1.0f) { Audio::Get().PlaySFX(n, pitch, pitch, 0.0f, Player::SoundAt()); }
 
 bool Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data, engine::Transform* target = nullptr) {
     Generator& gen = Generator::Get();
@@ -61,27 +59,28 @@ bool Player::ShootThrowingWeapon(engine::Vec2 throwingVelocity, int option, cons
     bool spawned = true;
     switch (GetKindOfWeaponNumber()) {
         case kBlade:
-            spawned = Spawn(Consts::Obj::ThrowingWeapon4, {h.x, h.y},
-                            {-1, -1, static_cast<float>(w.comboLevel), 80, throwingVelocity.x, throwingVelocity.y, id,
-                             static_cast<float>(AttackPower(0.8f, 1.0f)), s.effect, static_cast<float>(option), s.chance,
-                             s.time},
-                            hand);
+            spawned = Spawn(
+                Consts::Obj::ThrowingWeapon4, {h.x, h.y},
+                {-1, -1, static_cast<float>(w.comboLevel), 80, throwingVelocity.x, throwingVelocity.y, id,
+                 static_cast<float>(AttackPower(0.8f, 1.0f)), s.effect, static_cast<float>(option), s.chance, s.time},
+                hand);
             break;
         case kHammer: {
             float power = static_cast<float>(AttackPower(1.0f, 1.5f)) * (option != 0 ? 0.3f : 0.4f);
             engine::Vec2 at{option != 0 ? h.x - 2.0f * scaleX : h.x, h.y};
             spawned = Spawn(Consts::Obj::ThrowingWeapon2, at,
-                            {-1, -1, 50, throwingVelocity.x, throwingVelocity.y, id, power, s.effect, s.chance, s.time}, hand);
+                            {-1, -1, 50, throwingVelocity.x, throwingVelocity.y, id, power, s.effect, s.chance, s.time},
+                            hand);
             break;
         }
         case kAxe: {
             float power = static_cast<float>(AttackPower(1.0f, 1.5f)) * 0.4f;
-            spawned = Spawn(Consts::Obj::ThrowingWeapon3, {h.x, h.y},
-                            {-1, -1, 100, throwingVelocity.x, throwingVelocity.y, id, power, s.effect, s.chance, s.time}, hand);
+            spawned = Spawn(
+                Consts::Obj::ThrowingWeapon3, {h.x, h.y},
+                {-1, -1, 100, throwingVelocity.x, throwingVelocity.y, id, power, s.effect, s.chance, s.time}, hand);
             break;
         }
-        default:
-            break;
+        default: break;
     }
     // With no free flying copy the weapon stays in the hand rather than vanish.
     if (!spawned) return false;
@@ -119,12 +118,12 @@ void Player::ShootArrow1(float angle, float attackMultiply) {
         case kBow: {
             float power = static_cast<float>(AttackPower(1.0f, 1.5f)) * attackMultiply;
             engine::Vec2 v = Forward(UnitAt(angle), transform()->localScale().x) * 60.0f;
-            Spawn(Consts::Obj::Arrow1, {p.x, p.y + 2.0f}, {kPlayerAttackLayer, -1, power, v.x, v.y, s.effect, s.chance, s.time});
+            Spawn(Consts::Obj::Arrow1, {p.x, p.y + 2.0f},
+                  {kPlayerAttackLayer, -1, power, v.x, v.y, s.effect, s.chance, s.time});
             Sound(Consts::Sfx::BowRelease);
             return;
         }
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -138,7 +137,8 @@ void Player::ShootBowRapidShot(float angle) {
     float scaleX = transform()->localScale().x;
     for (float entry : angleListForBowRapidShot) {
         engine::Vec2 v = Forward(UnitAt(angle + entry * spread), scaleX) * 60.0f;
-        Spawn(Consts::Obj::Arrow1, {p.x, p.y + 2.0f}, {kPlayerAttackLayer, -1, power, v.x, v.y, s.effect, s.chance, s.time});
+        Spawn(Consts::Obj::Arrow1, {p.x, p.y + 2.0f},
+              {kPlayerAttackLayer, -1, power, v.x, v.y, s.effect, s.chance, s.time});
     }
     Sound(Consts::Sfx::BowRelease);
 }
@@ -161,14 +161,16 @@ void Player::Throwing(int kind, bool justDroping) {
             return;
         }
         gauge.Reset();
-        static constexpr std::array<engine::Vec2, 8> kRing{{{8, 0}, {-8, 0}, {0, 8}, {0, -8}, {6, 6}, {-6, 6}, {-6, -6}, {6, -6}}};
+        static constexpr std::array<engine::Vec2, 8> kRing{
+            {{8, 0}, {-8, 0}, {0, 8}, {0, -8}, {6, 6}, {-6, 6}, {-6, -6}, {6, -6}}};
         for (engine::Vec2 d : kRing) ball(d, 2);
     } else if (kind == 0) {
         if (SR_InHands[0]) SR_InHands[0]->sprite = nullptr;
         engine::Vec3 h = TF_InHands[0] ? TF_InHands[0]->position() : p;
         // Timed fuse, tossed forward and up; only dropped it falls where it is.
         engine::Vec2 v = justDroping ? engine::Vec2{0.0f, 0.0f} : Forward({8.0f, 20.0f}, transform()->localScale().x);
-        Spawn(Consts::Obj::Grenade, {h.x, h.y}, {0, v.x, v.y, 1.5f, static_cast<float>(AttackPower(1.0f, 1.5f)) * 2.0f});
+        Spawn(Consts::Obj::Grenade, {h.x, h.y},
+              {0, v.x, v.y, 1.5f, static_cast<float>(AttackPower(1.0f, 1.5f)) * 2.0f});
         Sound(Consts::Sfx::Woosh1);
     }
 }
@@ -178,8 +180,9 @@ void Player::ShootEnergyBallForChargingAttack() {
     engine::Vec2 v = velocityForSwipeAttack * 0.018f;
     engine::Vec3 c = TF_CenterBone ? TF_CenterBone->position() : transform()->position();
     engine::Vec2 fly = v * 30.0f;
-    Spawn(Consts::Obj::LightningBall, {c.x + v.x, c.y + v.y},
-          {kPlayerAttackLayer, -1, static_cast<float>(AttackPower(1.0f, 1.5f)) * 2.0f, fly.x, fly.y, 100, 1, 1, 0, 0, 0});
+    Spawn(
+        Consts::Obj::LightningBall, {c.x + v.x, c.y + v.y},
+        {kPlayerAttackLayer, -1, static_cast<float>(AttackPower(1.0f, 1.5f)) * 2.0f, fly.x, fly.y, 100, 1, 1, 0, 0, 0});
     if (at) at->Play(Consts::Anim::dash[0], -1, 0.0f);
     Sound(Consts::Sfx::ShootMagic1, 0.8f);
     if (SCRT_WeaponAbility) SCRT_WeaponAbility->WeaponChargingColor();

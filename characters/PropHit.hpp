@@ -16,7 +16,8 @@ public:
     /// The registry row of character number n, or null outside the table.
     static Enemy* Row(int n);
     /// A fresh row for a new life (name, point, health, hit size), and the prop put at its point.
-    static void PutRow(int n, const std::string& name, engine::Vec2 pos, float hp, float hitSize, engine::Transform& tf);
+    static void PutRow(int n, const std::string& name, engine::Vec2 pos, float hp, float hitSize,
+                       engine::Transform& tf);
     /// The record a zone brings, or null: not a zone, no record, or no owner (the prop's
     /// dispatcher reports no character number, so an ownerless record is the prop's own).
     static AttackInfo* OwnedZoneRecord(engine::GameObject& from);

@@ -42,8 +42,10 @@ void RagdollLimbs::SolveTwoBone(engine::Vec2 shoulder, engine::Vec2 elbowOffset,
 }
 
 void RagdollLimbs::LateUpdate() {
-    if (rootBody && rootBody->bodyType() == engine::RigidbodyType2D::Dynamic) ReachTargets();
-    else FollowBones();
+    if (rootBody && rootBody->bodyType() == engine::RigidbodyType2D::Dynamic)
+        ReachTargets();
+    else
+        FollowBones();
 }
 
 void RagdollLimbs::FollowBones() {

@@ -32,7 +32,6 @@ bool PointerOverUI() {
     return engine::ui::EventSystem::RaycastAll(engine::Input::mousePosition()) != nullptr;
 }
 
-
 // A running attack that a tap on an enemy may cut short: the held weapon's special and guard
 // moves, whose clips leave the fighter free to strike again.
 bool CancelableMove(const Player& p) {

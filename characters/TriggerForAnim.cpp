@@ -132,14 +132,17 @@ void TriggerForAnim::AttackZoneColOn(const std::string& s) {
     split = Split(s);
     multiply = split.size() >= 4 ? CalcMultiply(split[3]) : 1.0f;
     if (split.size() == 2 || split.size() == 3) return;
-    if (IsPlayer()) SwingCollider(*SCRT_Player, SCRT_Player->attackingNow, true);
-    else if (IsEnemy()) SwingCollider(*SCRT_EnemySelecter, SCRT_EnemySelecter->CheckAttackingNow(), false);
+    if (IsPlayer())
+        SwingCollider(*SCRT_Player, SCRT_Player->attackingNow, true);
+    else if (IsEnemy())
+        SwingCollider(*SCRT_EnemySelecter, SCRT_EnemySelecter->CheckAttackingNow(), false);
 }
 
 void TriggerForAnim::ShowAttackZone(const std::string& s) {
     if (!IsEnemy()) return;
     split = Split(s);
-    if (auto z = ParseZone(split)) SCRT_EnemySelecter->AttackZoneController(z->kind, z->addX, z->addY, z->angle, "Default");
+    if (auto z = ParseZone(split))
+        SCRT_EnemySelecter->AttackZoneController(z->kind, z->addX, z->addY, z->angle, "Default");
 }
 
 void TriggerForAnim::ChangeAttackZone(const std::string& s) {
@@ -160,13 +163,17 @@ void TriggerForAnim::HideAttackZone() {
 }
 
 void TriggerForAnim::AttackingNowON() {
-    if (IsPlayer()) SCRT_Player->attackingNow = true;
-    else if (IsEnemy()) SCRT_EnemySelecter->AttackingNowSwitch(true);
+    if (IsPlayer())
+        SCRT_Player->attackingNow = true;
+    else if (IsEnemy())
+        SCRT_EnemySelecter->AttackingNowSwitch(true);
 }
 
 void TriggerForAnim::AttackingNowOFF() {
-    if (IsPlayer()) SCRT_Player->attackingNow = false;
-    else if (IsEnemy()) SCRT_EnemySelecter->AttackingNowSwitch(false);
+    if (IsPlayer())
+        SCRT_Player->attackingNow = false;
+    else if (IsEnemy())
+        SCRT_EnemySelecter->AttackingNowSwitch(false);
 }
 
 void TriggerForAnim::ChangeCharacterGravity(int amount) {
@@ -174,8 +181,10 @@ void TriggerForAnim::ChangeCharacterGravity(int amount) {
     if (!f) return;
     // -999 restores the fighter's own gravity; taken literally it would fling it upwards.
     float g = amount == engine::kNone ? f->characterGravity : static_cast<float>(amount);
-    if (IsPlayer()) SCRT_Player->ChangeGravityScale(g);
-    else SCRT_EnemySelecter->ChangeGravityScale(g);
+    if (IsPlayer())
+        SCRT_Player->ChangeGravityScale(g);
+    else
+        SCRT_EnemySelecter->ChangeGravityScale(g);
 }
 
 void TriggerForAnim::ChangeVelocityForAngle(const std::string& s) {
@@ -184,13 +193,17 @@ void TriggerForAnim::ChangeVelocityForAngle(const std::string& s) {
     auto angle = ParseFloat(split[0]);
     auto speed = ParseFloat(split[1]);
     if (!angle || !speed) return;
-    if (IsPlayer()) SCRT_Player->ChangeVelocityForAngle(*angle, *speed);
-    else if (IsEnemy()) SCRT_EnemySelecter->ChangeVelocityForAngle(*angle, *speed);
+    if (IsPlayer())
+        SCRT_Player->ChangeVelocityForAngle(*angle, *speed);
+    else if (IsEnemy())
+        SCRT_EnemySelecter->ChangeVelocityForAngle(*angle, *speed);
 }
 
 void TriggerForAnim::RunningSpeed() {
-    if (IsPlayer()) SCRT_Player->RunningSpeed(1.0f);
-    else if (IsEnemy()) SCRT_EnemySelecter->RunningSpeed(1.0f);
+    if (IsPlayer())
+        SCRT_Player->RunningSpeed(1.0f);
+    else if (IsEnemy())
+        SCRT_EnemySelecter->RunningSpeed(1.0f);
 }
 
 void TriggerForAnim::DashRunSpeedEnemy() {
@@ -198,8 +211,10 @@ void TriggerForAnim::DashRunSpeedEnemy() {
 }
 
 void TriggerForAnim::StopVelocity() {
-    if (IsPlayer()) SCRT_Player->VelocityZero();
-    else if (IsEnemy()) SCRT_EnemySelecter->VelocityZero();
+    if (IsPlayer())
+        SCRT_Player->VelocityZero();
+    else if (IsEnemy())
+        SCRT_EnemySelecter->VelocityZero();
 }
 
 void TriggerForAnim::ChangeVelocityForSwipeAttack() {
@@ -211,8 +226,10 @@ void TriggerForAnim::ChangeVelocityForSwipeAttack() {
 }
 
 void TriggerForAnim::DashMotion() {
-    if (IsPlayer()) SCRT_Player->DashMotion();
-    else if (IsEnemy()) SCRT_EnemySelecter->DashMotion();
+    if (IsPlayer())
+        SCRT_Player->DashMotion();
+    else if (IsEnemy())
+        SCRT_EnemySelecter->DashMotion();
 }
 
 void TriggerForAnim::LoockAtTheTarget() {
@@ -224,8 +241,10 @@ void TriggerForAnim::LookingTowardsVelocity() {
 }
 
 void TriggerForAnim::Attack(int /*ignored*/) {
-    if (IsPlayer()) SCRT_Player->Attack();
-    else if (IsEnemy()) SCRT_EnemySelecter->Attack();
+    if (IsPlayer())
+        SCRT_Player->Attack();
+    else if (IsEnemy())
+        SCRT_EnemySelecter->Attack();
 }
 
 void TriggerForAnim::DefenceAndAttack(int rnd) {
@@ -233,18 +252,24 @@ void TriggerForAnim::DefenceAndAttack(int rnd) {
 }
 
 void TriggerForAnim::Throwing(int kind) {
-    if (IsPlayer()) SCRT_Player->Throwing(kind, false);
-    else if (IsEnemy()) SCRT_EnemySelecter->Throwing(kind);
+    if (IsPlayer())
+        SCRT_Player->Throwing(kind, false);
+    else if (IsEnemy())
+        SCRT_EnemySelecter->Throwing(kind);
 }
 
 void TriggerForAnim::BodyTrailSwtich(float width) {
-    if (IsPlayer()) SCRT_Player->BodyTrailSwtich(width);
-    else if (IsEnemy()) SCRT_EnemySelecter->BodyTrailSwtich(width);
+    if (IsPlayer())
+        SCRT_Player->BodyTrailSwtich(width);
+    else if (IsEnemy())
+        SCRT_EnemySelecter->BodyTrailSwtich(width);
 }
 
 void TriggerForAnim::ChangeWeaponTrailShowingTime(float time) {
-    if (IsPlayer()) SCRT_Player->ChangeWeaponTrailShowingTime(time);
-    else if (IsEnemy()) SCRT_EnemySelecter->ChangeWeaponTrailShowingTime(time);
+    if (IsPlayer())
+        SCRT_Player->ChangeWeaponTrailShowingTime(time);
+    else if (IsEnemy())
+        SCRT_EnemySelecter->ChangeWeaponTrailShowingTime(time);
 }
 
 void TriggerForAnim::GroundHittedCrackEffect() {
@@ -252,8 +277,10 @@ void TriggerForAnim::GroundHittedCrackEffect() {
 }
 
 void TriggerForAnim::ShootArrow1(int angle) {
-    if (IsPlayer()) SCRT_Player->ShootArrow1(angle, 1);
-    else if (IsEnemy()) SCRT_EnemySelecter->ShootArrow1(angle);
+    if (IsPlayer())
+        SCRT_Player->ShootArrow1(angle, 1);
+    else if (IsEnemy())
+        SCRT_EnemySelecter->ShootArrow1(angle);
 }
 
 void TriggerForAnim::ShootArrow2(int angle) {
@@ -261,8 +288,10 @@ void TriggerForAnim::ShootArrow2(int angle) {
 }
 
 void TriggerForAnim::ShootMultipleArrow1(int angle) {
-    if (IsPlayer()) SCRT_Player->ShootBowRapidShot(angle);
-    else if (IsEnemy()) SCRT_EnemySelecter->ShootMultipleArrow1(angle);
+    if (IsPlayer())
+        SCRT_Player->ShootBowRapidShot(angle);
+    else if (IsEnemy())
+        SCRT_EnemySelecter->ShootMultipleArrow1(angle);
 }
 
 // Events that clips may fire but that no fighter acts on.
@@ -281,8 +310,10 @@ void TriggerForAnim::ShootHommingMagic3(float angle) {
 
 void TriggerForAnim::SpecialSwipeAttack(const std::string& kind) {
     if (!IsPlayer()) return;
-    if (kind == "SwipeAttackAndEnergyBall") SCRT_Player->ShootEnergyBallForChargingAttack();
-    else if (kind == "SwipeAttackGroundHitSkill1") SCRT_Player->SwipeAttackGroundHitSkill(1);
+    if (kind == "SwipeAttackAndEnergyBall")
+        SCRT_Player->ShootEnergyBallForChargingAttack();
+    else if (kind == "SwipeAttackGroundHitSkill1")
+        SCRT_Player->SwipeAttackGroundHitSkill(1);
 }
 
 void TriggerForAnim::PlayAnimation(const std::string& name) {
@@ -322,8 +353,10 @@ void TriggerForAnim::JumpingGroundAttack(int option) {
 }
 
 void TriggerForAnim::FunctionWorks(int value) {
-    if (IsPlayer()) SCRT_Player->FunctionWorks(value);
-    else if (IsEnemy()) SCRT_EnemySelecter->FunctionWorks(value);
+    if (IsPlayer())
+        SCRT_Player->FunctionWorks(value);
+    else if (IsEnemy())
+        SCRT_EnemySelecter->FunctionWorks(value);
 }
 
 void TriggerForAnim::GetTagetPos() {
@@ -339,11 +372,15 @@ void TriggerForAnim::PlaySound(int num) {
 }
 
 void TriggerForAnim::ShowCustomEffect(int kind) {
-    if (IsPlayer()) SCRT_Player->ShowCustomEffect(kind);
-    else if (IsEnemy()) SCRT_EnemySelecter->ShowCustomEffect(kind);
+    if (IsPlayer())
+        SCRT_Player->ShowCustomEffect(kind);
+    else if (IsEnemy())
+        SCRT_EnemySelecter->ShowCustomEffect(kind);
 }
 
 void TriggerForAnim::BoneTransformRotationReset() {
-    if (IsPlayer()) SCRT_Player->BoneTransformRotationReset();
-    else if (IsEnemy()) SCRT_EnemySelecter->BoneTransformRotationReset();
+    if (IsPlayer())
+        SCRT_Player->BoneTransformRotationReset();
+    else if (IsEnemy())
+        SCRT_EnemySelecter->BoneTransformRotationReset();
 }

@@ -60,9 +60,7 @@ std::optional<float> TriggerForAnim::ParseFloat(std::string_view s) {
     return v;
 }
 
-int TriggerForAnim::SwingPower(int power, float m) {
-    return engine::Mathf::RoundToInt(static_cast<float>(power) * m);
-}
+int TriggerForAnim::SwingPower(int power, float m) { return engine::Mathf::RoundToInt(static_cast<float>(power) * m); }
 
 float TriggerForAnim::CalcMultiply(std::string_view value) {
     std::optional<float> v = ParseFloat(value);

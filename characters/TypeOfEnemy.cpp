@@ -69,8 +69,10 @@ void TypeOfEnemy::SetEnemy(float addBasicHpMultiply) {
         kindOfCharacter = s->kindOfCharacter;
     }
     // The template values come back first, so that no scaling compounds across lives.
-    if (orgMaxHP != 0.0f) maxHP = orgMaxHP;
-    else orgMaxHP = maxHP;
+    if (orgMaxHP != 0.0f)
+        maxHP = orgMaxHP;
+    else
+        orgMaxHP = maxHP;
     if (orgRunningSpeed == 0) orgRunningSpeed = runningSpeed;
     runningSpeed = orgRunningSpeed;
 
@@ -273,7 +275,8 @@ void TypeOfEnemy::IncreaseHP(float addHP) {
 
 void TypeOfEnemy::Attack() {
     attackingNow = true;
-    int count = SCRT_WeaponAbility ? static_cast<int>(Anim::weaponAttack.size()) : static_cast<int>(Anim::attack.size());
+    int count =
+        SCRT_WeaponAbility ? static_cast<int>(Anim::weaponAttack.size()) : static_cast<int>(Anim::attack.size());
     int n = currentAttackNumber;
     while (n == currentAttackNumber) n = engine::Random::RangeInt(0, count);
     currentAttackNumber = temp = n;

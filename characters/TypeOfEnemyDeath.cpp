@@ -26,13 +26,9 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-void AddScore(int num) {
-    ComboText::Get().AddScore(num);
-}
+void AddScore(int num) { ComboText::Get().AddScore(num); }
 
-void Voice(const char* kind, engine::Vec2 at) {
-    Audio::Get().PlayVoiceSFX(kind, at);
-}
+void Voice(const char* kind, engine::Vec2 at) { Audio::Get().PlayVoiceSFX(kind, at); }
 
 size_t BeadSpriteCount() { return Sprites::Get().beadItemList.size(); }
 
@@ -41,8 +37,10 @@ size_t BeadSpriteCount() { return Sprites::Get().beadItemList.size(); }
 void TypeOfEnemy::DieStepOneOff(bool trailOff) {
     if (GO_COL_AttackZone) GO_COL_AttackZone->SetActive(false);
     if (COL_HitBox) COL_HitBox->SetEnabled(false);
-    if (trailOff) BodyTrailSwtich(0.0f);
-    else attackingNow = false;
+    if (trailOff)
+        BodyTrailSwtich(0.0f);
+    else
+        attackingNow = false;
 }
 
 void TypeOfEnemy::DieStepTwoCommon(int dropType) {

@@ -92,16 +92,18 @@ void TypeOfEnemy::AppearJump() {
     Enemy* row = Row();
     if (!rb || !row) return;
     float camX = Cam::Get().transform()->position().x;
-    rb->SetVelocity({(camX - row->pos.x) * Random::RangeFloat(0.3f, 0.8f),
-                     static_cast<float>(Random::RangeInt(20, 25))});
+    rb->SetVelocity(
+        {(camX - row->pos.x) * Random::RangeFloat(0.3f, 0.8f), static_cast<float>(Random::RangeInt(20, 25))});
 }
 
 void TypeOfEnemy::MoveToNearScreenBorderLine() {
     float cx = Cam::Get().transform()->position().x;
     float w = Cam::Get().screenSize.x + 5.0f;
     engine::Vec3 p = tf->position();
-    if (p.x < cx - w) tf->SetPosition({cx - w, p.y, 0.0f});
-    else if (p.x > cx + w) tf->SetPosition({cx + w, p.y, 0.0f});
+    if (p.x < cx - w)
+        tf->SetPosition({cx - w, p.y, 0.0f});
+    else if (p.x > cx + w)
+        tf->SetPosition({cx + w, p.y, 0.0f});
 }
 
 TypeOfEnemy::HandItem TypeOfEnemy::ItemInHand() const {
@@ -124,9 +126,12 @@ void TypeOfEnemy::Throwing(int kind, bool justDroping) {
     std::vector<float> data;
     if (item == HandItem::Grenade) {
         pool = Consts::Obj::Grenade;
-        if (kind == 1) data = {0.0f, 0.9f * dx, unlessDropping(3.0f), 1.5f, 500.0f};
-        else if (kind == 2) data = {0.0f, 0.5f * dx, unlessDropping(-25.0f), 1.5f, 500.0f};
-        else data = {0.0f, 0.35f * dx, unlessDropping(20.0f), 3.5f, 500.0f};
+        if (kind == 1)
+            data = {0.0f, 0.9f * dx, unlessDropping(3.0f), 1.5f, 500.0f};
+        else if (kind == 2)
+            data = {0.0f, 0.5f * dx, unlessDropping(-25.0f), 1.5f, 500.0f};
+        else
+            data = {0.0f, 0.35f * dx, unlessDropping(20.0f), 3.5f, 500.0f};
     } else if (item == HandItem::ElectricGrenade) {
         pool = Consts::Obj::Grenade_ElectricShock;
         if (kind == 1) {

@@ -17,9 +17,9 @@ public:
     static constexpr int kHardKeyOffset = 100;
 
     struct Tables final {
-        Levels enemiesOfTheArea_01, enemiesOfTheArea_02, enemiesOfTheArea_03, enemiesOfTheArea_04,
-            enemiesOfTheArea_05, enemiesOfTheArea_06, enemiesOfTheArea_07, enemiesOfTheArea_08,
-            enemiesOfTheArea_09, enemiesOfTheArea_10, enemiesOfTheArea_11;
+        Levels enemiesOfTheArea_01, enemiesOfTheArea_02, enemiesOfTheArea_03, enemiesOfTheArea_04, enemiesOfTheArea_05,
+            enemiesOfTheArea_06, enemiesOfTheArea_07, enemiesOfTheArea_08, enemiesOfTheArea_09, enemiesOfTheArea_10,
+            enemiesOfTheArea_11;
         Levels enemiesOfTheArea_101, enemiesOfTheArea_102, enemiesOfTheArea_103, enemiesOfTheArea_104,
             enemiesOfTheArea_105, enemiesOfTheArea_106, enemiesOfTheArea_107, enemiesOfTheArea_108,
             enemiesOfTheArea_109, enemiesOfTheArea_110, enemiesOfTheArea_111;

@@ -37,20 +37,101 @@ bool InTable(int n, const std::vector<engine::AudioSource*>& list) {
 }
 }  // namespace
 
-const std::array<const char*, Consts::Sfx::Count> Audio::kSfxClips = {
-    "Attack1", "Attack2", "Attack3", "Attack4", "Attack5", "Die1", "Die2", "Die3", "Explosion1", "FootStep",
-    "Pain1", "Pain2", "Woosh1", "Anvil", "Woosh2", "ShieldHit", "SwordHit1", "SwordHit2", "SwordHit3", "SwordHit4",
-    "SwordHit5", "Woosh3", "GroundHit1", "DyingEffect1", "BowRelease", "Gem1", "Gem2", "WeaponClang",
-    "WeaponGrabing", "WeaponSpin", "Die4", "Die5", "Die6", "Die7", "Die8", "PlayerDie", "Spark1", "Mine",
-    "ArrowHit1", "Electricle", "ShockStunTrapStartup", "Electricity", "ShootMagic1", "Explosion2", "EnergyBlast",
-    "monsterDie1", "SpearHitGround1", "SpaceshipTakeoff", "SpaceshipFailling", "IceBroken", "MechDocking",
-    "MechOpen", "ElectricitySpark", "PlasmaPulse", "ShotgunReload", "BrokenLightningShield", "ClearTheQuest",
-    "GenLightningShield", "MechOff", "HitTheWall", "SwordCrash", "ArmorCrash", "ArmorDrop", "ArrowHitTheGround",
-    "StoneBroken", "ElectricZap", "GlassStoneBroken", "Charging", "MetalHit1", "MechShield", "MechClose",
-    "MechClose2", "MechCharging", "MetalCrush", "MetalHit2", "MissileFlying1", "MissileFlying2", "LaserCharging1",
-    "Explosion3", "LaserCharging2", "MetalHit3", "Electric1", "MissileLaunch1", "Explosion4", "Electricity_Short",
-    "MetalHit4", "MechBroken1", "MechBroken2", "Healing1", "ShootingMech1", "ArmorCrash_Short", "MechBroken3",
-    "MechBroken4", "MechFootStep1", "GroundCrack1"};
+const std::array<const char*, Consts::Sfx::Count> Audio::kSfxClips = {"Attack1",
+                                                                      "Attack2",
+                                                                      "Attack3",
+                                                                      "Attack4",
+                                                                      "Attack5",
+                                                                      "Die1",
+                                                                      "Die2",
+                                                                      "Die3",
+                                                                      "Explosion1",
+                                                                      "FootStep",
+                                                                      "Pain1",
+                                                                      "Pain2",
+                                                                      "Woosh1",
+                                                                      "Anvil",
+                                                                      "Woosh2",
+                                                                      "ShieldHit",
+                                                                      "SwordHit1",
+                                                                      "SwordHit2",
+                                                                      "SwordHit3",
+                                                                      "SwordHit4",
+                                                                      "SwordHit5",
+                                                                      "Woosh3",
+                                                                      "GroundHit1",
+                                                                      "DyingEffect1",
+                                                                      "BowRelease",
+                                                                      "Gem1",
+                                                                      "Gem2",
+                                                                      "WeaponClang",
+                                                                      "WeaponGrabing",
+                                                                      "WeaponSpin",
+                                                                      "Die4",
+                                                                      "Die5",
+                                                                      "Die6",
+                                                                      "Die7",
+                                                                      "Die8",
+                                                                      "PlayerDie",
+                                                                      "Spark1",
+                                                                      "Mine",
+                                                                      "ArrowHit1",
+                                                                      "Electricle",
+                                                                      "ShockStunTrapStartup",
+                                                                      "Electricity",
+                                                                      "ShootMagic1",
+                                                                      "Explosion2",
+                                                                      "EnergyBlast",
+                                                                      "monsterDie1",
+                                                                      "SpearHitGround1",
+                                                                      "SpaceshipTakeoff",
+                                                                      "SpaceshipFailling",
+                                                                      "IceBroken",
+                                                                      "MechDocking",
+                                                                      "MechOpen",
+                                                                      "ElectricitySpark",
+                                                                      "PlasmaPulse",
+                                                                      "ShotgunReload",
+                                                                      "BrokenLightningShield",
+                                                                      "ClearTheQuest",
+                                                                      "GenLightningShield",
+                                                                      "MechOff",
+                                                                      "HitTheWall",
+                                                                      "SwordCrash",
+                                                                      "ArmorCrash",
+                                                                      "ArmorDrop",
+                                                                      "ArrowHitTheGround",
+                                                                      "StoneBroken",
+                                                                      "ElectricZap",
+                                                                      "GlassStoneBroken",
+                                                                      "Charging",
+                                                                      "MetalHit1",
+                                                                      "MechShield",
+                                                                      "MechClose",
+                                                                      "MechClose2",
+                                                                      "MechCharging",
+                                                                      "MetalCrush",
+                                                                      "MetalHit2",
+                                                                      "MissileFlying1",
+                                                                      "MissileFlying2",
+                                                                      "LaserCharging1",
+                                                                      "Explosion3",
+                                                                      "LaserCharging2",
+                                                                      "MetalHit3",
+                                                                      "Electric1",
+                                                                      "MissileLaunch1",
+                                                                      "Explosion4",
+                                                                      "Electricity_Short",
+                                                                      "MetalHit4",
+                                                                      "MechBroken1",
+                                                                      "MechBroken2",
+                                                                      "Healing1",
+                                                                      "ShootingMech1",
+                                                                      "ArmorCrash_Short",
+                                                                      "MechBroken3",
+                                                                      "MechBroken4",
+                                                                      "MechFootStep1",
+                                                                      "GroundCrack1"};
 const std::array<const char*, 2> Audio::kMusicClips = {"Music_Area", "Music_Boss"};
 const std::array<const char*, 1> Audio::kAmbienceClips = {"Ambience_Wind"};
 const std::array<const char*, 5> Audio::kUiClips = {"UI_Click", "UI_NewItem", "UI_Reward", "UI_Pane", "UI_Back"};
@@ -70,9 +151,7 @@ Audio::Audio() : masterMixer_(std::make_unique<engine::AudioMixer>()), random_(S
 // Out of line: the mixer is an incomplete type in the header.
 Audio::~Audio() = default;
 
-void Audio::Awake() {
-    ClaimCurrent();
-}
+void Audio::Awake() { ClaimCurrent(); }
 
 Audio* Audio::Build(engine::Scene& scene, const engine::SoundLibrary* sounds) {
     engine::GameObject* root = scene.CreateGameObject("Audio", nullptr, false);
@@ -141,9 +220,8 @@ void Audio::HitSound(int kindOfWeapon, std::optional<engine::Vec2> at) {
 }
 
 void Audio::PlayDropingWeaponSFX(int kindOfWeapon, std::optional<engine::Vec2> at) {
-    static constexpr std::pair<float, float> kPitch[] = {{0.9f, 1.0f},   {0.9f, 1.0f}, {0.7f, 0.8f},
-                                                         {0.8f, 0.9f},   {0.6f, 0.7f}, {1.0f, 1.1f},
-                                                         {0.85f, 0.95f}, {0.65f, 0.75f}};
+    static constexpr std::pair<float, float> kPitch[] = {{0.9f, 1.0f}, {0.9f, 1.0f}, {0.7f, 0.8f},   {0.8f, 0.9f},
+                                                         {0.6f, 0.7f}, {1.0f, 1.1f}, {0.85f, 0.95f}, {0.65f, 0.75f}};
     if (kindOfWeapon < 0 || kindOfWeapon > 7) return;
     const auto& [lo, hi] = kPitch[kindOfWeapon];
     PlaySFX(Consts::Sfx::WeaponClang, lo, hi, 0.0f, at);
@@ -152,10 +230,14 @@ void Audio::PlayDropingWeaponSFX(int kindOfWeapon, std::optional<engine::Vec2> a
 void Audio::PlayVoiceSFX(const std::string& kind, std::optional<engine::Vec2> at) {
     if (FileManager::GetInt("noVoice") == 1) return;
     int n = -1;
-    if (kind == "PlayerDie") n = Consts::Sfx::PlayerDie;
-    else if (kind == "CommonEnemyDie") n = random_.Range(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1);
-    else if (kind == "BossDie") n = random_.Range(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1);
-    else if (kind == "MonsterDie") n = Consts::Sfx::monsterDie1;
+    if (kind == "PlayerDie")
+        n = Consts::Sfx::PlayerDie;
+    else if (kind == "CommonEnemyDie")
+        n = random_.Range(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1);
+    else if (kind == "BossDie")
+        n = random_.Range(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1);
+    else if (kind == "MonsterDie")
+        n = Consts::Sfx::monsterDie1;
     PlaySourceAsItStands(n, at);
 }
 

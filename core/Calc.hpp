@@ -14,7 +14,7 @@
 namespace engine {
 class Animator;
 class Transform;
-}
+}  // namespace engine
 
 /// Shared math and game queries. Angles are degrees, 0 along +x, counter-clockwise; a
 /// character faces left when its local x scale is positive. Character numbers: 0 to 49 a

@@ -160,8 +160,10 @@ int Calc::CheckEnemyIfOutOfCamera(float dist) {
     for (int i = 0; i < AllObjectsInfo::ArrayLength && found != 2; ++i) {
         const Enemy& e = Row(i);
         if (!(IsVisibleCharacterOnScreen(e.pos).x < dist && e.hp > 0.0f)) continue;
-        if (e.pos.x < camX) found = found == 1 ? 2 : -1;
-        else if (e.pos.x > camX) found = found == -1 ? 2 : 1;
+        if (e.pos.x < camX)
+            found = found == 1 ? 2 : -1;
+        else if (e.pos.x > camX)
+            found = found == -1 ? 2 : 1;
     }
     return found;
 }

@@ -68,9 +68,12 @@ void Cam::Init(const std::string& modName) {
     if (cam) cam->orthographicSize = zoomAmount;
     if (tf) tf->SetPosition(camPos);
     targetCamPos = camPos;
-    if (mod == "Mod_BattleShipAttack") co = StartCoroutine(IE_MovingForMod(Consts::Stage::BattleShipAttack));
-    else if (mod == "Mod_RaidBoss") co = StartCoroutine(IE_MovingForMod(Consts::Stage::RaidBoss));
-    else co = StartCoroutine(IE_MovingForMod_Area());
+    if (mod == "Mod_BattleShipAttack")
+        co = StartCoroutine(IE_MovingForMod(Consts::Stage::BattleShipAttack));
+    else if (mod == "Mod_RaidBoss")
+        co = StartCoroutine(IE_MovingForMod(Consts::Stage::RaidBoss));
+    else
+        co = StartCoroutine(IE_MovingForMod_Area());
 }
 
 void Cam::ChangeCamMod(const std::string& modName) {
@@ -109,7 +112,7 @@ float Cam::AddMultiplyCamSpeed() {
     tempInt = Calc::CheckEnemyIfOutOfCamera(2.0f);
     float camX = tf ? tf->position().x : 0.0f;
     float playerX = PlayerX();
-    bool playerLeft = playerX < camX, playerRight = playerX > camX;
+    bool playerLeft = playerX<camX, playerRight = playerX> camX;
     float step = Time::fixedDeltaTime;
     auto grow = [&](float& v) {
         v = std::clamp(v + step, 1.0f, 1.5f);

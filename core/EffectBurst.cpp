@@ -136,7 +136,8 @@ float Explosion(engine::GameObject& root, std::vector<ParticleSystem*>& out) {
     smoke->main.gravityModifier = -0.08f;
     Outward(*smoke, 0.5f);
     Grow(*smoke, {{0.0f, 0.6f}, {1.0f, 1.6f}});
-    Fade(*smoke, {{0.0f, {1.0f, 1.0f, 1.0f, 0.0f}}, {0.2f, {1.0f, 1.0f, 1.0f, 0.9f}}, {1.0f, {1.0f, 1.0f, 1.0f, 0.0f}}});
+    Fade(*smoke,
+         {{0.0f, {1.0f, 1.0f, 1.0f, 0.0f}}, {0.2f, {1.0f, 1.0f, 1.0f, 0.9f}}, {1.0f, {1.0f, 1.0f, 1.0f, 0.0f}}});
     ParticleSystem* fire = Burst(root, nullptr, {6.0f, 8.0f}, 52, true);
     fire->main.startLifetime = {0.22f, 0.38f};
     fire->main.startSpeed = {1.5f, 4.5f};
@@ -232,7 +233,9 @@ float HealingGlow(engine::GameObject& root, std::vector<ParticleSystem*>& out) {
     crosses->shape.enabled = true;
     crosses->shape.shapeType = engine::ParticleShapeType::Box;
     crosses->shape.boxSize = {1.6f, 2.4f};
-    Fade(*crosses, {{0.0f, {1.0f, 1.0f, 1.0f, 0.0f}}, {0.15f, Color::white()}, {0.7f, Color::white()},
+    Fade(*crosses, {{0.0f, {1.0f, 1.0f, 1.0f, 0.0f}},
+                    {0.15f, Color::white()},
+                    {0.7f, Color::white()},
                     {1.0f, {1.0f, 1.0f, 1.0f, 0.0f}}});
     out = {glow, crosses};
     return 0.95f;

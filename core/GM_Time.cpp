@@ -20,8 +20,10 @@ void SetActive(engine::GameObject* go, bool on) {
 }  // namespace
 
 void GM::SetTimeScale(float scale) {
-    if (holds_ != 0) heldScale_ = scale;
-    else Time::timeScale = scale;
+    if (holds_ != 0)
+        heldScale_ = scale;
+    else
+        Time::timeScale = scale;
     if (scale > 0.0f) Time::fixedDeltaTime = kBaseStep * scale;
 }
 

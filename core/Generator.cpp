@@ -59,9 +59,9 @@ int Generator::SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> 
     const PoolKind& info = PoolKinds()[static_cast<size_t>(kind)];
     // Checked before activation, so that refused data never leaves a half-started copy.
     if (static_cast<int>(data.size()) < info.dataLength) {
-        LogSpawnError(kind, c,
-                      "spawn data has " + std::to_string(data.size()) + " values, needs " +
-                          std::to_string(info.dataLength));
+        LogSpawnError(
+            kind, c,
+            "spawn data has " + std::to_string(data.size()) + " values, needs " + std::to_string(info.dataLength));
         return kNone;
     }
     engine::GameObject* copy = pool->allPrefabs[static_cast<size_t>(kind)][static_cast<size_t>(c)];
@@ -77,7 +77,7 @@ int Generator::SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> 
             call.data = data;
             call.target = TF_Target;
             info.start(call);
-    } catch (const std::exception& e) {
+        } catch (const std::exception& e) {
             LogSpawnError(kind, c, e.what());
             copy->SetActive(false);
             return kNone;
@@ -85,7 +85,8 @@ int Generator::SpawnObj(int kind, engine::Vec2 spawnPos, std::span<const float> 
     }
     lastSpawned = true;
     ++spawnedCount[kind];
-    if (kind == Consts::Obj::MechSawTooth || kind == Consts::Obj::Armor1 || kind == Consts::Obj::ThrowingBladeForEnemies)
+    if (kind == Consts::Obj::MechSawTooth || kind == Consts::Obj::Armor1 ||
+        kind == Consts::Obj::ThrowingBladeForEnemies)
         return c;
     return kNone;
 }
@@ -129,18 +130,48 @@ void Generator::SpawnEnemy(int num, float genPosX) {
     std::vector<float> data;
     switch (num) {
         case 0: kind = 0; break;
-        case 1: kind = 17; data = {0}; break;
-        case 2: kind = 17; data = {1}; break;
-        case 3: kind = 10; data = {static_cast<float>(engine::Random::RangeInt(1, 4))}; break;
+        case 1:
+            kind = 17;
+            data = {0};
+            break;
+        case 2:
+            kind = 17;
+            data = {1};
+            break;
+        case 3:
+            kind = 10;
+            data = {static_cast<float>(engine::Random::RangeInt(1, 4))};
+            break;
         case 4: kind = 11; break;
-        case 5: kind = 17; data = {2}; break;
-        case 6: kind = 17; data = {3}; break;
-        case 20: kind = 109; data = {0}; break;
+        case 5:
+            kind = 17;
+            data = {2};
+            break;
+        case 6:
+            kind = 17;
+            data = {3};
+            break;
+        case 20:
+            kind = 109;
+            data = {0};
+            break;
         case 22: kind = 120; break;
-        case 50: kind = 18; data = {1}; break;
-        case 51: kind = 122; data = {2}; break;
-        case 52: kind = 18; data = {4}; break;
-        case 53: kind = 18; data = {3}; break;
+        case 50:
+            kind = 18;
+            data = {1};
+            break;
+        case 51:
+            kind = 122;
+            data = {2};
+            break;
+        case 52:
+            kind = 18;
+            data = {4};
+            break;
+        case 53:
+            kind = 18;
+            data = {3};
+            break;
         case 54: kind = 21; break;
         case 55: kind = 22; break;
         case 56: kind = 58; break;
@@ -154,18 +185,54 @@ void Generator::SpawnEnemy(int num, float genPosX) {
         case 64: kind = 89; break;
         case 65: kind = 106; break;
         case 66: kind = 108; break;
-        case 100: kind = 27; data = {0}; break;
-        case 101: kind = 31; data = {0}; break;
-        case 102: kind = 34; data = {0}; break;
-        case 103: kind = 38; data = {0}; break;
-        case 104: kind = 40; data = {0}; break;
-        case 105: kind = 43; data = {0}; break;
-        case 106: kind = 46; data = {0}; break;
-        case 107: kind = 49; data = {0}; break;
-        case 108: kind = 74; data = {0}; break;
-        case 109: kind = 77; data = {0}; break;
-        case 110: kind = 114; data = {0}; break;
-        case 500: kind = 81; data = {0}; break;
+        case 100:
+            kind = 27;
+            data = {0};
+            break;
+        case 101:
+            kind = 31;
+            data = {0};
+            break;
+        case 102:
+            kind = 34;
+            data = {0};
+            break;
+        case 103:
+            kind = 38;
+            data = {0};
+            break;
+        case 104:
+            kind = 40;
+            data = {0};
+            break;
+        case 105:
+            kind = 43;
+            data = {0};
+            break;
+        case 106:
+            kind = 46;
+            data = {0};
+            break;
+        case 107:
+            kind = 49;
+            data = {0};
+            break;
+        case 108:
+            kind = 74;
+            data = {0};
+            break;
+        case 109:
+            kind = 77;
+            data = {0};
+            break;
+        case 110:
+            kind = 114;
+            data = {0};
+            break;
+        case 500:
+            kind = 81;
+            data = {0};
+            break;
         default: return;
     }
     SpawnObj(kind, {genPosX, y}, std::span<const float>(data));

@@ -21,11 +21,8 @@ public:
     /// The result of every spawn that returns no copy index.
     static constexpr int kNone = engine::kNone;
 
-    ~Generator() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~Generator() override {}
+    void Awake() override { ClaimCurrent(); }
 
     /// Not owned.
     Pool* pool = nullptr;

@@ -14,11 +14,8 @@ public:
     /// The gem bosses come in a cycle of seven: stages 104 to 110.
     static constexpr int kGemBossCount = 7;
 
-    ~HiddenLevelController() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~HiddenLevelController() override {}
+    void Awake() override { ClaimCurrent(); }
 
     /// 100 to 103 equipment bosses, 104 to 110 gem bosses, 2 in the tutorial.
     static inline int kindOfHiddenStage = 0;

@@ -25,6 +25,7 @@ void Layers::ApplyCollisionMatrix() {
     // its neighbours' bodies, floor sensors and hurt boxes, and Box2D tested each of those pairs
     // every step for events nobody acted on.
     for (int hurt : {EnemyHitBox, PlayerHitBox}) {
-        for (int other : {Player, Enemy, EnemyHitBox, PlayerHitBox}) engine::Physics2D::IgnoreLayerCollision(hurt, other, true);
+        for (int other : {Player, Enemy, EnemyHitBox, PlayerHitBox})
+            engine::Physics2D::IgnoreLayerCollision(hurt, other, true);
     }
 }

@@ -15,11 +15,8 @@ class LevelController final : public engine::Behaviour, public engine::Current<L
 public:
     static constexpr int kLevels = 13;
 
-    ~LevelController() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~LevelController() override {}
+    void Awake() override { ClaimCurrent(); }
 
     /// 1 to kLevels.
     int level = 1;

@@ -6,12 +6,12 @@
 #include "core/Consts.hpp"
 #include "core/PoolKind.hpp"
 #include "core/PoolStandIn.hpp"
-#include "weapons/AttackObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "engine/scene/Scene.hpp"
+#include "weapons/AttackObject.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 void Pool::Init() {
@@ -105,7 +105,8 @@ void Pool::DeActiveKind(int kind) {
     if (kind < 0 || kind >= static_cast<int>(allPrefabs.size())) return;
     int amount = std::min(Prefabs[static_cast<size_t>(kind)].amount, maxCountEachPrefab);
     for (int c = 0; c < amount; ++c) {
-        if (engine::GameObject* go = allPrefabs[static_cast<size_t>(kind)][static_cast<size_t>(c)]) go->SetActive(false);
+        if (engine::GameObject* go = allPrefabs[static_cast<size_t>(kind)][static_cast<size_t>(c)])
+            go->SetActive(false);
     }
 }
 

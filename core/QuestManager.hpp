@@ -40,8 +40,7 @@ class QuestManager final : public engine::Behaviour, public engine::Current<Ques
 public:
     static constexpr int kSlots = 3;
 
-    ~QuestManager() override {
-    }
+    ~QuestManager() override {}
     void Awake() override;
 
     /// Indexed by quest kind.

@@ -17,8 +17,10 @@ constexpr VariousInfo::Grid<float, 33, 3> BuildArrowAngles() {
                                      40, 30, 20, 40, 20, 40, 30, 20, 40, 20, 20};
     VariousInfo::Grid<float, 33, 3> rows{};
     for (size_t r = 0; r < 33; ++r) {
-        if (r <= 10) rows[r] = {kSpeedUpTo10[r], kStepUpTo10[r % 3], 1.0f};
-        else rows[r] = {kSpeedFrom11[r - 11], kStepFrom11[r - 11], 2.0f};
+        if (r <= 10)
+            rows[r] = {kSpeedUpTo10[r], kStepUpTo10[r % 3], 1.0f};
+        else
+            rows[r] = {kSpeedFrom11[r - 11], kStepFrom11[r - 11], 2.0f};
     }
     return rows;
 }
@@ -28,8 +30,8 @@ constexpr VariousInfo::Grid<float, 33, 3> BuildArrowAngles() {
 const VariousInfo::List<int, 15> VariousInfo::cloakBossAppearHighscoreList = {
     7000, 11000, 17000, 22000, 25000, 28000, 31000, 34000, 37000, 40000, 44000, 48000, 53000, 60000, 100000};
 const VariousInfo::List<float, 6> VariousInfo::ikGravityScale = {1.5f, 1.0f, 1.5f, 1.2f, 3.0f, 2.5f};
-const VariousInfo::List<float, 15> VariousInfo::enemyLoopDelayList = {
-    0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
+const VariousInfo::List<float, 15> VariousInfo::enemyLoopDelayList = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.1f, 0.1f, 0.1f,
+                                                                      0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
 const VariousInfo::List<float, 8> VariousInfo::spinAttackMultiply = {0.2f, 0.3f, 0.45f, 0.6f, 0.25f, 0.1f, 0.0f, 0.0f};
 const VariousInfo::List<float, 8> VariousInfo::spinAttackMultiplyForEnemy = {0.8f, 0.8f, 0.8f, 0.6f,
                                                                              0.8f, 1.0f, 1.0f, 1.0f};
@@ -56,10 +58,10 @@ const VariousInfo::Grid<float, 8, 5> VariousInfo::enemyComboMultiply = {{
 const VariousInfo::List<float, 3> VariousInfo::GrabAttackForSwordComboPowerMultiplyList = {0.5f, 1.0f, 4.0f};
 const VariousInfo::List<const char*, 4> VariousInfo::beadIDList = {"bead00", "bead01", "bead02", "bead03"};
 const VariousInfo::List<const char*, 4> VariousInfo::advBeadIDList = {"advBead00", "advBead01", "advBead02",
-                                                                     "advBead03"};
+                                                                      "advBead03"};
 const VariousInfo::List<const char*, 8> VariousInfo::allBeadNameList = {
-    "shield",         "homing magic ball I", "bomb",           "mech gun",
-    "plasma blaster", "wind cutter",         "electric sphere", "homing magic ball II"};
+    "shield",          "homing magic ball I", "bomb", "mech gun", "plasma blaster", "wind cutter",
+    "electric sphere", "homing magic ball II"};
 const VariousInfo::List<const char*, 8> VariousInfo::allBeadSkillNameList = {
     "Lightning Shock", "Split", "Detector", "Advanced Battery", "Wide Beam", "Runner", "Dazzle", "Split"};
 const VariousInfo::List<BeadInfoForPlay, VariousInfo::kBeadLevelCount> VariousInfo::allBeadInfoForPlay =
@@ -67,23 +69,33 @@ const VariousInfo::List<BeadInfoForPlay, VariousInfo::kBeadLevelCount> VariousIn
 const VariousInfo::List<int, 15> VariousInfo::energyBlastShootAmountList = {1, 2, 2, 3, 3, 3, 3, 3,
                                                                             3, 3, 3, 3, 3, 3, 3};
 const VariousInfo::Grid<float, 33, 3> VariousInfo::arrowAngleList = BuildArrowAngles();
-const VariousInfo::List<int, 15> VariousInfo::blasterShootAmountList = {1, 1, 1, 2, 2, 2, 2, 3,
-                                                                        3, 3, 3, 3, 3, 3, 4};
-const VariousInfo::List<float, 15> VariousInfo::blasterRotationSpeedList = {
-    1, 1.5f, 1.8f, 2, 2.2f, 2.5f, 2.8f, 3, 3.2f, 3.5f, 3.8f, 4, 4.2f, 4.5f, 5};
+const VariousInfo::List<int, 15> VariousInfo::blasterShootAmountList = {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 4};
+const VariousInfo::List<float, 15> VariousInfo::blasterRotationSpeedList = {1,    1.5f, 1.8f, 2, 2.2f, 2.5f, 2.8f, 3,
+                                                                            3.2f, 3.5f, 3.8f, 4, 4.2f, 4.5f, 5};
 const VariousInfo::List<float, 15> VariousInfo::electricPetMoveSpeedList = {4,  5.5f, 6,  6.5f, 7,  8,  9, 10,
                                                                             11, 12,   13, 14,   15, 16, 17};
 const VariousInfo::Grid<float, 15, 4> VariousInfo::flyingLightningBallRobotStatList = {{
-    {5, 1, 1, 20}, {6, 1, 1, 25}, {7, 1, 1, 30}, {6, 2, 2, 25}, {7, 2, 2, 30},
-    {8, 2, 3, 35}, {9, 2, 3, 40}, {6, 3, 4, 35}, {7, 3, 4, 40}, {8, 3, 5, 45},
-    {9, 3, 5, 50}, {6, 4, 6, 45}, {7, 4, 6, 50}, {8, 4, 7, 60}, {9, 5, 8, 70},
+    {5, 1, 1, 20},
+    {6, 1, 1, 25},
+    {7, 1, 1, 30},
+    {6, 2, 2, 25},
+    {7, 2, 2, 30},
+    {8, 2, 3, 35},
+    {9, 2, 3, 40},
+    {6, 3, 4, 35},
+    {7, 3, 4, 40},
+    {8, 3, 5, 45},
+    {9, 3, 5, 50},
+    {6, 4, 6, 45},
+    {7, 4, 6, 50},
+    {8, 4, 7, 60},
+    {9, 5, 8, 70},
 }};
 const VariousInfo::List<float, 15> VariousInfo::bigMechSpiderblasterRotationSpeedList = {
     2, 2.5f, 3, 3.5f, 4, 4.3f, 4.6f, 4.8f, 5, 5.2f, 5.4f, 5.6f, 5.8f, 6, 6.2f};
-const VariousInfo::List<float, 10> VariousInfo::spawnAICharacterPosXList = {5,  -5,  10, -10, 15,
-                                                                            -15, 20, -20, 25, -25};
-const VariousInfo::List<float, 14> VariousInfo::mechOrb_LightningBallShootingAngleList = {
-    0, -10, 15, 0, -10, 10, 0, -15, 15, 0, -5, 0, 5, 0};
+const VariousInfo::List<float, 10> VariousInfo::spawnAICharacterPosXList = {5, -5, 10, -10, 15, -15, 20, -20, 25, -25};
+const VariousInfo::List<float, 14> VariousInfo::mechOrb_LightningBallShootingAngleList = {0,   -10, 15, 0,  -10, 10, 0,
+                                                                                          -15, 15,  0,  -5, 0,   5,  0};
 
 const VariousInfo::List<CloakInfo, 15> VariousInfo::cloakInfo = {{
     {{0, 0, 0, 0}, "No Cape"},
@@ -159,8 +171,8 @@ const VariousInfo::List<const char*, 4> VariousInfo::gemBoss4SpeechList = {
     "Funny. Are you here again?", "I will defeat you with this plasma rifle!",
     "Kneel down! I'll give you a piece of crystal!", "I can handle large rifles freely!"};
 const VariousInfo::List<const char*, 4> VariousInfo::gemBoss5SpeechList = {
-    "You love gem very much like me", "My hobby is collecting special weapons",
-    "Have you ever been hit by a shield?", "The sound of the motor is a little annoying"};
+    "You love gem very much like me", "My hobby is collecting special weapons", "Have you ever been hit by a shield?",
+    "The sound of the motor is a little annoying"};
 const VariousInfo::List<const char*, 4> VariousInfo::gemBoss6SpeechList = {
     "I love classic weapons", "This is a little heavy", "It's hard to breathe because of the smoke",
     "This is the weapon my grandfather used."};

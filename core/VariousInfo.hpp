@@ -89,7 +89,7 @@ constexpr BeadInfoForPlay VariousInfo::BeadLevel(int L) {
     BeadInfoForPlay row;
     constexpr int kFirst[] = {0, 3, 8, 15, 25, 40};
     // (last level of the run, step) after level 5.
-    constexpr int kSteps[][2] = {{10, 20}, {17, 30}, {23, 40}, {28, 60}, {32, 90},
+    constexpr int kSteps[][2] = {{10, 20},  {17, 30},  {23, 40},  {28, 60},  {32, 90},
                                  {35, 130}, {37, 180}, {39, 240}, {41, 310}, {43, 390}};
     if (L <= 5) {
         row.needAmount = kFirst[L];
@@ -109,26 +109,42 @@ constexpr BeadInfoForPlay VariousInfo::BeadLevel(int L) {
     }
 
     int pow = 0;
-    if (L <= 8) pow = 2 * L;
-    else if (L <= 10) pow = 16;
-    else if (L == 11) pow = 18;
-    else if (L <= 46) pow = 18 + 4 * ((L - 12) / 3) + 2 * ((L - 12) % 3);
-    else if (L <= 100) pow = 65 + 2 * ((L - 47) / 3) + ((L - 47) % 3 == 2 ? 1 : 0);
-    else pow = 100;
+    if (L <= 8)
+        pow = 2 * L;
+    else if (L <= 10)
+        pow = 16;
+    else if (L == 11)
+        pow = 18;
+    else if (L <= 46)
+        pow = 18 + 4 * ((L - 12) / 3) + 2 * ((L - 12) % 3);
+    else if (L <= 100)
+        pow = 65 + 2 * ((L - 47) / 3) + ((L - 47) % 3 == 2 ? 1 : 0);
+    else
+        pow = 100;
 
     int basic = 0;
-    if (L <= 5) basic = 0;
-    else if (L <= 9) basic = L - 1;
-    else if (L <= 11) basic = 9;
-    else if (L <= 99) basic = 10 + (L - 12) / 3;
-    else basic = 40;
+    if (L <= 5)
+        basic = 0;
+    else if (L <= 9)
+        basic = L - 1;
+    else if (L <= 11)
+        basic = 9;
+    else if (L <= 99)
+        basic = 10 + (L - 12) / 3;
+    else
+        basic = 40;
 
     int advanced = 0;
-    if (L <= 9) advanced = 0;
-    else if (L <= 12) advanced = L - 7;
-    else if (L <= 14) advanced = 5;
-    else if (L <= 99) advanced = 6 + (L - 15) / 3;
-    else advanced = 35;
+    if (L <= 9)
+        advanced = 0;
+    else if (L <= 12)
+        advanced = L - 7;
+    else if (L <= 14)
+        advanced = 5;
+    else if (L <= 99)
+        advanced = 6 + (L - 15) / 3;
+    else
+        advanced = 35;
 
     for (int k = 0; k < 8; ++k) {
         row.pow[static_cast<size_t>(k)] = pow;

@@ -78,7 +78,9 @@ void ArcherBoss::Attack() {
     attackingNow = true;
     LookAtThePlayer(true);
     AttackZoneController("BoxCol", 60.0f, 0.0f, 0.0f, "Default");
-    size_t n = static_cast<size_t>(currentAttackNumber) < Anim::weaponAttack.size() ? static_cast<size_t>(currentAttackNumber) : 0;
+    size_t n = static_cast<size_t>(currentAttackNumber) < Anim::weaponAttack.size()
+                   ? static_cast<size_t>(currentAttackNumber)
+                   : 0;
     Play(Anim::weaponAttack[n], 0.15f);
     SlowMotionControl(0.3f);
 }
@@ -97,7 +99,8 @@ void ArcherBoss::JumpAwayToTheTarget() {
     if (!rb) return;
     float towards = Player::Get().transform()->position().x > tf->position().x ? 1.0f : -1.0f;
     if (isVisibleOnScreen.x < 4.0f || Random::RangeInt(0, 2) == 0) {
-        rb->SetVelocity({towards * static_cast<float>(Random::RangeInt(16, 20)), static_cast<float>(Random::RangeInt(15, 22))});
+        rb->SetVelocity(
+            {towards * static_cast<float>(Random::RangeInt(16, 20)), static_cast<float>(Random::RangeInt(15, 22))});
         freezingTime = kLeapPause;
     } else {
         rb->SetVelocity({-towards * static_cast<float>(Random::RangeInt(5, 8)), 24.0f});

@@ -144,8 +144,10 @@ void AreaBoss::Damaged(AttackInfo& attackInfo) {
     bool killed = hp <= 0.0f;
     ShowLandedHit(attackInfo, power, HitSound(blocked, killed));
 
-    if (killed) BossDeath(attackInfo);
-    else AfterHit(attackInfo, blocked);
+    if (killed)
+        BossDeath(attackInfo);
+    else
+        AfterHit(attackInfo, blocked);
 }
 
 void AreaBoss::AfterHit(AttackInfo& /*attackInfo*/, bool blocked) {

@@ -150,9 +150,7 @@ AreaBoss::Move AreaBoss::CatchUpOrRun() {
     return RunFromIdle() ? Move::Run : Move::None;
 }
 
-AreaBoss::Move AreaBoss::AirborneMove() {
-    return TakeOffFromIdleOrRun() ? Move::Airborne : Move::None;
-}
+AreaBoss::Move AreaBoss::AirborneMove() { return TakeOffFromIdleOrRun() ? Move::Airborne : Move::None; }
 
 void AreaBoss::ShowMotionOfEnemy() {
     attackingNow = true;

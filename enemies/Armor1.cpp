@@ -80,8 +80,10 @@ void Armor1::Awake() {
     }
     for (engine::Transform* child : tf->children()) {
         engine::GameObject* g = child->gameObject();
-        if (g->name() == "PS_Glow") psList[0] = g->GetComponent<engine::ParticleSystem>();
-        else if (g->name() == "PS_Burst") psList[1] = g->GetComponent<engine::ParticleSystem>();
+        if (g->name() == "PS_Glow")
+            psList[0] = g->GetComponent<engine::ParticleSystem>();
+        else if (g->name() == "PS_Burst")
+            psList[1] = g->GetComponent<engine::ParticleSystem>();
         else if (g->name() == "ElectricCircle") {
             SCRT_AttackInfoList[0] = g->GetComponent<AttackInfo>();
             COL_AttackZoneList[0] = g->GetComponent<engine::CircleCollider2D>();
@@ -136,7 +138,8 @@ void Armor1::SetShield() {
             if (COL_AttackZoneList[0]) COL_AttackZoneList[0]->SetEnabled(false);
             bool electric = kindOfArmor == ElectricCircle;
             if (engine::ParticleSystem* p = psList[0]) {
-                p->main.startColor = electric ? engine::Color{0.0f, 1.0f, 1.0f, 1.0f} : engine::Color{1.0f, 0.7f, 0.0f, 1.0f};
+                p->main.startColor =
+                    electric ? engine::Color{0.0f, 1.0f, 1.0f, 1.0f} : engine::Color{1.0f, 0.7f, 0.0f, 1.0f};
                 p->emission.enabled = true;
                 p->Play();
             }
@@ -159,7 +162,8 @@ void Armor1::Drop() {
     tf->SetParent(pool ? pool->TF_EquipContainerOnFloor : nullptr, true);
     if (rb) {
         rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
-        rb->SetVelocity({engine::Random::RangeFloat(-2.0f, 2.0f), static_cast<float>(engine::Random::RangeInt(15, 19))});
+        rb->SetVelocity(
+            {engine::Random::RangeFloat(-2.0f, 2.0f), static_cast<float>(engine::Random::RangeInt(15, 19))});
         rb->SetAngularVelocity(engine::Random::RangeInt(0, 2) == 0 ? -1000.0f : 1000.0f);
     }
     if (col) col->SetEnabled(true);

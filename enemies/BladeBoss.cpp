@@ -11,13 +11,13 @@
 #include "core/Generator.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/None.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Transform.hpp"
-#include "core/ThrowingBladeForEnemiesData.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 using Anim = Consts::Anim;
@@ -170,6 +170,8 @@ void BladeBoss::Damaged(AttackInfo& attackInfo) {
     const float bonus = difficultyLevel == 1 ? 0.2f * static_cast<float>(power) : 0.0f;
     SetHP(defenseType == "normal" ? hp - (static_cast<float>(power) + bonus) : hp);
     ShowLandedHit(attackInfo, power, true);
-    if (hp <= 0.0f) BossDeath(attackInfo);
-    else if (!attackingNow) ShowDamagedMotion(3, 0.3f);
+    if (hp <= 0.0f)
+        BossDeath(attackInfo);
+    else if (!attackingNow)
+        ShowDamagedMotion(3, 0.3f);
 }

@@ -64,12 +64,8 @@ AreaBoss::Move BrawlerBoss::InZoneChoice() {
             motionCommander = 1;
             Attack();
             return Move::Attack;
-        case 1:
-            SpecialAttack0();
-            return Move::DashPunch;
-        default:
-            StartDashThrough();
-            return Move::DashThrough;
+        case 1: SpecialAttack0(); return Move::DashPunch;
+        default: StartDashThrough(); return Move::DashThrough;
     }
 }
 

@@ -72,9 +72,7 @@ CommonEnemy::Move CommonEnemy::CatchUpOrRun() {
     return RunFromIdle() ? Move::Run : Move::None;
 }
 
-CommonEnemy::Move CommonEnemy::AirborneMove() {
-    return TakeOffFromIdleOrRun() ? Move::Airborne : Move::None;
-}
+CommonEnemy::Move CommonEnemy::AirborneMove() { return TakeOffFromIdleOrRun() ? Move::Airborne : Move::None; }
 
 bool CommonEnemy::StunnedOrBusy(Move& move) {
     if (freezingTime > 0.0f) {

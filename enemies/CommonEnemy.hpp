@@ -7,8 +7,19 @@ class CommonEnemy : public TypeOfEnemy {
 public:
     /// What one decision did.
     enum class Move {
-        None, Stunned, Busy, Attack, JumpAtPlayer, CatchUpJump, Run, Airborne,
-        Throw, Retreat, JumpUp, Guard, LowerGuard,
+        None,
+        Stunned,
+        Busy,
+        Attack,
+        JumpAtPlayer,
+        CatchUpJump,
+        Run,
+        Airborne,
+        Throw,
+        Retreat,
+        JumpUp,
+        Guard,
+        LowerGuard,
     };
     static constexpr float kTick = 0.1f;
 

@@ -52,10 +52,14 @@ void Enemy0::Init(int arrayNum, int /*value*/) {
 void Enemy0::RollItem() {
     int area = AllAreasInfo::areaNumber;
     rnd = Random::RangeInt(0, 25 - area);
-    if (rnd == 0 && difficultyLevel > 2) kindOfGrenade = 1;
-    else if (area >= 4 && rnd == 1 && difficultyLevel > 3) kindOfGrenade = 2;
-    else if (area >= 8 && rnd == 2 && difficultyLevel > 3) kindOfGrenade = 3;
-    else kindOfGrenade = 0;
+    if (rnd == 0 && difficultyLevel > 2)
+        kindOfGrenade = 1;
+    else if (area >= 4 && rnd == 1 && difficultyLevel > 3)
+        kindOfGrenade = 2;
+    else if (area >= 8 && rnd == 2 && difficultyLevel > 3)
+        kindOfGrenade = 3;
+    else
+        kindOfGrenade = 0;
     engine::SpriteRenderer* hand = SR_InHands[0];
     if (!hand) return;
     const Item& item = kItems[kindOfGrenade];

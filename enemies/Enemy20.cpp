@@ -16,6 +16,8 @@
 #include "core/Generator.hpp"
 #include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
+#include "enemies/MechHit.hpp"
+#include "enemies/MechRig.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -24,8 +26,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
-#include "enemies/MechHit.hpp"
-#include "enemies/MechRig.hpp"
 #include "frontend/ComboText.hpp"
 
 using Anim = Consts::Anim;
@@ -33,7 +33,8 @@ using engine::Random;
 
 void Enemy20::BuildLook() {
     if (TF_Eye) return;
-    engine::Transform* chest = MechRig::Dress(*tf, {"mech_spider_body", "mech_spider_leg_upper", "mech_spider_leg_lower", "mech_spider_claw"});
+    engine::Transform* chest =
+        MechRig::Dress(*tf, {"mech_spider_body", "mech_spider_leg_upper", "mech_spider_leg_lower", "mech_spider_claw"});
     if (!chest) return;
     engine::Scene& scene = *gameObject()->scene();
     TF_EyeRotator = scene.CreateGameObject("EyeRotator", chest)->transform();
@@ -86,8 +87,10 @@ void Enemy20::InitSpecialMotions() {
 void Enemy20::ChangeIdleAnimation(int swt) {
     if (!animClipOverrides || !at) return;
     const AnimClips& c = *AnimClips::instance;
-    if (swt == 1) PutClip("Figgan_Idle0", c.mechSpiderMotions, 2);
-    else PutClip("Figgan_Idle0", c.idle, 8);
+    if (swt == 1)
+        PutClip("Figgan_Idle0", c.mechSpiderMotions, 2);
+    else
+        PutClip("Figgan_Idle0", c.idle, 8);
     ApplyClipOverrides();
 }
 
@@ -193,8 +196,10 @@ void Enemy20::Damaged(AttackInfo& attackInfo) {
     const float slowMotion = MechHit::SlowMotionTime(attackInfo);
     if (MechHit::Stopped(*this, slowMotion)) return;
     MechHit::TakePower(*this, attackInfo);
-    if (damagedMotion == 1) Play(Anim::jumping[0], 0.9f);
-    else Play(Anim::damaged[0], 0.0f);
+    if (damagedMotion == 1)
+        Play(Anim::jumping[0], 0.9f);
+    else
+        Play(Anim::damaged[0], 0.0f);
     HideAttackZone();
     Cam::Get().Shake(0.1f, 0.3f);
     MechHit::Feedback(*this, attackInfo, 1.0f, 1.1f, slowMotion);

@@ -88,12 +88,14 @@ CommonEnemy::Move Enemy20::Tick() {
     if (Grounded()) {
         const Enemy* row = Row();
         float distance = row ? (Player::Get().transform()->position().xy() - row->pos).magnitude() : 0.0f;
-        if (connecting == 0 && Player::Alive() && JumpAtPlayerHolds() && Random::RangeInt(0, 5) == 0) return JumpAtPlayer();
+        if (connecting == 0 && Player::Alive() && JumpAtPlayerHolds() && Random::RangeInt(0, 5) == 0)
+            return JumpAtPlayer();
         if (connecting == 0 && Player::Alive() && distance > 20.0f && isVisibleOnScreen.x > 2.0f &&
             isVisibleOnScreen.y > 2.0f && Random::RangeInt(0, 5) == 0) {
             return Move::JumpUp;
         }
-        if (connecting == 1 && InIdleOrRun(at) && ((walkingToThePlayer && Player::Alive() && dx < 20.0f) || shootingMotion == 1)) {
+        if (connecting == 1 && InIdleOrRun(at) &&
+            ((walkingToThePlayer && Player::Alive() && dx < 20.0f) || shootingMotion == 1)) {
             if (!at->IsName(Anim::idle[0])) at->CrossFade(Anim::idle[0], 0.1f);
             return Move::Guard;
         }

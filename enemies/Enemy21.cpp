@@ -15,8 +15,10 @@
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/GM.hpp"
-#include "core/Layers.hpp"
 #include "core/Generator.hpp"
+#include "core/Layers.hpp"
+#include "enemies/MechHit.hpp"
+#include "enemies/MechRig.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
@@ -25,8 +27,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
-#include "enemies/MechHit.hpp"
-#include "enemies/MechRig.hpp"
 #include "frontend/ComboText.hpp"
 
 using Anim = Consts::Anim;
@@ -37,11 +37,13 @@ void Enemy21::BuildLook() {
     // Its body stands on the floor only: the rider drops into its saddle instead of landing on
     // its roof, and the small fry pass under it.
     gameObject()->SetLayer(Layers::FloorOnly);
-    engine::Transform* chest = MechRig::Dress(
-        *tf, {"big_mech_spider_body", "big_mech_spider_leg_upper", "big_mech_spider_leg_lower", "big_mech_spider_claw"});
+    engine::Transform* chest = MechRig::Dress(*tf, {"big_mech_spider_body", "big_mech_spider_leg_upper",
+                                                    "big_mech_spider_leg_lower", "big_mech_spider_claw"});
     if (!chest) return;
     engine::Scene& scene = *gameObject()->scene();
-    TF_CenterRotator = MechRig::AddPart(*chest, *chest, "CenterRotator", {0.2f, 0.55f, 0.0f}, "big_mech_spider_wheel", 16)->transform();
+    TF_CenterRotator =
+        MechRig::AddPart(*chest, *chest, "CenterRotator", {0.2f, 0.55f, 0.0f}, "big_mech_spider_wheel", 16)
+            ->transform();
     SR_LED = MechRig::AddPart(*chest, *chest, "LED", {0.85f, 1.05f, 0.0f}, "mech_spider_led", 16);
     // The gun sits on the hull's front; its barrel points ahead (-x at rest).
     TF_ShootingGunRotator = scene.CreateGameObject("ShootingGunRotator", chest)->transform();
@@ -110,8 +112,10 @@ void Enemy21::ShowAnimation(const std::string& kind) {
 
 void Enemy21::JumpingGroundAttack(int option) {
     if (!rb) return;
-    if (option == 0) rb->SetVelocity({0.0f, -80.0f});
-    else if (option == 1) rb->SetVelocity({tf->localScale().x > 0.0f ? -100.0f : 100.0f, -40.0f});
+    if (option == 0)
+        rb->SetVelocity({0.0f, -80.0f});
+    else if (option == 1)
+        rb->SetVelocity({tf->localScale().x > 0.0f ? -100.0f : 100.0f, -40.0f});
 }
 
 void Enemy21::LookAtTheParent() {
@@ -165,7 +169,8 @@ void Enemy21::Damaged(AttackInfo& attackInfo) {
     }
     const bool grounded = SCRT_OnTheFloorSensor && SCRT_OnTheFloorSensor->onTheFloorFlag;
     if (grounded && connectStatus == BigMechSpiderStatus::Carrying && !attackingNow && shootingMotion == 0) {
-        if (Random::RangeInt(0, 5) == 0 && Player::Alive() && PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
+        if (Random::RangeInt(0, 5) == 0 && Player::Alive() &&
+            PlayerInTheEnemyAttackZone(arrayNumForAllObjectsInfo, 0.0f, 0.0f)) {
             Attack();
         } else if (Random::RangeInt(0, 2) == 0) {
             JumpToTheTarget(3, 40.0f, 0.7f, Random::RangeFloat(1.0f, 1.2f), 1.0f, 1.5f);

@@ -28,8 +28,23 @@ public:
 
     /// What one decision did.
     enum class Move {
-        None, Stunned, Busy, PlayerDown, Waiting, Bite, Slam, Pounce, ShockBombVolley, SmallBallVolley,
-        Airborne, JumpAtPlayer, CatchUpJump, LongJump, CloseJump, StopToFire, Run,
+        None,
+        Stunned,
+        Busy,
+        PlayerDown,
+        Waiting,
+        Bite,
+        Slam,
+        Pounce,
+        ShockBombVolley,
+        SmallBallVolley,
+        Airborne,
+        JumpAtPlayer,
+        CatchUpJump,
+        LongJump,
+        CloseJump,
+        StopToFire,
+        Run,
     };
 
     int connectStatus = BigMechSpiderStatus::Empty;

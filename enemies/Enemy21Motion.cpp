@@ -95,7 +95,8 @@ Enemy21::Move Enemy21::Decide() {
             SpecialMotion(0);
             return Move::Slam;
         }
-        if (Random::RangeInt(0, 2) == 0 && Calc::CountTheActivatingObjects(Consts::Obj::ElectricShockCircleBullet) == 0) {
+        if (Random::RangeInt(0, 2) == 0 &&
+            Calc::CountTheActivatingObjects(Consts::Obj::ElectricShockCircleBullet) == 0) {
             ShootingMotion(Const_ElectricShockCircleBullet);
             return Move::ShockBombVolley;
         }
@@ -248,7 +249,8 @@ engine::Routine Enemy21::IE_ShootingGunRotation() {
             SetWeaponDestAngle(target, 90.0f);
             // Under the mirror of a right-facing body a local turn shows the other way round.
             const float local = facingLeft ? destAngle : -destAngle;
-            const float rate = AtLevel(VariousInfo::bigMechSpiderblasterRotationSpeedList, HiddenLevelController::hiddenLevel);
+            const float rate =
+                AtLevel(VariousInfo::bigMechSpiderblasterRotationSpeedList, HiddenLevelController::hiddenLevel);
             TF_ShootingGunRotator->SetLocalRotation(engine::Mathf::LerpAngle(
                 TF_ShootingGunRotator->localRotation(), local, engine::Time::fixedDeltaTime * rate));
         }
@@ -262,7 +264,7 @@ void Enemy21::ShootingMotion(int kind) {
     attackingNow = true;
     StopCoroutine(CO_Shooting);
     CO_Shooting = StartCoroutine(kind == Const_SmallLightningBall ? IE_ShootSmallLightningBalls()
-                                                                   : IE_ShootElectricShockCircleBullet());
+                                                                  : IE_ShootElectricShockCircleBullet());
 }
 
 void Enemy21::ShowHideAttackZoneForShootingGun(bool swt) {

@@ -17,6 +17,7 @@
 #include "core/Pool.hpp"
 #include "core/QuestManager.hpp"
 #include "core/RealTimeData.hpp"
+#include "enemies/MechHit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -26,7 +27,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
-#include "enemies/MechHit.hpp"
 #include "frontend/ComboText.hpp"
 
 using Anim = Consts::Anim;
@@ -61,11 +61,13 @@ void Enemy22::BuildLook() {
     }
     if (engine::Transform* cloak = rigBody->Find("Chest/Neck/Cloak")) cloak->gameObject()->SetActive(false);
     SPR_Body = {engine::SpriteLibrary::Find("mech_snake_head"), engine::SpriteLibrary::Find("mech_snake_segment"),
-                engine::SpriteLibrary::Find("mech_snake_head_lit"), engine::SpriteLibrary::Find("mech_snake_segment_lit")};
+                engine::SpriteLibrary::Find("mech_snake_head_lit"),
+                engine::SpriteLibrary::Find("mech_snake_segment_lit")};
     engine::Scene& scene = *gameObject()->scene();
     engine::Transform* segments = scene.CreateGameObject("Segments", tf)->transform();
     for (int i = 0; i < kSegments; ++i) {
-        auto* sr = scene.CreateGameObject("Segment" + std::to_string(i), segments)->AddComponent<engine::SpriteRenderer>();
+        auto* sr =
+            scene.CreateGameObject("Segment" + std::to_string(i), segments)->AddComponent<engine::SpriteRenderer>();
         if (any) sr->sortingLayerID = any->sortingLayerID;
         sr->sortingOrder = 20 - i;
         SR_Bodies[static_cast<size_t>(i)] = sr;
@@ -130,10 +132,12 @@ void Enemy22::SetAppearPosition(float maxDistance) {
     float x = tf->position().x;
     for (int tries = 0; tries < 10; ++tries) {
         int side = Random::RangeInt(0, 2);
-        x = side == 0 ? Random::RangeFloat(px + 5.0f, px + maxDistance) : Random::RangeFloat(px - maxDistance, px - 5.0f);
+        x = side == 0 ? Random::RangeFloat(px + 5.0f, px + maxDistance)
+                      : Random::RangeFloat(px - maxDistance, px - 5.0f);
         bool blocked = false;
         const size_t kinds = pool ? pool->allPrefabs.size() : 0;
-        const size_t copies = kinds > static_cast<size_t>(kPoolKind) ? pool->allPrefabs[static_cast<size_t>(kPoolKind)].size() : 0;
+        const size_t copies =
+            kinds > static_cast<size_t>(kPoolKind) ? pool->allPrefabs[static_cast<size_t>(kPoolKind)].size() : 0;
         for (size_t c = 0; c < std::min(copies, mechSpidersPosList.size()); ++c) {
             engine::GameObject* other = pool->allPrefabs[static_cast<size_t>(kPoolKind)][c];
             if (!other || !other->activeSelf()) continue;
@@ -191,8 +195,10 @@ void Enemy22::Damaged(AttackInfo& attackInfo) {
     TypeOfEnemy::LookAtThePlayer(true);
     if (at) at->SetEnabled(true);
     float escape = static_cast<float>(difficultyLevel + AllAreasInfo::areaNumber) * 0.01f;
-    if (freezingTime <= 0.0f && Random::RangeFloat(0.0f, 1.0f) < escape) BurrowAndAppear(0.05f);
-    else Play(Anim::damaged[0], 0.0f);
+    if (freezingTime <= 0.0f && Random::RangeFloat(0.0f, 1.0f) < escape)
+        BurrowAndAppear(0.05f);
+    else
+        Play(Anim::damaged[0], 0.0f);
     if (rb) rb->AddForce({0.0f, 0.00001f});
     Cam::Get().Shake(0.1f, 0.3f);
     HideAttackZone();

@@ -81,8 +81,14 @@ void Enemy5::ShootArrow(float angle) {
     float vx = (facingRight ? dir.x : -dir.x) * 50.0f;
     float vy = dir.y * 50.0f;
     engine::Vec3 p = tf->position();
-    std::vector<float> data{12.0f, static_cast<float>(arrayNumForAllObjectsInfo),
-                            0.4f * static_cast<float>(AttackPower(1.0f, 1.5f)), vx, vy, 0.0f, 0.0f, 0.0f};
+    std::vector<float> data{12.0f,
+                            static_cast<float>(arrayNumForAllObjectsInfo),
+                            0.4f * static_cast<float>(AttackPower(1.0f, 1.5f)),
+                            vx,
+                            vy,
+                            0.0f,
+                            0.0f,
+                            0.0f};
     Generator::Get().SpawnObj(Consts::Obj::Arrow1, {p.x, p.y + 2.0f}, std::span<const float>(data));
     Audio::Get().PlaySFX(Consts::Sfx::BowRelease, 1.0f, 1.0f, 0.0f, transform()->position().xy());
 }

@@ -40,7 +40,8 @@ void Enemy500::Awake() {
     // Its blows reach the boxes and the other fighters too; the hurt box skips its own.
     if (SCRT_AttackInfo) SCRT_AttackInfo->gameObject()->SetLayer(Layers::AnyAttack);
     if (!SCRT_HPBarOnCharacter && tf) SCRT_HPBarOnCharacter = HPBarOnCharacter::Build(*tf);
-    if (!SCRT_ChargingGageController_) SCRT_ChargingGageController_ = gameObject()->AddComponent<ChargingGageControllerForEnemy>();
+    if (!SCRT_ChargingGageController_)
+        SCRT_ChargingGageController_ = gameObject()->AddComponent<ChargingGageControllerForEnemy>();
 }
 
 bool Enemy500::Alive() const {

@@ -138,7 +138,9 @@ void Enemy500::BreakPiece(int piece, engine::Vec2 force) {
     const float scaleX = tf->localScale().x;
     const float id = static_cast<float>(usingEquipIDList[static_cast<size_t>(piece)]);
     auto fly = [&](engine::Transform* from) {
-        if (from) Spawn(Consts::Obj::BrokenEquip, from->position().xy(), {static_cast<float>(piece), id, scaleX, force.x, force.y});
+        if (from)
+            Spawn(Consts::Obj::BrokenEquip, from->position().xy(),
+                  {static_cast<float>(piece), id, scaleX, force.x, force.y});
     };
     auto clear = [](engine::SpriteRenderer* sr) {
         if (sr) sr->sprite = nullptr;

@@ -16,9 +16,7 @@
 #include "engine/scene/Transform.hpp"
 
 namespace {
-void Spawn(int kind, engine::Vec2 pos) {
-    Generator::Get().SpawnObj(kind, pos);
-}
+void Spawn(int kind, engine::Vec2 pos) { Generator::Get().SpawnObj(kind, pos); }
 void Sfx(const engine::Component& from, int n, float low, float high) {
     Audio::Get().PlaySFX(n, low, high, 0.0f, from.transform()->position().xy());
 }
@@ -49,8 +47,10 @@ void Enemy500::MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos
 void Enemy500::LookAtTheTarget(engine::Vec2 touchedPos, engine::Vec2 targetPos) {
     const engine::Vec2 face = targetPos.x == kNoPos ? touchedPos : targetPos;
     const float x = tf->position().x;
-    if (x > face.x) tf->SetLocalScale({characterScale, characterScale, 1.0f});
-    else if (x < face.x) tf->SetLocalScale({-characterScale, characterScale, 1.0f});
+    if (x > face.x)
+        tf->SetLocalScale({characterScale, characterScale, 1.0f});
+    else if (x < face.x)
+        tf->SetLocalScale({-characterScale, characterScale, 1.0f});
 }
 
 void Enemy500::StandUpTheEnemyFront(engine::Vec2 targetCharacterPos) {

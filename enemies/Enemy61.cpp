@@ -43,6 +43,8 @@ AreaBoss::Move Enemy61::CloseRangeMove() {
 }
 
 void Enemy61::CloseCounter() {
-    if (engine::Random::RangeInt(0, 2) == 0) RandomSpecialDodgeAttack();
-    else LeapAndVolley();
+    if (engine::Random::RangeInt(0, 2) == 0)
+        RandomSpecialDodgeAttack();
+    else
+        LeapAndVolley();
 }

@@ -151,7 +151,8 @@ engine::Routine Enemy64::IE_Die(engine::Vec2 forceVel) {
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     Play(Anim::damaged[0], 1.0f);
     AttackZoneColOn(false, "BoxCol");
-    Audio::Get().PlaySFX(Audio::SoundRange(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f, transform()->position().xy());
+    Audio::Get().PlaySFX(Audio::SoundRange(Consts::Sfx::Die4, Consts::Sfx::Die8 + 1), 1.0f, 1.0f, 0.0f,
+                         transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(0.02f);
     if (at) at->SetEnabled(false);
     IKDynamicOn(true, forceVel);

@@ -68,8 +68,8 @@ AreaBoss::Move Enemy64::Tick() {
 AreaBoss::Move Enemy64::GroundedRules() {
     Move m = Move::None;
     bool inReach = DistanceToPlayer() < Reach(10.0f);
-    bool choose = SawHeld() && ((inReach && PlayerAbove(2.0f)) ||
-                                (!inReach && isVisibleOnScreen.x > 4.0f && sameAttackCount < 2));
+    bool choose = SawHeld() &&
+                  ((inReach && PlayerAbove(2.0f)) || (!inReach && isVisibleOnScreen.x > 4.0f && sameAttackCount < 2));
     if (choose) {
         if (Random::RangeInt(0, 2) == 0) {
             JumpToThePlayer();
@@ -83,8 +83,8 @@ AreaBoss::Move Enemy64::GroundedRules() {
     }
     if (Random::RangeInt(0, 10) == 0) sameAttackCount = 0;
     if (SCRT_MechSawTooth && SCRT_MechSawTooth->isPossibleToReturn() && at) {
-        bool landed = at->IsName(Anim::landing[0]) &&
-                      at->GetCurrentAnimatorStateInfo().normalizedTime > 0.3f - 0.02f * static_cast<float>(difficultyLevel);
+        bool landed = at->IsName(Anim::landing[0]) && at->GetCurrentAnimatorStateInfo().normalizedTime >
+                                                          0.3f - 0.02f * static_cast<float>(difficultyLevel);
         if (at->IsName(Anim::idle[0]) || at->IsName(Anim::run[0]) || landed) {
             ShowMotionOfEnemy(2);
             m = Recall;
@@ -103,7 +103,8 @@ void Enemy64::ShowMotionOfEnemy(int kind) {
         GetTagetPos();
         throwingVelocity = (targetPos - tf->position().xy()).normalized();
         bool left = tf->localScale().x > 0.0f;
-        float angle = Calc::FindAngleFromVelocity({left ? throwingVelocity.x : -throwingVelocity.x, throwingVelocity.y});
+        float angle =
+            Calc::FindAngleFromVelocity({left ? throwingVelocity.x : -throwingVelocity.x, throwingVelocity.y});
         AttackZoneController("BoxCol", 5.0f, 1.0f, angle + 180.0f, "Default");
         HitStopOfAMove();
     } else if (kind == 2) {

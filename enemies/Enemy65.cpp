@@ -8,11 +8,11 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/GM.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Transform.hpp"
-#include "core/ThrowingBladeForEnemiesData.hpp"
 
 using Anim = Consts::Anim;
 using engine::Random;
@@ -75,8 +75,8 @@ AreaBoss::Move Enemy65::Approach() {
     if (!HoldsBlade() && dx < 8.0f && (PlayerY() > 5.0f || Random::RangeInt(0, 10) == 0)) {
         // Not while its blade is about to come back to the hand.
         const ThrowingBladeForEnemiesData* r = BladeRecord();
-        bool bladeNear = r && r->Returning && r->TF &&
-                         (r->TF->position().xy() - tf->position().xy()).magnitude() < 30.0f;
+        bool bladeNear =
+            r && r->Returning && r->TF && (r->TF->position().xy() - tf->position().xy()).magnitude() < 30.0f;
         if (!bladeNear) {
             ShowMotionOfEnemy(10);
             return Move::EmptyHandedMove;
@@ -154,7 +154,8 @@ void Enemy65::JumpAwayToTheTarget() {
     if (!rb) return;
     float side = PlayerX() >= tf->position().x ? 1.0f : -1.0f;
     if (isVisibleOnScreen.x < 4.0f || Random::RangeInt(0, 2) == 0) {
-        rb->SetVelocity({side * static_cast<float>(Random::RangeInt(16, 20)), static_cast<float>(Random::RangeInt(18, 25))});
+        rb->SetVelocity(
+            {side * static_cast<float>(Random::RangeInt(16, 20)), static_cast<float>(Random::RangeInt(18, 25))});
         freezingTime = 0.2f;
         return;
     }

@@ -7,10 +7,10 @@
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 #include "core/VariousInfo.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Transform.hpp"
-#include "core/ThrowingBladeForEnemiesData.hpp"
 
 using Anim = Consts::Anim;
 

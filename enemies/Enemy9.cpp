@@ -159,7 +159,8 @@ engine::Routine Enemy9::IE_Die(engine::Vec2 forceVel) {
     AttackZoneColOn(false, "BoxCol");
     // Shield bearers score but count for no quest.
     ComboText::Get().AddScore(AllAreasInfo::areaNumber * 100);
-    Audio::Get().PlaySFX(Audio::SoundRange(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1), 1.0f, 1.0f, 0.0f, transform()->position().xy());
+    Audio::Get().PlaySFX(Audio::SoundRange(Consts::Sfx::Die1, Consts::Sfx::Die3 + 1), 1.0f, 1.0f, 0.0f,
+                         transform()->position().xy());
     co_await YieldInstructionCache::WaitForSeconds(kStep);
     if (at) at->SetEnabled(false);
     IKDynamicOn(true, forceVel);

@@ -40,8 +40,10 @@ void GuardBoss::ChangeMotionOfEnemy(int num) {
     const AnimClips& clips = *AnimClips::instance;
     const Settings& s = Own();
     SetSlot("Figgan_SpecialMotion0", clips.motionOfEnemy, num);
-    if (s.axeMotion) SetSlot("Figgan_SpecialMotion1", clips.enemyMotionsForAxe, 0);
-    else SetSlot("Figgan_SpecialMotion1", clips.specialAttack, s.specialEntry);
+    if (s.axeMotion)
+        SetSlot("Figgan_SpecialMotion1", clips.enemyMotionsForAxe, 0);
+    else
+        SetSlot("Figgan_SpecialMotion1", clips.specialAttack, s.specialEntry);
     SetSlot("Figgan_Guard0", clips.guard, s.guardEntry);
     ApplySlots();
 }
@@ -125,12 +127,7 @@ void GuardBoss::ShootHommingMagicAt(engine::Vec2 pos, float angle) {
     engine::Vec3 dir = Calc::AngleToVelocity(angle);
     float facing = tf->localScale().x < 0.0f ? 1.0f : -1.0f;
     float power = 0.5f * static_cast<float>(AttackPower(1.0f, 1.5f));
-    float data[] = {12.0f,
-                    static_cast<float>(arrayNumForAllObjectsInfo),
-                    power,
-                    dir.x * facing,
-                    dir.y,
-                    50.0f,
-                    0.3f + 0.1f * static_cast<float>(appearedCount)};
+    float data[] = {12.0f, static_cast<float>(arrayNumForAllObjectsInfo),  power, dir.x * facing, dir.y,
+                    50.0f, 0.3f + 0.1f * static_cast<float>(appearedCount)};
     Generator::Get().SpawnObj(Consts::Obj::HommingMagic3, pos, std::span<const float>(data), Player::Get().transform());
 }

@@ -11,7 +11,8 @@
 
 namespace {
 
-engine::SpriteRenderer* Warning(engine::GameObject& parent, const char* name, const char* sprite, engine::Vec2 pivotOffset) {
+engine::SpriteRenderer* Warning(engine::GameObject& parent, const char* name, const char* sprite,
+                                engine::Vec2 pivotOffset) {
     engine::SpriteRenderer* sr = engine::AddSpriteChild(*parent.transform(), name, sprite, 0, "Effect");
     sr->transform()->SetLocalPosition({pivotOffset.x, pivotOffset.y, 0.0f});
     sr->color = {1.0f, 1.0f, 1.0f, 0.0f};
@@ -32,8 +33,10 @@ void JustShowTheAttackZone::Awake() {
     go = gameObject();
     tf = transform();
     for (engine::Transform* c : tf->children()) {
-        if (c->gameObject()->name() == "StartPosition") TF_StartPosition = c;
-        else if (c->gameObject()->name() == "SR_Circle") SR_Circle = c->gameObject()->GetComponent<engine::SpriteRenderer>();
+        if (c->gameObject()->name() == "StartPosition")
+            TF_StartPosition = c;
+        else if (c->gameObject()->name() == "SR_Circle")
+            SR_Circle = c->gameObject()->GetComponent<engine::SpriteRenderer>();
     }
     if (TF_StartPosition && !TF_StartPosition->children().empty()) {
         TF_Rotator = TF_StartPosition->children().front();

@@ -91,7 +91,9 @@ void MageBoss::Teleport() {
 
 void MageBoss::Attack() {
     if (!Player::Alive()) return;
-    size_t n = static_cast<size_t>(currentAttackNumber) < Anim::weaponAttack.size() ? static_cast<size_t>(currentAttackNumber) : 0;
+    size_t n = static_cast<size_t>(currentAttackNumber) < Anim::weaponAttack.size()
+                   ? static_cast<size_t>(currentAttackNumber)
+                   : 0;
     Play(Anim::weaponAttack[n], lightning1castAnimationStartTime);
 }
 

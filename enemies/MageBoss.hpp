@@ -18,12 +18,12 @@ public:
     float lightning1AttackZoneShowTime = 0.0f;
     float lightning1castAnimationStartTime = 0.0f;
     float lightning2castSlowMotionTime = 0.0f;
-    std::array<float, kLevelRows> lightning1AttackZoneShowTimeList{
-        1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.47f, 0.45f, 0.43f, 0.41f, 0.39f, 0.37f, 0.36f, 0.35f};
-    std::array<float, kLevelRows> lightning1castSlowMotionTimeList{
-        0.0f, 0.05f, 0.08f, 0.1f, 0.12f, 0.14f, 0.15f, 0.16f, 0.17f, 0.18f, 0.19f, 0.2f, 0.21f, 0.22f};
-    std::array<float, kLevelRows> lightning2castSlowMotionTimeList{
-        0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f, 0.05f, 0.03f, 0.02f, 0.01f, 0.0f};
+    std::array<float, kLevelRows> lightning1AttackZoneShowTimeList{1.0f,  0.9f,  0.8f,  0.7f,  0.6f,  0.5f,  0.47f,
+                                                                   0.45f, 0.43f, 0.41f, 0.39f, 0.37f, 0.36f, 0.35f};
+    std::array<float, kLevelRows> lightning1castSlowMotionTimeList{0.0f,  0.05f, 0.08f, 0.1f,  0.12f, 0.14f, 0.15f,
+                                                                   0.16f, 0.17f, 0.18f, 0.19f, 0.2f,  0.21f, 0.22f};
+    std::array<float, kLevelRows> lightning2castSlowMotionTimeList{0.5f,  0.45f, 0.4f,  0.35f, 0.3f,  0.25f, 0.2f,
+                                                                   0.15f, 0.1f,  0.05f, 0.03f, 0.02f, 0.01f, 0.0f};
 
     Move Tick() override;
     void Damaged(AttackInfo& attackInfo) override;

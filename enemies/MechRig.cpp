@@ -13,7 +13,8 @@ engine::SpriteRenderer* RendererAt(engine::Transform* root, const char* path) {
 }
 
 void Show(engine::Transform* root, const char* path, const char* sprite) {
-    if (engine::SpriteRenderer* sr = RendererAt(root, path)) sr->sprite = sprite ? engine::SpriteLibrary::Find(sprite) : nullptr;
+    if (engine::SpriteRenderer* sr = RendererAt(root, path))
+        sr->sprite = sprite ? engine::SpriteLibrary::Find(sprite) : nullptr;
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include "enemies/StandInEnemy.hpp"
 
-#include "characters/EnemySelecter.hpp"
 #include <cmath>
+#include "characters/EnemySelecter.hpp"
 
 #include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
+#include "core/YieldInstructionCache.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "core/YieldInstructionCache.hpp"
 
 float StandInEnemy::BasicHpMultiply(int classNumber) {
     if (classNumber == 500 || classNumber == 501) return 1.0f;
@@ -53,8 +53,10 @@ engine::Routine StandInEnemy::IE_Motion() {
             CO_DeActive = StartCoroutine(IE_DeActive(0));
             co_return;
         }
-        if (freezingTime > 0.0f) freezingTime -= kTick;
-        else Approach();
+        if (freezingTime > 0.0f)
+            freezingTime -= kTick;
+        else
+            Approach();
         co_await YieldInstructionCache::WaitForSeconds(kTick);
         alive += kTick;
     }

@@ -7,11 +7,11 @@
 #include "characters/Player.hpp"
 #include "core/Consts.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "engine/render/SpriteChild.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -60,9 +60,12 @@ void WeaponDropingMagicCircle::Awake() {
     SCRT_AttackInfo = go->GetComponent<AttackInfo>();
     for (engine::Transform* c : tf->children()) {
         engine::GameObject* g = c->gameObject();
-        if (g->name() == "SR_AttackZone") SR_AttackZone = g->GetComponent<engine::SpriteRenderer>();
-        else if (g->name() == "Circle") SR_Circle = g->GetComponent<engine::SpriteRenderer>();
-        else if (g->name() == "PS_Burst") ps = g->GetComponent<engine::ParticleSystem>();
+        if (g->name() == "SR_AttackZone")
+            SR_AttackZone = g->GetComponent<engine::SpriteRenderer>();
+        else if (g->name() == "Circle")
+            SR_Circle = g->GetComponent<engine::SpriteRenderer>();
+        else if (g->name() == "PS_Burst")
+            ps = g->GetComponent<engine::ParticleSystem>();
     }
     if (!at) {
         at = go->AddComponent<engine::Animator>();

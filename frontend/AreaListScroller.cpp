@@ -44,8 +44,11 @@ void AreaListScroller::Awake() {
 int AreaListScroller::Difficulty() const { return RealTimeData::difficultOfArea == 1 ? 1 : 0; }
 
 CarouselPanes AreaListScroller::Look() {
-    return {GO_BTN_AreaList,  GO_BTN_PlayTheAreaList, IMG_SquaretBGList, IMG_AreaBorderLineFillerList, TXT_AreaNameList,
-            TXT_NeedsList,    fillAmountList,         SquaretBGColorList, IMG_PlayOrLock,              GO_BTN_PlayOrLockTouchZone};
+    return {GO_BTN_AreaList,   GO_BTN_PlayTheAreaList,
+            IMG_SquaretBGList, IMG_AreaBorderLineFillerList,
+            TXT_AreaNameList,  TXT_NeedsList,
+            fillAmountList,    SquaretBGColorList,
+            IMG_PlayOrLock,    GO_BTN_PlayOrLockTouchZone};
 }
 
 void AreaListScroller::OnEnable() {
@@ -58,7 +61,8 @@ void AreaListScroller::OnEnable() {
     fill_ = StartCoroutine(CarouselPanes::BorderRoutine(
         IMG_AreaBorderLineFillerList, fillAmountList, [this] { return Count(); },
         [this] {
-            return std::min(developingAreaNumber[static_cast<size_t>(Difficulty())] - 2, currentUnlockedAreaNumber[0] + 2);
+            return std::min(developingAreaNumber[static_cast<size_t>(Difficulty())] - 2,
+                            currentUnlockedAreaNumber[0] + 2);
         }));
     GM::Get().RematchingPlayerCloak();
 }
@@ -233,8 +237,8 @@ void AreaListScroller::ShowSelectButtonOrLockButton() {
     nextItemAmount = target;
     beforeItemAmount = previous;
     At(fillAmountList, p) = CarouselPanes::Progress(score, target, previous);
-    const int counter = d == 0 ? FileManager::GetInt("currentUnlockedAreaNumber")
-                               : Crt::Get("currentUnlockedHardAreaNumber");
+    const int counter =
+        d == 0 ? FileManager::GetInt("currentUnlockedAreaNumber") : Crt::Get("currentUnlockedHardAreaNumber");
     const bool prevLocked = At(TXT_AreaNameList, std::max(p - 1, 0))->text == T("Locked");
     if (!(counter + 1 >= p) || prevLocked) {
         At(TXT_NeedsList, p)->text =

@@ -27,7 +27,8 @@ engine::ui::CanvasScaler* ScreenCanvas(engine::ui::RectTransform* rt, int order)
 }  // namespace
 
 CanvasList* BuildCanvas(engine::Scene& scene, GM& gm) {
-    if (!engine::ui::EventSystem::current()) scene.CreateGameObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    if (!engine::ui::EventSystem::current())
+        scene.CreateGameObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
     auto* rt = engine::ui::RectTransform::Create(scene, "Canvas");
     gm.canvasScalerList.push_back(ScreenCanvas(rt, 0));
     auto* list = rt->gameObject()->AddComponent<CanvasList>();
@@ -47,12 +48,13 @@ void BuildIntroCanvas(engine::Scene& scene, Title& title) {
     UiKit::Label(scene, name->transform(), "FIGGAN", 72, engine::ui::TextAnchor::MiddleCenter, UiKit::kMuted, false)
         ->characterSpacing = 40.0f;
     auto* logo = UiKit::Element(scene, "TXT_Logo", rt->transform(), {0.5f, 0.5f}, {0, -40}, {1400, 200});
-    UiKit::Label(scene, logo->transform(), "QUENDRIL", 150, engine::ui::TextAnchor::MiddleCenter, engine::Color::white(),
-                 true, true)
+    UiKit::Label(scene, logo->transform(), "QUENDRIL", 150, engine::ui::TextAnchor::MiddleCenter,
+                 engine::Color::white(), true, true)
         ->characterSpacing = 8.0f;
     title.AT_Intro = rt->gameObject();
     auto* label = UiKit::Element(scene, "JustTXT_TestDevice", rt->transform(), {0.5f, 0.0f}, {0, 60}, {800, 50}, false);
-    UiKit::Label(scene, label->transform(), "TEST DEVICE", 32, engine::ui::TextAnchor::MiddleCenter, UiKit::kAccent, false);
+    UiKit::Label(scene, label->transform(), "TEST DEVICE", 32, engine::ui::TextAnchor::MiddleCenter, UiKit::kAccent,
+                 false);
     title.GO_JustTXT_TestDevice = label->gameObject();
 }
 

@@ -74,15 +74,16 @@ ui::Text* Line(engine::Scene& scene, engine::Transform* box, const char* name, f
     auto* rt = UiKit::Element(scene, name, box, {0.5f, 0.5f}, {kInfoX, y}, size);
     ui::Text* t = UiKit::Label(scene, rt->transform(), "", font, TextAnchor::MiddleCenter, color, false, bold);
     // <sprite=0> is the stat arrow, <sprite=3> the gem.
-    t->spriteSheet = {engine::SpriteLibrary::Find("ui_stat_arrow"), nullptr, nullptr, engine::SpriteLibrary::Find("gem")};
+    t->spriteSheet = {engine::SpriteLibrary::Find("ui_stat_arrow"), nullptr, nullptr,
+                      engine::SpriteLibrary::Find("gem")};
     return t;
 }
 
 int LongestEquipList() {
     int n = std::max(static_cast<int>(VariousInfo::cloakInfo.size()),
                      static_cast<int>(VariousInfo::productPlayerColorInfo.size()));
-    for (const char* kind : {SnapScrollerForEquip::kWeapons, SnapScrollerForEquip::kHelms, SnapScrollerForEquip::kBracers,
-                             SnapScrollerForEquip::kBoots})
+    for (const char* kind : {SnapScrollerForEquip::kWeapons, SnapScrollerForEquip::kHelms,
+                             SnapScrollerForEquip::kBracers, SnapScrollerForEquip::kBoots})
         n = std::max(n, SnapScrollerForEquip::PaneCountOf(kind));
     return n;
 }
@@ -105,12 +106,12 @@ void BuildEquipPanel(engine::Scene& scene, CanvasList& list, engine::Transform* 
         auto* tab = UiKit::MakeButton(scene, "BTN_EquipTab" + std::to_string(i), box, {0.0f, 0.5f},
                                       {100, 250.0f - 104.0f * static_cast<float>(i)}, {96, 96}, false, [equip, i] {
                                           switch (i) {
-                                          case 0: equip->InitWeapons(-1); break;
-                                          case 1: equip->InitHelm(-1); break;
-                                          case 2: equip->InitBracers(-1); break;
-                                          case 3: equip->InitBoots(-1); break;
-                                          case 4: equip->InitCloak(-1); break;
-                                          default: equip->InitPlayerColor(-1); break;
+                                              case 0: equip->InitWeapons(-1); break;
+                                              case 1: equip->InitHelm(-1); break;
+                                              case 2: equip->InitBracers(-1); break;
+                                              case 3: equip->InitBoots(-1); break;
+                                              case 4: equip->InitCloak(-1); break;
+                                              default: equip->InitPlayerColor(-1); break;
                                           }
                                       });
         engine::Transform* tf = tab->gameObject()->transform();
@@ -134,8 +135,8 @@ void BuildEquipPanel(engine::Scene& scene, CanvasList& list, engine::Transform* 
 
     auto* select = UiKit::MakeButton(scene, "BTN_SelectTheEquip", box, {0.5f, 0.5f}, {kInfoX, -150}, {260, 120}, true,
                                      [equip] { equip->SelectedEquipID(); });
-    list.IMG_BTN_SelectTheEquip = UiKit::Icon(scene, select->gameObject()->transform(), "ui_play", 76, {0, 0},
-                                              UiKit::kAccentText);
+    list.IMG_BTN_SelectTheEquip =
+        UiKit::Icon(scene, select->gameObject()->transform(), "ui_play", 76, {0, 0}, UiKit::kAccentText);
 
     list.GO_PlayVideoRewardAdForEquip = VideoOffer(scene, box, "BTN_PlayVideoRewardAdForEquip", "Get <sprite=3>5", 0);
     auto* hint = UiKit::Element(scene, "GO_HelperForSwipeScroll", box, {0.5f, 0.5f}, {kListAt.x + 190, kListAt.y},
@@ -156,7 +157,8 @@ void BuildUpgradePanel(engine::Scene& scene, CanvasList& list, engine::Transform
     beads->amountOfPrefab = count;
 
     list.TXT_UpgradeItemName = Line(scene, box, "TXT_UpgradeItemName", 230, {620, 80}, 50, UiKit::kAccent, true);
-    list.TXT_UpgradeItemPower = Line(scene, box, "TXT_UpgradeItemPower", 100, {620, 130}, 38, engine::Color::white(), true);
+    list.TXT_UpgradeItemPower =
+        Line(scene, box, "TXT_UpgradeItemPower", 100, {620, 130}, 38, engine::Color::white(), true);
     auto* trough = UiKit::Element(scene, "IMG_UpgradeTrough", box, {0.5f, 0.5f}, {kInfoX, -60}, {520, 44});
     UiKit::Picture(*trough->gameObject(), "panel", {1, 1, 1, 0.35f})->raycastTarget = false;
     auto* fill = UiKit::Element(scene, "IMG_UpgradeItemFillAmount", box, {0.5f, 0.5f}, {kInfoX, -60}, {508, 32});
@@ -166,16 +168,17 @@ void BuildUpgradePanel(engine::Scene& scene, CanvasList& list, engine::Transform
     gauge->SetFillAmount(0);
     gauge->raycastTarget = false;
     list.IMG_UpgradeItemFillAmount = gauge;
-    list.TXT_UpgradeItemFillAmount = Line(scene, box, "TXT_UpgradeItemFillAmount", -60, {508, 40}, 30,
-                                          engine::Color::white(), true);
+    list.TXT_UpgradeItemFillAmount =
+        Line(scene, box, "TXT_UpgradeItemFillAmount", -60, {508, 40}, 30, engine::Color::white(), true);
 
     list.GO_PlayVideoRewardAdForUpgrade = VideoOffer(scene, box, "BTN_PlayVideoRewardAdForUpgrade", "Get X5", 3);
-    list.TXT_AmountOfVideoRewardAdForUpgrade = list.GO_PlayVideoRewardAdForUpgrade->GetComponentInChildren<ui::Text>(true);
+    list.TXT_AmountOfVideoRewardAdForUpgrade =
+        list.GO_PlayVideoRewardAdForUpgrade->GetComponentInChildren<ui::Text>(true);
     // Spaced out in English; other languages drop the spacing.
     if (list.TXT_AmountOfVideoRewardAdForUpgrade) list.TXT_AmountOfVideoRewardAdForUpgrade->characterSpacing = 6.0f;
     auto* info = UiKit::Element(scene, "TXT_Info", box, {0.5f, 0.5f}, {kInfoX, -170}, {620, 90});
-    UiKit::Label(scene, info->transform(), "You can acquire Power Balls and upgrade them.", 28, TextAnchor::MiddleCenter,
-                 UiKit::kMuted);
+    UiKit::Label(scene, info->transform(), "You can acquire Power Balls and upgrade them.", 28,
+                 TextAnchor::MiddleCenter, UiKit::kMuted);
 }
 
 }  // namespace CanvasBuilder

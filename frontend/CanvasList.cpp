@@ -46,67 +46,50 @@ void CanvasList::GO_PropsForTitle_Toggle(bool swt) {
             continue;
         }
         switch (i) {
-        case P::CenterTitle:
-            if (StoredInt("maxAmountOfQuest0") == 0) SetProp(i, true);
-            break;
-        case P::TapToStart:
-            if (!PopupOpen()) SetProp(i, true);
-            break;
-        case P::BTN_Equip:
-        case P::BTN_Menu:
-        case P::JustTXT_HighestScore:
-        case P::BTN_LeaderBoard:
-        case P::BTN_SharingGame:
-            SetProp(i, true);
-            break;
-        case P::PlayerRank:
-            if (StoredInt("NoGPGS") == 0) SetProp(i, true);
-            break;
-        case P::BTN_OpenTheGoogleMarket:
-            if (StoredInt(Consts::File::CurrentUnlockedCloakNumber) >= 3) SetProp(i, true);
-            break;
-        case P::BTN_PlayCloakBossStage:
-            ShowBtnOfCloakBoss(true);
-            break;
-        case P::BTN_PlayBracersBossStage:
-            ShowBtnOfBracersBoss(true);
-            break;
-        case P::BTN_PlayBootsBossStage:
-            ShowBtnOfBootsBoss(true);
-            break;
-        case P::ShowGemCountForTheNextItem:
-            if (engine::GameObject* widget = GO_PropsForTitle[static_cast<size_t>(i)]) {
-                engine::Vec3 s = widget->transform()->localScale();
-                widget->transform()->SetLocalScale({1.0f, 1.0f, s.z});
-            }
-            SetProp(i, true);
-            break;
-        case P::BTN_PlayHelmBossStage:
-            ShowBtnOfHelmBoss(true);
-            break;
-        case P::QuestContainerForTitle:
-            if (StoredInt("maxAmountOfQuest0") != 0 && !PopupOpen()) {
+            case P::CenterTitle:
+                if (StoredInt("maxAmountOfQuest0") == 0) SetProp(i, true);
+                break;
+            case P::TapToStart:
+                if (!PopupOpen()) SetProp(i, true);
+                break;
+            case P::BTN_Equip:
+            case P::BTN_Menu:
+            case P::JustTXT_HighestScore:
+            case P::BTN_LeaderBoard:
+            case P::BTN_SharingGame: SetProp(i, true); break;
+            case P::PlayerRank:
+                if (StoredInt("NoGPGS") == 0) SetProp(i, true);
+                break;
+            case P::BTN_OpenTheGoogleMarket:
+                if (StoredInt(Consts::File::CurrentUnlockedCloakNumber) >= 3) SetProp(i, true);
+                break;
+            case P::BTN_PlayCloakBossStage: ShowBtnOfCloakBoss(true); break;
+            case P::BTN_PlayBracersBossStage: ShowBtnOfBracersBoss(true); break;
+            case P::BTN_PlayBootsBossStage: ShowBtnOfBootsBoss(true); break;
+            case P::ShowGemCountForTheNextItem:
+                if (engine::GameObject* widget = GO_PropsForTitle[static_cast<size_t>(i)]) {
+                    engine::Vec3 s = widget->transform()->localScale();
+                    widget->transform()->SetLocalScale({1.0f, 1.0f, s.z});
+                }
                 SetProp(i, true);
-                if (IsPropShown(P::CenterTitle)) SetProp(P::CenterTitle, false);
-            }
-            break;
-        case P::TimeReward:
-            ShowBtnOfTimeReward(true);
-            break;
-        case P::BTN_PlayGemBossStage:
-            ShowBtnOfGemBoss(true);
-            break;
-        case P::NetworkNotConnection:
-            if (!RealTimeData::IsOnline()) {
-                SetProp(i, true);
-                AdMobCtrl::Get().CheckingNetwork();
-            }
-            break;
-        case P::BTN_Upgrade:
-            ShowBtnOfUpgrade(true);
-            break;
-        default:
-            break;
+                break;
+            case P::BTN_PlayHelmBossStage: ShowBtnOfHelmBoss(true); break;
+            case P::QuestContainerForTitle:
+                if (StoredInt("maxAmountOfQuest0") != 0 && !PopupOpen()) {
+                    SetProp(i, true);
+                    if (IsPropShown(P::CenterTitle)) SetProp(P::CenterTitle, false);
+                }
+                break;
+            case P::TimeReward: ShowBtnOfTimeReward(true); break;
+            case P::BTN_PlayGemBossStage: ShowBtnOfGemBoss(true); break;
+            case P::NetworkNotConnection:
+                if (!RealTimeData::IsOnline()) {
+                    SetProp(i, true);
+                    AdMobCtrl::Get().CheckingNetwork();
+                }
+                break;
+            case P::BTN_Upgrade: ShowBtnOfUpgrade(true); break;
+            default: break;
         }
     }
     if (TXT_HighestScore) TXT_HighestScore->text = std::to_string(StoredInt(Consts::File::HighestScore));
@@ -123,11 +106,11 @@ void CanvasList::ShowBtnOfCloakBoss(bool swt) {
     // The marker only rises, so a challenge once offered stays until the cape is won.
     int c = StoredInt(Consts::File::CurrentUnlockedCloakNumber);
     if (c + 1 < static_cast<int>(VariousInfo::cloakInfo.size()) &&
-        StoredInt(Consts::File::HighestScore) >=
-            VariousInfo::cloakBossAppearHighscoreList[static_cast<size_t>(c)] *
-                (StoredInt(Consts::File::CurrentUnlockedAreaNumber) + 1))
+        StoredInt(Consts::File::HighestScore) >= VariousInfo::cloakBossAppearHighscoreList[static_cast<size_t>(c)] *
+                                                     (StoredInt(Consts::File::CurrentUnlockedAreaNumber) + 1))
         FileManager::SetInt("showChallengingCloakIconNumber", c + 1);
-    if (StoredInt("showChallengingCloakIconNumber") > c) ShowChallenge(P::BTN_PlayCloakBossStage, 3, "New cape challenge", swt);
+    if (StoredInt("showChallengingCloakIconNumber") > c)
+        ShowChallenge(P::BTN_PlayCloakBossStage, 3, "New cape challenge", swt);
 }
 
 void CanvasList::ShowBtnOfHelmBoss(bool swt) {

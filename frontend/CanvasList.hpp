@@ -23,11 +23,8 @@ class CanvasList final : public engine::Behaviour, public engine::Current<Canvas
 public:
     static constexpr int kPropCount = 20;
 
-    ~CanvasList() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~CanvasList() override {}
+    void Awake() override { ClaimCurrent(); }
 
     /// Canvas rectangles in canvas units; entry 0 is the main canvas.
     std::vector<engine::Rect> TF_CanvasList;

@@ -104,9 +104,7 @@ void CanvasList::ShowMenuItem(int num) {
         if (GO_MenuList[i]) GO_MenuList[i]->SetActive(static_cast<int>(i) == num);
 }
 
-void CanvasList::ShowLeaderboard() {
-    GPGS::Get().ShowLeaderboard();
-}
+void CanvasList::ShowLeaderboard() { GPGS::Get().ShowLeaderboard(); }
 
 void CanvasList::MasterSwtich_Toggle() {
     std::string swt = FileManager::GetString("masterSwitch") == "off" ? "on" : "off";
@@ -137,9 +135,12 @@ void CanvasList::ShowSwitches() {
     const SpriteList& sprites = Sprites::Get().switchONOFFList;
     // The music switch pairs its sprites the other way round from the master switch.
     const bool second[6] = {
-        FileManager::GetString("masterSwitch") != "off", FileManager::GetString("musicSwitch") == "off",
-        FileManager::GetInt("noVoice") == 1,             FileManager::GetInt("nopickup") == 1,
-        FileManager::GetInt("slowMotionOff") == 1,       FileManager::GetInt("noDamageText") == 1,
+        FileManager::GetString("masterSwitch") != "off",
+        FileManager::GetString("musicSwitch") == "off",
+        FileManager::GetInt("noVoice") == 1,
+        FileManager::GetInt("nopickup") == 1,
+        FileManager::GetInt("slowMotionOff") == 1,
+        FileManager::GetInt("noDamageText") == 1,
     };
     for (size_t i = 0; i < IMG_BTN_SwtichList.size() && i < 6; ++i)
         if (engine::ui::Image* img = IMG_BTN_SwtichList[i]) img->sprite = Sprites::At(sprites, second[i] ? 1 : 0);
@@ -164,6 +165,8 @@ void CanvasList::TermsNPrivacy(const std::string& txt) {
     engine::Platform* p = engine::Platform::Current();
     if (!p) return;
     const std::string notOpened = LanguageData::Txt("The page could not be opened");
-    if (txt == "URL_Privacy") p->os().OpenUrlOrShowAddress(p->settings().privacyPolicyUrl, notOpened);
-    else if (txt == "URL_Terms") p->os().OpenUrlOrShowAddress(p->settings().termsUrl, notOpened);
+    if (txt == "URL_Privacy")
+        p->os().OpenUrlOrShowAddress(p->settings().privacyPolicyUrl, notOpened);
+    else if (txt == "URL_Terms")
+        p->os().OpenUrlOrShowAddress(p->settings().termsUrl, notOpened);
 }

@@ -30,8 +30,8 @@ void StatRow(engine::Scene& scene, CanvasList& list, engine::Transform* page, in
     UiKit::Picture(*row->gameObject(), "panel", {1, 1, 1, 0.5f});
     auto* name = UiKit::Element(scene, "Name", row->transform(), {0.0f, 0.5f}, {30, 0}, {560, 70}, true, {0.0f, 0.5f});
     UiKit::Label(scene, name->transform(), label, 34, TextAnchor::MiddleLeft, UiKit::kMuted);
-    auto* value = UiKit::Element(scene, "Value", row->transform(), {1.0f, 0.5f}, {-30, 0}, {300, 70}, true,
-                                 {1.0f, 0.5f});
+    auto* value =
+        UiKit::Element(scene, "Value", row->transform(), {1.0f, 0.5f}, {-30, 0}, {300, 70}, true, {1.0f, 0.5f});
     list.TXT_StatList[static_cast<size_t>(i)] =
         UiKit::Label(scene, value->transform(), "0", 40, TextAnchor::MiddleRight, engine::Color::white(), false, true);
 }
@@ -43,8 +43,8 @@ void SwitchRow(engine::Scene& scene, CanvasList& list, engine::Transform* page, 
     CanvasList* hub = &list;
     auto* b = UiKit::MakeButton(scene, "Switch" + std::to_string(i), page, {0.5f, 0.5f}, pos, {430, 80}, false,
                                 [hub, toggle] { toggle(*hub); });
-    auto* name = UiKit::Element(scene, "Name", RectOf(b)->transform(), {0.0f, 0.5f}, {26, 0}, {270, 70}, true,
-                                {0.0f, 0.5f});
+    auto* name =
+        UiKit::Element(scene, "Name", RectOf(b)->transform(), {0.0f, 0.5f}, {26, 0}, {270, 70}, true, {0.0f, 0.5f});
     UiKit::Label(scene, name->transform(), label, 30, TextAnchor::MiddleLeft);
     auto* knob = UiKit::Element(scene, "IMG_BTN_Swtich", RectOf(b)->transform(), {1.0f, 0.5f}, {-22, 0}, {104, 52},
                                 true, {1.0f, 0.5f});
@@ -64,12 +64,10 @@ void BuildMenu(engine::Scene& scene, CanvasList& list, engine::Transform* root) 
 
     // The logo answers presses, which a test device counts toward the debug prompt.
     auto* logo = UiKit::MakeButton(scene, "BTN_Logo", box->transform(), {0.5f, 1.0f}, {0, -62}, {520, 84}, false,
-                                   [] {
-                                       GM::Get().ShowCommander();
-                                   });
+                                   [] { GM::Get().ShowCommander(); });
     logo->gameObject()->GetComponent<ui::Image>()->color = {0, 0, 0, 0};
-    UiKit::Label(scene, RectOf(logo)->transform(), "QUENDRIL", 60, TextAnchor::MiddleCenter, engine::Color::white(), true,
-                 true);
+    UiKit::Label(scene, RectOf(logo)->transform(), "QUENDRIL", 60, TextAnchor::MiddleCenter, engine::Color::white(),
+                 true, true);
 
     auto* close = UiKit::MakeButton(scene, "BTN_Close", box->transform(), {1.0f, 1.0f}, {-62, -62}, {88, 88}, true,
                                     [hub] { hub->Panel_Menu_Toggle(); });
@@ -77,9 +75,9 @@ void BuildMenu(engine::Scene& scene, CanvasList& list, engine::Transform* root) 
 
     const char* tabs[3] = {"STATS", "SETTINGS", "CREDITS"};
     for (int i = 0; i < 3; ++i) {
-        auto* tab = UiKit::MakeButton(scene, std::string("BTN_Tab") + std::to_string(i), box->transform(),
-                                      {0.5f, 1.0f}, {-330.0f + 330.0f * static_cast<float>(i), -170}, {300, 76},
-                                      false, [hub, i] { hub->ShowMenuItem(i); });
+        auto* tab = UiKit::MakeButton(scene, std::string("BTN_Tab") + std::to_string(i), box->transform(), {0.5f, 1.0f},
+                                      {-330.0f + 330.0f * static_cast<float>(i), -170}, {300, 76}, false,
+                                      [hub, i] { hub->ShowMenuItem(i); });
         UiKit::Label(scene, RectOf(tab)->transform(), tabs[i], 32);
     }
 

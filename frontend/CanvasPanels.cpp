@@ -45,13 +45,13 @@ engine::Transform* Panel(engine::Scene& scene, engine::Transform* root, const ch
 
 engine::GameObject* VideoOffer(engine::Scene& scene, engine::Transform* parent, const char* name, const char* text,
                                int rewardKind) {
-    auto* b = UiKit::MakeButton(scene, name, parent, {1.0f, 0.0f}, {-250, 90}, {420, 110}, true, [rewardKind] {
-        TimeReward::Get().TouchedRewardedAdBtn(rewardKind);
-    });
+    auto* b = UiKit::MakeButton(scene, name, parent, {1.0f, 0.0f}, {-250, 90}, {420, 110}, true,
+                                [rewardKind] { TimeReward::Get().TouchedRewardedAdBtn(rewardKind); });
     engine::Transform* tf = b->gameObject()->transform();
     UiKit::Icon(scene, tf, "icon_video", 60, {-150, 0}, UiKit::kAccentText);
     auto* label = UiKit::Element(scene, "TXT", tf, {0.5f, 0.5f}, {40, 0}, {300, 90});
-    ui::Text* t = UiKit::Label(scene, label->transform(), text, 36, TextAnchor::MiddleCenter, UiKit::kAccentText, true, true);
+    ui::Text* t =
+        UiKit::Label(scene, label->transform(), text, 36, TextAnchor::MiddleCenter, UiKit::kAccentText, true, true);
     t->spriteSheet = {nullptr, nullptr, nullptr, engine::SpriteLibrary::Find("gem")};
     b->gameObject()->SetActive(false);
     return b->gameObject();
@@ -59,21 +59,23 @@ engine::GameObject* VideoOffer(engine::Scene& scene, engine::Transform* parent, 
 
 void BuildPanels(engine::Scene& scene, CanvasList& list, engine::Transform* root) {
     CanvasList* hub = &list;
-    engine::Transform* equip =
-        Panel(scene, root, "Panel_Equip", "SELECT", [hub] { hub->Panel_Equip_Toggle(true); }, list.GO_Panel_Equip);
+    engine::Transform* equip = Panel(
+        scene, root, "Panel_Equip", "SELECT", [hub] { hub->Panel_Equip_Toggle(true); }, list.GO_Panel_Equip);
     BuildEquipPanel(scene, list, equip);
 
-    engine::Transform* upgrade = Panel(scene, root, "Panel_Upgrade", "Power Ball Upgrade",
-                                       [hub] { hub->Panel_Upgrade_Toggle(true); }, list.GO_Panel_Upgrade);
+    engine::Transform* upgrade = Panel(
+        scene, root, "Panel_Upgrade", "Power Ball Upgrade", [hub] { hub->Panel_Upgrade_Toggle(true); },
+        list.GO_Panel_Upgrade);
     BuildUpgradePanel(scene, list, upgrade);
 
     // The mode selector leaves by its own buttons only; the back key does nothing there.
-    engine::Transform* mods = Panel(scene, root, "Panel_ModSelector", "MOD",
-                                    [hub] { hub->Panel_ModSelector_Toggle(); }, list.GO_Panel_ModSelector);
+    engine::Transform* mods = Panel(
+        scene, root, "Panel_ModSelector", "MOD", [hub] { hub->Panel_ModSelector_Toggle(); }, list.GO_Panel_ModSelector);
     BuildModList(scene, list, mods);
 
-    engine::Transform* areas = Panel(scene, root, "Panel_AreaSelector", "SELECT AREA",
-                                     [hub] { hub->Panel_AreaSelector_Toggle(); }, list.GO_Panel_AreaSelector);
+    engine::Transform* areas = Panel(
+        scene, root, "Panel_AreaSelector", "SELECT AREA", [hub] { hub->Panel_AreaSelector_Toggle(); },
+        list.GO_Panel_AreaSelector);
     BuildAreaList(scene, list, areas);
 
     BuildResultScreen(scene, list, root);

@@ -21,7 +21,6 @@ namespace {
 namespace ui = engine::ui;
 constexpr float kCell = 104.0f;
 
-
 // One result icon: the item picture with [0] a twinkle, [1] a power-ball ring, [2] a side-mech badge.
 void ResultIcon(engine::GameObject& go) {
     engine::Scene& scene = *go.scene();
@@ -47,7 +46,8 @@ void BuildResultScreen(engine::Scene& scene, CanvasList& list, engine::Transform
     auto* box = UiKit::Element(scene, "Box", tf, {0.5f, 0.5f}, {0, 0}, {1460, 780});
     UiKit::Picture(*box->gameObject(), "panel", UiKit::kPanel);
     auto* head = UiKit::Element(scene, "TXT_Heading", box->transform(), {0.5f, 1.0f}, {0, -72}, {1000, 90});
-    UiKit::Label(scene, head->transform(), "RESULT", 60, ui::TextAnchor::MiddleCenter, engine::Color::white(), true, true);
+    UiKit::Label(scene, head->transform(), "RESULT", 60, ui::TextAnchor::MiddleCenter, engine::Color::white(), true,
+                 true);
 
     auto* items = UiKit::Element(scene, "TF_GotItemsContainer", box->transform(), {0.5f, 0.5f}, {0, 40}, {1300, 400});
     auto* grid = items->gameObject()->AddComponent<ui::GridLayoutGroup>();
@@ -64,12 +64,10 @@ void BuildResultScreen(engine::Scene& scene, CanvasList& list, engine::Transform
 
     // The double-reward button plays a video of reward kind 2.
     auto* more = UiKit::MakeButton(scene, "BTN_DoubleReward", box->transform(), {0.5f, 0.0f}, {-250, 110}, {440, 150},
-                                   true, [] {
-                                       TimeReward::Get().TouchedRewardedAdBtn(2);
-                                   });
+                                   true, [] { TimeReward::Get().TouchedRewardedAdBtn(2); });
     UiKit::Icon(scene, more->gameObject()->transform(), "icon_video", 70, {-150, 0}, UiKit::kAccentText);
-    auto* moreText = UiKit::Element(scene, "TXT_DoubleReward", more->gameObject()->transform(), {0.5f, 0.5f}, {45, 0},
-                                    {320, 130});
+    auto* moreText =
+        UiKit::Element(scene, "TXT_DoubleReward", more->gameObject()->transform(), {0.5f, 0.5f}, {45, 0}, {320, 130});
     screen->TXT_DoubleReward = UiKit::Label(scene, moreText->transform(), "", 40, ui::TextAnchor::MiddleCenter,
                                             UiKit::kAccentText, false, true);
     screen->TXT_DoubleReward->spriteSheet = {nullptr, nullptr, nullptr, engine::SpriteLibrary::Find("gem")};

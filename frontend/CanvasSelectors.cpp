@@ -50,22 +50,23 @@ Carousel Build(engine::Scene& scene, engine::Transform* box, int panes, std::fun
     c.view->onEndDrag.AddListener([scrolling] { scrolling(false); });
 
     for (int i = 0; i < panes; ++i) {
-        auto* pane = UiKit::Element(scene, "Pane" + std::to_string(i), content->transform(), {0.5f, 0.5f}, {0, 0},
-                                    {400, 400});
+        auto* pane =
+            UiKit::Element(scene, "Pane" + std::to_string(i), content->transform(), {0.5f, 0.5f}, {0, 0}, {400, 400});
         c.squares.push_back(UiKit::Picture(*pane->gameObject(), "panel", UiKit::kPanel));
-        auto* ring = UiKit::Element(scene, "CircleElectric", pane->transform(), {0.5f, 0.5f}, {0, 0}, {470, 470}, false);
+        auto* ring =
+            UiKit::Element(scene, "CircleElectric", pane->transform(), {0.5f, 0.5f}, {0, 0}, {470, 470}, false);
         UiKit::Picture(*ring->gameObject(), "ui_ring", UiKit::kGem)->raycastTarget = false;
         c.rings.push_back(ring->gameObject());
 
         auto* caption = UiKit::Element(scene, "TXT_Condition", pane->transform(), {0.5f, 1.0f}, {0, -60}, {360, 50});
-        c.captions.push_back(UiKit::Label(scene, caption->transform(), "", 30, TextAnchor::MiddleCenter, UiKit::kMuted,
-                                          false, true));
+        c.captions.push_back(
+            UiKit::Label(scene, caption->transform(), "", 30, TextAnchor::MiddleCenter, UiKit::kMuted, false, true));
         auto* name = UiKit::Element(scene, "TXT_Name", pane->transform(), {0.5f, 0.5f}, {0, 30}, {370, 90});
-        c.names.push_back(UiKit::Label(scene, name->transform(), "", 40, TextAnchor::MiddleCenter, UiKit::kAccent,
-                                       false, true));
+        c.names.push_back(
+            UiKit::Label(scene, name->transform(), "", 40, TextAnchor::MiddleCenter, UiKit::kAccent, false, true));
         auto* need = UiKit::Element(scene, "TXT_Needs", pane->transform(), {0.5f, 0.5f}, {0, -60}, {370, 80});
-        ui::Text* needText = UiKit::Label(scene, need->transform(), "", 26, TextAnchor::MiddleCenter,
-                                          engine::Color::white(), false);
+        ui::Text* needText =
+            UiKit::Label(scene, need->transform(), "", 26, TextAnchor::MiddleCenter, engine::Color::white(), false);
         // "<sprite=3>" in a gem requirement is the gem picture.
         needText->spriteSheet = {nullptr, nullptr, nullptr, engine::SpriteLibrary::Find("gem")};
         c.needs.push_back(needText);
@@ -76,7 +77,8 @@ Carousel Build(engine::Scene& scene, engine::Transform* box, int panes, std::fun
         lineBG->color = {1, 1, 1, 0.195f};
         lineBG->raycastTarget = false;
         c.lineBG.push_back(lineBG);
-        auto* lineFill = UiKit::Element(scene, "IMG_BorderLineFiller", pane->transform(), {0.5f, 0.0f}, {0, 40}, {320, 14});
+        auto* lineFill =
+            UiKit::Element(scene, "IMG_BorderLineFiller", pane->transform(), {0.5f, 0.0f}, {0, 40}, {320, 14});
         ui::Image* fill = lineFill->gameObject()->AddComponent<ui::Image>();
         fill->type = ui::ImageType::Filled;
         fill->fillMethod = ui::FillMethod::Horizontal;
@@ -85,13 +87,15 @@ Carousel Build(engine::Scene& scene, engine::Transform* box, int panes, std::fun
         c.lineFill.push_back(fill);
 
         // The pane itself plays once it is the selected one; a drag on it still moves the list.
-        auto* tap = UiKit::MakeButton(scene, "BTN_Play", pane->transform(), {0.5f, 0.5f}, {0, 0}, {400, 400}, false, play);
+        auto* tap =
+            UiKit::MakeButton(scene, "BTN_Play", pane->transform(), {0.5f, 0.5f}, {0, 0}, {400, 400}, false, play);
         tap->gameObject()->GetComponent<ui::Image>()->color = {0, 0, 0, 0};
         c.plays.push_back(tap->gameObject());
         c.panes.push_back(pane->gameObject());
     }
 
-    auto* zone = UiKit::MakeButton(scene, "BTN_PlayOrLock", box, {0.5f, 0.0f}, {0, 95}, {150, 110}, true, std::move(play));
+    auto* zone =
+        UiKit::MakeButton(scene, "BTN_PlayOrLock", box, {0.5f, 0.0f}, {0, 95}, {150, 110}, true, std::move(play));
     c.playOrLock = UiKit::Icon(scene, zone->gameObject()->GetComponent<ui::RectTransform>()->transform(), "ui_play", 64,
                                {0, 0}, UiKit::kAccentText);
     c.touchZone = zone->gameObject();
@@ -103,8 +107,8 @@ Carousel Build(engine::Scene& scene, engine::Transform* box, int panes, std::fun
 void BuildModList(engine::Scene& scene, CanvasList& list, engine::Transform* box) {
     (void)list;
     auto* mods = box->gameObject()->AddComponent<ModListScroller>();
-    Carousel c = Build(scene, box, mods->panCount, [mods] { mods->BTN_PlayTheMod(); },
-                       [mods](bool s) { mods->Scrolling(s); });
+    Carousel c = Build(
+        scene, box, mods->panCount, [mods] { mods->BTN_PlayTheMod(); }, [mods](bool s) { mods->Scrolling(s); });
     mods->modList = c.view;
     mods->GO_BTN_ModList = c.panes;
     mods->GO_BTN_PlayTheModList = c.plays;
@@ -120,8 +124,8 @@ void BuildModList(engine::Scene& scene, CanvasList& list, engine::Transform* box
     // The areas' card shows a fight on the plateau above its name.
     if (!c.panes.empty()) {
         engine::Transform* pane = c.panes[0]->transform();
-        auto* picture = UiKit::Element(scene, "IMG_AreaPicture", pane, {0.5f, 1.0f}, {0, -18}, {360, 190}, true,
-                                       {0.5f, 1.0f});
+        auto* picture =
+            UiKit::Element(scene, "IMG_AreaPicture", pane, {0.5f, 1.0f}, {0, -18}, {360, 190}, true, {0.5f, 1.0f});
         UiKit::Picture(*picture->gameObject(), "ui_mode_area")->raycastTarget = false;
         if (auto* name = c.names[0]->transform()->parent()->gameObject()->GetComponent<ui::RectTransform>())
             name->SetAnchoredPosition({0, -60});
@@ -130,8 +134,9 @@ void BuildModList(engine::Scene& scene, CanvasList& list, engine::Transform* box
 
 void BuildAreaList(engine::Scene& scene, CanvasList& list, engine::Transform* box) {
     auto* areas = box->gameObject()->AddComponent<AreaListScroller>();
-    Carousel c = Build(scene, box, areas->showingPanCount[0], [areas] { areas->BTN_PlayTheArea(); },
-                       [areas](bool s) { areas->Scrolling(s); });
+    Carousel c = Build(
+        scene, box, areas->showingPanCount[0], [areas] { areas->BTN_PlayTheArea(); },
+        [areas](bool s) { areas->Scrolling(s); });
     areas->areaList = c.view;
     areas->GO_BTN_AreaList = c.panes;
     areas->GO_BTN_PlayTheAreaList = c.plays;

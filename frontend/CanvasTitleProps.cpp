@@ -15,21 +15,21 @@
 #include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ConcentrationCircleForUI.hpp"
+#include "frontend/QuestPanel.hpp"
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/TimeReward.hpp"
-#include "frontend/QuestPanel.hpp"
 #include "frontend/UiKit.hpp"
+#include "frontend/text/LanguageData.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "services/SharingGame.hpp"
-#include "frontend/text/LanguageData.hpp"
 
 namespace CanvasBuilder {
 
 namespace {
 
 using P = Consts::PropsForTitle;
-using engine::ui::TextAnchor;
 using engine::Vec2;
+using engine::ui::TextAnchor;
 namespace ui = engine::ui;
 
 constexpr Vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f};
@@ -53,8 +53,8 @@ engine::GameObject* Prop(CanvasList& list, int index, ui::RectTransform* rt) {
 }
 
 // A square button of the bottom row: an icon, and a caption under it when given.
-ui::Button* RowButton(engine::Scene& scene, engine::Transform* root, const char* name, Vec2 anchor, Vec2 pos, bool accent, const char* icon,
-                      const char* caption, std::function<void()> onClick) {
+ui::Button* RowButton(engine::Scene& scene, engine::Transform* root, const char* name, Vec2 anchor, Vec2 pos,
+                      bool accent, const char* icon, const char* caption, std::function<void()> onClick) {
     Vec2 pivot{anchor.x, 0.0f};
     auto* b = UiKit::MakeButton(scene, name, root, anchor, pos, {170, 150}, accent, std::move(onClick));
     auto* rt = b->gameObject()->GetComponent<ui::RectTransform>();
@@ -121,11 +121,11 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     QuestPanel::Build(scene, quests->transform());
     Prop(list, P::QuestContainerForTitle, quests);
 
-    auto* best = UiKit::Element(scene, "JustTXT_HighestScore", root, kTopLeft, {kMargin, -kMargin}, {460, 110},
-                                true, {0.0f, 1.0f});
+    auto* best = UiKit::Element(scene, "JustTXT_HighestScore", root, kTopLeft, {kMargin, -kMargin}, {460, 110}, true,
+                                {0.0f, 1.0f});
     UiKit::Picture(*best->gameObject(), "panel", UiKit::kPanel);
-    auto* bestLabel = UiKit::Element(scene, "TXT_Label", best->transform(), {0.0f, 1.0f}, {24, -8}, {420, 40}, true,
-                                     {0.0f, 1.0f});
+    auto* bestLabel =
+        UiKit::Element(scene, "TXT_Label", best->transform(), {0.0f, 1.0f}, {24, -8}, {420, 40}, true, {0.0f, 1.0f});
     UiKit::Label(scene, bestLabel->transform(), "HIGH SCORE", 28, TextAnchor::MiddleLeft, UiKit::kMuted);
     auto* bestValue = UiKit::Element(scene, "TXT_HighestScore", best->transform(), {0.0f, 0.0f}, {24, 8}, {420, 62},
                                      true, {0.0f, 0.0f});
@@ -134,17 +134,18 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     list.GO_JustTXT_HighestScore = best->gameObject();
     Prop(list, P::JustTXT_HighestScore, best);
 
-    auto* rank = UiKit::Element(scene, "PlayerRank", root, kTopLeft, {kMargin, -kMargin - 122}, {460, 64}, true,
-                                {0.0f, 1.0f});
+    auto* rank =
+        UiKit::Element(scene, "PlayerRank", root, kTopLeft, {kMargin, -kMargin - 122}, {460, 64}, true, {0.0f, 1.0f});
     UiKit::Picture(*rank->gameObject(), "panel", UiKit::kPanel);
     UiKit::Icon(scene, rank->transform(), "icon_rank", 40, {-190, 0}, UiKit::kAccent);
-    auto* rankText = UiKit::Element(scene, "TXT_PlayerRank", rank->transform(), {0.0f, 0.5f}, {84, 0}, {200, 56},
-                                    true, {0.0f, 0.5f});
-    list.TXT_PlayerRank = UiKit::Label(scene, rankText->transform(), "#-", 34, TextAnchor::MiddleLeft,
-                                       engine::Color::white(), false);
+    auto* rankText = UiKit::Element(scene, "TXT_PlayerRank", rank->transform(), {0.0f, 0.5f}, {84, 0}, {200, 56}, true,
+                                    {0.0f, 0.5f});
+    list.TXT_PlayerRank =
+        UiKit::Label(scene, rankText->transform(), "#-", 34, TextAnchor::MiddleLeft, engine::Color::white(), false);
     auto* upDown = UiKit::Element(scene, "TXT_RankUpDown", rank->transform(), {1.0f, 0.5f}, {-20, 0}, {150, 56}, true,
                                   {1.0f, 0.5f});
-    list.TXT_RankUpDown = UiKit::Label(scene, upDown->transform(), "", 28, TextAnchor::MiddleRight, UiKit::kMuted, false);
+    list.TXT_RankUpDown =
+        UiKit::Label(scene, upDown->transform(), "", 28, TextAnchor::MiddleRight, UiKit::kMuted, false);
     Prop(list, P::PlayerRank, rank);
 
     // The next-item widget: the piece's picture in its slot (where reward gems land), the gem total,
@@ -164,15 +165,15 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     next->IMG_NextItem->sprite = nullptr;
     next->IMG_NextItem->color = {1, 1, 1, 0};
     UiKit::Icon(scene, gems->transform(), "gem", 40, {-40, 24});
-    auto* gemText = UiKit::Element(scene, "TXT_Gem", gems->transform(), {0.0f, 0.5f}, {172, 24}, {200, 50}, true,
-                                   {0.0f, 0.5f});
+    auto* gemText =
+        UiKit::Element(scene, "TXT_Gem", gems->transform(), {0.0f, 0.5f}, {172, 24}, {200, 50}, true, {0.0f, 0.5f});
     list.TXT_PlayerGem =
         UiKit::Label(scene, gemText->transform(), "0", 40, TextAnchor::MiddleLeft, UiKit::kGem, false, true);
-    auto* bar = UiKit::Element(scene, "IMG_TroughForTheNextItem", gems->transform(), {0.0f, 0.5f}, {120, -10}, {236, 10},
-                               true, {0.0f, 0.5f});
+    auto* bar = UiKit::Element(scene, "IMG_TroughForTheNextItem", gems->transform(), {0.0f, 0.5f}, {120, -10},
+                               {236, 10}, true, {0.0f, 0.5f});
     bar->gameObject()->AddComponent<ui::Image>()->color = {1.0f, 1.0f, 1.0f, 0.15f};
     auto* nextFill = UiKit::Element(scene, "IMG_FillerForTheNextItem", gems->transform(), {0.0f, 0.5f}, {120, -10},
-                                  {236, 10}, true, {0.0f, 0.5f});
+                                    {236, 10}, true, {0.0f, 0.5f});
     next->IMG_FillerForTheNextItem = nextFill->gameObject()->AddComponent<ui::Image>();
     next->IMG_FillerForTheNextItem->color = UiKit::kGem;
     next->IMG_FillerForTheNextItem->type = ui::ImageType::Filled;
@@ -187,19 +188,18 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
 
     // The hourly gem: a countdown with its gauge; the gem shows, and the button takes taps, once due.
     auto* reward = UiKit::MakeButton(scene, "TimeReward", root, kTopRight, {-kMargin, -kMargin - 122}, {380, 80}, false,
-                                     [] {
-                                         TimeReward::Get().GetTimeReward();
-                                     });
+                                     [] { TimeReward::Get().GetTimeReward(); });
     reward->SetInteractable(false);
     auto* rewardRt = reward->gameObject()->GetComponent<ui::RectTransform>();
     rewardRt->SetPivot({1.0f, 1.0f});
     rewardRt->SetAnchoredPosition({-kMargin, -kMargin - 122});
     UiKit::Icon(scene, rewardRt->transform(), "icon_time", 48, {-150, 0}, UiKit::kAccent);
-    auto* rewardText = UiKit::Element(scene, "TXT_Timer", rewardRt->transform(), {0.0f, 0.5f}, {84, 6}, {200, 60}, true,
-                                      {0.0f, 0.5f});
-    UiKit::Label(scene, rewardText->transform(), "59:59", 36, TextAnchor::MiddleLeft, engine::Color::white(), false, true);
-    auto* trough = UiKit::Element(scene, "IMG_TimeRewardTrough", rewardRt->transform(), {0.0f, 0.0f}, {84, 14}, {200, 10},
-                                  true, {0.0f, 0.5f});
+    auto* rewardText =
+        UiKit::Element(scene, "TXT_Timer", rewardRt->transform(), {0.0f, 0.5f}, {84, 6}, {200, 60}, true, {0.0f, 0.5f});
+    UiKit::Label(scene, rewardText->transform(), "59:59", 36, TextAnchor::MiddleLeft, engine::Color::white(), false,
+                 true);
+    auto* trough = UiKit::Element(scene, "IMG_TimeRewardTrough", rewardRt->transform(), {0.0f, 0.0f}, {84, 14},
+                                  {200, 10}, true, {0.0f, 0.5f});
     trough->gameObject()->AddComponent<ui::Image>()->color = {1.0f, 1.0f, 1.0f, 0.15f};
     auto* filler = UiKit::Element(scene, "IMG_TimeRewardFiller", rewardRt->transform(), {0.0f, 0.0f}, {84, 14},
                                   {200, 10}, true, {0.0f, 0.5f});
@@ -211,8 +211,8 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
     UiKit::Picture(*gem->gameObject(), "gem")->preserveAspect = true;
     Prop(list, P::TimeReward, rewardRt);
 
-    auto* offline = UiKit::Element(scene, "NetworkNotConnection", root, {0.5f, 1.0f}, {0, -kMargin}, {520, 72}, true,
-                                   {0.5f, 1.0f});
+    auto* offline =
+        UiKit::Element(scene, "NetworkNotConnection", root, {0.5f, 1.0f}, {0, -kMargin}, {520, 72}, true, {0.5f, 1.0f});
     UiKit::Picture(*offline->gameObject(), "panel", UiKit::kPanel);
     UiKit::Icon(scene, offline->transform(), "icon_nonet", 46, {-200, 0});
     auto* offlineText = UiKit::Element(scene, "TXT", offline->transform(), {0.5f, 0.5f}, {30, 0}, {400, 60});
@@ -221,21 +221,23 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
 
     Challenge(scene, list, root, P::BTN_PlayCloakBossStage, 3, 1, "BTN_PlayCloakBossStage", "icon_cape", 228, 100);
     Challenge(scene, list, root, P::BTN_PlayHelmBossStage, 0, 2, "BTN_PlayHelmBossStage", "icon_helm", 104, 103);
-    Challenge(scene, list, root, P::BTN_PlayBracersBossStage, 1, 3, "BTN_PlayBracersBossStage", "icon_bracers", -20, 101);
+    Challenge(scene, list, root, P::BTN_PlayBracersBossStage, 1, 3, "BTN_PlayBracersBossStage", "icon_bracers", -20,
+              101);
     Challenge(scene, list, root, P::BTN_PlayBootsBossStage, 2, 4, "BTN_PlayBootsBossStage", "icon_boots", -144, 102);
     Challenge(scene, list, root, P::BTN_PlayGemBossStage, 4, 5, "BTN_PlayGemBossStage", "icon_gemboss", -268, 200);
 
     auto place = [](ui::Button* b) { return b->gameObject()->GetComponent<ui::RectTransform>(); };
     CanvasList* hub = &list;
-    auto* equip = place(RowButton(scene, root, "BTN_Equip", kBottomLeft, {kMargin, kMargin}, true, "icon_equip", nullptr,
-                                  [hub] { hub->Panel_Equip_Toggle(true); }));
+    auto* equip = place(RowButton(scene, root, "BTN_Equip", kBottomLeft, {kMargin, kMargin}, true, "icon_equip",
+                                  nullptr, [hub] { hub->Panel_Equip_Toggle(true); }));
     list.SCRT_ConcentrationCircleForUI[0] = Ring(scene, equip->transform(), {210, 190});
     Prop(list, P::BTN_Equip, equip);
     Prop(list, P::BTN_Upgrade,
          place(RowButton(scene, root, "BTN_Upgrade", kBottomLeft, {kMargin + 190, kMargin}, true, "icon_upgrade",
                          "Power Ball", [hub] { hub->Panel_Upgrade_Toggle(true); })));
-    Prop(list, P::BTN_Menu, place(RowButton(scene, root, "BTN_Menu", kBottomRight, {-kMargin, kMargin}, false, "icon_menu",
-                                            nullptr, [hub] { hub->Panel_Menu_Toggle(); })));
+    Prop(list, P::BTN_Menu,
+         place(RowButton(scene, root, "BTN_Menu", kBottomRight, {-kMargin, kMargin}, false, "icon_menu", nullptr,
+                         [hub] { hub->Panel_Menu_Toggle(); })));
     Prop(list, P::BTN_SharingGame,
          place(RowButton(scene, root, "BTN_SharingGame", kBottomRight, {-kMargin - 190, kMargin}, false, "icon_share",
                          nullptr, [] {
@@ -246,8 +248,8 @@ void BuildTitleProps(engine::Scene& scene, CanvasList& list, engine::Transform* 
          place(RowButton(scene, root, "BTN_LeaderBoard", kBottomRight, {-kMargin - 380, kMargin}, false, "icon_rank",
                          nullptr, [hub] { hub->ShowLeaderboard(); })));
     Prop(list, P::BTN_OpenTheGoogleMarket,
-         place(RowButton(scene, root, "BTN_OpenTheGoogleMarket", kBottomRight, {-kMargin - 570, kMargin}, false, "icon_store",
-                         "Rate It!", [] { OpenLink(&engine::PlatformSettings::storePageUrl); })));
+         place(RowButton(scene, root, "BTN_OpenTheGoogleMarket", kBottomRight, {-kMargin - 570, kMargin}, false,
+                         "icon_store", "Rate It!", [] { OpenLink(&engine::PlatformSettings::storePageUrl); })));
 }
 
 }  // namespace CanvasBuilder

@@ -43,7 +43,8 @@ std::vector<engine::ui::RectTransform*> CarouselPanes::Rects() const {
     return out;
 }
 
-void CarouselPanes::RefreshEach(SnapScroller& snap, int count, bool showPanes, const std::function<void()>& refresh) const {
+void CarouselPanes::RefreshEach(SnapScroller& snap, int count, bool showPanes,
+                                const std::function<void()>& refresh) const {
     for (int i = 0; i < static_cast<int>(panes.size()); ++i) {
         if (i >= count) {
             At(panes, i)->SetActive(false);
@@ -102,7 +103,8 @@ engine::Routine CarouselPanes::BorderRoutine(std::vector<engine::ui::Image*>& bo
         const int top = limit();
         for (int i = 0; i < count() && i < static_cast<int>(borderFills.size()); ++i) {
             engine::ui::Image* img = At(borderFills, i);
-            img->SetFillAmount(i <= top ? img->fillAmount() + (At(fillAmountList, i) - img->fillAmount()) * 0.1f : 0.0f);
+            img->SetFillAmount(i <= top ? img->fillAmount() + (At(fillAmountList, i) - img->fillAmount()) * 0.1f
+                                        : 0.0f);
         }
         co_await engine::WaitForSecondsRealtime(SnapScroller::kStep);
     }

@@ -58,6 +58,7 @@ struct CarouselPanes final {
                                        std::function<void()> refresh);
     /// Every 0.02 real seconds each border line of panes below count() moves 10 % of the way to
     /// its pane's progress; those above limit() are empty.
-    static engine::Routine BorderRoutine(std::vector<engine::ui::Image*>& borderFills, std::vector<float>& fillAmountList,
-                                         std::function<int()> count, std::function<int()> limit);
+    static engine::Routine BorderRoutine(std::vector<engine::ui::Image*>& borderFills,
+                                         std::vector<float>& fillAmountList, std::function<int()> count,
+                                         std::function<int()> limit);
 };

@@ -11,9 +11,7 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/text/LanguageData.hpp"
 
-void ComboText::Awake() {
-    ClaimCurrent();
-}
+void ComboText::Awake() { ClaimCurrent(); }
 
 void ComboText::AddScore(int num) {
     if (TouchEvent::IsAutopilot() || RealTimeData::kindOfStage == Consts::Stage::Tutorial) return;
@@ -30,14 +28,18 @@ void ComboText::CheckAndShowNewScore() {
     const int score = RealTimeData::score;
     temp = 0;
     // The selected area, whatever stage runs: a hidden stage or a mode compares with it too.
-    if (score > Calc::GetTheAreaScore(RealTimeData::difficultOfArea, FileManager::GetInt(Consts::File::SelectedAreaID))) {
+    if (score >
+        Calc::GetTheAreaScore(RealTimeData::difficultOfArea, FileManager::GetInt(Consts::File::SelectedAreaID))) {
         temp = 1;
     }
     if (score > FileManager::GetInt(Consts::File::HighestScore)) temp += 10;
     std::string banner;
-    if (temp == 1) banner = LanguageData::Txt("NEW AREA SCORE");
-    else if (temp == 10) banner = LanguageData::Txt("NEW HIGH SCORE");
-    else if (temp == 11) banner = LanguageData::Txt("NEW HIGH SCORE | NEW AREA SCORE");
+    if (temp == 1)
+        banner = LanguageData::Txt("NEW AREA SCORE");
+    else if (temp == 10)
+        banner = LanguageData::Txt("NEW HIGH SCORE");
+    else if (temp == 11)
+        banner = LanguageData::Txt("NEW HIGH SCORE | NEW AREA SCORE");
     if (TXT_NewScore) TXT_NewScore->text = banner;
 }
 

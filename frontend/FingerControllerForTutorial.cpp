@@ -1,14 +1,14 @@
 #include "frontend/FingerControllerForTutorial.hpp"
 
+#include "characters/FighterContent.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
-#include "characters/FighterContent.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
 #include "core/Consts.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -44,7 +44,8 @@ Vec2 PlayerPos() { return Player::Get().transform()->position().xy(); }
 
 }  // namespace
 
-FingerControllerForTutorial* FingerControllerForTutorial::Build(engine::Scene& scene, engine::ui::RectTransform& parent) {
+FingerControllerForTutorial* FingerControllerForTutorial::Build(engine::Scene& scene,
+                                                                engine::ui::RectTransform& parent) {
     auto* self = parent.gameObject()->AddComponent<FingerControllerForTutorial>();
     engine::Transform* root = parent.transform();
     const Vec2 mid{0.5f, 0.5f};
@@ -62,10 +63,11 @@ FingerControllerForTutorial* FingerControllerForTutorial::Build(engine::Scene& s
     rippleImage->color.a = 0.0f;
     self->Rect_FingerTapEffectForTutorial = ripple;
     self->AT_FingerTapEffectForTutorial = ripple->gameObject()->AddComponent<engine::Animator>();
-    self->AT_FingerTapEffectForTutorial->SetController(FighterContent::Library().FindController("FingerTapEffectForTutorial"));
+    self->AT_FingerTapEffectForTutorial->SetController(
+        FighterContent::Library().FindController("FingerTapEffectForTutorial"));
     // The finger's tip is the touch point: the picture's tip sits at the element's top-left area.
-    self->Rect_FingerForTutorial = UiKit::Element(scene, "Rect_FingerForTutorial", root, mid, {}, {180, 180}, false,
-                                                  {0.3f, 0.9f});
+    self->Rect_FingerForTutorial =
+        UiKit::Element(scene, "Rect_FingerForTutorial", root, mid, {}, {180, 180}, false, {0.3f, 0.9f});
     UiKit::Picture(*self->Rect_FingerForTutorial->gameObject(), "tutorial_finger")->raycastTarget = false;
     return self;
 }

@@ -82,8 +82,10 @@ void FlyingItemImageForUI::Init(float x, float y, std::vector<float> data) {
 void FlyingItemImageForUI::Place(float t) {
     const float c = std::clamp(t, 0.0f, 1.0f);
     const engine::Vec2 p = startPos + (endPos - startPos) * c;
-    if (isAnchoredPos) tf->SetAnchoredPosition(p);
-    else tf->transform()->SetPosition({p.x, p.y, 0.0f});
+    if (isAnchoredPos)
+        tf->SetAnchoredPosition(p);
+    else
+        tf->transform()->SetPosition({p.x, p.y, 0.0f});
     tf->SetLocalRotation(tf->transform()->localRotation() + rotSpeed);
     if (t > 0.5f) {
         const float shrink = 1.0f - std::min(t * 0.5f, 1.0f);

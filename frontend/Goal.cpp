@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "characters/FighterContent.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
 #include "core/VariousInfo.hpp"
+#include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -17,8 +19,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "characters/FighterContent.hpp"
-#include "engine/anim/AnimationLibrary.hpp"
 #include "frontend/text/LanguageData.hpp"
 #include "weapons/AllEquipInfo.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -82,7 +82,8 @@ Goal* Goal::Build(engine::Scene& scene) {
     panel->raycastTarget = false;
 
     auto* goal = go->AddComponent<Goal>();
-    goal->TXT_Title = AddText(scene, "TXT_Title", go->transform(), kTitleTop, kTitleHeight, 19.0f, engine::Color::white());
+    goal->TXT_Title =
+        AddText(scene, "TXT_Title", go->transform(), kTitleTop, kTitleHeight, 19.0f, engine::Color::white());
     goal->TXT_Goal = AddText(scene, "TXT_Goal", go->transform(), kGoalTop, 20.0f, 15.0f, kWarmYellow);
     goal->TXT_Goal->lineSpacing = 1.05f;
     goal->TXT_Goal->spriteSheet = {nullptr, nullptr, nullptr, engine::SpriteLibrary::Find("gem")};
@@ -167,13 +168,14 @@ void Goal::AddGoalTextForEquip() {
     closestArrayNumberForList = -1;
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         if (list[static_cast<size_t>(i)] >= kNoGoal) continue;
-        if (closestArrayNumberForList < 0 || list[static_cast<size_t>(i)] < list[static_cast<size_t>(closestArrayNumberForList)])
+        if (closestArrayNumberForList < 0 ||
+            list[static_cast<size_t>(i)] < list[static_cast<size_t>(closestArrayNumberForList)])
             closestArrayNumberForList = i;
     }
     if (closestArrayNumberForList < 0 || !TXT_Goal) return;
     static constexpr const char* kWhat[] = {"more to get a new weapon.", "more to meet the boss to get the helm.",
-                                           "more to meet the boss to get the bracers.",
-                                           "more to meet the boss to get the boots."};
+                                            "more to meet the boss to get the bracers.",
+                                            "more to meet the boss to get the boots."};
     TXT_Goal->text += T("Collect <sprite=3>") + std::to_string(list[static_cast<size_t>(closestArrayNumberForList)]) +
                       " " + T(kWhat[closestArrayNumberForList]) + "\n";
 }

@@ -19,11 +19,8 @@ class Text;
 /// counted defeat happens, and the battleship mode's own lines.
 class Goal final : public engine::Behaviour, public engine::Current<Goal> {
 public:
-    ~Goal() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~Goal() override {}
+    void Awake() override { ClaimCurrent(); }
 
     /// The banner's own screen canvas with the banner in it, at the 1280 x 720 reference.
     static Goal* Build(engine::Scene& scene);

@@ -32,8 +32,10 @@ void HUD_OutOfScreenTheTarget::OnDisable() {
 }
 
 void HUD_OutOfScreenTheTarget::Init(float posX, int isSpawnFromTheSky, float time, int cloakNumber) {
-    if (isSpawnFromTheSky == 0) StartCoroutine(IE_ShowOnlyLeftOrRight(posX, time));
-    else if (isSpawnFromTheSky == 1) StartCoroutine(IE_ShowXposOnTheUpScreenEdge(posX, time, cloakNumber));
+    if (isSpawnFromTheSky == 0)
+        StartCoroutine(IE_ShowOnlyLeftOrRight(posX, time));
+    else if (isSpawnFromTheSky == 1)
+        StartCoroutine(IE_ShowXposOnTheUpScreenEdge(posX, time, cloakNumber));
 }
 
 void HUD_OutOfScreenTheTarget::Place(engine::Vec2 pos, engine::Vec2 scale, float rotation) {

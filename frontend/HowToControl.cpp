@@ -34,7 +34,8 @@ HowToControl* HowToControl::Build(engine::Scene& scene, engine::ui::RectTransfor
 void HowToControl::Point(const char* caption, engine::Vec2 target) {
     if (TXT_HowToControl) TXT_HowToControl->text = LanguageData::Txt(caption);
     targetPosition = target;
-    if (TF_FingerPositionController) TF_FingerPositionController->SetAnchoredPosition(Calc::WorldPosToCanvasPos(target));
+    if (TF_FingerPositionController)
+        TF_FingerPositionController->SetAnchoredPosition(Calc::WorldPosToCanvasPos(target));
 }
 
 void HowToControl::ShowHowToAttack(float x, float y) { Point("Attack", {x, y}); }

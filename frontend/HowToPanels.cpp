@@ -29,8 +29,7 @@ struct CardContent {
 
 CardContent ContentOf(Card card) {
     switch (card) {
-        case Card::Controls:
-            return {{{"howto_tap", "Tap To Move"}, {"howto_swipe", "Swipe Attack"}}, 2, nullptr};
+        case Card::Controls: return {{{"howto_tap", "Tap To Move"}, {"howto_swipe", "Swipe Attack"}}, 2, nullptr};
         case Card::PowerBall:
             return {{{"howto_powerball", "Power Ball"}, {nullptr, nullptr}},
                     1,

@@ -34,8 +34,11 @@ void ModListScroller::Awake() {
 }
 
 CarouselPanes ModListScroller::Look() {
-    return {GO_BTN_ModList, GO_BTN_PlayTheModList, IMG_SquaretBGList, IMG_ModBorderLineFillerList, TXT_ModNameList,
-            TXT_NeedsList,  fillAmountList,        SquaretBGColorList, IMG_PlayOrLock,             GO_BTN_PlayOrLockTouchZone};
+    return {GO_BTN_ModList,    GO_BTN_PlayTheModList,
+            IMG_SquaretBGList, IMG_ModBorderLineFillerList,
+            TXT_ModNameList,   TXT_NeedsList,
+            fillAmountList,    SquaretBGColorList,
+            IMG_PlayOrLock,    GO_BTN_PlayOrLockTouchZone};
 }
 
 void ModListScroller::OnEnable() {

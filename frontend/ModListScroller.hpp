@@ -45,8 +45,7 @@ public:
     engine::GameObject* GO_BTN_PlayOrLockTouchZone = nullptr;
     engine::ui::ScrollRect* modList = nullptr;
 
-    ~ModListScroller() override {
-    }
+    ~ModListScroller() override {}
     void Awake() override;
     void OnEnable() override;
 

@@ -23,8 +23,8 @@ engine::GameObject* IconButton(engine::Scene& scene, engine::Transform* canvas, 
 void PauseButtons::Build(engine::Scene& scene, engine::Transform* canvas, GM& gm) {
     gm.GO_BTN_Pause = IconButton(scene, canvas, "BTN_Pause", {1.0f, 1.0f}, {-70.0f, -70.0f}, 96.0f, false, "icon_pause",
                                  &GM::PauseGame);
-    gm.GO_BTN_Resume =
-        IconButton(scene, canvas, "BTN_Resume", {0.5f, 0.5f}, {-130.0f, 0.0f}, 200.0f, true, "ui_play", &GM::ResumeGame);
+    gm.GO_BTN_Resume = IconButton(scene, canvas, "BTN_Resume", {0.5f, 0.5f}, {-130.0f, 0.0f}, 200.0f, true, "ui_play",
+                                  &GM::ResumeGame);
     gm.GO_BTN_ReturnToTheTitle = IconButton(scene, canvas, "BTN_ReturnToTheTitle", {0.5f, 0.5f}, {130.0f, 0.0f}, 200.0f,
                                             false, "icon_home", &GM::ReturnToTheTitle);
 }

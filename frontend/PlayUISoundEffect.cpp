@@ -23,7 +23,8 @@ void PlayUISoundEffect::AttachToEveryButton(engine::Scene& scene) {
         for (engine::ui::Button* b : root->GetComponentsInChildren<engine::ui::Button>(true)) {
             engine::GameObject* go = b->gameObject();
             if (go->GetComponent<PlayUISoundEffect>()) continue;
-            go->AddComponent<PlayUISoundEffect>()->numberOfSound = IsBackButton(go->name()) ? Audio::kUiBack : Audio::kUiClick;
+            go->AddComponent<PlayUISoundEffect>()->numberOfSound =
+                IsBackButton(go->name()) ? Audio::kUiBack : Audio::kUiClick;
         }
     }
 }

@@ -9,14 +9,14 @@
 #include "core/VariousInfo.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/routine/Waits.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/FogPulse.hpp"
 #include "frontend/text/LanguageData.hpp"
-#include "engine/routine/Waits.hpp"
-#include "engine/scene/GameObject.hpp"
 
 const std::array<std::array<const char*, 2>, 8> PopupNewItem::textComboList = {{
     {"", ""},
@@ -29,9 +29,7 @@ const std::array<std::array<const char*, 2>, 8> PopupNewItem::textComboList = {{
     {"Blade combo", "popup description"},
 }};
 
-void PopupNewItem::Awake() {
-    ClaimCurrent();
-}
+void PopupNewItem::Awake() { ClaimCurrent(); }
 
 void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr, const std::string& title,
                         const std::string& name, const std::string& description) {
@@ -60,7 +58,8 @@ void PopupNewItem::Show(const std::string& kindOfItem, const engine::Sprite* spr
     TextList = {title, name, description};
     Paint(backgroundColor);
     if (IMG_Fog)
-        IMG_Fog->color = skill ? engine::Color::FromBytes(166, 72, 59, 137) : engine::Color::FromBytes(150, 255, 164, 137);
+        IMG_Fog->color =
+            skill ? engine::Color::FromBytes(166, 72, 59, 137) : engine::Color::FromBytes(150, 255, 164, 137);
     if (IMG_Item) {
         IMG_Item->sprite = spr;
         IMG_Item->color = itemColor;
@@ -124,8 +123,8 @@ void PopupNewItem::BTN_TouchedScreen() {
     GM& gm = GM::Get();
     auto& chain = RealTimeData::popupScreen;
     const std::string first = chain[0].value_or("");
-    const bool skill = first == Consts::Popup::ChargedAttack || first == Consts::Popup::Combo ||
-                       first == Consts::Popup::PowerBall;
+    const bool skill =
+        first == Consts::Popup::ChargedAttack || first == Consts::Popup::Combo || first == Consts::Popup::PowerBall;
     if (!skill) {
         gm.CheckMoreUnlockingEquips();
         gm.IsOnTitleScreen();
@@ -141,8 +140,10 @@ void PopupNewItem::BTN_TouchedScreen() {
 
 const engine::Sprite* PopupNewItem::ReturnIconSprite(const std::string& kindOfSkill) {
     int i = 2;
-    if (kindOfSkill == Consts::Popup::PowerBallFusion) i = 3;
-    else if (kindOfSkill == Consts::Popup::PowerBallUpgrade) i = 4;
+    if (kindOfSkill == Consts::Popup::PowerBallFusion)
+        i = 3;
+    else if (kindOfSkill == Consts::Popup::PowerBallUpgrade)
+        i = 4;
     return Sprites::At(Sprites::Get().skillList, i);
 }
 

@@ -34,10 +34,9 @@ QuestPanel* QuestPanel::Build(engine::Scene& scene, engine::Transform* panel) {
         UiKit::Picture(*rt->gameObject(), "panel", {1.0f, 1.0f, 1.0f, 0.1f});
         Slot& s = self->slots[static_cast<size_t>(n)];
         // A finished quest's slot is its reward button: the warm tint says it can be tapped.
-        auto* button = UiKit::MakeButton(scene, "BTN_Quest" + tag, rt->transform(), {0.5f, 0.5f}, {0, 0},
-                                         {kSlotWidth, kSlotHeight}, true, [n] {
-                                             QuestManager::Get().PushedQuestButton(n);
-                                         });
+        auto* button =
+            UiKit::MakeButton(scene, "BTN_Quest" + tag, rt->transform(), {0.5f, 0.5f}, {0, 0},
+                              {kSlotWidth, kSlotHeight}, true, [n] { QuestManager::Get().PushedQuestButton(n); });
         button->gameObject()->GetComponent<ui::Image>()->color = {1.0f, 0.8f, 0.25f, 0.28f};
         s.button = button->gameObject();
         s.button->SetActive(false);
@@ -51,8 +50,8 @@ QuestPanel* QuestPanel::Build(engine::Scene& scene, engine::Transform* panel) {
         // Three lines fit: "Defeat the common enemies with bomb" takes them all.
         auto* name = UiKit::Element(scene, "TXT_KindOfQuest", rt->transform(), {0.5f, 0.5f}, {32, 20}, {210, 80});
         s.name = UiKit::Label(scene, name->transform(), "", 20, TextAnchor::MiddleLeft, engine::Color::white(), false);
-        auto* trough = UiKit::Element(scene, "IMG_QuestBorderLineBG", rt->transform(), {0.5f, 0.5f}, {0, -32},
-                                      {248, 10});
+        auto* trough =
+            UiKit::Element(scene, "IMG_QuestBorderLineBG", rt->transform(), {0.5f, 0.5f}, {0, -32}, {248, 10});
         ui::Image* troughImage = trough->gameObject()->AddComponent<ui::Image>();
         troughImage->color = {1.0f, 1.0f, 1.0f, 0.15f};
         troughImage->raycastTarget = false;
@@ -63,7 +62,8 @@ QuestPanel* QuestPanel::Build(engine::Scene& scene, engine::Transform* panel) {
         s.fill->type = ui::ImageType::Filled;
         s.fill->SetFillAmount(0.0f);
         auto* amount = UiKit::Element(scene, "TXT_AmountOfQuest", rt->transform(), {0.5f, 0.5f}, {0, -56}, {248, 32});
-        s.amount = UiKit::Label(scene, amount->transform(), "", 22, TextAnchor::MiddleCenter, UiKit::kMuted, false, true);
+        s.amount =
+            UiKit::Label(scene, amount->transform(), "", 22, TextAnchor::MiddleCenter, UiKit::kMuted, false, true);
     }
     return self;
 }

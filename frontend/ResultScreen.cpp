@@ -26,9 +26,7 @@ namespace {
 constexpr float kRevealStep = 0.08f;
 const engine::Color kBeadTint{1.0f, 1.0f, 128.0f / 255.0f, 1.0f};
 
-void PlayGemSound() {
-    Audio::Get().PlaySFX(Consts::Sfx::Gem1, 0.5f, 0.5f, 0.0f);
-}
+void PlayGemSound() { Audio::Get().PlaySFX(Consts::Sfx::Gem1, 0.5f, 0.5f, 0.0f); }
 
 int GemSpriteCount() { return static_cast<int>(Sprites::Get().gemSpriteList.size()); }
 
@@ -49,7 +47,8 @@ void ResultScreen::Awake() {
 void ResultScreen::GenerateObjectPool() {
     if (!TF_GotItemsContainer || !itemTemplate) return;
     for (int i = 0; i < kIconCount; ++i) {
-        auto* rt = engine::ui::RectTransform::Create(*gameObject()->scene(), "GotItem" + std::to_string(i), TF_GotItemsContainer, false);
+        auto* rt = engine::ui::RectTransform::Create(*gameObject()->scene(), "GotItem" + std::to_string(i),
+                                                     TF_GotItemsContainer, false);
         engine::GameObject* go = rt->gameObject();
         itemTemplate(*go);
         engine::Transform* tf = go->transform();

@@ -7,6 +7,7 @@
 #include "core/GM.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/VariousInfo.hpp"
+#include "core/YieldInstructionCache.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -14,7 +15,6 @@
 #include "frontend/Goal.hpp"
 #include "frontend/ResultScreen.hpp"
 #include "frontend/ShowGemCountForTheNextItem.hpp"
-#include "core/YieldInstructionCache.hpp"
 
 namespace {
 

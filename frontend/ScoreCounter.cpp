@@ -12,8 +12,8 @@ namespace {
 engine::ui::Text* Line(engine::Scene& scene, engine::Transform* hud, const char* name, float y, float height,
                        float size, engine::Color color, bool bold) {
     auto* rt = UiKit::Element(scene, name, hud, {0.5f, 1.0f}, {0.0f, y}, {720.0f, height});
-    engine::ui::Text* t = UiKit::Label(scene, rt->transform(), "", size, engine::ui::TextAnchor::MiddleCenter, color,
-                                       false, bold);
+    engine::ui::Text* t =
+        UiKit::Label(scene, rt->transform(), "", size, engine::ui::TextAnchor::MiddleCenter, color, false, bold);
     t->raycastTarget = false;
     return t;
 }

@@ -52,7 +52,8 @@ void ShowGemCountForTheNextItem::Show() {
 
     const Sprites& s = Sprites::Get();
     const std::vector<int> prices[4] = {WeaponPrices(), ArmourPrices(&AllEquipInfo::helmList),
-                                        ArmourPrices(&AllEquipInfo::bracersList), ArmourPrices(&AllEquipInfo::bootsList)};
+                                        ArmourPrices(&AllEquipInfo::bracersList),
+                                        ArmourPrices(&AllEquipInfo::bootsList)};
     const SpriteList* pictures[4] = {&s.weaponSpriteList, &s.helmSpriteList, &s.bracersSpriteList, &s.bootsSpriteList};
     for (size_t r = 0; r < 4; ++r) {
         // Entry 0 costs nothing and has no price before it: the search starts at entry 1.
@@ -107,14 +108,14 @@ void ShowGemCountForTheNextItem::PushedButton() {
     SnapScrollerForEquip& list = SnapScrollerForEquip::Get();
     const int index = itemNumber[1];
     switch (itemNumber[0]) {
-    case 0:
-        // Always rebuilt, so the list moves to the piece.
-        hub.ShowingKindOfEquipList.clear();
-        list.InitWeapons(index);
-        break;
-    case 1: list.InitHelm(index); break;
-    case 2: list.InitBracers(index); break;
-    default: list.InitBoots(index); break;
+        case 0:
+            // Always rebuilt, so the list moves to the piece.
+            hub.ShowingKindOfEquipList.clear();
+            list.InitWeapons(index);
+            break;
+        case 1: list.InitHelm(index); break;
+        case 2: list.InitBracers(index); break;
+        default: list.InitBoots(index); break;
     }
 }
 

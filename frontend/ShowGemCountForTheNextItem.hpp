@@ -42,11 +42,8 @@ public:
     int beforeItemGemAmount = 0, nextItemGemAmount = kNone;
     float fillAmount = 0.0f;
 
-    ~ShowGemCountForTheNextItem() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~ShowGemCountForTheNextItem() override {}
+    void Awake() override { ClaimCurrent(); }
     void OnEnable() override;
 
     /// Recomputes and shows the next item from the stored gems.

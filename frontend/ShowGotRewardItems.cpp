@@ -135,28 +135,24 @@ void ShowGotRewardItems::FlyingMultipleGemImages() {
 }
 
 const engine::AnimEventTable& ShowGotRewardItemsEvents::animEventTable() const {
-    static const auto table = engine::AnimEventTable::Of<ShowGotRewardItemsEvents>({
-        {"ForGemBoss", &ShowGotRewardItemsEvents::ForGemBoss},
-        {"PlaySound", &ShowGotRewardItemsEvents::PlaySound},
-        {"AddItemsForAnim", &ShowGotRewardItemsEvents::AddItemsForAnim},
-        {"CheckMoreUnlockingEquipsForAnim", &ShowGotRewardItemsEvents::CheckMoreUnlockingEquipsForAnim},
-        {"DeActive", &ShowGotRewardItemsEvents::DeActive},
-    }, "ShowGotRewardItemsEvents");
+    static const auto table = engine::AnimEventTable::Of<ShowGotRewardItemsEvents>(
+        {
+            {"ForGemBoss", &ShowGotRewardItemsEvents::ForGemBoss},
+            {"PlaySound", &ShowGotRewardItemsEvents::PlaySound},
+            {"AddItemsForAnim", &ShowGotRewardItemsEvents::AddItemsForAnim},
+            {"CheckMoreUnlockingEquipsForAnim", &ShowGotRewardItemsEvents::CheckMoreUnlockingEquipsForAnim},
+            {"DeActive", &ShowGotRewardItemsEvents::DeActive},
+        },
+        "ShowGotRewardItemsEvents");
     return table;
 }
 
-void ShowGotRewardItemsEvents::ForGemBoss() {
-    ShowGotRewardItems::Get().ForGemBoss();
-}
-void ShowGotRewardItemsEvents::PlaySound(int) {
-    ShowGotRewardItems::Get().PlaySound();
-}
+void ShowGotRewardItemsEvents::ForGemBoss() { ShowGotRewardItems::Get().ForGemBoss(); }
+void ShowGotRewardItemsEvents::PlaySound(int) { ShowGotRewardItems::Get().PlaySound(); }
 void ShowGotRewardItemsEvents::AddItemsForAnim(const std::string& kind) {
     ShowGotRewardItems::Get().AddItemsForAnim(kind);
 }
 void ShowGotRewardItemsEvents::CheckMoreUnlockingEquipsForAnim() {
     ShowGotRewardItems::Get().CheckMoreUnlockingEquipsForAnim();
 }
-void ShowGotRewardItemsEvents::DeActive() {
-    ShowGotRewardItems::Get().DeActive();
-}
+void ShowGotRewardItemsEvents::DeActive() { ShowGotRewardItems::Get().DeActive(); }

@@ -14,7 +14,6 @@ namespace {
 namespace ui = engine::ui;
 constexpr float kPin = 170.0f;
 
-
 void Pin(engine::GameObject& go) {
     engine::Scene& scene = *go.scene();
     auto* rt = go.GetComponent<ui::RectTransform>();

@@ -56,8 +56,8 @@ const char* SnapScrollerForEquip::SelectionKeyOf(const std::string& kind) {
 void SnapScrollerForEquip::StartUpdate() {
     snap.currentSelectedPanID = -1;
     StopCoroutine(co_);
-    co_ = StartCoroutine(CarouselPanes::SnapRoutine(snap, scrollRect, [this] { return rectTransforms; },
-                                                    [this] { ShowEquipStat(); }));
+    co_ = StartCoroutine(CarouselPanes::SnapRoutine(
+        snap, scrollRect, [this] { return rectTransforms; }, [this] { ShowEquipStat(); }));
 }
 
 void SnapScrollerForEquip::InitWeapons(int n) { Build(kWeapons, 0, n); }
@@ -117,7 +117,8 @@ void SnapScrollerForEquip::Build(const std::string& kind, int tab, int showItemN
     snap.Layout(rectTransforms, snap.panCount);
 
     int p = showItemNumber;
-    if (p < 0) p = weapons ? RealTimeData::etc[Consts::Etc::SelectedWeaponID] : FileManager::GetInt(SelectionKeyOf(kind));
+    if (p < 0)
+        p = weapons ? RealTimeData::etc[Consts::Etc::SelectedWeaponID] : FileManager::GetInt(SelectionKeyOf(kind));
     if (scrollRect) snap.MoveTo(*scrollRect, p);
     StopCoroutine(helper_);
     helper_ = StartCoroutine(CO_Helper());

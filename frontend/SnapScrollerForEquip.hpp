@@ -56,11 +56,8 @@ public:
     /// The weapon template of the shown weapon pane; not owned.
     const WeaponAbility* SCRT_WeaponAbility = nullptr;
 
-    ~SnapScrollerForEquip() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~SnapScrollerForEquip() override {}
+    void Awake() override { ClaimCurrent(); }
 
     /// Every opening of the panel: no pane shown, the step routine restarted.
     void StartUpdate();

@@ -16,8 +16,8 @@
 #include "frontend/CanvasList.hpp"
 #include "frontend/CarouselSound.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
-#include "frontend/UiKit.hpp"
 #include "frontend/TimeReward.hpp"
+#include "frontend/UiKit.hpp"
 #include "frontend/text/LanguageData.hpp"
 #include "weapons/AllEquipInfo.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -92,12 +92,18 @@ void SnapScrollerForEquip::SetLines(const std::string& type, const std::string& 
 void SnapScrollerForEquip::ShowEquipStat() {
     playerGem = FileManager::GetInt(File::PlayerGem);
     const std::string kind = CanvasList::Get().ShowingKindOfEquipList;
-    if (kind == kWeapons) ShowWeaponStat();
-    else if (kind == kHelms) ShowHelmStat();
-    else if (kind == kBracers) ShowBracersStat();
-    else if (kind == kBoots) ShowBootsStat();
-    else if (kind == kCapes) ShowCloakStat();
-    else if (kind == kColours) ShowPlayerColorStat();
+    if (kind == kWeapons)
+        ShowWeaponStat();
+    else if (kind == kHelms)
+        ShowHelmStat();
+    else if (kind == kBracers)
+        ShowBracersStat();
+    else if (kind == kBoots)
+        ShowBootsStat();
+    else if (kind == kCapes)
+        ShowCloakStat();
+    else if (kind == kColours)
+        ShowPlayerColorStat();
 }
 
 void SnapScrollerForEquip::ShowPieceStat(int unlocked, const char* challengeText) {
@@ -143,13 +149,15 @@ void SnapScrollerForEquip::ShowCloakStat() {
     SetLines("Cape", T(capes[static_cast<size_t>(p)].Name));
     const int unlocked = FileManager::GetInt(File::CurrentUnlockedCloakNumber);
     const long long areas = FileManager::GetInt(File::CurrentUnlockedAreaNumber) + 1LL;
-    const long long need =
-        p == 0 ? 0 : VariousInfo::cloakBossAppearHighscoreList[static_cast<size_t>(p - 1)] * areas;
+    const long long need = p == 0 ? 0 : VariousInfo::cloakBossAppearHighscoreList[static_cast<size_t>(p - 1)] * areas;
     needAmountForUnlockingItem = static_cast<int>(need);
     std::string text;
-    if (unlocked + 1 < p) text = T("Previous Equip Unlock Required");
-    else if (FileManager::GetInt("showChallengingCloakIconNumber") < p) text = T("Get a high score") + " " + std::to_string(need);
-    else text = T("Clear the new Cape Challenge");
+    if (unlocked + 1 < p)
+        text = T("Previous Equip Unlock Required");
+    else if (FileManager::GetInt("showChallengingCloakIconNumber") < p)
+        text = T("Get a high score") + " " + std::to_string(need);
+    else
+        text = T("Clear the new Cape Challenge");
     ShowSelectButtonOrLockButton(p, unlocked, false, text);
 }
 

@@ -22,8 +22,8 @@
 void SnapScrollerForUpgrade::StartUpdate() {
     snap.currentSelectedPanID = -1;
     StopCoroutine(co_);
-    co_ = StartCoroutine(CarouselPanes::SnapRoutine(snap, scrollRect, [this] { return rectTransforms; },
-                                                    [this] { ShowItemStat(); }));
+    co_ = StartCoroutine(CarouselPanes::SnapRoutine(
+        snap, scrollRect, [this] { return rectTransforms; }, [this] { ShowItemStat(); }));
 }
 
 void SnapScrollerForUpgrade::CommonInitForUpgradeItem(const std::string& kind) {

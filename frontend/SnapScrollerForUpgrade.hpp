@@ -36,11 +36,8 @@ public:
     /// The pane at the centre, which is the bead number shown (the power-ball video rewards it).
     int selectedPanID = 0;
 
-    ~SnapScrollerForUpgrade() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~SnapScrollerForUpgrade() override {}
+    void Awake() override { ClaimCurrent(); }
 
     /// Every opening of the panel: no kind shown, the step routine restarted.
     void StartUpdate();

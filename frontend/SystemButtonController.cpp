@@ -18,8 +18,10 @@ void SystemButtonController::Pushed() {
     CanvasList& c = CanvasList::Get();
     if (RealTimeData::kindOfStage == Consts::Stage::BattleShipAttack) return;
     if (c.GetCurrentScreenName() == "title") {
-        if (countOfTouchedBackButton <= 0) StartCoroutine(IE_TouchedBackButtonCount());
-        else if (engine::Platform* p = engine::Platform::Current()) p->os().Quit();
+        if (countOfTouchedBackButton <= 0)
+            StartCoroutine(IE_TouchedBackButtonCount());
+        else if (engine::Platform* p = engine::Platform::Current())
+            p->os().Quit();
         return;
     }
     if (CanvasList::IsOpen(c.GO_Panel_AreaSelector)) {

@@ -14,9 +14,7 @@ namespace {
 constexpr float kPadX = 0.6f, kPadY = 0.5f, kTail = 0.5f;
 }
 
-void TextBubble::Awake() {
-    ClaimCurrent();
-}
+void TextBubble::Awake() { ClaimCurrent(); }
 
 void TextBubble::Show(engine::Vec2 pos, const std::string& str, float time) {
     gameObject()->transform()->SetPosition({pos.x, pos.y, 0.0f});
@@ -28,7 +26,8 @@ void TextBubble::Show(engine::Vec2 pos, const std::string& str, float time) {
             SR_Box->size = {std::max(b.width + 2.0f * kPadX, 2.0f), b.height + 2.0f * kPadY + kTail};
             // The frame's pivot is at its tail; the text sits centred in the box above it.
             float pivotX = SR_Box->sprite ? SR_Box->sprite->pivot.x : 0.5f;
-            txt->transform()->SetLocalPosition({SR_Box->size.x * (0.5f - pivotX), kTail + kPadY + b.height * 0.5f, 0.0f});
+            txt->transform()->SetLocalPosition(
+                {SR_Box->size.x * (0.5f - pivotX), kTail + kPadY + b.height * 0.5f, 0.0f});
         }
     }
     std::erase_if(timers_, [](const engine::Coroutine& c) { return !c.IsRunning(); });

@@ -1,13 +1,13 @@
 #include "frontend/TimeCount.hpp"
 
 #include "characters/FighterContent.hpp"
-#include "engine/anim/AnimationLibrary.hpp"
 #include "characters/Player.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
 #include "core/GM.hpp"
 #include "core/HiddenLevelController.hpp"
+#include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -19,14 +19,14 @@
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
 
-void TimeCount::Awake() {
-    ClaimCurrent();
-}
+void TimeCount::Awake() { ClaimCurrent(); }
 
 const engine::AnimEventTable& TimeCount::Table() {
-    static const auto table = engine::AnimEventTable::Of<TimeCount>({
-        {"CountdownForAnim", &TimeCount::CountdownForAnim},
-    }, "TimeCount");
+    static const auto table = engine::AnimEventTable::Of<TimeCount>(
+        {
+            {"CountdownForAnim", &TimeCount::CountdownForAnim},
+        },
+        "TimeCount");
     return table;
 }
 
@@ -86,7 +86,8 @@ void TimeCount::CountdownForAnim() {
     if (at) at->Play("CountdownShow", -1, 0.0f);
     if (count > 0) return;
     DeActive();
-    if (kind == "ForResurrection") SpawnPlayer();
+    if (kind == "ForResurrection")
+        SpawnPlayer();
     else if (kind == "ReadyForBattleShipRaid")
         Mod_BattleShipAttack::Get().SpawnTraps();
     else if (kind == "ReadyForRaidBoss")

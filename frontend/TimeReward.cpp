@@ -7,8 +7,8 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
-#include "core/Pool.hpp"
 #include "core/Generator.hpp"
+#include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -50,9 +50,7 @@ engine::Vec2 CentreOf(engine::GameObject* go) {
 
 }  // namespace
 
-void TimeReward::Awake() {
-    ClaimCurrent();
-}
+void TimeReward::Awake() { ClaimCurrent(); }
 
 void TimeReward::BindWidget() {
     CanvasList& c = CanvasList::Get();
@@ -60,7 +58,8 @@ void TimeReward::BindWidget() {
     if (!widget || img) return;
     engine::Transform* tf = widget->transform();
     img = widget->GetComponent<engine::ui::Button>();
-    if (engine::Transform* t = tf->Find("IMG_TimeRewardFiller")) IMG_TimeRewardFiller = t->gameObject()->GetComponent<engine::ui::Image>();
+    if (engine::Transform* t = tf->Find("IMG_TimeRewardFiller"))
+        IMG_TimeRewardFiller = t->gameObject()->GetComponent<engine::ui::Image>();
     if (engine::Transform* t = tf->Find("GO_IMG_Gem")) {
         GO_IMG_Gem = t->gameObject();
         IMG_Gem = GO_IMG_Gem->GetComponent<engine::ui::Image>();
@@ -210,37 +209,36 @@ engine::Routine TimeReward::IE_BackToTheDeadScreen() {
 void TimeReward::GetVideoRewardAd() {
     CanvasList& c = CanvasList::Get();
     switch (kindOfVideoRewardAd) {
-    case 0:
-        FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
-        c.Panel_Equip_Toggle(true);
-        ShowGotRewardItems::Get().Show("GetFiveGemsForAds");
-        PlayRewardSound();
-        SendEvent("getFiveGems");
-        break;
-    case 1:
-        if (Generator::Get().pool) {
-            Pool* pool = Generator::Get().pool;
-            pool->DeActiveChildren(pool->TF_EquipContainerOnFloor);
-            pool->DeActiveAllBrokenEquip();
-            pool->DeActiveCustomPrefabs();
-        }
-        TimeCount::Get().Show("ForResurrection", 3);
-        SendEvent("resurrection");
-        break;
-    case 2:
-        FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
-        ResultScreen::Get().GetDoubleReward();
-        break;
-    case 3:
-        FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
-        if (SnapScrollerForUpgrade::instance)  // it wakes with the upgrade panel, which may not have opened yet
-            ShowGotRewardItems::Get().idOfselectedBead = SnapScrollerForUpgrade::Get().selectedPanID;
-        c.Panel_Upgrade_Toggle(true);
-        ShowGotRewardItems::Get().Show("GetBeadsForAds");
-        PlayRewardSound();
-        SendEvent("getBeadsForUpgrade");
-        break;
-    default:
-        break;
+        case 0:
+            FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
+            c.Panel_Equip_Toggle(true);
+            ShowGotRewardItems::Get().Show("GetFiveGemsForAds");
+            PlayRewardSound();
+            SendEvent("getFiveGems");
+            break;
+        case 1:
+            if (Generator::Get().pool) {
+                Pool* pool = Generator::Get().pool;
+                pool->DeActiveChildren(pool->TF_EquipContainerOnFloor);
+                pool->DeActiveAllBrokenEquip();
+                pool->DeActiveCustomPrefabs();
+            }
+            TimeCount::Get().Show("ForResurrection", 3);
+            SendEvent("resurrection");
+            break;
+        case 2:
+            FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
+            ResultScreen::Get().GetDoubleReward();
+            break;
+        case 3:
+            FileManager::SetInt(kKeyCoolTime, TimeServer::GetTime() + kRewardAdCoolTime);
+            if (SnapScrollerForUpgrade::instance)  // it wakes with the upgrade panel, which may not have opened yet
+                ShowGotRewardItems::Get().idOfselectedBead = SnapScrollerForUpgrade::Get().selectedPanID;
+            c.Panel_Upgrade_Toggle(true);
+            ShowGotRewardItems::Get().Show("GetBeadsForAds");
+            PlayRewardSound();
+            SendEvent("getBeadsForUpgrade");
+            break;
+        default: break;
     }
 }

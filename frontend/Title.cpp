@@ -49,8 +49,8 @@ engine::Routine Title::IE_Start() {
         RealTimeData::engineVersion = platform->device().engineVersion();
         hashed = platform->device().hashedIdentifier();
     }
-    bool testDevice = !hashed.empty() && std::find(testingDeviceList.begin(), testingDeviceList.end(), hashed) !=
-                                             testingDeviceList.end();
+    bool testDevice = !hashed.empty() &&
+                      std::find(testingDeviceList.begin(), testingDeviceList.end(), hashed) != testingDeviceList.end();
     if (testDevice) {
         RealTimeData::etc[Consts::Etc::TestingDevice] = 1;
         if (GO_JustTXT_TestDevice) GO_JustTXT_TestDevice->SetActive(true);

@@ -16,8 +16,7 @@ class CanvasScaler;
 /// up. It survives the switch to the main scene (singleton: the first to wake).
 class Title final : public engine::Behaviour, public engine::Current<Title> {
 public:
-    ~Title() override {
-    }
+    ~Title() override {}
     void Awake() override;
     void Start() override;
 

@@ -28,8 +28,7 @@ public:
     /// reports 2.01, so the line sits a little above it.
     static constexpr float kGroundHeight = 2.5f;
 
-    ~Tutorial() override {
-    }
+    ~Tutorial() override {}
     void Awake() override {
         ClaimCurrent();
         weaponIdForTutorial[0] = -1;

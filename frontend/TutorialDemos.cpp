@@ -47,7 +47,8 @@ const Texts kChargedAttackMore = {{
     {"Charged Attack : Spear", ""},
     {"Charged Attack : War Hammer", ""},
     {"Shock Stun Ball : Bow",
-     "While standing on the ground, swipe down to summon a Shock Stun Ball.\nUpon attacking enemies a certain number of "
+     "While standing on the ground, swipe down to summon a Shock Stun Ball.\nUpon attacking enemies a certain number "
+     "of "
      "times,\nChain Lightning is activated."},
     {"Charged Attack : Staff", ""},
     {"Charged Attack : Blade", ""},

@@ -35,8 +35,8 @@ TutorialIcon* TutorialIcon::Build(engine::Scene& scene, engine::Transform* box) 
                                    [self] { self->Touched_TutorialIcon(); });
     UiKit::Icon(scene, icon->transform(), "icon_help", 64, {}, UiKit::kAccentText);
     // The inner list drops below the icon; the animation unfolds it.
-    auto* list = UiKit::Element(scene, "InnerTutorialList", root->transform(), {0.5f, 0.0f}, {-90, -10}, {280, 200}, true,
-                                {0.5f, 1.0f});
+    auto* list = UiKit::Element(scene, "InnerTutorialList", root->transform(), {0.5f, 0.0f}, {-90, -10}, {280, 200},
+                                true, {0.5f, 1.0f});
     for (int i = 0; i < kInnerButtons; ++i) {
         auto* b = UiKit::MakeButton(scene, "BTN_InnerTutorial" + std::to_string(i), list->transform(), {0.5f, 1.0f},
                                     {0, -50.0f - 96.0f * static_cast<float>(i)}, {280, 86}, false, nullptr);

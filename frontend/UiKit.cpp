@@ -48,8 +48,10 @@ engine::ui::Text* Label(engine::Scene& scene, engine::Transform* parent, const s
     t->fontSize = size;
     t->alignment = align;
     t->color = color;
-    if (bold) t->font = kBoldFont;
-    else rt->gameObject()->AddComponent<FontChanger>();
+    if (bold)
+        t->font = kBoldFont;
+    else
+        rt->gameObject()->AddComponent<FontChanger>();
     if (translate) rt->gameObject()->AddComponent<OnlyTextChangeForLanguage>();
     return t;
 }

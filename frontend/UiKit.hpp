@@ -44,7 +44,8 @@ engine::ui::RectTransform* Element(engine::Scene& scene, const std::string& name
 engine::ui::RectTransform* Fill(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                                 bool active = true);
 /// A picture from sprites.json (sliced when the sprite has a border), tinted.
-engine::ui::Image* Picture(engine::GameObject& go, std::string_view sprite, engine::Color tint = engine::Color::white());
+engine::ui::Image* Picture(engine::GameObject& go, std::string_view sprite,
+                           engine::Color tint = engine::Color::white());
 inline constexpr const char* kBoldFont = "Noto Sans CJK Bold";
 
 /// A text on its own child filling the parent. translate: it passes through the language

@@ -12,7 +12,9 @@
 
 namespace fuzz {
 
-inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string Text(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 /// A folder of this process's own, for loaders that read files by path.
 inline const std::filesystem::path& ScratchDir() {

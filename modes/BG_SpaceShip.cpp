@@ -29,13 +29,12 @@ void BG_SpaceShip::Park() {
 
 int BG_SpaceShip::RandomKind() const { return engine::Random::RangeInt(0, static_cast<int>(SR_SpaceShipList.size())); }
 
-void BG_SpaceShip::PlayTakeoff() {
-    Audio::Get().PlaySFX(Consts::Sfx::SpaceshipTakeoff, 1.0f, 1.0f, 0.0f);
-}
+void BG_SpaceShip::PlayTakeoff() { Audio::Get().PlaySFX(Consts::Sfx::SpaceshipTakeoff, 1.0f, 1.0f, 0.0f); }
 
 void BG_SpaceShip::SetupSpaceShip(int kindOfSpaceShip) {
     kind = kindOfSpaceShip;
-    if (sr && static_cast<size_t>(kind) < SR_SpaceShipList.size()) sr->sprite = SR_SpaceShipList[static_cast<size_t>(kind)];
+    if (sr && static_cast<size_t>(kind) < SR_SpaceShipList.size())
+        sr->sprite = SR_SpaceShipList[static_cast<size_t>(kind)];
     float c = Background::CamX();
     if (kind == 0) {
         tf->SetLocalPosition({c + engine::Random::RangeFloat(-20.0f, 20.0f), -20.0f, 0.0f});

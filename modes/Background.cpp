@@ -40,7 +40,8 @@ void Background::Awake() {
 }
 
 int Background::LookOf(int areaNumber, int kindOfStage) {
-    if (kindOfStage == Consts::Stage::BattleShipAttack || kindOfStage == Consts::Stage::RaidBoss) return kBattleShipLook;
+    if (kindOfStage == Consts::Stage::BattleShipAttack || kindOfStage == Consts::Stage::RaidBoss)
+        return kBattleShipLook;
     return std::clamp(areaNumber - 1, 0, 10);
 }
 
@@ -51,20 +52,20 @@ void Background::Init(int area) {
     floorColorSwitch = std::max(area - 1, 0);
     fogSwitch = RealTimeData::kindOfStage <= 0 ? (FileManager::GetInt(Consts::File::PlayerGem) / 20) % 3 : 2;
     switch (fogSwitch) {
-    case 0:
-        Show(TF_FrontFog, false);
-        Show(TF_BackFog, false);
-        break;
-    case 1:
-        Show(TF_FrontFog, false);
-        Show(TF_BackFog, true);
-        FogMoving(-2.0f, 0.0f);
-        break;
-    default:
-        Show(TF_FrontFog, true);
-        Show(TF_BackFog, true);
-        FogMoving(-20.0f, -80.0f);
-        break;
+        case 0:
+            Show(TF_FrontFog, false);
+            Show(TF_BackFog, false);
+            break;
+        case 1:
+            Show(TF_FrontFog, false);
+            Show(TF_BackFog, true);
+            FogMoving(-2.0f, 0.0f);
+            break;
+        default:
+            Show(TF_FrontFog, true);
+            Show(TF_BackFog, true);
+            FogMoving(-20.0f, -80.0f);
+            break;
     }
     BackgroundStoneManager::Get().Init();
     look = LookOf(area, RealTimeData::kindOfStage);
@@ -99,7 +100,8 @@ void Background::SetBGImage() {
 void Background::SetFloorColor() {
     if (static_cast<size_t>(floorColorSwitch) >= COL_FloorList.size()) return;
     // The battleship's deck keeps its own steel: tinted with the first area's floor it read as planks.
-    engine::Color c = look == kBattleShipLook ? engine::Color::white() : COL_FloorList[static_cast<size_t>(floorColorSwitch)];
+    engine::Color c =
+        look == kBattleShipLook ? engine::Color::white() : COL_FloorList[static_cast<size_t>(floorColorSwitch)];
     for (engine::SpriteRenderer* sr : SR_FloorList) {
         if (sr) sr->color = c;
     }
@@ -107,7 +109,8 @@ void Background::SetFloorColor() {
 
 void Background::SetFogColor() {
     if (COL_FogList.empty()) return;
-    engine::Color c = COL_FogList[static_cast<size_t>(engine::Random::RangeInt(0, static_cast<int>(COL_FogList.size())))];
+    engine::Color c =
+        COL_FogList[static_cast<size_t>(engine::Random::RangeInt(0, static_cast<int>(COL_FogList.size())))];
     for (auto* list : {&SR_FrontFogList, &SR_BackFogList}) {
         for (engine::SpriteRenderer* sr : *list) {
             if (sr) sr->color = c;
@@ -147,8 +150,10 @@ engine::Routine Background::IE_Wrap(engine::Transform* layer, float tileWidth, b
     while (true) {
         float c = CamX();
         engine::Vec3 p = layer->localPosition();
-        if (p.x < c - tileWidth) layer->SetLocalPosition({p.x + tileWidth, p.y, p.z});
-        else if (p.x > c + tileWidth) layer->SetLocalPosition({p.x - tileWidth, p.y, p.z});
+        if (p.x < c - tileWidth)
+            layer->SetLocalPosition({p.x + tileWidth, p.y, p.z});
+        else if (p.x > c + tileWidth)
+            layer->SetLocalPosition({p.x - tileWidth, p.y, p.z});
         if (withMask && TF_FloorMask) TF_FloorMask->SetLocalPosition({c, 0.0f, 0.0f});
         if (withMask) FitToView();
         co_await YieldInstructionCache::WaitForSeconds(kWrapInterval);

@@ -22,16 +22,12 @@ const engine::Sprite* PickOf(const SpriteList& list, int from, int to) {
 
 int BreakSound(int area) {
     switch (area) {
-    case 2:
-    case 6:
-        return Consts::Sfx::IceBroken;
-    case 8:
-    case 9:
-        return Consts::Sfx::GlassStoneBroken;
-    case 10:
-        return Consts::Sfx::MetalCrush;
-    default:
-        return Consts::Sfx::StoneBroken;
+        case 2:
+        case 6: return Consts::Sfx::IceBroken;
+        case 8:
+        case 9: return Consts::Sfx::GlassStoneBroken;
+        case 10: return Consts::Sfx::MetalCrush;
+        default: return Consts::Sfx::StoneBroken;
     }
 }
 }  // namespace
@@ -52,17 +48,17 @@ void BackgroundStone::PickSprite(int area) {
     const engine::Sprite* pick = nullptr;
     auto any = [](const SpriteList& l) { return PickOf(l, 0, static_cast<int>(l.size())); };
     switch (area) {
-    case 2: pick = any(s.iceBlockList); break;
-    case 3: pick = any(s.stoneCollumnList); break;
-    case 4: pick = any(s.blueStoneList); break;
-    case 5: pick = any(s.magicStoneList); break;
-    case 6: pick = any(s.dragonHeadList); break;
-    case 7: pick = any(s.goddessStatueList); break;
-    case 8: pick = any(s.powerCircleList); break;
-    case 9: pick = foreground ? Sprites::At(s.laboratoryList, 2) : PickOf(s.laboratoryList, 0, 3); break;
-    case 10: pick = foreground ? PickOf(s.mechDumpList, 4, 6) : PickOf(s.mechDumpList, 0, 4); break;
-    case 11: pick = foreground ? PickOf(s.sealedStoneList, 2, 4) : PickOf(s.sealedStoneList, 0, 2); break;
-    default: break;
+        case 2: pick = any(s.iceBlockList); break;
+        case 3: pick = any(s.stoneCollumnList); break;
+        case 4: pick = any(s.blueStoneList); break;
+        case 5: pick = any(s.magicStoneList); break;
+        case 6: pick = any(s.dragonHeadList); break;
+        case 7: pick = any(s.goddessStatueList); break;
+        case 8: pick = any(s.powerCircleList); break;
+        case 9: pick = foreground ? Sprites::At(s.laboratoryList, 2) : PickOf(s.laboratoryList, 0, 3); break;
+        case 10: pick = foreground ? PickOf(s.mechDumpList, 4, 6) : PickOf(s.mechDumpList, 0, 4); break;
+        case 11: pick = foreground ? PickOf(s.sealedStoneList, 2, 4) : PickOf(s.sealedStoneList, 0, 2); break;
+        default: break;
     }
     if (pick) sr->sprite = pick;
 }

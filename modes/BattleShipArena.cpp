@@ -103,7 +103,8 @@ void BuildBeamLine(Scene& scene, MechSideWallController& c, int n) {
     GameObject* start = Child(scene, "MainCannon" + std::to_string(n), right, {-1.4f, kBeamHeights[n], 0.0f});
     c.TF_MainCannonShootingPointList[i] = start->transform();
     Picture(scene, "IMG_Cannon", start->transform(), "arena_cannon", "Default", 3, {0.6f, 0.0f, 0.0f});
-    c.SR_IMG_MainCannonDangerLineList[i] = Warning(scene, "IMG_DangerLine", start->transform(), {}, 180.0f, kBeamLength);
+    c.SR_IMG_MainCannonDangerLineList[i] =
+        Warning(scene, "IMG_DangerLine", start->transform(), {}, 180.0f, kBeamLength);
 
     GameObject* beam = Child(scene, "BeamForMainCannon", start->transform());
     // Contacts need a dynamic body on one side; the hurt boxes' may not be.
@@ -173,7 +174,8 @@ void BuildShip(Scene& scene, GameObject& modes) {
     ship->TF_DangerLine = line->transform();
     // Turned to the aim + 180 by the volley: the picture points back along the aim.
     ship->IMG_DangerLine = Warning(scene, "IMG_DangerLine", line->transform(), {}, 180.0f, 56.0f);
-    ship->IMG_DangerCircle = Picture(scene, "IMG_DangerCircle", muzzle->transform(), "battleship_warning_circle", "Effect", 5);
+    ship->IMG_DangerCircle =
+        Picture(scene, "IMG_DangerCircle", muzzle->transform(), "battleship_warning_circle", "Effect", 5);
     ship->IMG_DangerCircle->SetEnabled(false);
     ship->PS_ChargingEffect = Charging(scene, "PS_ChargingEffect", muzzle->transform(), {});
     img->SetActive(false);

@@ -51,8 +51,10 @@ void BattleShipController::GemSpawn(int) {}
 
 void BattleShipController::Charging(bool on) {
     if (!PS_ChargingEffect) return;
-    if (on) PS_ChargingEffect->Play();
-    else PS_ChargingEffect->Stop();
+    if (on)
+        PS_ChargingEffect->Play();
+    else
+        PS_ChargingEffect->Stop();
 }
 
 engine::Routine BattleShipController::IE_Landing() {
@@ -66,8 +68,10 @@ engine::Routine BattleShipController::IE_Landing() {
     }
     while (true) {
         const float y = tf->position().y;
-        if (y > kHoverTop) addForce = {0.0f, -2.0f};
-        else if (y < kLandingHeight) addForce = {0.0f, 2.0f};
+        if (y > kHoverTop)
+            addForce = {0.0f, -2.0f};
+        else if (y < kLandingHeight)
+            addForce = {0.0f, 2.0f};
         if (rb) rb->AddForce(addForce);
         co_await YieldInstructionCache::WaitForSeconds(0.1f);
     }

@@ -15,9 +15,7 @@ constexpr float kCell = 3.0f;
 bool Same(engine::Vec2 a, engine::Vec2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 }  // namespace
 
-void DangerZone::Awake() {
-    ClaimCurrent();
-}
+void DangerZone::Awake() { ClaimCurrent(); }
 
 void DangerZone::Init() {
     if (initDone_) return;

@@ -16,17 +16,17 @@ struct Rubble {
 // By area number; areas without rubble of their own keep the template's.
 Rubble RubbleOf(int area) {
     switch (area) {
-    case 2: return {&Sprites::iceRubbleList, 0.1f, 2.0f};
-    case 3: return {&Sprites::stoneRubbleList, 0.1f, 2.0f};
-    case 4: return {&Sprites::blueStoneRubbleList, 0.1f, 2.0f};
-    case 5: return {&Sprites::magicStoneRubbleList, 0.2f, 2.0f};
-    case 6: return {&Sprites::dragonHeadRubbleList, 0.75f, 3.0f};
-    case 7: return {&Sprites::goddessStatueRubbleList, 0.4f, 2.0f};
-    case 8: return {&Sprites::powerCircleRubbleList, 1.75f, 5.0f};
-    case 9: return {&Sprites::laboratoryRubbleList, 2.5f, 6.0f};
-    case 10: return {&Sprites::mechDumpRubbleList, 0.9f, 2.2f};
-    case 11: return {&Sprites::sealedStoneRubbleList, 0.4f, 2.0f};
-    default: return {};
+        case 2: return {&Sprites::iceRubbleList, 0.1f, 2.0f};
+        case 3: return {&Sprites::stoneRubbleList, 0.1f, 2.0f};
+        case 4: return {&Sprites::blueStoneRubbleList, 0.1f, 2.0f};
+        case 5: return {&Sprites::magicStoneRubbleList, 0.2f, 2.0f};
+        case 6: return {&Sprites::dragonHeadRubbleList, 0.75f, 3.0f};
+        case 7: return {&Sprites::goddessStatueRubbleList, 0.4f, 2.0f};
+        case 8: return {&Sprites::powerCircleRubbleList, 1.75f, 5.0f};
+        case 9: return {&Sprites::laboratoryRubbleList, 2.5f, 6.0f};
+        case 10: return {&Sprites::mechDumpRubbleList, 0.9f, 2.2f};
+        case 11: return {&Sprites::sealedStoneRubbleList, 0.4f, 2.0f};
+        default: return {};
     }
 }
 }  // namespace

@@ -7,10 +7,10 @@
 #include "core/Consts.hpp"
 #include "core/Generator.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "engine/render/SpriteChild.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -44,7 +44,9 @@ void GrenadeMachine::Awake() {
     GO_GrenadeContainer = root.scene()->CreateGameObject("Grenades", TF_IMG_GrenadeMachine);
     for (int k = 0; k < 5; ++k) {
         const engine::Vec2 at = Along(90.0f + 72.0f * static_cast<float>(k), 0.75f);
-        Picture(*GO_GrenadeContainer, "Grenade", "Grenade", 11, {at.x, at.y, 0.0f})->transform()->SetLocalScale({0.6f, 0.6f, 1.0f});
+        Picture(*GO_GrenadeContainer, "Grenade", "Grenade", 11, {at.x, at.y, 0.0f})
+            ->transform()
+            ->SetLocalScale({0.6f, 0.6f, 1.0f});
     }
     TF_CenterLight = Picture(root, "CenterLight", "grenade_drone_light", 12)->transform();
     auto* glow = Picture(root, "PowerFullEffect", "grenade_drone_glow", 8);
@@ -131,7 +133,8 @@ engine::Routine GrenadeMachine::IE_ShowPowerfullEffect(float waitTime, float rel
     addAngle = engine::Random::RangeInt(0, 120);
     const engine::Vec2 at = tf->position().xy();
     for (int k = 0; k < 3; ++k) {
-        const engine::Vec2 v = Along(static_cast<float>(addAngle + 120 * k), static_cast<float>(engine::Random::RangeInt(20, 35)));
+        const engine::Vec2 v =
+            Along(static_cast<float>(addAngle + 120 * k), static_cast<float>(engine::Random::RangeInt(20, 35)));
         Generator::Get().SpawnObj(Consts::Obj::BrokenEquip, at, {9.0f, 9.0f, 1.0f, v.x, v.y});
     }
     Sfx(*this, Consts::Sfx::MechShield);

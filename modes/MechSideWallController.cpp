@@ -20,22 +20,20 @@
 #include "modes/Mod_BattleShipAttack.hpp"
 
 namespace {
-void Sfx(int n, float low, float high) {
-    Audio::Get().PlaySFX(n, low, high, 0.0f);
-}
+void Sfx(int n, float low, float high) { Audio::Get().PlaySFX(n, low, high, 0.0f); }
 void Charge(engine::ParticleSystem* ps, bool on) {
     if (!ps) return;
-    if (on) ps->Play();
-    else ps->Stop();
+    if (on)
+        ps->Play();
+    else
+        ps->Stop();
 }
 void Mark(engine::Vec2 p, float time, engine::Vec2 a, engine::Vec2 b) {
     DangerZone::Get().SetDangerPos(p, time, {a, b});
 }
 }  // namespace
 
-void MechSideWallController::Awake() {
-    ClaimCurrent();
-}
+void MechSideWallController::Awake() { ClaimCurrent(); }
 
 int MechSideWallController::ModeLevel() { return Mod_BattleShipAttack::Get().level; }
 
@@ -85,8 +83,10 @@ void MechSideWallController::AimGun(int which) {
     if (!TF_Target) return;
     targetPos = TF_Target->position().xy();
     // A gun never aims at a point closer than 25 in front of its mount.
-    if (which == 0) targetPos.x = std::max(targetPos.x, m.x + 25.0f);
-    else targetPos.x = std::min(targetPos.x, m.x - 25.0f);
+    if (which == 0)
+        targetPos.x = std::max(targetPos.x, m.x + 25.0f);
+    else
+        targetPos.x = std::min(targetPos.x, m.x - 25.0f);
     anchorAngle = static_cast<float>(Calc::FindAngleBetweenTwoVectors(m, {targetPos.x, targetPos.y + 2.0f}));
     if (which == 1) anchorAngle += 180.0f;
     mount->SetLocalRotation(

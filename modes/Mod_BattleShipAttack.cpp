@@ -34,9 +34,7 @@ int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine:
 }
 }  // namespace
 
-void Mod_BattleShipAttack::Awake() {
-    ClaimCurrent();
-}
+void Mod_BattleShipAttack::Awake() { ClaimCurrent(); }
 
 void Mod_BattleShipAttack::Init() {
     if (!SCRT_DangerZone) SCRT_DangerZone = DangerZone::instance;
@@ -86,8 +84,8 @@ engine::Routine Mod_BattleShipAttack::IE_SpawnAICharacters() {
     rnd = engine::Random::RangeInt(5, static_cast<int>(spawnCharacterPosXList.size()));
     for (int i = 0; i < rnd; ++i) {
         const size_t s = static_cast<size_t>(i);
-        Spawn(Consts::Obj::HUDOutOfScreenTheTarget, {}, {spawnCharacterPosXList[s], 1.0f, 3.0f,
-                                                          static_cast<float>(cloakLevelList[s])});
+        Spawn(Consts::Obj::HUDOutOfScreenTheTarget, {},
+              {spawnCharacterPosXList[s], 1.0f, 3.0f, static_cast<float>(cloakLevelList[s])});
         if (engine::Random::RangeInt(0, 30) == 0)
             co_await YieldInstructionCache::WaitForSeconds(engine::Random::RangeFloat(1.0f, 2.0f));
         else
@@ -136,7 +134,8 @@ void Mod_BattleShipAttack::ForceExitMod_BattleShipAttack() {
 
 engine::Routine Mod_BattleShipAttack::IE_ForceExitMod_BattleShipAttack() {
     StopCo();
-    if (SCRT_BattleShipController) SCRT_BattleShipController->DeActive();
+    if (SCRT_BattleShipController)
+        SCRT_BattleShipController->DeActive();
     else
         BattleShipController::Get().DeActive();
     TimeCount::Get().DeActive();

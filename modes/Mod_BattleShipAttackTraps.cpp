@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "characters/Player.hpp"
 #include "core/Audio.hpp"
 #include "core/Calc.hpp"
 #include "core/Cam.hpp"
@@ -10,7 +11,6 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
-#include "characters/Player.hpp"
 #include "modes/BattleShipController.hpp"
 #include "modes/DangerZone.hpp"
 #include "modes/MechSideWallController.hpp"
@@ -21,9 +21,7 @@ namespace {
 int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data, engine::Transform* target = nullptr) {
     return Generator::Get().SpawnObj(kind, pos, data, target);
 }
-void Sfx(int n, float pitch) {
-    Audio::Get().PlaySFX(n, pitch, pitch, 0.0f);
-}
+void Sfx(int n, float pitch) { Audio::Get().PlaySFX(n, pitch, pitch, 0.0f); }
 float LeftWall() { return MechSideWallController::Get().leftX; }
 float RightWall() { return MechSideWallController::Get().rightX; }
 float ViewTop() { return Cam::Get().screenSize.y; }
@@ -149,9 +147,12 @@ engine::Routine Mod_BattleShipAttack::IE_ShootMissle1() {
         const int bound = level == 3 || level == 4 ? 3 : engine::Random::RangeInt(3, level);
         if (i >= bound) break;
         float x = engine::Random::RangeFloat(centre - 10.0f, centre + 10.0f);
-        if (x < LeftWall() + 5.0f) x = LeftWall() + 5.0f;
-        else if (x > RightWall() - 5.0f) x = RightWall() - 5.0f;
-        Spawn(Consts::Obj::Missile1, {x, -5.0f}, {17.0f, -999.0f, 130.0f, (static_cast<float>(level) * 0.5f + 1.0f) * 300.0f});
+        if (x < LeftWall() + 5.0f)
+            x = LeftWall() + 5.0f;
+        else if (x > RightWall() - 5.0f)
+            x = RightWall() - 5.0f;
+        Spawn(Consts::Obj::Missile1, {x, -5.0f},
+              {17.0f, -999.0f, 130.0f, (static_cast<float>(level) * 0.5f + 1.0f) * 300.0f});
         co_await YieldInstructionCache::WaitForSeconds(2.0f);
     }
 }

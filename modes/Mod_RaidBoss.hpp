@@ -6,11 +6,8 @@
 /// The raid mode (singleton).
 class Mod_RaidBoss final : public engine::Behaviour, public engine::Current<Mod_RaidBoss> {
 public:
-    ~Mod_RaidBoss() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~Mod_RaidBoss() override {}
+    void Awake() override { ClaimCurrent(); }
 
     bool gameStart = false;
     float playerStartPosX = 0.0f;

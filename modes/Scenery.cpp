@@ -5,12 +5,12 @@
 #include "core/Cam.hpp"
 #include "core/GM.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "frontend/OnlyStopActionCallbackForParticle.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "frontend/OnlyStopActionCallbackForParticle.hpp"
 #include "modes/BG_FallingSpaceShip.hpp"
 #include "modes/BG_FlyingSpaceShip.hpp"
 #include "modes/BG_Roket.hpp"
@@ -54,7 +54,8 @@ std::vector<SpriteRenderer*> Strip(Scene& scene, GameObject& strip, const char* 
     float w = s ? s->size.x : 48.0f;
     for (int i = 0; i < Scenery::kTiles; ++i) {
         float x = (static_cast<float>(i) - (Scenery::kTiles - 1) * 0.5f) * w;
-        tiles.push_back(Picture(scene, "Tile" + std::to_string(i), strip.transform(), sprite, layer, order, {x, y, 0.0f}));
+        tiles.push_back(
+            Picture(scene, "Tile" + std::to_string(i), strip.transform(), sprite, layer, order, {x, y, 0.0f}));
     }
     return tiles;
 }

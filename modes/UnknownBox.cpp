@@ -3,9 +3,9 @@
 #include <string>
 
 #include "characters/AttackInfo.hpp"
-#include "characters/PropHit.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/HitBoxForce.hpp"
+#include "characters/PropHit.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Calc.hpp"
@@ -70,7 +70,9 @@ void UnknownBox::Init(int arrayNum, float kind) {
     if (MechSideWallController::Get().isActive) co[2] = StartCoroutine(IE_CheckSideWall());
 }
 
-void UnknownBox::SetBoxStats() { PropHit::PutRow(arrayNumForAllObjectsInfo, go->name(), tf->position().xy(), hp, hitSize, *tf); }
+void UnknownBox::SetBoxStats() {
+    PropHit::PutRow(arrayNumForAllObjectsInfo, go->name(), tf->position().xy(), hp, hitSize, *tf);
+}
 
 void UnknownBox::StopCo() {
     for (engine::Coroutine& c : co) {

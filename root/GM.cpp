@@ -24,27 +24,28 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Text.hpp"
-#include "frontend/ComboText.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/ComboText.hpp"
 #include "frontend/SystemButtonController.hpp"
+#include "frontend/TextBubble.hpp"
 #include "frontend/TimeReward.hpp"
 #include "frontend/Title.hpp"
 #include "frontend/Tutorial.hpp"
-#include "frontend/TextBubble.hpp"
 #include "modes/Background.hpp"
 #include "modes/BattleShipController.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
+#include "services/Commander.hpp"
 #include "services/GPGS.hpp"
 #include "services/OnlineServices.hpp"
 #include "services/Popup_RequestAccept.hpp"
-#include "services/Commander.hpp"
 #include "services/TimeServer.hpp"
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
 #include "weapons/MechOrb_Blaster.hpp"
 
 GM::~GM() {
-    if (engine::Platform* p = engine::Platform::Current(); p && focusListener_) p->os().RemoveFocusListener(focusListener_);
+    if (engine::Platform* p = engine::Platform::Current(); p && focusListener_)
+        p->os().RemoveFocusListener(focusListener_);
 }
 
 void GM::Awake() {
@@ -175,17 +176,13 @@ void GM::IsOnTitleScreen() {
     QuestManager::Get().ShowNewQuestEffect();
 }
 
-void GM::TapToStart() {
-    CanvasList::Get().Panel_ModSelector_Toggle();
-}
+void GM::TapToStart() { CanvasList::Get().Panel_ModSelector_Toggle(); }
 
 void GM::SetPauseButton(bool on) {
     if (GO_BTN_Pause) GO_BTN_Pause->SetActive(on);
 }
 
-void GM::SetTitleProps(bool on) {
-    CanvasList::Get().GO_PropsForTitle_Toggle(on);
-}
+void GM::SetTitleProps(bool on) { CanvasList::Get().GO_PropsForTitle_Toggle(on); }
 
 void GM::CheckPolicy() {
     if (FileManager::HasKey(Consts::File::PlayerGem) || FileManager::HasKey(Consts::File::PolShowed)) return;

@@ -38,24 +38,12 @@ void Music(bool on, int track) {
     Audio::Get().MusicControl(on, track);
     Audio::Get().SfxSwitch("on");
 }
-void Planet(int index) {
-    Background::Get().SetPlanet(index);
-}
-void HideNewQuestEffect() {
-    QuestManager::Get().OffNewQuestEffect();
-}
-void SetCamera(const char* mode) {
-    Cam::Get().Init(mode);
-}
-void PlayerInit() {
-    Player::Get().Init();
-}
-void BackgroundInit(int area) {
-    Background::Get().Init(area);
-}
-void TouchToPlayer() {
-    TouchEvent::Get().TouchEventStart();
-}
+void Planet(int index) { Background::Get().SetPlanet(index); }
+void HideNewQuestEffect() { QuestManager::Get().OffNewQuestEffect(); }
+void SetCamera(const char* mode) { Cam::Get().Init(mode); }
+void PlayerInit() { Player::Get().Init(); }
+void BackgroundInit(int area) { Background::Get().Init(area); }
+void TouchToPlayer() { TouchEvent::Get().TouchEventStart(); }
 }  // namespace
 
 // A start from a run still on screen (the low-health overlay is up) resets first.

@@ -51,8 +51,10 @@ void ShowPopup(const std::string& kind, const engine::Sprite* spr, const std::st
 void GM::AddGem(int addAmount) {
     int total = FileManager::GetInt(File::PlayerGem) + addAmount;
     int backup = FileManager::GetInt(File::PlayerGemBackup);
-    if (total < backup) total = backup + addAmount;
-    else FileManager::SetInt(File::PlayerGemBackup, total);
+    if (total < backup)
+        total = backup + addAmount;
+    else
+        FileManager::SetInt(File::PlayerGemBackup, total);
     Crt::Put(File::PlayerGem, total, false, false);
 }
 
@@ -104,11 +106,15 @@ int GM::UnlockArmour(const char* key, const char* kind, int onlyCheck) {
     return n;
 }
 
-int GM::UnlockTheHelm(int onlyCheck) { return UnlockArmour(File::CurrentUnlockedHelmNumber, Consts::Equip::Helm, onlyCheck); }
+int GM::UnlockTheHelm(int onlyCheck) {
+    return UnlockArmour(File::CurrentUnlockedHelmNumber, Consts::Equip::Helm, onlyCheck);
+}
 int GM::UnlockTheBracers(int onlyCheck) {
     return UnlockArmour(File::CurrentUnlockedBracersNumber, Consts::Equip::Bracers, onlyCheck);
 }
-int GM::UnlockTheBoots(int onlyCheck) { return UnlockArmour(File::CurrentUnlockedBootsNumber, Consts::Equip::Boots, onlyCheck); }
+int GM::UnlockTheBoots(int onlyCheck) {
+    return UnlockArmour(File::CurrentUnlockedBootsNumber, Consts::Equip::Boots, onlyCheck);
+}
 
 int GM::UnlockTheCloak(int onlyCheck) {
     const int length = static_cast<int>(VariousInfo::cloakInfo.size());

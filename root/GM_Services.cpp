@@ -32,8 +32,8 @@ void GM::FlyingItemImageForUI(int kind, int amount, std::span<const engine::Vec2
                               std::span<const int> itemImageNumberList, int size, int isWorldPos, int showDelay) {
     // The routine outlives the caller's arrays.
     StartCoroutine(IE_FlyingItemImageForUI(kind, amount, {startPosList.begin(), startPosList.end()}, endPos,
-                                           {itemImageNumberList.begin(), itemImageNumberList.end()}, size,
-                                           isWorldPos, showDelay));
+                                           {itemImageNumberList.begin(), itemImageNumberList.end()}, size, isWorldPos,
+                                           showDelay));
 }
 
 engine::Routine GM::IE_FlyingItemImageForUI(int kind, int amount, std::vector<engine::Vec2> startPosList,
@@ -41,8 +41,8 @@ engine::Routine GM::IE_FlyingItemImageForUI(int kind, int amount, std::vector<en
                                             int isWorldPos, int showDelay) {
     FlyingIconPlan plan = PlanFlyingIcons(amount);
     // Callers' arrays may be shorter than the thinned count: spawn only what they describe.
-    const int count = std::min({plan.icons, static_cast<int>(startPosList.size()),
-                                static_cast<int>(itemImageNumberList.size())});
+    const int count =
+        std::min({plan.icons, static_cast<int>(startPosList.size()), static_cast<int>(itemImageNumberList.size())});
     engine::GameObject* effect = CanvasList::Get().GO_AT_SpawningEffect;
     if (effect) effect->SetActive(true);
     // Icon i is due i steps of real time after the first, so the pace holds whatever the frame

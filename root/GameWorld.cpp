@@ -3,16 +3,16 @@
 #include <thread>
 
 #include "characters/FighterContent.hpp"
-#include "root/MainScene.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Paths.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/platform/PlatformSettings.hpp"
 #include "engine/platform/headless/HeadlessOsBackend.hpp"
 #include "engine/render/SortingLayers.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "frontend/text/TextTable.hpp"
-#include "engine/core/Paths.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/Time.hpp"
+#include "root/MainScene.hpp"
 
 namespace game {
 

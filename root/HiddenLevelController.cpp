@@ -57,8 +57,10 @@ void HiddenLevelController::SpawnEnemies(bool spawnEnemySwt) {
 
 void HiddenLevelController::SetEnemySpeedByLevel() {
     float speed = static_cast<float>(hiddenLevel) * 0.01f;
-    if (hiddenLevel == 0) speed = -0.2f;
-    else if (hiddenLevel == 1) speed = -0.1f;
+    if (hiddenLevel == 0)
+        speed = -0.2f;
+    else if (hiddenLevel == 1)
+        speed = -0.1f;
     RealTimeData::enemySpeedTimeByLevel = speed;
 }
 

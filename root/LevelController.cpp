@@ -51,9 +51,12 @@ void LevelController::StopCo() { StopCoroutine(co); }
 void LevelController::SetEnemySpeedByLevel() {
     // Normal areas speed up from level 5, hard ones from level 4.
     int calm = 0;
-    if (RealTimeData::difficultOfArea == 0) calm = 4;
-    else if (RealTimeData::difficultOfArea == 1) calm = 3;
-    else return;
+    if (RealTimeData::difficultOfArea == 0)
+        calm = 4;
+    else if (RealTimeData::difficultOfArea == 1)
+        calm = 3;
+    else
+        return;
     RealTimeData::enemySpeedTimeByLevel = level <= calm ? 0.0f : static_cast<float>(level - calm) * 0.05f;
 }
 
@@ -94,8 +97,8 @@ engine::Routine LevelController::IE_SpawnEnemies() {
         if (PlayerDown()) co_return;
         co_await YieldInstructionCache::WaitForSeconds(0.2f);
         if (enemySpawnProgress.empty()) co_return;
-        const EnemySpawnProgress& wave =
-            enemySpawnProgress[static_cast<size_t>(std::clamp(level, 1, static_cast<int>(enemySpawnProgress.size())) - 1)];
+        const EnemySpawnProgress& wave = enemySpawnProgress[static_cast<size_t>(
+            std::clamp(level, 1, static_cast<int>(enemySpawnProgress.size())) - 1)];
         for (size_t p = 0; p < wave.kind.size(); ++p) {
             const int amount = static_cast<int>(wave.amount[p]);
             for (int i = 0; i < amount; ++i) {

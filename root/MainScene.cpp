@@ -8,7 +8,6 @@
 #include "characters/TouchEvent.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
-#include "root/GameWorld.hpp"
 #include "core/DeadScreenForHiddenBoss.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
@@ -20,23 +19,34 @@
 #include "core/PoolKind.hpp"
 #include "core/QuestManager.hpp"
 #include "core/Sprites.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Prefab.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "frontend/CanvasBuilder.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/ComboText.hpp"
 #include "frontend/Goal.hpp"
 #include "frontend/HowToControl.hpp"
 #include "frontend/HowToPanels.hpp"
-#include "frontend/PlayUISoundEffect.hpp"
-#include "frontend/PauseButtons.hpp"
 #include "frontend/InPlayOverlays.hpp"
-#include "frontend/ComboText.hpp"
+#include "frontend/PauseButtons.hpp"
+#include "frontend/PlayUISoundEffect.hpp"
 #include "frontend/PopupNewItem.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/SystemButtonController.hpp"
 #include "frontend/TimeCount.hpp"
 #include "frontend/TimeReward.hpp"
-#include "frontend/UiKit.hpp"
 #include "frontend/Title.hpp"
 #include "frontend/Tutorial.hpp"
+#include "frontend/UiKit.hpp"
 #include "frontend/text/LanguageData.hpp"
 #include "modes/BattleShipArena.hpp"
 #include "modes/BattleShipController.hpp"
@@ -45,6 +55,7 @@
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
 #include "modes/Scenery.hpp"
+#include "root/GameWorld.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/Commander.hpp"
@@ -57,17 +68,6 @@
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
 #include "weapons/MechOrb_Blaster.hpp"
 #include "weapons/WeaponTemplates.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SpriteLibrary.hpp"
-#include "engine/render/SpriteRenderer.hpp"
-#include "engine/scene/GameObject.hpp"
-#include "engine/scene/Prefab.hpp"
-#include "engine/scene/Scene.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/Text.hpp"
 
 namespace game {
 
@@ -201,7 +201,8 @@ void BuildFrontEnd(Scene& scene, GM& gm) {
             continue;
         }
         engine::ui::RectTransform* hint = UiKit::Fill(scene, name, canvas->transform(), false);
-        if (i == 2) gm.SCRT_HowToControl = HowToControl::Build(scene, *hint);
+        if (i == 2)
+            gm.SCRT_HowToControl = HowToControl::Build(scene, *hint);
         else
             HowToPanels::Build(scene, *hint,
                                i == 0   ? HowToPanels::Card::Controls
@@ -239,8 +240,8 @@ void BuildPopupsAndDeathScreen(Scene& scene, GM& gm) {
     auto* text = engine::ui::RectTransform::Create(scene, "TXT_DoYouWantToContinue", screenGo->transform());
     screen->TF_TXT_DoYouWantToContinue = text;
     screen->TXT_DoYouWantToContinue = text->gameObject()->AddComponent<engine::ui::Text>();
-    list->GO_PlayVideoRewardAdForResurrection =
-        CanvasBuilder::VideoOffer(scene, screenGo->transform(), "BTN_PlayVideoRewardAdForResurrection", "Resurrection", 1);
+    list->GO_PlayVideoRewardAdForResurrection = CanvasBuilder::VideoOffer(
+        scene, screenGo->transform(), "BTN_PlayVideoRewardAdForResurrection", "Resurrection", 1);
     list->GO_DeadScreenForHiddenBoss = screenGo;
     list->SCRT_DeadScreenForHiddenBoss = screen;
 }

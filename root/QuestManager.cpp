@@ -53,7 +53,8 @@ void QuestManager::Keys(int n) {
 
 const std::string& QuestManager::QuestName(int kind) const {
     static const std::string none;
-    return kind >= 0 && kind < static_cast<int>(QuestList.size()) ? QuestList[static_cast<size_t>(kind)].questName : none;
+    return kind >= 0 && kind < static_cast<int>(QuestList.size()) ? QuestList[static_cast<size_t>(kind)].questName
+                                                                  : none;
 }
 
 void QuestManager::Init() {
@@ -77,8 +78,10 @@ int QuestManager::NewQuestNumber(int n, int highstScore) {
     tempList.clear();
     for (int s = 0; s < kSlots; ++s) tempList.push_back(FileManager::GetInt("kindOfQuest" + std::to_string(s)));
     int range = static_cast<int>(QuestList.size());
-    if (highstScore < 7000) range = std::min(range, 4);
-    else if (highstScore < 12500) range = std::min(range, 6);
+    if (highstScore < 7000)
+        range = std::min(range, 4);
+    else if (highstScore < 12500)
+        range = std::min(range, 6);
     // Never the kind of another slot: the three slots always differ.
     for (;;) {
         temp = engine::Random::RangeInt(0, range);
@@ -107,8 +110,9 @@ void QuestManager::ShowQuest(int n) {
     v.name = LanguageData::Txt(QuestName(kindOfQuest));
     v.amountText = std::to_string(amountOfQuest) + " / " + std::to_string(maxAmountOfQuest);
     // An empty slot (target 0) shows an empty bar and no reward.
-    v.fill = maxAmountOfQuest > 0 ? std::clamp(static_cast<float>(amountOfQuest) / static_cast<float>(maxAmountOfQuest), 0.0f, 1.0f)
-                                  : 0.0f;
+    v.fill = maxAmountOfQuest > 0
+                 ? std::clamp(static_cast<float>(amountOfQuest) / static_cast<float>(maxAmountOfQuest), 0.0f, 1.0f)
+                 : 0.0f;
     if (maxAmountOfQuest > 0 && amountOfQuest >= maxAmountOfQuest) {
         questsImageNumberList[static_cast<size_t>(n)] = engine::Random::RangeInt(0, 3);
         v.icon = Sprites::At(Sprites::Get().gemSpriteList, questsImageNumberList[static_cast<size_t>(n)]);

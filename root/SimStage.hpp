@@ -16,8 +16,22 @@ struct SimStage {
     /// Boss is area 1 without waves and one area boss (number 50 to 66) spawned as a wave would,
     /// to measure a boss alone.
     /// GroundCracks is area 1 without waves with the ground-crack test object stepping along it.
-    enum class Kind { Title, Area, Hidden, BattleShip, Machines, BombDrone, Tutorial, Result, Reward, Equip, Upgrade, Boss,
-                      GroundCracks, Modes };
+    enum class Kind {
+        Title,
+        Area,
+        Hidden,
+        BattleShip,
+        Machines,
+        BombDrone,
+        Tutorial,
+        Result,
+        Reward,
+        Equip,
+        Upgrade,
+        Boss,
+        GroundCracks,
+        Modes
+    };
     Kind kind = Kind::Title;
     /// Area number (1 to 11), hidden stage kind (100 to 110, 200), area boss number (50 to 66),
     /// equipment tab or the title's gems.

@@ -1,16 +1,13 @@
 #include "root/StaticReset.hpp"
 
-#include "core/GM.hpp"
-#include "core/HiddenLevelController.hpp"
 #include "core/AllAreasInfo.hpp"
-#include "frontend/InPlayOverlays.hpp"
-#include "services/TimeServer.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Crt.hpp"
 #include "core/DangerZoneInfo.hpp"
+#include "core/GM.hpp"
+#include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "services/DebugManager.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
@@ -18,6 +15,9 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/Current.hpp"
 #include "engine/scene/Prefab.hpp"
+#include "frontend/InPlayOverlays.hpp"
+#include "services/DebugManager.hpp"
+#include "services/TimeServer.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "services/Commander.hpp"
 
-#include "core/FileManager.hpp"
 #include "core/Consts.hpp"
+#include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -40,8 +40,8 @@ Commander* Commander::Build(engine::Scene& scene, engine::GameObject& host, engi
     UiKit::Picture(*field->gameObject(), "panel", {0.0f, 0.0f, 0.0f, 0.6f});
     auto* text = UiKit::Label(scene, field->transform(), "", 36, engine::ui::TextAnchor::MiddleLeft,
                               engine::Color::white(), false);
-    auto* holder = UiKit::Label(scene, field->transform(), "", 36, engine::ui::TextAnchor::MiddleLeft, UiKit::kMuted,
-                                false);
+    auto* holder =
+        UiKit::Label(scene, field->transform(), "", 36, engine::ui::TextAnchor::MiddleLeft, UiKit::kMuted, false);
     auto* input = field->gameObject()->AddComponent<engine::ui::InputField>();
     input->textComponent = text;
     input->placeholder = holder;

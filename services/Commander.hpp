@@ -19,8 +19,7 @@ class Text;
 /// "info", "adid" and "log" until the app ends.
 class Commander final : public engine::Behaviour, public engine::Current<Commander> {
 public:
-    ~Commander() override {
-    }
+    ~Commander() override {}
     void Awake() override { TakeCurrent(); }
 
     /// Scene references (built by Build); not owned, may be null.

@@ -15,8 +15,8 @@ DebugScreen* DebugScreen::Build(engine::Scene& scene, engine::GameObject& host, 
     auto* box = UiKit::Element(scene, "DebugScreen", canvas, {0.0f, 0.0f}, {30, 30}, {900, 330}, false, {0.0f, 0.0f});
     auto* bg = UiKit::Picture(*box->gameObject(), "panel", UiKit::kPanel);
     bg->raycastTarget = false;
-    self->TXT_Debug = UiKit::Label(scene, box->transform(), "", 28, engine::ui::TextAnchor::LowerLeft,
-                                   engine::Color::white(), false);
+    self->TXT_Debug =
+        UiKit::Label(scene, box->transform(), "", 28, engine::ui::TextAnchor::LowerLeft, engine::Color::white(), false);
     self->TXT_Debug->raycastTarget = false;
     self->GO_Container = box->gameObject();
     return self;

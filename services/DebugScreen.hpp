@@ -19,11 +19,8 @@ class DebugScreen final : public engine::Behaviour, public engine::Current<Debug
 public:
     static constexpr int kLines = 7;
 
-    ~DebugScreen() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~DebugScreen() override {}
+    void Awake() override { ClaimCurrent(); }
 
     engine::GameObject* GO_Container = nullptr;
     engine::ui::Text* TXT_Debug = nullptr;

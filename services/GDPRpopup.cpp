@@ -13,7 +13,8 @@ engine::Consent* Kit() {
 
 void GDPRpopup::Awake() {
     ClaimCurrent();
-    if (engine::Platform* p = engine::Platform::Current()) testDeviceHashedIds = p->settings().consentTestDeviceHashedIds;
+    if (engine::Platform* p = engine::Platform::Current())
+        testDeviceHashedIds = p->settings().consentTestDeviceHashedIds;
     RealTimeData::isGDPRLoaded = true;
 }
 

@@ -154,8 +154,8 @@ engine::Routine GPGS::IE_WaitSignIn() {
         co_await YieldInstructionCache::WaitForSeconds(1.0f);
         if (IsLoggedIn()) {
             co[1] = {};
-            Kit()->LoadPlayerCenteredScores(leaderBoardID, 1,
-                                            [this](engine::LeaderboardScores data) { GetHighScoreAndRankCallback(data); });
+            Kit()->LoadPlayerCenteredScores(
+                leaderBoardID, 1, [this](engine::LeaderboardScores data) { GetHighScoreAndRankCallback(data); });
             co_return;
         }
     }

@@ -42,13 +42,20 @@ struct FieldRange {
 FieldRange RangeOf(int field) {
     constexpr int kBig = std::numeric_limits<int>::max();
     switch (field) {
-        case 1: case 2: case 3: case 4: case 5: case 13: case 63:  // unlock numbers
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 13:
+        case 63:  // unlock numbers
             return {0, 10000};
         case 6:  // tutorial progress
             return {0, 100};
         case 7:  // gem count toward the gem boss
             return {0, 1000};
-        case 11: case 14:  // switches
+        case 11:
+        case 14:  // switches
             return {0, 1};
         default:  // gems, counts, scores, stored power balls
             return {0, kBig};
@@ -78,35 +85,122 @@ bool IsIdText(const std::string& text) {
 }  // namespace
 
 const std::array<const char*, GPGS::kFieldCount> GPGS::saveNameList = {
-    "playerGem", "currentUnlockedWeaponNumber", "currentUnlockedCloakNumber", "currentUnlockedHelmNumber",
-    "currentUnlockedBracersNumber", "currentUnlockedBootsNumber", "firstPlay", "currentGemCountForGemBoss",
-    "questsCleared", "enemiesKilled", "deaths", "requestRatingShowed", "localgpgsID", "currentUnlockedAreaNumber",
+    "playerGem",
+    "currentUnlockedWeaponNumber",
+    "currentUnlockedCloakNumber",
+    "currentUnlockedHelmNumber",
+    "currentUnlockedBracersNumber",
+    "currentUnlockedBootsNumber",
+    "firstPlay",
+    "currentGemCountForGemBoss",
+    "questsCleared",
+    "enemiesKilled",
+    "deaths",
+    "requestRatingShowed",
+    "localgpgsID",
+    "currentUnlockedAreaNumber",
     "slowMotionOff",
-    "area0_highestScore", "area1_highestScore", "area2_highestScore", "area3_highestScore", "area4_highestScore",
-    "area5_highestScore", "area6_highestScore", "area7_highestScore", "area8_highestScore", "area9_highestScore",
-    "area10_highestScore", "area11_highestScore", "area12_highestScore", "area13_highestScore", "area14_highestScore",
-    "area15_highestScore", "area16_highestScore", "area17_highestScore", "area18_highestScore", "area19_highestScore",
-    "bead00", "bead01", "bead02", "bead03", "advBead00", "advBead01", "advBead02", "advBead03",
-    "area0_highestScore", "area1_highestScore", "area2_highestScore", "area3_highestScore", "area4_highestScore",
-    "area5_highestScore", "area6_highestScore", "area7_highestScore", "area8_highestScore", "area9_highestScore",
-    "area10_highestScore", "area11_highestScore", "area12_highestScore", "area13_highestScore", "area14_highestScore",
-    "area15_highestScore", "area16_highestScore", "area17_highestScore", "area18_highestScore", "area19_highestScore",
+    "area0_highestScore",
+    "area1_highestScore",
+    "area2_highestScore",
+    "area3_highestScore",
+    "area4_highestScore",
+    "area5_highestScore",
+    "area6_highestScore",
+    "area7_highestScore",
+    "area8_highestScore",
+    "area9_highestScore",
+    "area10_highestScore",
+    "area11_highestScore",
+    "area12_highestScore",
+    "area13_highestScore",
+    "area14_highestScore",
+    "area15_highestScore",
+    "area16_highestScore",
+    "area17_highestScore",
+    "area18_highestScore",
+    "area19_highestScore",
+    "bead00",
+    "bead01",
+    "bead02",
+    "bead03",
+    "advBead00",
+    "advBead01",
+    "advBead02",
+    "advBead03",
+    "area0_highestScore",
+    "area1_highestScore",
+    "area2_highestScore",
+    "area3_highestScore",
+    "area4_highestScore",
+    "area5_highestScore",
+    "area6_highestScore",
+    "area7_highestScore",
+    "area8_highestScore",
+    "area9_highestScore",
+    "area10_highestScore",
+    "area11_highestScore",
+    "area12_highestScore",
+    "area13_highestScore",
+    "area14_highestScore",
+    "area15_highestScore",
+    "area16_highestScore",
+    "area17_highestScore",
+    "area18_highestScore",
+    "area19_highestScore",
     "currentUnlockedHardAreaNumber",
-    "hardArea0_highestScore", "hardArea1_highestScore", "hardArea2_highestScore", "hardArea3_highestScore",
-    "hardArea4_highestScore", "hardArea5_highestScore", "hardArea6_highestScore", "hardArea7_highestScore",
-    "hardArea8_highestScore", "hardArea9_highestScore", "hardArea10_highestScore", "hardArea11_highestScore",
-    "hardArea12_highestScore", "hardArea13_highestScore", "hardArea14_highestScore", "hardArea15_highestScore",
-    "hardArea16_highestScore", "hardArea17_highestScore", "hardArea18_highestScore", "hardArea19_highestScore",
+    "hardArea0_highestScore",
+    "hardArea1_highestScore",
+    "hardArea2_highestScore",
+    "hardArea3_highestScore",
+    "hardArea4_highestScore",
+    "hardArea5_highestScore",
+    "hardArea6_highestScore",
+    "hardArea7_highestScore",
+    "hardArea8_highestScore",
+    "hardArea9_highestScore",
+    "hardArea10_highestScore",
+    "hardArea11_highestScore",
+    "hardArea12_highestScore",
+    "hardArea13_highestScore",
+    "hardArea14_highestScore",
+    "hardArea15_highestScore",
+    "hardArea16_highestScore",
+    "hardArea17_highestScore",
+    "hardArea18_highestScore",
+    "hardArea19_highestScore",
 };
 
 const std::array<const char*, 29> GPGS::encList = {
-    "bead00", "bead01", "bead02", "bead03", "advBead00", "advBead01", "advBead02", "advBead03",
+    "bead00",
+    "bead01",
+    "bead02",
+    "bead03",
+    "advBead00",
+    "advBead01",
+    "advBead02",
+    "advBead03",
     "currentUnlockedHardAreaNumber",
-    "hardArea0_highestScore", "hardArea1_highestScore", "hardArea2_highestScore", "hardArea3_highestScore",
-    "hardArea4_highestScore", "hardArea5_highestScore", "hardArea6_highestScore", "hardArea7_highestScore",
-    "hardArea8_highestScore", "hardArea9_highestScore", "hardArea10_highestScore", "hardArea11_highestScore",
-    "hardArea12_highestScore", "hardArea13_highestScore", "hardArea14_highestScore", "hardArea15_highestScore",
-    "hardArea16_highestScore", "hardArea17_highestScore", "hardArea18_highestScore", "hardArea19_highestScore",
+    "hardArea0_highestScore",
+    "hardArea1_highestScore",
+    "hardArea2_highestScore",
+    "hardArea3_highestScore",
+    "hardArea4_highestScore",
+    "hardArea5_highestScore",
+    "hardArea6_highestScore",
+    "hardArea7_highestScore",
+    "hardArea8_highestScore",
+    "hardArea9_highestScore",
+    "hardArea10_highestScore",
+    "hardArea11_highestScore",
+    "hardArea12_highestScore",
+    "hardArea13_highestScore",
+    "hardArea14_highestScore",
+    "hardArea15_highestScore",
+    "hardArea16_highestScore",
+    "hardArea17_highestScore",
+    "hardArea18_highestScore",
+    "hardArea19_highestScore",
 };
 
 void GPGS::SaveCloud(bool saveSwitch) {
@@ -147,7 +241,8 @@ void GPGS::ServeNext() {
         const uint64_t session = session_;
         // Most recently saved: the played time is never kept, so "longest played" would choose
         // between versions at random.
-        kit->OpenSavedGame(kSaveName, engine::DataSource::ReadCacheOrNetwork, engine::ConflictStrategy::UseMostRecentlySaved,
+        kit->OpenSavedGame(kSaveName, engine::DataSource::ReadCacheOrNetwork,
+                           engine::ConflictStrategy::UseMostRecentlySaved,
                            [this, session](engine::SavedGameStatus status, engine::SavedGameMetadata game) {
                                if (session != session_) return FinishRequest();
                                SavedGameOpened(status, game);
@@ -190,7 +285,8 @@ void GPGS::SavedGameWritten() { FinishRequest(); }
 void GPGS::SavedGameLoaded(engine::SavedGameStatus status, const std::vector<uint8_t>& data) {
     if (status != engine::SavedGameStatus::Success || requests_.empty()) {
         if (!requests_.empty() && requests_.front().switchTo)
-            engine::Log::Warning("cloud record: the new account's record could not be read; the device keeps its progress");
+            engine::Log::Warning(
+                "cloud record: the new account's record could not be read; the device keeps its progress");
         return FinishRequest();
     }
     const std::string record = FromBytes(data);
@@ -204,9 +300,11 @@ void GPGS::SavedGameLoaded(engine::SavedGameStatus status, const std::vector<uin
 }
 
 void GPGS::CompleteSwitch(const std::string& id, const std::string& record) {
-    const std::optional<std::vector<std::string>> fields = record.empty() ? std::vector<std::string>() : CheckRecord(record);
+    const std::optional<std::vector<std::string>> fields =
+        record.empty() ? std::vector<std::string>() : CheckRecord(record);
     if (!fields) {
-        engine::Log::Warning("cloud record: the new account's record is damaged and was not used; the device keeps its progress");
+        engine::Log::Warning(
+            "cloud record: the new account's record is damaged and was not used; the device keeps its progress");
         return;
     }
     ClearLocalSaveData();
@@ -221,7 +319,8 @@ std::string GPGS::MakeDataForCloudSaving() const {
     std::string out;
     for (int i = 0; i < kFieldCount; ++i) {
         const char* key = saveNameList[static_cast<size_t>(i)];
-        out += std::string_view(key) == kLocalId ? FileManager::GetString(key) : std::to_string(FileManager::GetInt(key));
+        out +=
+            std::string_view(key) == kLocalId ? FileManager::GetString(key) : std::to_string(FileManager::GetInt(key));
         if (i + 1 < kFieldCount) out += ',';
     }
     return out;

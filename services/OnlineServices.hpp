@@ -10,8 +10,7 @@ public:
     /// The last one to wake.
     std::string environment = "production";
 
-    ~OnlineServices() override {
-    }
+    ~OnlineServices() override {}
     void Awake() override { TakeCurrent(); }
 
     /// A failed start is ignored: nothing reported, nothing retried.

@@ -27,11 +27,10 @@ void OpenLink(const std::string engine::PlatformSettings::*link) {
 
 void Button(engine::Scene& scene, engine::Transform* parent, const char* name, const char* text, engine::Vec2 pos,
             engine::Vec2 size, bool accent, const char* action) {
-    auto* b = UiKit::MakeButton(scene, name, parent, {0.5f, 0.5f}, pos, size, accent, [action] {
-        Popup_RequestAccept::Get().PushedButton(action);
-    });
-    UiKit::Label(scene, b->transform(), text, 34, TextAnchor::MiddleCenter, accent ? UiKit::kAccentText : engine::Color::white(),
-                 true, true);
+    auto* b = UiKit::MakeButton(scene, name, parent, {0.5f, 0.5f}, pos, size, accent,
+                                [action] { Popup_RequestAccept::Get().PushedButton(action); });
+    UiKit::Label(scene, b->transform(), text, 34, TextAnchor::MiddleCenter,
+                 accent ? UiKit::kAccentText : engine::Color::white(), true, true);
 }
 
 engine::ui::Text* Line(engine::Scene& scene, engine::Transform* parent, const char* name, const char* text, float y,
@@ -58,7 +57,8 @@ engine::GameObject* Popup(engine::Scene& scene, engine::Transform* canvas, const
 
 }  // namespace
 
-Popup_RequestAccept* Popup_RequestAccept::Build(engine::Scene& scene, engine::GameObject& host, engine::Transform* canvas) {
+Popup_RequestAccept* Popup_RequestAccept::Build(engine::Scene& scene, engine::GameObject& host,
+                                                engine::Transform* canvas) {
     auto* self = host.AddComponent<Popup_RequestAccept>();
     self->SCRT_SharingGame = host.AddComponent<SharingGame>();
     if (!canvas) return self;

@@ -19,11 +19,8 @@ class Popup_RequestAccept final : public engine::Behaviour, public engine::Curre
 public:
     static constexpr int kPopupCount = 2;
 
-    ~Popup_RequestAccept() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~Popup_RequestAccept() override {}
+    void Awake() override { ClaimCurrent(); }
 
     /// By popup number; built by Build, not owned, may be null.
     std::array<engine::GameObject*, kPopupCount> GO_Popup_List{};

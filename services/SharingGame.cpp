@@ -17,5 +17,6 @@ void SharingGame::Share() { StartCoroutine(IE_Share()); }
 engine::Routine SharingGame::IE_Share() {
     std::string subject = LanguageData::Txt("Figgan Quendril");
     co_await YieldInstructionCache::WaitForEndOfFrame;
-    if (engine::Platform* p = engine::Platform::Current()) p->os().Share(LanguageData::Txt("Share this game"), subject, url);
+    if (engine::Platform* p = engine::Platform::Current())
+        p->os().Share(LanguageData::Txt("Share this game"), subject, url);
 }

@@ -72,8 +72,9 @@ void AdvBeadItem::Init(std::vector<float> data) {
     const int bead = kindOfItem + kFirstAdvancedBead;
     specialSkillON = false;
     if (kindOfItem >= 0 && bead < static_cast<int>(RealTimeData::allBeadInfo.size())) {
-        specialSkillON = engine::Random::RangeFloat(0.0f, 100.0f) <
-                         static_cast<float>(RealTimeData::allBeadInfo[static_cast<size_t>(bead)].specialSkillPercentage);
+        specialSkillON =
+            engine::Random::RangeFloat(0.0f, 100.0f) <
+            static_cast<float>(RealTimeData::allBeadInfo[static_cast<size_t>(bead)].specialSkillPercentage);
     }
     SR_Icon->sprite = Sprites::At(Sprites::Get().advBeadItemList, kindOfItem);
     BeadItem::ShowSpecialSkill(*SR_Icon, *PS_LightningEffect, specialSkillON, defaultColor);
@@ -148,8 +149,10 @@ void AdvBeadItem::ShootLightningBall(float power, float stunTime) {
                   {layer, owner, power, 80.0f * d.x, 80.0f * d.y, 100.0f, stunTime, 1.0f, 1.0f, 100.0f, 10.0f});
         }
     } else {
-        Spawn(Consts::Obj::LightningBall, Position2D(), {layer, owner, power, 5.0f, 50.0f, 100.0f, stunTime, 1.0f, 1.0f, 0.0f, 10.0f});
-        Spawn(Consts::Obj::LightningBall, Position2D(), {layer, owner, power, -5.0f, -50.0f, 100.0f, stunTime, 1.0f, 1.0f, 0.0f, 10.0f});
+        Spawn(Consts::Obj::LightningBall, Position2D(),
+              {layer, owner, power, 5.0f, 50.0f, 100.0f, stunTime, 1.0f, 1.0f, 0.0f, 10.0f});
+        Spawn(Consts::Obj::LightningBall, Position2D(),
+              {layer, owner, power, -5.0f, -50.0f, 100.0f, stunTime, 1.0f, 1.0f, 0.0f, 10.0f});
     }
     PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f);
 }

@@ -23,8 +23,7 @@ struct Equip {
 /// entry 0 of each list is the empty slot. Nothing changes the lists once the object woke.
 class AllEquipInfo final : public engine::Behaviour, public engine::Current<AllEquipInfo> {
 public:
-    ~AllEquipInfo() override {
-    }
+    ~AllEquipInfo() override {}
     /// Takes the authored tables into the lists the scene left empty.
     void Awake() override;
 

@@ -15,10 +15,10 @@
 #include "core/Generator.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "engine/render/SpriteChild.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -87,8 +87,10 @@ void AttackObject::DeActive() {
 
 engine::Routine AttackObject::IE_ReturnToPool(float seconds) {
     if (col) col->SetEnabled(false);
-    if (seconds > 0.0f) co_await YieldInstructionCache::WaitForSeconds(seconds);
-    else co_await YieldInstructionCache::WaitForFixedUpdate;
+    if (seconds > 0.0f)
+        co_await YieldInstructionCache::WaitForSeconds(seconds);
+    else
+        co_await YieldInstructionCache::WaitForFixedUpdate;
     go->SetActive(false);
 }
 

@@ -75,8 +75,10 @@ void BeadItem::Init(float kind, float num, float deactiveTimer) {
     StopCo();
     co[0] = StartCoroutine(IE_Show());
     co[2] = StartCoroutine(IE_DeactiveTimer(deactiveTimer));
-    if (SideWallsStand()) co[3] = StartCoroutine(IE_CheckSideWall());
-    else co[1] = StartCoroutine(IE_CheckDistanceWithCamera());
+    if (SideWallsStand())
+        co[3] = StartCoroutine(IE_CheckSideWall());
+    else
+        co[1] = StartCoroutine(IE_CheckDistanceWithCamera());
     co[4] = StartCoroutine(IconPulse(*SR_Icon->transform()));
 }
 
@@ -87,8 +89,9 @@ void BeadItem::SetItem(int kind, int num) {
     const Sprites& s = Sprites::Get();
     if (kind == kPowerBall) {
         if (num >= 0 && num < static_cast<int>(RealTimeData::allBeadInfo.size())) {
-            specialSkillON = engine::Random::RangeFloat(0.0f, 100.0f) <
-                             static_cast<float>(RealTimeData::allBeadInfo[static_cast<size_t>(num)].specialSkillPercentage);
+            specialSkillON =
+                engine::Random::RangeFloat(0.0f, 100.0f) <
+                static_cast<float>(RealTimeData::allBeadInfo[static_cast<size_t>(num)].specialSkillPercentage);
         }
         SR_Icon->sprite = Sprites::At(s.beadItemList, num);
     } else if (kind == kHelm || kind == kBracers || kind == kBoots) {

@@ -28,7 +28,8 @@ void BeadItem::LightningShield(float duration, float addHP) {
 
 void BeadItem::HommingMagic2(float power) {
     const float kind = specialSkillON ? 1.0f : 0.0f;
-    for (int i = 0; i < 6; ++i) Spawn(Consts::Obj::HommingMagic2, Position2D(), {kind, 60.0f * static_cast<float>(i), 20.0f, power});
+    for (int i = 0; i < 6; ++i)
+        Spawn(Consts::Obj::HommingMagic2, Position2D(), {kind, 60.0f * static_cast<float>(i), 20.0f, power});
     PlaySFX(Consts::Sfx::ShootMagic1, 0.8f, 0.8f);
 }
 
@@ -60,7 +61,8 @@ bool BeadItem::SetArmor(engine::Collider2D& collision, const std::string& kind, 
         const HitBoxForEnemy* box = collision.gameObject()->GetComponent<HitBoxForEnemy>();
         const EnemySelecter* picker = box ? box->SCRT_EnemySelecter : nullptr;
         const int n = picker ? picker->GetArrayNumForAllObjectsInfo() : engine::kNone;
-        enemy = n >= 0 && n < AllObjectsInfo::ArrayLength ? AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)] : nullptr;
+        enemy = n >= 0 && n < AllObjectsInfo::ArrayLength ? AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)]
+                                                          : nullptr;
         std::vector<int>* list = enemy ? enemy->GetArmor() : nullptr;
         if (!list || list->size() < 4) {
             enemy = nullptr;

@@ -81,7 +81,9 @@ bool BounceChainingBeam::Draw(int base, int target, engine::Vec2 p1, engine::Vec
 
 engine::Vec2 BounceChainingBeam::FixPostion(engine::Vec2 pos, int code) {
     const engine::Vec2 cam = CamPos();
-    if (code == Top || code == Bottom) pos.x += pos.x < cam.x ? kNudge : -kNudge;
-    else pos.y += pos.y < cam.y ? kNudge : -kNudge;
+    if (code == Top || code == Bottom)
+        pos.x += pos.x < cam.x ? kNudge : -kNudge;
+    else
+        pos.y += pos.y < cam.y ? kNudge : -kNudge;
     return pos;
 }

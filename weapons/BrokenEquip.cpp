@@ -28,7 +28,8 @@ void BrokenEquip::Init(float kind, float sprNumber, float localScaleX, float for
     tf->SetLocalScale({localScaleX, s.y, s.z});
     if (rb) {
         rb->SetAngularVelocity(-1000.0f);
-        rb->SetVelocity({forceX * engine::Random::RangeFloat(1.0f, 3.0f), forceY * engine::Random::RangeFloat(1.0f, 3.0f)});
+        rb->SetVelocity(
+            {forceX * engine::Random::RangeFloat(1.0f, 3.0f), forceY * engine::Random::RangeFloat(1.0f, 3.0f)});
     }
     const int k = static_cast<int>(kind), n = static_cast<int>(sprNumber);
     const Sprites& lists = Sprites::Get();

@@ -50,8 +50,8 @@ void BrokenObjectsContainer::Init(float kind, float /*option*/, float localScale
             TF_List[i]->SetLocalScale({localScaleX, s.y, s.z});
             GO_List[i]->SetActive(true);
             RB_List[i]->SetAngularVelocity(-1000.0f);
-            RB_List[i]->SetVelocity({force.x * engine::Random::RangeFloat(1.0f, 3.0f),
-                                     force.y * engine::Random::RangeFloat(1.0f, 3.0f)});
+            RB_List[i]->SetVelocity(
+                {force.x * engine::Random::RangeFloat(1.0f, 3.0f), force.y * engine::Random::RangeFloat(1.0f, 3.0f)});
             COL_List[i]->SetSize(BrokenEquip::ColliderSizeFor(SR_List[i]->sprite));
         }
     }

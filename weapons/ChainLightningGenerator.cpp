@@ -49,7 +49,8 @@ void ChainLightningGenerator::Awake() {
             AT_LightningLineList.push_back(at);
             SR_LightningLineList.push_back(sr);
         }
-        if (SR_LightningLineList.front()->sprite) defaultLineEffectSizeList = SR_LightningLineList.front()->sprite->size.y;
+        if (SR_LightningLineList.front()->sprite)
+            defaultLineEffectSizeList = SR_LightningLineList.front()->sprite->size.y;
     }
     foundEnemyNumberList.assign(TF_LightningLineList.size(), engine::kNone);
     hitPosList.assign(TF_LightningLineList.size(), kNoHit);
@@ -69,8 +70,8 @@ void ChainLightningGenerator::Init(float /*layerNumber*/, float /*arrayNumber*/,
     a.time = 0.5f;
     a.chance = 100.0f;
     maxDistanceForFind = maximumDistanceForFind;
-    chainLightningAmount = std::clamp(static_cast<int>(chainLightninglineAmount), 0,
-                                      static_cast<int>(TF_LightningLineList.size()));
+    chainLightningAmount =
+        std::clamp(static_cast<int>(chainLightninglineAmount), 0, static_cast<int>(TF_LightningLineList.size()));
     HideLightningLine(999);
     StopCo();
     co[0] = StartCoroutine(IE_Show());

@@ -58,7 +58,9 @@ engine::Routine ElectricChainMech::IE_ShowElectricLine(int id0, int id1) {
     ElectricChainer* b = SCRT_ElectricChainerList[static_cast<size_t>(id1)];
     ElectricLineList& line = electricLineList[static_cast<size_t>(id0)];
     if (!a || !b || !a->rb || !b->rb) co_return;
-    auto moving = [&] { return a->rb->velocity().magnitude() > kRestSpeed || b->rb->velocity().magnitude() > kRestSpeed; };
+    auto moving = [&] {
+        return a->rb->velocity().magnitude() > kRestSpeed || b->rb->velocity().magnitude() > kRestSpeed;
+    };
     while (true) {
         while (moving()) {
             HideLine(id0);

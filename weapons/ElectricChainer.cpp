@@ -12,15 +12,11 @@
 #include "engine/scene/Transform.hpp"
 
 namespace {
-void Effect(int kind, engine::Vec2 at) {
-    Generator::Get().SpawnObj(kind, at, {});
-}
+void Effect(int kind, engine::Vec2 at) { Generator::Get().SpawnObj(kind, at, {}); }
 void Sound(const engine::Component& from, int n) {
     Audio::Get().PlaySFX(n, 1.0f, 1.0f, 0.0f, from.transform()->position().xy());
 }
-void Shake(float d, float m) {
-    Cam::Get().Shake(d, m);
-}
+void Shake(float d, float m) { Cam::Get().Shake(d, m); }
 }  // namespace
 
 void ElectricChainer::Awake() {
@@ -49,7 +45,7 @@ void ElectricChainer::CheckBounce() {
     const engine::Vec2 screen = Cam::Get().screenSize;
     engine::Vec3 p = tf->position();
     engine::Vec2 v = rb->velocity();
-    const bool nearLeft = p.x < cam.x - screen.x + characterScale, nearRight = p.x > cam.x + screen.x - characterScale;
+    const bool nearLeft = p.x<cam.x - screen.x + characterScale, nearRight = p.x> cam.x + screen.x - characterScale;
     if ((nearLeft && v.x < 0.0f) || (nearRight && v.x > 0.0f)) {
         rb->SetVelocity({-v.x, v.y});
         Effect(Consts::Obj::ExplosionEffect3, p.xy());

@@ -80,9 +80,7 @@ FindTwoBeadItemsForMerging* FindTwoBeadItemsForMerging::Build(engine::Scene& sce
     return m;
 }
 
-void FindTwoBeadItemsForMerging::Awake() {
-    ClaimCurrent();
-}
+void FindTwoBeadItemsForMerging::Awake() { ClaimCurrent(); }
 
 void FindTwoBeadItemsForMerging::Init() {
     StopAllCoroutines();
@@ -117,8 +115,10 @@ bool FindTwoBeadItemsForMerging::IsAdvancedOnShow(int advCopy) {
 engine::Routine FindTwoBeadItemsForMerging::IE_FindTwoBeadItems() {
     while (true) {
         if (Player::Get().hp <= 0.0f) co_return;
-        if (merging == 0 && FindTwoBeadItems()) co_await YieldInstructionCache::WaitForSeconds(2.0f);
-        else co_await YieldInstructionCache::WaitForSeconds(1.0f);
+        if (merging == 0 && FindTwoBeadItems())
+            co_await YieldInstructionCache::WaitForSeconds(2.0f);
+        else
+            co_await YieldInstructionCache::WaitForSeconds(1.0f);
     }
 }
 
@@ -136,7 +136,8 @@ bool FindTwoBeadItemsForMerging::FindTwoBeadItems() {
 }
 
 int FindTwoBeadItemsForMerging::FindClosestNormalBeadItemNumberThePosition(int firstBeadNumber, engine::Vec2 pos) {
-    return FindClosest(firstBeadNumber, pos, IsFloating, [](int i) { return AllObjectsInfo::SCRT_BeadItem[static_cast<size_t>(i)]->Position2D(); });
+    return FindClosest(firstBeadNumber, pos, IsFloating,
+                       [](int i) { return AllObjectsInfo::SCRT_BeadItem[static_cast<size_t>(i)]->Position2D(); });
 }
 
 int FindTwoBeadItemsForMerging::FindClosestAdvBeadItemNumberThePosition(int firstBeadNumber, engine::Vec2 pos) {

@@ -34,8 +34,7 @@ public:
     /// The merger with its display, hidden.
     static FindTwoBeadItemsForMerging* Build(engine::Scene& scene);
 
-    ~FindTwoBeadItemsForMerging() override {
-    }
+    ~FindTwoBeadItemsForMerging() override {}
     void Awake() override;
 
     engine::GameObject* GO_Contaniner = nullptr;

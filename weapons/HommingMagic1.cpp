@@ -4,10 +4,10 @@
 #include "core/Calc.hpp"
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
-#include "engine/core/None.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/core/None.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -87,7 +87,8 @@ void HommingMagic1::FindTarget() {
 
 float HommingMagic1::LifeOnThisStage(float life) {
     int hidden = HiddenLevelController::hiddenLevel;
-    if (RealTimeData::kindOfStage == Consts::Stage::HiddenBoss && hidden <= 2) return 0.5f + 0.5f * static_cast<float>(hidden);
+    if (RealTimeData::kindOfStage == Consts::Stage::HiddenBoss && hidden <= 2)
+        return 0.5f + 0.5f * static_cast<float>(hidden);
     return life;
 }
 

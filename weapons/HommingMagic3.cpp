@@ -51,8 +51,10 @@ engine::Routine HommingMagic3::MovingMissle() {
     HomingSteer::FaceAlong(*tf, rb->velocity());
     while ((Position2D() - startPos).magnitude() < kStraightRun) co_await YieldInstructionCache::WaitForFixedUpdate;
     while (true) {
-        if (target) HomingSteer::Toward(*tf, *rb, target->position().xy(), rotationSpeed, speed, 50.0f);
-        else HomingSteer::Straight(*tf, *rb, speed, 50.0f);
+        if (target)
+            HomingSteer::Toward(*tf, *rb, target->position().xy(), rotationSpeed, speed, 50.0f);
+        else
+            HomingSteer::Straight(*tf, *rb, speed, 50.0f);
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
 }

@@ -4,8 +4,8 @@
 
 #include "characters/Player.hpp"
 #include "core/Consts.hpp"
-#include "engine/core/None.hpp"
 #include "core/YieldInstructionCache.hpp"
+#include "engine/core/None.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"

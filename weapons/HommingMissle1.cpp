@@ -133,7 +133,7 @@ engine::Routine HommingMissle1::IE_CheckSideWall() {
     for (;;) {
         if (SideWallsStand()) {
             const engine::Vec2 p = Position2D();
-            const bool left = p.x < LeftWallX(), right = p.x > RightWallX();
+            const bool left = p.x<LeftWallX(), right = p.x> RightWallX();
             if (left || right) {
                 Spawn(Consts::Obj::ExplosionEffect3, {left ? LeftWallX() : RightWallX(), p.y});
                 if (rb) rb->SetVelocity({});

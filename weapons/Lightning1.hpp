@@ -25,7 +25,8 @@ public:
     /// localScaleX 1 or -1; layerNumber 12, 13 or 17; type the zone type 0 to 3; chance the stun
     /// chance of the stunning zone types and, on layer 12, the warning's seconds; time the stun
     /// seconds.
-    void Init(float localScaleX, float arrayNumber, float power, float layerNumber, float type, float chance, float time);
+    void Init(float localScaleX, float arrayNumber, float power, float layerNumber, float type, float chance,
+              float time);
     void Show(float castMagicSpeed);
 
 private:

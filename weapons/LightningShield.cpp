@@ -9,8 +9,8 @@
 #include "core/Consts.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "engine/render/SpriteChild.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -86,8 +86,10 @@ void LightningShield::Init(engine::Transform* TF_Target, std::vector<float> data
 }
 
 void LightningShield::ChangeDefenseType(const std::string& type) {
-    if (SCRT_Player) SCRT_Player->defenseType = type;
-    else if (SCRT_Enemy) SCRT_Enemy->ChangeDefenseType(type);
+    if (SCRT_Player)
+        SCRT_Player->defenseType = type;
+    else if (SCRT_Enemy)
+        SCRT_Enemy->ChangeDefenseType(type);
 }
 
 std::string LightningShield::OwnerDefenseType() const {

@@ -7,8 +7,8 @@
 #include "characters/EnemySelecter.hpp"
 #include "characters/FighterContent.hpp"
 #include "characters/HitBoxForce.hpp"
-#include "characters/PropHit.hpp"
 #include "characters/Player.hpp"
+#include "characters/PropHit.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Audio.hpp"
 #include "core/Calc.hpp"
@@ -19,12 +19,12 @@
 #include "core/Layers.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/YieldInstructionCache.hpp"
-#include "engine/render/SpriteChild.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteChild.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -40,9 +40,7 @@ void Spawn(int kind, engine::Vec2 at, std::initializer_list<float> data = {}) {
 void Sfx(const engine::Component& from, int n, float lo = 1.0f, float hi = 1.0f) {
     Audio::Get().PlaySFX(n, lo, hi, 0.0f, from.transform()->position().xy());
 }
-void Shake(float d, float m) {
-    Cam::Get().Shake(d, m);
-}
+void Shake(float d, float m) { Cam::Get().Shake(d, m); }
 engine::SpriteRenderer* Picture(engine::GameObject& parent, const char* name, const char* sprite, int order) {
     return engine::AddSpriteChild(*parent.transform(), name, sprite, order, "Effect");
 }
@@ -126,7 +124,9 @@ void MechOrb::Init(int arrayNum, float /*kind*/) {
     a.basicHitSlowMotionTime = 0.1f;
 }
 
-void MechOrb::SetBoxStats() { PropHit::PutRow(arrayNumForAllObjectsInfo, gameObject()->name(), Pos(), hp, hitSize, *tf); }
+void MechOrb::SetBoxStats() {
+    PropHit::PutRow(arrayNumForAllObjectsInfo, gameObject()->name(), Pos(), hp, hitSize, *tf);
+}
 
 void MechOrb::StopCo() {
     for (engine::Coroutine& c : co) {
@@ -217,7 +217,8 @@ void MechOrb::OnTriggerEnter2D(engine::Collider2D& other) {
         if (!COL_HitCol || !COL_HitCol->enabled()) return;
         AttackInfo* a = PropHit::OwnedZoneRecord(*from);
         if (!a) return;
-        if (a->force.x >= AttackInfo::kAngleCode) forceAngle = ResolveAngleCodedForce(*a, other.transform()->position().xy(), Pos());
+        if (a->force.x >= AttackInfo::kAngleCode)
+            forceAngle = ResolveAngleCodedForce(*a, other.transform()->position().xy(), Pos());
         Damaged(*a);
     } else if (tag.find("Enemy") != std::string::npos) {
         Strike();

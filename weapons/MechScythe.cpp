@@ -141,8 +141,10 @@ void MechScythe::SpinLoop(bool on) {
     Audio& audio = Audio::Get();
     if (audio.sfxLoop.size() <= kSpinLoop || !audio.sfxLoop[kSpinLoop]) return;
     engine::AudioSource* loop = audio.sfxLoop[kSpinLoop];
-    if (on && !loop->isPlaying()) loop->Play();
-    else if (!on) loop->Stop();
+    if (on && !loop->isPlaying())
+        loop->Play();
+    else if (!on)
+        loop->Stop();
 }
 
 engine::Routine MechScythe::IE_ON() {
@@ -250,8 +252,9 @@ void MechScythe::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!specialSkillON || !rb) return;
     // The registry point where there is one; the hurt box itself otherwise.
     const int n = CharacterNumberOf(*other.gameObject());
-    const engine::Vec2 enemy = n >= 0 && n < AllObjectsInfo::ArrayLength ? AllObjectsInfo::enemy[static_cast<size_t>(n)].pos
-                                                                          : other.transform()->position().xy();
+    const engine::Vec2 enemy = n >= 0 && n < AllObjectsInfo::ArrayLength
+                                   ? AllObjectsInfo::enemy[static_cast<size_t>(n)].pos
+                                   : other.transform()->position().xy();
     const engine::Vec2 p = Position2D();
     if (p.x < enemy.x && (enemy - p).magnitude() < radius + 1.0f) {
         const engine::Vec2 v = rb->velocity();

@@ -88,7 +88,8 @@ engine::Routine Robot_B01B_Bounce::CO_CheckBounce() {
             const engine::Vec2 cam = Cam::Get().tf->position().xy(), screen = Cam::Get().screenSize;
             const engine::Vec2 p = tf->position().xy();
             engine::Vec2 v = rb->velocity();
-            if ((p.x < cam.x - screen.x + kEdge && v.x < 0.0f) || (p.x > cam.x + screen.x - kEdge && v.x > 0.0f)) v.x = -v.x;
+            if ((p.x < cam.x - screen.x + kEdge && v.x < 0.0f) || (p.x > cam.x + screen.x - kEdge && v.x > 0.0f))
+                v.x = -v.x;
             if (p.y > screen.y - kEdge && v.y > 0.0f) v.y = -v.y;
             rb->SetVelocity(v);
         }

@@ -23,7 +23,8 @@ void ShockStunRing::Init(engine::Transform* TF_Target, float duration) {
 }
 
 engine::Routine ShockStunRing::IE_Show(engine::Transform* TF_Target) {
-    while (TF_Target && TF_Target->gameObject()->activeInHierarchy() && static_cast<float>(engine::Time::time) < endTime) {
+    while (TF_Target && TF_Target->gameObject()->activeInHierarchy() &&
+           static_cast<float>(engine::Time::time) < endTime) {
         engine::Vec3 p = TF_Target->position();
         tf->SetPosition({p.x, std::max(p.y, 0.0f), 0.0f});
         co_await YieldInstructionCache::WaitForFixedUpdate;

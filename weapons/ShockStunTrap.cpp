@@ -88,7 +88,8 @@ void ShockStunTrap::Awake() {
         TF_Shadow = shadow->transform();
         at = gameObject()->AddComponent<engine::Animator>();
         at->SetController(FighterContent::Library().FindController("ShockStunTrap"));
-        SCRT_InstantAttackInfoForAllElectricShock = scene.CreateGameObject("InstantAttackInfo", tf)->AddComponent<AttackInfo>();
+        SCRT_InstantAttackInfoForAllElectricShock =
+            scene.CreateGameObject("InstantAttackInfo", tf)->AddComponent<AttackInfo>();
     }
     AttackInfo& i = *SCRT_InstantAttackInfoForAllElectricShock;
     i.type = 0;
@@ -159,8 +160,10 @@ bool ShockStunTrap::Charged() const {
 void ShockStunTrap::SetPS_CenterLightSize() {
     const auto& counts = RealTimeData::shockStunTrap.EnemyAttackedCount;
     const float count = static_cast<size_t>(objNumber) < counts.size()
-                            ? static_cast<float>(counts[static_cast<size_t>(objNumber)]) : 0.0f;
-    PS_CenterLight->main.startSize = {defaultPS_CenterLightSize[0] + count, defaultPS_CenterLightSize[1] + 2.0f * count};
+                            ? static_cast<float>(counts[static_cast<size_t>(objNumber)])
+                            : 0.0f;
+    PS_CenterLight->main.startSize = {defaultPS_CenterLightSize[0] + count,
+                                      defaultPS_CenterLightSize[1] + 2.0f * count};
 }
 
 void ShockStunTrap::RotationBall(float vel) {

@@ -108,8 +108,8 @@ void ShockStunTrap::KickedBall() {
     SetPS_CenterLightSize();
     SCRT_InstantAttackInfoForAllElectricShock->time = 0.7f;
     engine::Vec2 v = rb->velocity();
-    rb->SetVelocity({-v.x * engine::Random::RangeFloat(0.12f, 0.16f),
-                     static_cast<float>(engine::Random::RangeInt(15, 25))});
+    rb->SetVelocity(
+        {-v.x * engine::Random::RangeFloat(0.12f, 0.16f), static_cast<float>(engine::Random::RangeInt(15, 25))});
     RotationBall(rb->velocity().x * 50.0f);
     Cam::Get().Shake(0.1f, 0.5f);
     PlaySFX(Consts::Sfx::Electricle);
@@ -167,7 +167,8 @@ engine::Routine ShockStunTrap::IE_ActiveTimer(float life) {
     co_await YieldInstructionCache::WaitForSeconds(0.6f);
     rb->SetDrag(1.0f);
     for (int i = 0; i < 3; ++i) {
-        Spawn(Consts::Obj::ChainLightningGenerator, Position2D(), {13.0f, -1.0f, static_cast<float>(chainLightningPower), 5.0f, 30.0f});
+        Spawn(Consts::Obj::ChainLightningGenerator, Position2D(),
+              {13.0f, -1.0f, static_cast<float>(chainLightningPower), 5.0f, 30.0f});
         if (i == 2) {
             SetEnemyAttackedCount(false, 1);
             SetPS_CenterLightSize();

@@ -189,8 +189,10 @@ engine::Routine ThrowingBladeForEnemies::MovingThrowingWeapon() {
         ThrowingBladeForEnemiesData* r = Record();
         if (!r) co_return;
         if (!r->Returning) {
-            if (returnTimer < 0.0f) r->Returning = true;
-            else returnTimer -= step;
+            if (returnTimer < 0.0f)
+                r->Returning = true;
+            else
+                returnTimer -= step;
             continue;
         }
         bool alive = OwnerAlive();

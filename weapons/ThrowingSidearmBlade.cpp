@@ -50,8 +50,10 @@ void ThrowingSidearmBlade::Init(std::vector<float> data) {
     speed = data[5];
     const float base = data[3], offset = data[4];
     rb->SetVelocity(Along(base + offset) * (0.9f * speed));
-    if (offset == 180.0f) addForce = Along(base + 180.0f) * (-5.0f * speed);
-    else addForce = Along(base + 0.5f * offset + (offset < 0.0f ? 100.0f : -100.0f)) * (5.0f * speed);
+    if (offset == 180.0f)
+        addForce = Along(base + 180.0f) * (-5.0f * speed);
+    else
+        addForce = Along(base + 0.5f * offset + (offset < 0.0f ? 100.0f : -100.0f)) * (5.0f * speed);
     rb->SetAngularVelocity(2000.0f);
     SCRT_AttackInfo->power = static_cast<int>(data[6]);
     engine::Vec2 v = rb->velocity();

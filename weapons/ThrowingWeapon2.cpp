@@ -66,7 +66,8 @@ engine::Routine ThrowingWeapon2::MovingThrowingHammer() {
             if ((inHand->position().xy() - Position2D()).magnitude() < kCatchDistance) {
                 int n = SCRT_AttackInfo->arrayNumber;
                 if (SCRT_AttackInfo->type == 1) {
-                    if (EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)]) e->GrabThrowingWeapon(weaponID);
+                    if (EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)])
+                        e->GrabThrowingWeapon(weaponID);
                 } else {
                     Player::Get().GrabThrowingWeapon(weaponID);
                 }

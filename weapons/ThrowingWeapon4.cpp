@@ -52,7 +52,8 @@ void ThrowingWeapon4::SetFirst(int id) {
     SetWeaponLook(id);
     const Pool* pool = Generator::Get().pool;
     size_t i = static_cast<size_t>(id);
-    const engine::SpriteRenderer* sr = pool && id >= 0 && i < pool->SR_WeaponList.size() ? pool->SR_WeaponList[i] : nullptr;
+    const engine::SpriteRenderer* sr =
+        pool && id >= 0 && i < pool->SR_WeaponList.size() ? pool->SR_WeaponList[i] : nullptr;
     org_Color = sr ? sr->color : engine::Color::white();
     org_Size = IMG_Weapon->sprite ? IMG_Weapon->sprite->size : engine::Vec2{1.0f, 1.0f};
 }

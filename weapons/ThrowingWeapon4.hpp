@@ -60,8 +60,7 @@ public:
     float power = 0.0f;
     engine::Vec2 xy{};
     /// Angle offsets of the sidearm blades by rebound row.
-    std::array<std::vector<int>, 3> sidearmBladesAngleList{
-        {{}, {180, 60, -60}, {180, 60, -60, 120, -120}}};
+    std::array<std::vector<int>, 3> sidearmBladesAngleList{{{}, {180, 60, -60}, {180, 60, -60, 120, -120}}};
 
     void Awake() override;
     /// data: [-, -, combo level, speed, direction x, y, weapon id, power, special kind, charged (1),

@@ -30,8 +30,10 @@ engine::Routine ThrowingWeapon4::MovingThrowingWeapon() {
                 SCRT_AttackInfo->force = {kGrindForceCode, 30.0f};
             }
         }
-        if (movingProgress == 3) MoveToThePlayer();
-        else if (returnTimer <= 0.0f) movingProgress = 3;
+        if (movingProgress == 3)
+            MoveToThePlayer();
+        else if (returnTimer <= 0.0f)
+            movingProgress = 3;
         if (!dropON && WhooshDue()) {
             isVisibleOnScreen = ScreenMargin();
             if (isVisibleOnScreen.x > -10.0f && isVisibleOnScreen.y > -10.0f) PlayWhoosh();
@@ -67,7 +69,8 @@ void ThrowingWeapon4::Rebound() {
     power = static_cast<float>(SCRT_AttackInfo->power);
     if (reboundToPlayer > 1) {
         chargingAttackON = true;
-        WeaponChargingColor(orgReturnTimer == 3.0f ? engine::Color{0.8f, 1.0f, 0.8f, 1.0f} : engine::Color{1.0f, 1.0f, 0.0f, 1.0f});
+        WeaponChargingColor(orgReturnTimer == 3.0f ? engine::Color{0.8f, 1.0f, 0.8f, 1.0f}
+                                                   : engine::Color{1.0f, 1.0f, 0.0f, 1.0f});
     }
     Player* p = SCRT_ParentPlayer;
     if (p->at) p->at->Play(Consts::Anim::guard[0], -1, 0.05f);
@@ -106,8 +109,10 @@ void ThrowingWeapon4::MoveToThePlayer() {
 void ThrowingWeapon4::StartReturn() {
     returnTimer = 0.0f;
     movingProgress = 3;
-    if (!PlayerAlive()) Drop();
-    else MoveToThePlayer();
+    if (!PlayerAlive())
+        Drop();
+    else
+        MoveToThePlayer();
 }
 
 void ThrowingWeapon4::TurnAround() {
@@ -165,7 +170,8 @@ void ThrowingWeapon4::CheckBounce() {
     v.x = -v.x;
     rb->SetVelocity(v);
     if (v.x * static_cast<float>(side) < -20.0f) {
-        Spawn(Consts::Obj::ExplosionEffect3, {side < 0 ? view.camX - view.size.x + 1.0f : view.camX + view.size.x - 1.0f, p.y});
+        Spawn(Consts::Obj::ExplosionEffect3,
+              {side < 0 ? view.camX - view.size.x + 1.0f : view.camX + view.size.x - 1.0f, p.y});
         PlaySFX(Consts::Sfx::HitTheWall);
         PlaySFX(Consts::Sfx::MetalHit1, 0.9f, 1.1f, 0.12f);
     }
@@ -180,6 +186,7 @@ void ThrowingWeapon4::ShootSidearmBlades(float size, float bladePower, float bla
     engine::Vec2 at = Position2D();
     for (int offset : sidearmBladesAngleList[static_cast<size_t>(reboundToPlayer)]) {
         Spawn(Consts::Obj::ThrowingSidearmBlade, at,
-              {-1, static_cast<float>(weaponID), size, base, static_cast<float>(offset), bladeSpeed, bladePower, bounceTime});
+              {-1, static_cast<float>(weaponID), size, base, static_cast<float>(offset), bladeSpeed, bladePower,
+               bounceTime});
     }
 }

@@ -80,7 +80,8 @@ void ThrownWeapon::SetWeaponLook(int id) {
         if (i < pool->PS_WeaponEffectList.size()) effect = pool->PS_WeaponEffectList[i];
     }
     ShowPicture(picture, true);
-    const engine::ParticleSystem* source = effect ? effect->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
+    const engine::ParticleSystem* source =
+        effect ? effect->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
     PS_Effect->emission.enabled = source != nullptr;
     if (source) {
         PS_Effect->shape.position = source->shape.position;
@@ -159,9 +160,7 @@ engine::Routine ThrownWeapon::IE_RefreshCol(float delayTime) {
     col->SetEnabled(true);
 }
 
-void ThrownWeapon::Shake(float duration, float magnitude) {
-    Cam::Get().Shake(duration, magnitude);
-}
+void ThrownWeapon::Shake(float duration, float magnitude) { Cam::Get().Shake(duration, magnitude); }
 
 void ThrownWeapon::TakeThrow(engine::Transform& hand, const std::vector<float>& data, float flightScale) {
     SetOwner(static_cast<int>(data[1]));

@@ -133,7 +133,8 @@ void WeaponAbility::Get(int kind, const std::string& who, engine::Transform* TF_
         attackPower = t ? t->attackPowerForEnemy : attackPowerForEnemy;
         attackPowerForEnemy = attackPower;
         bool slot = parentArrayNumber >= 0 && parentArrayNumber < AllObjectsInfo::ArrayLength;
-        if (EnemySelecter* owner = slot ? AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(parentArrayNumber)] : nullptr) {
+        if (EnemySelecter* owner =
+                slot ? AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(parentArrayNumber)] : nullptr) {
             owner->SetWeaponAtkPower(attackPower);
         }
     }

@@ -35,7 +35,6 @@ engine::Vec2 TouchPos(const WeaponAbility& w) {
     return t ? t->position().xy() : engine::Vec2{};
 }
 
-
 }  // namespace
 
 bool WeaponAbility::CanBePickedUpBy(const engine::GameObject& toucher) const {

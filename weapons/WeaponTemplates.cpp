@@ -49,8 +49,8 @@ constexpr std::array<CustomStats, WeaponTemplates::kCustomCount> kCustomStats = 
     {"Plasma Rifle", "plasma_rifle", 5, 18, 30, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.0f, 2.6f, 0.5f, 0.3f}},
     {"Missile Launcher", "missile_launcher", 6, 18, 64, 4, 3, {"", "", 0, 0, 0, 0, 0, 1.1f, 2.8f, 0.5f, 0.3f}},
 }};
-constexpr std::array<const char*, 7> kTierWords = {"", "Abandoned", "Deformed", "Groomed", "Decorated", "Glossy",
-                                                   "Shining"};
+constexpr std::array<const char*, 7> kTierWords = {"",          "Abandoned", "Deformed", "Groomed",
+                                                   "Decorated", "Glossy",    "Shining"};
 
 int KindOf(int id) { return (id - 1) % kKinds + 1; }
 int TierOf(int id) { return (id - 1) / kKinds; }
@@ -80,8 +80,7 @@ void AddShapes(engine::Scene& scene, WeaponAbility& w, const KindStats& k) {
 }
 
 void AddTemplate(engine::Scene& scene, engine::Transform* group, Pool& pool, int id, bool custom) {
-    engine::GameObject* t = scene.CreateGameObject((custom ? "CustomWeapon" : "Weapon") + std::to_string(id),
-                                                   group);
+    engine::GameObject* t = scene.CreateGameObject((custom ? "CustomWeapon" : "Weapon") + std::to_string(id), group);
     auto* w = t->AddComponent<WeaponAbility>();
     w->weaponID = id;
     // The template's own type: with the "nopickup" option only "Pickup" weapons may be taken.
@@ -138,7 +137,8 @@ std::string WeaponTemplates::NameOf(int id) {
     // The top tier has no shining hammer or staff: these two take their place.
     if (word == 6 && kind == 4) return light + "Dragon Head";
     if (word == 6 && kind == 6) return std::string("Unknown ") + light + "Magic Staff";
-    return std::string(kTierWords[static_cast<size_t>(word)]) + " " + light + kKindStats[static_cast<size_t>(kind - 1)].name;
+    return std::string(kTierWords[static_cast<size_t>(word)]) + " " + light +
+           kKindStats[static_cast<size_t>(kind - 1)].name;
 }
 
 WeaponTemplates::Stun WeaponTemplates::StunOf(int id) {

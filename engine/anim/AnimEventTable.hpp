@@ -77,9 +77,8 @@ public:
         AnimEventTable table(std::move(className));
         for (const AnimHandler<T>& h : handlers) {
             auto call = h.call;
-            table.Add(h.name, h.arg, [call](AnimEventReceiver& r, const AnimationEvent& e) {
-                call(static_cast<T&>(r), e);
-            });
+            table.Add(h.name, h.arg,
+                      [call](AnimEventReceiver& r, const AnimationEvent& e) { call(static_cast<T&>(r), e); });
         }
         return table;
     }

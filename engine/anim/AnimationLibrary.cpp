@@ -9,9 +9,9 @@
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/PropertyBindings.hpp"
 #include "engine/anim/RigLoader.hpp"
-#include "engine/render/SpriteLibrary.hpp"
 #include "engine/core/JsonReader.hpp"
 #include "engine/core/ParallelFor.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 
 namespace engine {
 
@@ -23,10 +23,14 @@ using Json = JsonReader::Json;
 constexpr float kMaxKeyValue = 100000.0f;
 
 bool ParseMode(const std::string& s, KeyMode& out) {
-    if (s == "constant") out = KeyMode::Constant;
-    else if (s == "linear") out = KeyMode::Linear;
-    else if (s == "smooth") out = KeyMode::Smooth;
-    else return false;
+    if (s == "constant")
+        out = KeyMode::Constant;
+    else if (s == "linear")
+        out = KeyMode::Linear;
+    else if (s == "smooth")
+        out = KeyMode::Smooth;
+    else
+        return false;
     return true;
 }
 
@@ -38,15 +42,18 @@ void ReadCurve(JsonReader& r, const Json& j, const std::string& path, float leng
     out.property = r.String(j, path, "property", true);
     if (const Json* refs = r.Array(j, path, "sprites", false)) {
         for (size_t i = 0; i < refs->size(); ++i) {
-            if ((*refs)[i].is_string()) out.references.push_back((*refs)[i].get<std::string>());
-            else r.Error(JsonReader::Index(JsonReader::Child(path, "sprites"), i), "expected a sprite name");
+            if ((*refs)[i].is_string())
+                out.references.push_back((*refs)[i].get<std::string>());
+            else
+                r.Error(JsonReader::Index(JsonReader::Child(path, "sprites"), i), "expected a sprite name");
         }
     }
     // Reference keys pick a list entry; they hold until the next key.
     KeyMode mode = out.references.empty() ? KeyMode::Linear : KeyMode::Constant;
     if (j.contains("interp")) {
         std::string m = r.String(j, path, "interp", false);
-        if (!ParseMode(m, mode)) r.Error(JsonReader::Child(path, "interp"), "'" + m + "' is not constant, linear or smooth");
+        if (!ParseMode(m, mode))
+            r.Error(JsonReader::Child(path, "interp"), "'" + m + "' is not constant, linear or smooth");
     }
     const Json* keys = r.Array(j, path, "keys", true);
     if (!keys) return;
@@ -63,8 +70,9 @@ void ReadCurve(JsonReader& r, const Json& j, const std::string& path, float leng
         float t = k[0].get<float>(), v = k[1].get<float>();
         // Read as floats, 1e39 is infinite: a bone put there turns the physics to NaN.
         if (!std::isfinite(t) || !std::isfinite(v) || std::fabs(v) > kMaxKeyValue) {
-            r.Error(kp(), "time and value must be finite, the value from -" + std::to_string(static_cast<int>(kMaxKeyValue)) +
-                              " to " + std::to_string(static_cast<int>(kMaxKeyValue)));
+            r.Error(kp(), "time and value must be finite, the value from -" +
+                              std::to_string(static_cast<int>(kMaxKeyValue)) + " to " +
+                              std::to_string(static_cast<int>(kMaxKeyValue)));
             continue;
         }
         KeyMode km = mode;
@@ -209,8 +217,10 @@ void AnimationLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
         };
         // Starting helpers costs more than reading a few clips.
         constexpr size_t kClipsWorthHelpers = 24;
-        if (read.size() >= kClipsWorthHelpers) ParallelFor(read.size(), readOne);
-        else for (size_t i = 0; i < read.size(); ++i) readOne(i);
+        if (read.size() >= kClipsWorthHelpers)
+            ParallelFor(read.size(), readOne);
+        else
+            for (size_t i = 0; i < read.size(); ++i) readOne(i);
         for (size_t i = 0; i < clips->size(); ++i) {
             std::string path = JsonReader::Index("clips", i);
             for (const std::string& m : read[i].errors.messages()) r.errors().Add(m);
@@ -218,7 +228,8 @@ void AnimationLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
             if (clip->name.empty()) continue;
             if (auto it = clipIndex_.find(clip->name); it != clipIndex_.end()) {
                 const Origin& o = clipOrigin_[it->second];
-                r.Error(JsonReader::Child(path, "name"), "clip '" + clip->name + "' is already defined in " + o.file + ": " + o.path);
+                r.Error(JsonReader::Child(path, "name"),
+                        "clip '" + clip->name + "' is already defined in " + o.file + ": " + o.path);
                 continue;
             }
             clipIndex_[clip->name] = clips_.size();
@@ -234,7 +245,8 @@ void AnimationLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
             if (c->name.empty()) continue;
             if (auto it = controllerIndex_.find(c->name); it != controllerIndex_.end()) {
                 const Origin& o = controllerOrigin_[it->second];
-                r.Error(JsonReader::Child(path, "name"), "controller '" + c->name + "' is already defined in " + o.file + ": " + o.path);
+                r.Error(JsonReader::Child(path, "name"),
+                        "controller '" + c->name + "' is already defined in " + o.file + ": " + o.path);
                 continue;
             }
             controllerIndex_[c->name] = controllers_.size();
@@ -255,8 +267,10 @@ void AnimationLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
             }
             std::vector<std::string>& names = clipListNames_[it.key()];
             for (const Json& e : *it) {
-                if (e.is_string()) names.push_back(e.get<std::string>());
-                else r.Error(lp, "expected a list of clip names");
+                if (e.is_string())
+                    names.push_back(e.get<std::string>());
+                else
+                    r.Error(lp, "expected a list of clip names");
             }
             clipListOrigin_[it.key()] = {fileName, lp};
         }
@@ -325,8 +339,10 @@ void AnimationLibrary::Lint(const std::vector<const AnimEventTable*>& handlers, 
                 continue;
             }
             bool isRef = PropertyBindings::IsReference(cb.component, cb.property);
-            if (isRef && cb.references.empty()) errors.Add(o.file, where, "'" + cb.property + "' needs a \"sprites\" list");
-            if (!isRef && !cb.references.empty()) errors.Add(o.file, where, "'" + cb.property + "' takes no \"sprites\" list");
+            if (isRef && cb.references.empty())
+                errors.Add(o.file, where, "'" + cb.property + "' needs a \"sprites\" list");
+            if (!isRef && !cb.references.empty())
+                errors.Add(o.file, where, "'" + cb.property + "' takes no \"sprites\" list");
             if (!isRef || cb.references.empty()) continue;
             for (const std::string& name : cb.references) {
                 if (!PropertyBindings::LookupReference(cb.component, cb.property, name)) {
@@ -334,7 +350,8 @@ void AnimationLibrary::Lint(const std::vector<const AnimEventTable*>& handlers, 
                 }
             }
             for (const Keyframe& k : cb.curve.keys()) {
-                if (k.value < 0.0f || k.value > static_cast<float>(cb.references.size() - 1) || k.value != std::floor(k.value)) {
+                if (k.value < 0.0f || k.value > static_cast<float>(cb.references.size() - 1) ||
+                    k.value != std::floor(k.value)) {
                     errors.Add(o.file, JsonReader::Child(where, "keys"),
                                "value " + std::to_string(k.value) + " is not an index into the sprites list");
                 }
@@ -342,21 +359,24 @@ void AnimationLibrary::Lint(const std::vector<const AnimEventTable*>& handlers, 
         }
         // Events are sorted after loading; name them by function and time rather than index.
         for (const AnimationEvent& e : clip.events) {
-            std::string where = JsonReader::Child(o.path, "events") + "(" + e.function + " at " + std::to_string(e.time) + ")";
+            std::string where =
+                JsonReader::Child(o.path, "events") + "(" + e.function + " at " + std::to_string(e.time) + ")";
             bool found = false;
             for (const AnimEventTable* t : handlers) {
                 const AnimEventTable::Entry* entry = t->Find(e.function);
                 if (!entry) continue;
                 found = true;
                 if (entry->arg != e.arg && entry->arg != AnimEventArg::None) {
-                    errors.Add(o.file, where, std::string("passes ") + ToString(e.arg) + " but " + t->className() +
-                                                  "::" + e.function + " takes " + ToString(entry->arg));
+                    errors.Add(o.file, where,
+                               std::string("passes ") + ToString(e.arg) + " but " + t->className() + "::" + e.function +
+                                   " takes " + ToString(entry->arg));
                 }
             }
             if (!found) errors.Add(o.file, where, "no handler named '" + e.function + "'");
         }
     }
-    for (size_t i = 0; i < rigs_.size(); ++i) LintRigSprites(rigs_[i]->root, rigs_[i]->root.name, rigOrigin_[i], errors);
+    for (size_t i = 0; i < rigs_.size(); ++i)
+        LintRigSprites(rigs_[i]->root, rigs_[i]->root.name, rigOrigin_[i], errors);
 }
 
 void AnimationLibrary::LintRigSprites(const RigNode& node, const std::string& nodePath, const Origin& o,

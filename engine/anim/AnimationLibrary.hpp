@@ -59,7 +59,9 @@ public:
     const std::vector<std::unique_ptr<AnimatorController>>& controllers() const { return controllers_; }
     const std::vector<std::unique_ptr<RigDescription>>& rigs() const { return rigs_; }
     /// File and JSON path a clip came from, for messages of further checks.
-    std::string ClipOrigin(size_t clipIndex) const { return clipOrigin_[clipIndex].file + ": " + clipOrigin_[clipIndex].path; }
+    std::string ClipOrigin(size_t clipIndex) const {
+        return clipOrigin_[clipIndex].file + ": " + clipOrigin_[clipIndex].path;
+    }
 
 private:
     // One parsed file; defined where the JSON library is seen.

@@ -194,7 +194,8 @@ void Animator::ApplyOverrides(const std::vector<ClipOverride>& overrides) {
     const AnimationClip* before = currentClip();
     for (const ClipOverride& o : overrides) {
         for (size_t i = 0; i < controller_->states.size(); ++i) {
-            if (controller_->states[i].baseClip == o.baseClip) slotClip_[i] = o.overrideClip ? o.overrideClip : o.baseClip;
+            if (controller_->states[i].baseClip == o.baseClip)
+                slotClip_[i] = o.overrideClip ? o.overrideClip : o.baseClip;
         }
     }
     const AnimationClip* after = currentClip();

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 #include <limits>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationClip.hpp"
@@ -57,8 +57,7 @@ public:
     void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime);
     /// Blends from the current pose to the state over normalizedDuration times the current
     /// state's length. The new state is current at once; the old clip fires no more events.
-    void CrossFade(std::string_view state, float normalizedDuration, int layer = -1,
-                   float normalizedTime = kKeepTime);
+    void CrossFade(std::string_view state, float normalizedDuration, int layer = -1, float normalizedTime = kKeepTime);
 
     float speed() const { return speed_; }
     void SetSpeed(float s) { speed_ = s; }

@@ -69,7 +69,8 @@ int Animator::BindingFor(const AnimationClip* clip) {
         std::vector<const void*> refs;
         for (const std::string& name : cb.references) {
             refs.push_back(PropertyBindings::LookupReference(cb.component, cb.property, name));
-            if (!refs.back()) LogOnce("ref:" + name, "Clip '" + clip->name + "': no " + cb.property + " named '" + name + "'");
+            if (!refs.back())
+                LogOnce("ref:" + name, "Clip '" + clip->name + "': no " + cb.property + " named '" + name + "'");
         }
         b.refs.push_back(std::move(refs));
     }
@@ -129,8 +130,10 @@ void Animator::Evaluate(int binding, double time, bool blend, float weight) {
             continue;
         }
         const Channel& c = channels[ch];
-        if (c.prop.setRef) WriteRef(b, i, v);
-        else c.prop.set(c.prop.target, v);
+        if (c.prop.setRef)
+            WriteRef(b, i, v);
+        else
+            c.prop.set(c.prop.target, v);
     }
 }
 
@@ -168,7 +171,8 @@ void Animator::RestBonesLeftBy(const AnimationClip* left, int current) {
     for (const ClipBinding::Slot& slot : old.slots) {
         const int ch = slot.channel;
         if (ch < 0 || !channels_[static_cast<size_t>(ch)].hasRest) continue;
-        bool driven = std::any_of(now.slots.begin(), now.slots.end(), [ch](const ClipBinding::Slot& s) { return s.channel == ch; });
+        bool driven = std::any_of(now.slots.begin(), now.slots.end(),
+                                  [ch](const ClipBinding::Slot& s) { return s.channel == ch; });
         if (!driven) Write(ch, channels_[static_cast<size_t>(ch)].rest);
     }
 }
@@ -212,7 +216,8 @@ void Animator::ApplyPose() {
         int ch = ob.slots[i].channel;
         if (ch < 0) continue;
         if (!fadeClip_->curves[i].references.empty()) {
-            if (!fadeDriven_[static_cast<size_t>(ch)] || weight < 0.5f) WriteRef(ob, i, fadeFrom_[static_cast<size_t>(ch)]);
+            if (!fadeDriven_[static_cast<size_t>(ch)] || weight < 0.5f)
+                WriteRef(ob, i, fadeFrom_[static_cast<size_t>(ch)]);
             continue;
         }
         if (fadeDriven_[static_cast<size_t>(ch)]) continue;

@@ -14,7 +14,7 @@ std::vector<AnimatorSystem*>& Live() {
     static std::vector<AnimatorSystem*> live;
     return live;
 }
-}
+}  // namespace
 
 AnimatorSystem::AnimatorSystem() { Live().push_back(this); }
 
@@ -25,9 +25,7 @@ AnimatorSystem::~AnimatorSystem() {
 
 AnimatorSystem* AnimatorSystem::Current() { return Live().empty() ? nullptr : Live().back(); }
 
-void AnimatorSystem::Add(Animator* a) {
-    SlotAdd(animators_, a, &Animator::systemSlot_);
-}
+void AnimatorSystem::Add(Animator* a) { SlotAdd(animators_, a, &Animator::systemSlot_); }
 
 void AnimatorSystem::Remove(Animator* a) {
     Disable(a);

@@ -160,7 +160,9 @@ PropertySetter PropertyBindings::Resolve(GameObject& object, std::string_view co
     return e ? e->resolver(object) : PropertySetter{};
 }
 
-void PropertyBindings::SetEnabled(void* target, float value) { static_cast<Behaviour*>(target)->SetEnabled(value > 0.5f); }
+void PropertyBindings::SetEnabled(void* target, float value) {
+    static_cast<Behaviour*>(target)->SetEnabled(value > 0.5f);
+}
 
 float PropertyBindings::GetEnabled(const void* target) {
     return static_cast<const Behaviour*>(target)->enabled() ? 1.0f : 0.0f;

@@ -63,8 +63,10 @@ GameObject* BuildNode(const RigNode& node, const AnimationLibrary& library, Scen
 void FillNode(GameObject* go, const RigNode& node, const AnimationLibrary& library, Scene& scene, Transform* parent,
               std::vector<PendingJoint>& joints) {
     if (!node.tag.empty()) go->SetTag(node.tag);
-    if (node.layer >= 0) go->SetLayer(node.layer);
-    else if (parent) go->SetLayer(parent->gameObject()->layer());
+    if (node.layer >= 0)
+        go->SetLayer(node.layer);
+    else if (parent)
+        go->SetLayer(parent->gameObject()->layer());
     Transform* tf = go->transform();
     tf->SetLocalPosition(node.position);
     tf->SetLocalRotation(node.rotation);

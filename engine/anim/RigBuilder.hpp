@@ -26,8 +26,7 @@ public:
     /// The object of a role, below the built root; null when the rig has no such part.
     static GameObject* Part(const RigDescription& rig, const GameObject& root, const std::string& role);
     /// Entry i of a part list; null past its end.
-    static GameObject* PartOfList(const RigDescription& rig, const GameObject& root, const std::string& list,
-                                  size_t i);
+    static GameObject* PartOfList(const RigDescription& rig, const GameObject& root, const std::string& list, size_t i);
     /// The object at a path below root ("" is root).
     static GameObject* At(const GameObject& root, const std::string& path);
 };

@@ -71,7 +71,7 @@ struct RigNode {
     std::string tag;  ///< empty: untagged
     int layer = -1;   ///< -1: the parent's layer
     bool active = true;
-    Vec3 position{};  ///< local, world units
+    Vec3 position{};        ///< local, world units
     float rotation = 0.0f;  ///< local, degrees
     Vec2 scale{1.0f, 1.0f};
     std::vector<RigSprite> sprite;  ///< at most one

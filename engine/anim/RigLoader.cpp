@@ -57,7 +57,8 @@ void ReadCollider(JsonReader& r, const Json& j, const std::string& path, RigColl
     r.OnlyKeys(j, path, {"size", "radius", "offset", "points", "trigger", "enabled", "contactOrder"});
     out.kind = kind;
     // A collider becomes a physics shape: its size must be a real, bounded one.
-    if (j.contains("size")) out.size = Vec2From(r.Numbers(j, path, "size", 2, {out.size.x, out.size.y}, 0.001f, kMaxColliderUnits));
+    if (j.contains("size"))
+        out.size = Vec2From(r.Numbers(j, path, "size", 2, {out.size.x, out.size.y}, 0.001f, kMaxColliderUnits));
     out.radius = r.Number(j, path, "radius", out.radius, false, 0.001f, kMaxColliderUnits);
     out.offset = ReadVec2(r, j, path, "offset", out.offset);
     out.trigger = r.Bool(j, path, "trigger", false);
@@ -75,8 +76,8 @@ void ReadCollider(JsonReader& r, const Json& j, const std::string& path, RigColl
                 }
                 const Vec2 point{p[0].get<float>(), p[1].get<float>()};
                 if (!(std::fabs(point.x) <= kMaxColliderUnits && std::fabs(point.y) <= kMaxColliderUnits)) {
-                    r.Error(at, "x and y must be from -" + std::to_string(static_cast<int>(kMaxColliderUnits)) + " to " +
-                                    std::to_string(static_cast<int>(kMaxColliderUnits)));
+                    r.Error(at, "x and y must be from -" + std::to_string(static_cast<int>(kMaxColliderUnits)) +
+                                    " to " + std::to_string(static_cast<int>(kMaxColliderUnits)));
                     continue;
                 }
                 // The physics refuses an edge between two points closer than its slop.
@@ -97,8 +98,9 @@ void ReadNode(JsonReader& r, const Json& j, const std::string& path, RigNode& ou
         r.Error(path, "a rig may nest " + std::to_string(kMaxRigDepth) + " levels at most");
         return;
     }
-    r.OnlyKeys(j, path, {"name", "tag", "layer", "active", "position", "z", "rotation", "scale", "sprite", "trail",
-                         "body", "box", "circle", "edge", "hinge", "distance", "animator", "children"});
+    r.OnlyKeys(j, path,
+               {"name", "tag", "layer", "active", "position", "z", "rotation", "scale", "sprite", "trail", "body",
+                "box", "circle", "edge", "hinge", "distance", "animator", "children"});
     out.name = r.String(j, path, "name", true);
     out.tag = r.String(j, path, "tag", false);
     out.layer = r.Int(j, path, "layer", -1, false);
@@ -126,8 +128,9 @@ void ReadNode(JsonReader& r, const Json& j, const std::string& path, RigNode& ou
         std::string tp = JsonReader::Child(path, "trail");
         const Json& t = j["trail"];
         if (r.ExpectObject(t, tp)) {
-            r.OnlyKeys(t, tp, {"time", "startWidth", "endWidth", "widthMultiplier", "startColor", "endColor",
-                               "sortingLayer", "order"});
+            r.OnlyKeys(t, tp,
+                       {"time", "startWidth", "endWidth", "widthMultiplier", "startColor", "endColor", "sortingLayer",
+                        "order"});
             RigTrail rt;
             rt.time = r.Number(t, tp, "time", rt.time, false);
             rt.startWidth = r.Number(t, tp, "startWidth", rt.startWidth, false);
@@ -147,10 +150,14 @@ void ReadNode(JsonReader& r, const Json& j, const std::string& path, RigNode& ou
             r.OnlyKeys(b, bp, {"type", "gravityScale", "mass", "freezeRotation"});
             RigBody rb;
             std::string type = b.contains("type") ? r.String(b, bp, "type", false) : "kinematic";
-            if (type == "dynamic") rb.type = RigBody::Type::Dynamic;
-            else if (type == "kinematic") rb.type = RigBody::Type::Kinematic;
-            else if (type == "static") rb.type = RigBody::Type::Static;
-            else r.Error(JsonReader::Child(bp, "type"), "'" + type + "' is not dynamic, kinematic or static");
+            if (type == "dynamic")
+                rb.type = RigBody::Type::Dynamic;
+            else if (type == "kinematic")
+                rb.type = RigBody::Type::Kinematic;
+            else if (type == "static")
+                rb.type = RigBody::Type::Static;
+            else
+                r.Error(JsonReader::Child(bp, "type"), "'" + type + "' is not dynamic, kinematic or static");
             rb.gravityScale = r.Number(b, bp, "gravityScale", 1.0f, false);
             rb.mass = r.Number(b, bp, "mass", 1.0f, false);
             if (!(rb.mass > 0.0f)) r.Error(JsonReader::Child(bp, "mass"), "must be above 0");
@@ -213,8 +220,10 @@ void CheckJoints(const RigDescription& rig, const RigNode& node, const std::stri
     for (const RigJoint& jt : node.joints) {
         if (node.body.empty()) errors.Add(file, path, "joint on '" + nodePath + "', which has no body");
         const RigNode* other = FindRigNode(rig.root, jt.connected);
-        if (!other) errors.Add(file, path, "joint on '" + nodePath + "' connects to no node '" + jt.connected + "'");
-        else if (other->body.empty()) errors.Add(file, path, "joint on '" + nodePath + "' connects to '" + jt.connected + "', which has no body");
+        if (!other)
+            errors.Add(file, path, "joint on '" + nodePath + "' connects to no node '" + jt.connected + "'");
+        else if (other->body.empty())
+            errors.Add(file, path, "joint on '" + nodePath + "' connects to '" + jt.connected + "', which has no body");
     }
     for (const RigNode& c : node.children) {
         CheckJoints(rig, c, nodePath.empty() ? c.name : nodePath + "/" + c.name, file, path, errors);
@@ -223,19 +232,22 @@ void CheckJoints(const RigDescription& rig, const RigNode& node, const std::stri
 
 }  // namespace
 
-
 void ReadRig(JsonReader& r, const Json& j, const std::string& path, RigDescription& out) {
     if (!r.ExpectObject(j, path)) return;
     r.OnlyKeys(j, path, {"name", "root", "parts", "partLists"});
     out.name = r.String(j, path, "name", true);
-    if (j.contains("root")) ReadNode(r, j["root"], JsonReader::Child(path, "root"), out.root, 0);
-    else r.Error(path, "a rig needs a root");
+    if (j.contains("root"))
+        ReadNode(r, j["root"], JsonReader::Child(path, "root"), out.root, 0);
+    else
+        r.Error(path, "a rig needs a root");
     if (j.contains("parts")) {
         const Json& p = j["parts"];
         if (r.ExpectObject(p, JsonReader::Child(path, "parts"))) {
             for (auto it = p.begin(); it != p.end(); ++it) {
-                if (it->is_string()) out.parts[it.key()] = it->get<std::string>();
-                else r.Error(JsonReader::Child(JsonReader::Child(path, "parts"), it.key().c_str()), "expected a path");
+                if (it->is_string())
+                    out.parts[it.key()] = it->get<std::string>();
+                else
+                    r.Error(JsonReader::Child(JsonReader::Child(path, "parts"), it.key().c_str()), "expected a path");
             }
         }
     }
@@ -250,8 +262,10 @@ void ReadRig(JsonReader& r, const Json& j, const std::string& path, RigDescripti
                     continue;
                 }
                 for (const Json& e : *it) {
-                    if (e.is_string()) list.push_back(e.get<std::string>());
-                    else r.Error(JsonReader::Child(lp, it.key().c_str()), "expected a list of paths");
+                    if (e.is_string())
+                        list.push_back(e.get<std::string>());
+                    else
+                        r.Error(JsonReader::Child(lp, it.key().c_str()), "expected a list of paths");
                 }
             }
         }

@@ -47,7 +47,9 @@ struct AudioClip {
     /// Length in samples, known before they are made.
     size_t frames() const { return deferred_ ? deferred_->frames : samples_.size(); }
     /// Seconds.
-    float length() const { return sampleRate > 0 ? static_cast<float>(frames()) / static_cast<float>(sampleRate) : 0.0f; }
+    float length() const {
+        return sampleRate > 0 ? static_cast<float>(frames()) / static_cast<float>(sampleRate) : 0.0f;
+    }
 
 private:
     struct Deferred {

@@ -7,9 +7,9 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
-#include "engine/core/SystemLayer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SlotList.hpp"
+#include "engine/core/SystemLayer.hpp"
 
 namespace engine {
 
@@ -48,9 +48,7 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem* AudioSystem::Current() { return Live().empty() ? nullptr : Live().back(); }
 
-void AudioSystem::Add(AudioSource* s) {
-    SlotAdd(sources_, s, &AudioSource::systemSlot_);
-}
+void AudioSystem::Add(AudioSource* s) { SlotAdd(sources_, s, &AudioSource::systemSlot_); }
 
 void AudioSystem::Remove(AudioSource* s) {
     SlotRemove(sources_, s, &AudioSource::systemSlot_);
@@ -105,7 +103,9 @@ void AudioSystem::Animate(float /*dt*/, float realDt) {
         }
         auto& shots = s->oneShots_;
         shots.erase(std::remove_if(shots.begin(), shots.end(),
-                                   [&](AudioSource::Voice& v) { return !Step(v, gain * v.volumeScale, pitch, pan, false, realDt); }),
+                                   [&](AudioSource::Voice& v) {
+                                       return !Step(v, gain * v.volumeScale, pitch, pan, false, realDt);
+                                   }),
                     shots.end());
     }
     if (!pending_.empty()) {

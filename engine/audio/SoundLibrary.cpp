@@ -22,9 +22,10 @@ constexpr double kMaxMusicSeconds = 600.0;
 enum class RecipeKind { Effect, Instrument, Layer };
 
 void ReadRecipe(JsonReader& r, const Json& j, const std::string& path, SfxRecipe& out, RecipeKind kind) {
-    std::vector<const char*> keys = {"wave", "frequency", "slide", "slideAccel", "minFrequency", "vibratoDepth",
-                                     "vibratoRate", "arpeggioRatio", "arpeggioTime", "duty", "dutySweep", "attack",
-                                     "sustain", "punch", "decay", "lowPass", "highPass", "repeat", "volume", "seed"};
+    std::vector<const char*> keys = {"wave",         "frequency",   "slide",         "slideAccel",   "minFrequency",
+                                     "vibratoDepth", "vibratoRate", "arpeggioRatio", "arpeggioTime", "duty",
+                                     "dutySweep",    "attack",      "sustain",       "punch",        "decay",
+                                     "lowPass",      "highPass",    "repeat",        "volume",       "seed"};
     if (kind == RecipeKind::Effect) {
         keys.push_back("name");
         keys.push_back("layers");
@@ -33,14 +34,16 @@ void ReadRecipe(JsonReader& r, const Json& j, const std::string& path, SfxRecipe
     r.OnlyKeys(j, path, keys);
     if (j.contains("wave")) {
         static const std::map<std::string, Waveform> kWaves = {{"square", Waveform::Square},
-                                                                {"saw", Waveform::Saw},
-                                                                {"sine", Waveform::Sine},
-                                                                {"triangle", Waveform::Triangle},
-                                                                {"noise", Waveform::Noise}};
+                                                               {"saw", Waveform::Saw},
+                                                               {"sine", Waveform::Sine},
+                                                               {"triangle", Waveform::Triangle},
+                                                               {"noise", Waveform::Noise}};
         std::string w = r.String(j, path, "wave", false);
         auto it = kWaves.find(w);
-        if (it == kWaves.end()) r.Error(JsonReader::Child(path, "wave"), "'" + w + "' is not square, saw, sine, triangle or noise");
-        else out.wave = it->second;
+        if (it == kWaves.end())
+            r.Error(JsonReader::Child(path, "wave"), "'" + w + "' is not square, saw, sine, triangle or noise");
+        else
+            out.wave = it->second;
     }
     struct Field {
         const char* key;
@@ -48,15 +51,24 @@ void ReadRecipe(JsonReader& r, const Json& j, const std::string& path, SfxRecipe
         float lo, hi;
     };
     static const Field kFields[] = {
-        {"frequency", &SfxRecipe::frequency, 1.0f, 20000.0f}, {"slide", &SfxRecipe::slide, -960.0f, 960.0f},
-        {"slideAccel", &SfxRecipe::slideAccel, -9600.0f, 9600.0f}, {"minFrequency", &SfxRecipe::minFrequency, 0.0f, 20000.0f},
-        {"vibratoDepth", &SfxRecipe::vibratoDepth, 0.0f, 24.0f}, {"vibratoRate", &SfxRecipe::vibratoRate, 0.0f, 100.0f},
-        {"arpeggioRatio", &SfxRecipe::arpeggioRatio, 0.0f, 8.0f}, {"arpeggioTime", &SfxRecipe::arpeggioTime, 0.0f, kMaxEffectSeconds},
-        {"duty", &SfxRecipe::duty, 0.0f, 1.0f}, {"dutySweep", &SfxRecipe::dutySweep, -10.0f, 10.0f},
-        {"attack", &SfxRecipe::attack, 0.0f, kMaxEffectSeconds}, {"sustain", &SfxRecipe::sustain, 0.0f, kMaxEffectSeconds},
-        {"punch", &SfxRecipe::punch, 0.0f, 1.0f}, {"decay", &SfxRecipe::decay, 0.0f, kMaxEffectSeconds},
-        {"lowPass", &SfxRecipe::lowPass, 0.0f, 24000.0f}, {"highPass", &SfxRecipe::highPass, 0.0f, 24000.0f},
-        {"repeat", &SfxRecipe::repeat, 0.0f, kMaxEffectSeconds}, {"volume", &SfxRecipe::volume, 0.0f, 1.0f},
+        {"frequency", &SfxRecipe::frequency, 1.0f, 20000.0f},
+        {"slide", &SfxRecipe::slide, -960.0f, 960.0f},
+        {"slideAccel", &SfxRecipe::slideAccel, -9600.0f, 9600.0f},
+        {"minFrequency", &SfxRecipe::minFrequency, 0.0f, 20000.0f},
+        {"vibratoDepth", &SfxRecipe::vibratoDepth, 0.0f, 24.0f},
+        {"vibratoRate", &SfxRecipe::vibratoRate, 0.0f, 100.0f},
+        {"arpeggioRatio", &SfxRecipe::arpeggioRatio, 0.0f, 8.0f},
+        {"arpeggioTime", &SfxRecipe::arpeggioTime, 0.0f, kMaxEffectSeconds},
+        {"duty", &SfxRecipe::duty, 0.0f, 1.0f},
+        {"dutySweep", &SfxRecipe::dutySweep, -10.0f, 10.0f},
+        {"attack", &SfxRecipe::attack, 0.0f, kMaxEffectSeconds},
+        {"sustain", &SfxRecipe::sustain, 0.0f, kMaxEffectSeconds},
+        {"punch", &SfxRecipe::punch, 0.0f, 1.0f},
+        {"decay", &SfxRecipe::decay, 0.0f, kMaxEffectSeconds},
+        {"lowPass", &SfxRecipe::lowPass, 0.0f, 24000.0f},
+        {"highPass", &SfxRecipe::highPass, 0.0f, 24000.0f},
+        {"repeat", &SfxRecipe::repeat, 0.0f, kMaxEffectSeconds},
+        {"volume", &SfxRecipe::volume, 0.0f, 1.0f},
     };
     for (const Field& f : kFields) {
         if (!j.contains(f.key)) continue;
@@ -144,10 +156,11 @@ void ReadMusic(JsonReader& r, const Json& j, const std::string& path, MusicRecip
         }
         track.volume = std::clamp(r.Number(tj, tp, "volume", 1.0f, false), 0.0f, 1.0f);
         ParseSteps(r, JsonReader::Child(tp, "steps"), r.String(tj, tp, "steps", true), track.steps);
-        if (t == 0) steps = track.steps.size();
+        if (t == 0)
+            steps = track.steps.size();
         else if (track.steps.size() != steps) {
-            r.Error(JsonReader::Child(tp, "steps"), std::to_string(track.steps.size()) + " steps where the first track has " +
-                                                        std::to_string(steps));
+            r.Error(JsonReader::Child(tp, "steps"),
+                    std::to_string(track.steps.size()) + " steps where the first track has " + std::to_string(steps));
         }
         out.tracks.push_back(std::move(track));
     }
@@ -156,7 +169,7 @@ void ReadMusic(JsonReader& r, const Json& j, const std::string& path, MusicRecip
     const double seconds = static_cast<double>(steps) * 60.0 / (static_cast<double>(out.bpm) * out.stepsPerBeat);
     if (seconds > kMaxMusicSeconds)
         r.Error(JsonReader::Child(path, "tracks"), "plays " + std::to_string(static_cast<long long>(seconds)) +
-                                                     " seconds; a track may last 600 seconds at most");
+                                                       " seconds; a track may last 600 seconds at most");
 }
 
 }  // namespace
@@ -164,7 +177,8 @@ void ReadMusic(JsonReader& r, const Json& j, const std::string& path, MusicRecip
 AudioClip* SoundLibrary::Add(std::unique_ptr<AudioClip> clip, const std::string& file, const std::string& path,
                              ContentErrors& errors) {
     if (auto it = index_.find(clip->name); it != index_.end()) {
-        errors.Add(file, JsonReader::Child(path, "name"), "sound '" + clip->name + "' is already defined in " + origin_[it->second]);
+        errors.Add(file, JsonReader::Child(path, "name"),
+                   "sound '" + clip->name + "' is already defined in " + origin_[it->second]);
         return nullptr;
     }
     index_[clip->name] = clips_.size();
@@ -188,7 +202,9 @@ void ParallelFor(size_t n, unsigned threads, Run run) {
 }
 }  // namespace
 
-unsigned SoundLibrary::threads() const { return threads_ ? threads_ : std::clamp(std::thread::hardware_concurrency(), 1u, 16u); }
+unsigned SoundLibrary::threads() const {
+    return threads_ ? threads_ : std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+}
 
 void SoundLibrary::DeferPending() {
     const int rate = sampleRate_;
@@ -224,10 +240,13 @@ void SoundLibrary::MakeAll() const {
     std::vector<const AudioClip*> effects;
     for (const auto& clip : clips_) {
         if (clip->made()) continue;
-        if (music_.contains(clip.get())) clip->samples();
-        else effects.push_back(clip.get());
+        if (music_.contains(clip.get()))
+            clip->samples();
+        else
+            effects.push_back(clip.get());
     }
-    std::stable_sort(effects.begin(), effects.end(), [](const AudioClip* a, const AudioClip* b) { return a->frames() > b->frames(); });
+    std::stable_sort(effects.begin(), effects.end(),
+                     [](const AudioClip* a, const AudioClip* b) { return a->frames() > b->frames(); });
     ParallelFor(effects.size(), threads(), [&](size_t i) { effects[i]->samples(); });
 }
 
@@ -269,7 +288,8 @@ void SoundLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
                     ReadRecipe(r, (*ls)[k], lp, layer, RecipeKind::Layer);
                     float delay = r.Number((*ls)[k], lp, "delay", 0.0f, false);
                     if (!(delay >= 0.0f && delay + layer.duration() <= kMaxEffectSeconds))
-                        r.Error(JsonReader::Child(lp, "delay"), "the layer must start at 0 or later and end within 10 seconds");
+                        r.Error(JsonReader::Child(lp, "delay"),
+                                "the layer must start at 0 or later and end within 10 seconds");
                     layers.emplace_back(layer, delay);
                 }
             }
@@ -306,7 +326,8 @@ void SoundLibrary::LoadParsed(JsonReader& r, const ParsedFile& file) {
 }
 
 void SoundLibrary::LoadDirectory(const std::string& dir, ContentErrors& errors) {
-    JsonReader::ForEachFile(dir, "sound", errors, [this](JsonReader& r, const Json& doc) { LoadParsed(r, ParsedFile{doc}); });
+    JsonReader::ForEachFile(dir, "sound", errors,
+                            [this](JsonReader& r, const Json& doc) { LoadParsed(r, ParsedFile{doc}); });
     DeferPending();
 }
 

@@ -10,8 +10,8 @@ namespace engine {
 
 /// A fault in our own code: on in every build, NDEBUG or not. Not for what the game allows to
 /// fail (a spawn the pool cannot serve, bad content), which stays inside the game's conventions.
-#define FIGGAN_ASSERT(condition, why)                                              \
-    do {                                                                           \
-        if (!(condition)) [[unlikely]]                                             \
-            ::engine::AssertionFault(#condition, why, __FILE__, __LINE__);         \
+#define FIGGAN_ASSERT(condition, why)                                      \
+    do {                                                                   \
+        if (!(condition)) [[unlikely]]                                     \
+            ::engine::AssertionFault(#condition, why, __FILE__, __LINE__); \
     } while (false)

@@ -23,9 +23,12 @@ void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
         return;
     }
     float hh;
-    if (mx == c.r) hh = (c.g - c.b) / d + (c.g < c.b ? 6.0f : 0.0f);
-    else if (mx == c.g) hh = (c.b - c.r) / d + 2.0f;
-    else hh = (c.r - c.g) / d + 4.0f;
+    if (mx == c.r)
+        hh = (c.g - c.b) / d + (c.g < c.b ? 6.0f : 0.0f);
+    else if (mx == c.g)
+        hh = (c.b - c.r) / d + 2.0f;
+    else
+        hh = (c.r - c.g) / d + 4.0f;
     h = hh / 6.0f;
 }
 

@@ -10,8 +10,10 @@ void ContentErrors::Add(const std::string& file, const std::string& path, const 
 }
 
 void ContentErrors::Keep(std::string message) {
-    if (messages_.size() < kMaxKept) messages_.push_back(std::move(message));
-    else ++unkept_;
+    if (messages_.size() < kMaxKept)
+        messages_.push_back(std::move(message));
+    else
+        ++unkept_;
 }
 
 std::string ContentErrors::Summary(size_t max) const {

@@ -37,7 +37,8 @@ std::string Read(const std::string& path, size_t limit, bool wholeOrNothing, std
     if (!S_ISREG(st.st_mode)) return "is not a regular file (a pipe, a device or a socket)";
     const size_t size = static_cast<size_t>(st.st_size);
     if (wholeOrNothing && size > limit)
-        return "is " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " a content file may have";
+        return "is " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
+               " a content file may have";
     const size_t want = (size < limit ? size : limit) + (wholeOrNothing ? 1 : 0);
     out.resize(want);
     size_t got = 0;

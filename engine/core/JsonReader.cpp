@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/ContentFile.hpp"
@@ -83,7 +83,8 @@ bool JsonReader::ParseText(const std::string& text, Json& out) {
     // only used on a text that does nest that deep (where it also decides, as before, whether
     // a syntax error earlier in the text is what gets reported).
     const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
-        if (depth >= kMaxDepth && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+        if (depth >= kMaxDepth &&
+            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
             throw TooDeep{};
         return true;
     };
@@ -200,7 +201,8 @@ float JsonReader::Number(const Json& obj, const std::string& path, const char* k
     const float v = Number(obj, path, key, fallback, required);
     if (errorCount() != before || !obj.contains(key)) return v;
     if (v < min || v > max) {
-        Error(Child(path, key), "must be from " + FormatNumber(min) + " to " + FormatNumber(max) + ", found " + FormatNumber(v));
+        Error(Child(path, key),
+              "must be from " + FormatNumber(min) + " to " + FormatNumber(max) + ", found " + FormatNumber(v));
         return fallback;
     }
     return v;
@@ -230,7 +232,8 @@ int JsonReader::Int(const Json& obj, const std::string& path, const char* key, i
         v = it->get<int64_t>();
     }
     if (v < min || v > max) {
-        Error(Child(path, key), "must be from " + std::to_string(min) + " to " + std::to_string(max) + ", found " + it->dump());
+        Error(Child(path, key),
+              "must be from " + std::to_string(min) + " to " + std::to_string(max) + ", found " + it->dump());
         return fallback;
     }
     return static_cast<int>(v);
@@ -287,8 +290,8 @@ std::vector<float> JsonReader::Numbers(const Json& obj, const std::string& path,
         const Json& v = (*it)[i];
         const double d = v.is_number() ? v.get<double>() : 0.0;
         if (!v.is_number() || !std::isfinite(d) || d < min || d > max) {
-            Error(Index(where, i), "must be a number from " + FormatNumber(min) + " to " + FormatNumber(max) + ", found " +
-                                       v.dump());
+            Error(Index(where, i),
+                  "must be a number from " + FormatNumber(min) + " to " + FormatNumber(max) + ", found " + v.dump());
             return fallback;
         }
         out.push_back(static_cast<float>(d));

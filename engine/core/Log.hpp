@@ -17,13 +17,21 @@ public:
     static void Write(LogLevel level, std::string_view message);
 
     template <typename... Args>
-    static void Debug(const Args&... args) { Emit(LogLevel::Debug, args...); }
+    static void Debug(const Args&... args) {
+        Emit(LogLevel::Debug, args...);
+    }
     template <typename... Args>
-    static void Info(const Args&... args) { Emit(LogLevel::Info, args...); }
+    static void Info(const Args&... args) {
+        Emit(LogLevel::Info, args...);
+    }
     template <typename... Args>
-    static void Warning(const Args&... args) { Emit(LogLevel::Warning, args...); }
+    static void Warning(const Args&... args) {
+        Emit(LogLevel::Warning, args...);
+    }
     template <typename... Args>
-    static void Error(const Args&... args) { Emit(LogLevel::Error, args...); }
+    static void Error(const Args&... args) {
+        Emit(LogLevel::Error, args...);
+    }
 
     /// Lines below this level are dropped (default Info).
     static void SetLevel(LogLevel level);

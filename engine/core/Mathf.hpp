@@ -27,9 +27,7 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 }
 
 /// v wrapped into [0, length).
-inline float Repeat(float v, float length) {
-    return Clamp(v - std::floor(v / length) * length, 0.0f, length);
-}
+inline float Repeat(float v, float length) { return Clamp(v - std::floor(v / length) * length, 0.0f, length); }
 inline float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);

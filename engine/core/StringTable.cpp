@@ -19,8 +19,10 @@ bool Read(JsonReader& r, const Json& root, std::vector<std::string>& columns,
     const Json* body = r.Array(root, "", "rows", true);
     if (!cols || !body) return false;
     for (size_t i = 0; i < cols->size(); ++i) {
-        if ((*cols)[i].is_string()) columns.push_back((*cols)[i].get<std::string>());
-        else r.Error(JsonReader::Index("columns", i), "a column name is a string");
+        if ((*cols)[i].is_string())
+            columns.push_back((*cols)[i].get<std::string>());
+        else
+            r.Error(JsonReader::Index("columns", i), "a column name is a string");
     }
     if (columns.empty()) {
         r.Error("columns", "a table needs at least one column");
@@ -36,8 +38,10 @@ bool Read(JsonReader& r, const Json& root, std::vector<std::string>& columns,
         }
         std::vector<std::string> values;
         for (size_t c = 0; c < row.size(); ++c) {
-            if (row[c].is_string()) values.push_back(row[c].get<std::string>());
-            else r.Error(JsonReader::Index(path, c), "expected a string");
+            if (row[c].is_string())
+                values.push_back(row[c].get<std::string>());
+            else
+                r.Error(JsonReader::Index(path, c), "expected a string");
         }
         if (values.size() != columns.size()) continue;
         if (values[0].empty()) {

@@ -100,8 +100,10 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (p.contact == contact) p.contact = nullptr;
     if (--p.count > 0) return;
     p.count = 0;
-    if (destroying_ > 0) Finalize(i);
-    else p.endPending = true;
+    if (destroying_ > 0)
+        Finalize(i);
+    else
+        p.endPending = true;
 }
 
 void ContactTracker::Finalize(int index) {

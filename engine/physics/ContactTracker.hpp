@@ -65,9 +65,9 @@ private:
         Collider2D* b = nullptr;
         Rigidbody2D* rbA = nullptr;
         Rigidbody2D* rbB = nullptr;
-        int pair = -1;      // enter and stay: index into pairs_; exit: -1
-        Vec2 relVel;        // b's body velocity minus a's
-        Vec2 normal;        // from a to b
+        int pair = -1;  // enter and stay: index into pairs_; exit: -1
+        Vec2 relVel;    // b's body velocity minus a's
+        Vec2 normal;    // from a to b
         int pointCount = 0;
         Vec2 points[2];
         float separations[2] = {0.0f, 0.0f};

@@ -16,8 +16,10 @@ void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
     if (points == points_) return;
     bool sameCount = points.size() == points_.size();
     points_ = std::move(points);
-    if (sameCount) MarkShapeDirty();
-    else Rebuild();
+    if (sameCount)
+        MarkShapeDirty();
+    else
+        Rebuild();
 }
 
 void EdgeCollider2D::MakeGeometry(const Transform::Affine& m, Geometry& out) const {

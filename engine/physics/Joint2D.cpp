@@ -78,8 +78,10 @@ bool Joint2D::TryBuild() {
 
     Vec2 anchorB = transform()->TransformPoint(anchor_);
     Vec2 anchorA = anchorB;
-    if (!autoConfigure_) anchorA = connectedBody_ ? connectedBody_->transform()->TransformPoint(connectedAnchor_) : connectedAnchor_;
-    else connectedAnchor_ = connectedBody_ ? connectedBody_->transform()->InverseTransformPoint(anchorB) : anchorB;
+    if (!autoConfigure_)
+        anchorA = connectedBody_ ? connectedBody_->transform()->TransformPoint(connectedAnchor_) : connectedAnchor_;
+    else
+        connectedAnchor_ = connectedBody_ ? connectedBody_->transform()->InverseTransformPoint(anchorB) : anchorB;
 
     b2Body* bodyA = connectedBody_ ? connectedBody_->body_ : world_->GroundBody();
     joint_ = Make(*world_->world_, bodyA, own->body_, anchorA, anchorB);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Mathf.hpp"
+#include "engine/core/SlotList.hpp"
 #include "engine/physics/BodyFrame.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/ContactTracker.hpp"
@@ -14,7 +15,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
-#include "engine/core/SlotList.hpp"
 
 namespace engine {
 
@@ -46,7 +46,9 @@ void ForEachObject(Transform* t, const F& f) {
 }  // namespace
 
 Physics2D::Physics2D(Scene& scene)
-    : scene_(scene), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), tracker_(std::make_unique<ContactTracker>()) {
+    : scene_(scene),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      tracker_(std::make_unique<ContactTracker>()) {
     InitLayers();
     world_->SetAllowSleeping(false);
     world_->SetContactListener(tracker_.get());
@@ -190,9 +192,7 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
     syncList_.erase(std::remove(syncList_.begin(), syncList_.end(), rb), syncList_.end());
 }
 
-void Physics2D::AddBuilt(Collider2D* c) {
-    SlotAdd(colliders_, c, &Collider2D::index_);
-}
+void Physics2D::AddBuilt(Collider2D* c) { SlotAdd(colliders_, c, &Collider2D::index_); }
 
 void Physics2D::RemoveBuilt(Collider2D* c) {
     SlotRemove(colliders_, c, &Collider2D::index_);
@@ -322,8 +322,10 @@ void Physics2D::WriteBack() {
             t->SetLocalRotation(t->localRotation() + s * turn * Mathf::Rad2Deg);
         }
         if (moved) {
-            if (t->parent()) t->SetPosition({p.x, p.y, t->position().z});
-            else t->SetLocalPosition({p.x, p.y, t->localPosition().z});
+            if (t->parent())
+                t->SetPosition({p.x, p.y, t->position().z});
+            else
+                t->SetLocalPosition({p.x, p.y, t->localPosition().z});
         }
         written_.push_back(rb);
     };

@@ -96,7 +96,8 @@ void Rigidbody2D::Create(Physics2D* world) {
             }
         }
         for (auto& comp : go->components()) {
-            if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->built_ && c->body_ != this) moving.push_back(c);
+            if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->built_ && c->body_ != this)
+                moving.push_back(c);
         }
         for (Transform* child : node->children()) self(self, child);
     };
@@ -207,20 +208,25 @@ Vec2 Rigidbody2D::position() const {
 }
 
 float Rigidbody2D::rotation() const {
-    float a = body_ && transform()->changeStamp() == stamp_ ? angle_ : physics_detail::FrameAngle(transform()->worldMatrix());
+    float a =
+        body_ && transform()->changeStamp() == stamp_ ? angle_ : physics_detail::FrameAngle(transform()->worldMatrix());
     return a * Mathf::Rad2Deg;
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!body_) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else body_->ApplyForceToCenter({force.x, force.y}, true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    else
+        body_->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body_) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
-    else body_->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyAngularImpulse(torque, true);
+    else
+        body_->ApplyTorque(torque, true);
 }
 
 const std::vector<Behaviour*>& Rigidbody2D::Receivers() {

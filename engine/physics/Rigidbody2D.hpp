@@ -95,7 +95,7 @@ private:
 
     Physics2D* world_ = nullptr;
     b2Body* body_ = nullptr;
-    Vec2 pos_{};         // pose Box2D has, world units
+    Vec2 pos_{};          // pose Box2D has, world units
     float angle_ = 0.0f;  // radians, continuous (never wrapped, so joint limits hold)
     unsigned long long stamp_ = 0;
     bool nested_ = false;  // has a body above it: written back after the bodies above

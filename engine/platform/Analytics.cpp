@@ -43,16 +43,13 @@ void Analytics::Submit(Event e) {
     }
     e.time = script_.NowUnixSeconds();
     switch (state_) {
-        case CoreState::Started:
-            Write(e);
-            break;
+        case CoreState::Started: Write(e); break;
         case CoreState::NotStarted:
         case CoreState::Starting:
             if (pending_.size() == kMaxPending) pending_.erase(pending_.begin());
             pending_.push_back(std::move(e));
             break;
-        case CoreState::Failed:
-            break;
+        case CoreState::Failed: break;
     }
 }
 

@@ -20,8 +20,8 @@ uint64_t CallbackQueue::Post(Callback fn, Delay delay, int tag, bool held) {
     double now = (realClock_ && OnMainThread()) ? realClock_() : -1.0;
     std::lock_guard lock(mutex_);
     if (now < realSeconds_) now = realSeconds_;
-    Entry e{nextId_++, std::move(fn), frame_ + std::max(1, delay.frames), now + std::max(0.0, delay.seconds), tag, held,
-            false};
+    Entry e{nextId_++, std::move(fn), frame_ + std::max(1, delay.frames), now + std::max(0.0, delay.seconds), tag,
+            held,      false};
     entries_.push_back(std::move(e));
     return entries_.back().id;
 }
@@ -63,8 +63,8 @@ int CallbackQueue::ReleaseAll() {
 
 int CallbackQueue::HeldCount(int tag) const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [tag](const Entry& e) { return e.held && !e.released && e.tag == tag; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [tag](const Entry& e) { return e.held && !e.released && e.tag == tag; }));
 }
 
 size_t CallbackQueue::size() const {

@@ -30,33 +30,36 @@ bool SameHash(const std::string& a, const std::string& b) {
 Consent::Consent(PlatformScript& script, Device& device, const PlatformSettings& settings)
     : script_(script), device_(device), settings_(settings) {}
 
-void Consent::RequestInfoUpdate(ConsentRequestParameters params, std::function<void(std::optional<ConsentError>)> done) {
-    script_.Schedule(PlatformCall::ConsentUpdate, [this, params = std::move(params), done = std::move(done)](Outcome outcome) {
-        if (outcome != Outcome::Succeed) {
-            formAvailable_ = false;
-            return done(ConsentError{kErrorNetwork, "consent information could not be updated"});
-        }
-        bool required = settings_.consentRequiredOnDesktop;
-        const auto& debug = params.debugSettings;
-        if (debug.geography != DebugGeography::Disabled) {
-            std::string me = device_.hashedIdentifier();
-            bool listed = std::any_of(debug.testDeviceHashedIds.begin(), debug.testDeviceHashedIds.end(),
-                                      [&](const std::string& h) { return SameHash(h, me); });
-            if (listed) required = debug.geography == DebugGeography::EEA;
-        }
-        if (!required)
-            status_ = ConsentStatus::NotRequired;
-        else
-            status_ = StoredConsent() ? ConsentStatus::Obtained : ConsentStatus::Required;
-        formAvailable_ = required;
-        done(std::nullopt);
-    });
+void Consent::RequestInfoUpdate(ConsentRequestParameters params,
+                                std::function<void(std::optional<ConsentError>)> done) {
+    script_.Schedule(
+        PlatformCall::ConsentUpdate, [this, params = std::move(params), done = std::move(done)](Outcome outcome) {
+            if (outcome != Outcome::Succeed) {
+                formAvailable_ = false;
+                return done(ConsentError{kErrorNetwork, "consent information could not be updated"});
+            }
+            bool required = settings_.consentRequiredOnDesktop;
+            const auto& debug = params.debugSettings;
+            if (debug.geography != DebugGeography::Disabled) {
+                std::string me = device_.hashedIdentifier();
+                bool listed = std::any_of(debug.testDeviceHashedIds.begin(), debug.testDeviceHashedIds.end(),
+                                          [&](const std::string& h) { return SameHash(h, me); });
+                if (listed) required = debug.geography == DebugGeography::EEA;
+            }
+            if (!required)
+                status_ = ConsentStatus::NotRequired;
+            else
+                status_ = StoredConsent() ? ConsentStatus::Obtained : ConsentStatus::Required;
+            formAvailable_ = required;
+            done(std::nullopt);
+        });
 }
 
 void Consent::LoadForm(std::function<void(ConsentForm, std::optional<ConsentError>)> done) {
     script_.Schedule(PlatformCall::ConsentLoadForm, [this, done = std::move(done)](Outcome outcome) {
         if (!formAvailable_) return done({}, ConsentError{kErrorNoForm, "no consent form is available"});
-        if (outcome != Outcome::Succeed) return done({}, ConsentError{kErrorNetwork, "the consent form could not be loaded"});
+        if (outcome != Outcome::Succeed)
+            return done({}, ConsentError{kErrorNetwork, "the consent form could not be loaded"});
         loadedForm_ = nextForm_++;
         done(ConsentForm{loadedForm_}, std::nullopt);
     });

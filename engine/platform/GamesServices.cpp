@@ -24,7 +24,8 @@ SavedGameStatus FailureStatus(Outcome o) {
 }
 }  // namespace
 
-GamesServices::GamesServices(PlatformScript& script, Device& device, OsBackend& backend, const PlatformSettings& settings)
+GamesServices::GamesServices(PlatformScript& script, Device& device, OsBackend& backend,
+                             const PlatformSettings& settings)
     : script_(script), device_(device), backend_(backend), settings_(settings) {}
 
 void GamesServices::Authenticate(std::function<void(bool)> done) {
@@ -62,8 +63,8 @@ void GamesServices::SignOut() {
 
 bool GamesServices::IsValidName(const std::string& name) {
     return !name.empty() && name.size() <= kMaxNameLength && std::all_of(name.begin(), name.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == '~';
-           });
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == '~';
+    });
 }
 
 bool GamesServices::IsKnownBoard(const std::string& board) const {
@@ -98,9 +99,7 @@ void GamesServices::OpenSavedGame(const std::string& name, DataSource /*source*/
                     case ConflictStrategy::UseMostRecentlySaved:
                         takeOther = other.modifiedUnix > stored->modifiedUnix;
                         break;
-                    case ConflictStrategy::UseOriginal:
-                        takeOther = false;
-                        break;
+                    case ConflictStrategy::UseOriginal: takeOther = false; break;
                 }
             }
             if (takeOther) {

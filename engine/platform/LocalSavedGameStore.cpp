@@ -100,7 +100,8 @@ LocalSavedGameStore::OpenResult LocalSavedGameStore::Open(std::string& why) {
     int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         why = sqlite3_errstr(code);
-        if (const char* detail = db ? sqlite3_errmsg(db) : nullptr; detail && why != detail) why += std::string(": ") + detail;
+        if (const char* detail = db ? sqlite3_errmsg(db) : nullptr; detail && why != detail)
+            why += std::string(": ") + detail;
         sqlite3_close(db);
         const int primary = code & 0xff;
         return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged : OpenResult::Unavailable;
@@ -135,8 +136,8 @@ LocalSavedGameStore::OpenResult LocalSavedGameStore::Open(std::string& why) {
             std::error_code ignored;
             const std::string file = path_ + side;
             if (std::filesystem::exists(file, ignored))
-                std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                             ignored);
+                std::filesystem::permissions(
+                    file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
         }
     }
     db_ = db;
@@ -145,7 +146,8 @@ LocalSavedGameStore::OpenResult LocalSavedGameStore::Open(std::string& why) {
 
 void LocalSavedGameStore::MoveAside(const std::string& why) {
     if (path_ == kInMemory) return;
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string aside = path_ + ".damaged-" + std::to_string(stamp);
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return;
@@ -186,12 +188,18 @@ std::optional<StoredGame> LocalSavedGameStore::Load(const std::string& player, c
 }
 
 bool LocalSavedGameStore::Save(const std::string& player, const std::string& name, const StoredGame& game) {
-    Statement s(Db(),
-                "INSERT INTO saved_games(player, name, data, description, played_ms, modified) VALUES(?1,?2,?3,?4,?5,?6)"
-                " ON CONFLICT(player, name) DO UPDATE SET data=excluded.data, description=excluded.description,"
-                " played_ms=excluded.played_ms, modified=excluded.modified");
+    Statement s(
+        Db(),
+        "INSERT INTO saved_games(player, name, data, description, played_ms, modified) VALUES(?1,?2,?3,?4,?5,?6)"
+        " ON CONFLICT(player, name) DO UPDATE SET data=excluded.data, description=excluded.description,"
+        " played_ms=excluded.played_ms, modified=excluded.modified");
     if (!s) return false;
-    s.Text(1, player).Text(2, name).Blob(3, game.data).Text(4, game.description).Int(5, game.playedMs).Int(6, game.modifiedUnix);
+    s.Text(1, player)
+        .Text(2, name)
+        .Blob(3, game.data)
+        .Text(4, game.description)
+        .Int(5, game.playedMs)
+        .Int(6, game.modifiedUnix);
     return s.Step() == SQLITE_DONE;
 }
 

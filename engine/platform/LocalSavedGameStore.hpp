@@ -40,8 +40,7 @@ public:
     bool Save(const std::string& player, const std::string& name, const StoredGame& game);
 
     /// Keeps the higher of the stored and the reported score; false on a write error.
-    bool ReportScore(const std::string& board, const std::string& player, const std::string& playerName,
-                     int64_t score);
+    bool ReportScore(const std::string& board, const std::string& player, const std::string& playerName, int64_t score);
     /// Every entry of a board, best first (ties by player id), ranked from 1 (ties share a rank).
     std::vector<LeaderboardRow> Board(const std::string& board);
 

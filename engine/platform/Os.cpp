@@ -22,12 +22,26 @@ bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
 // second query parameter, and refusing it keeps a URL from ever chaining a command.
 bool IsShellSpecial(char c) {
     switch (c) {
-        case ';': case '|': case '&': case '$': case '`': case '\\': case '"': case '\'':
-        case '<': case '>': case '(': case ')': case '{': case '}': case '[': case ']':
-        case '*': case '!': case '^':
-            return true;
-        default:
-            return false;
+        case ';':
+        case '|':
+        case '&':
+        case '$':
+        case '`':
+        case '\\':
+        case '"':
+        case '\'':
+        case '<':
+        case '>':
+        case '(':
+        case ')':
+        case '{':
+        case '}':
+        case '[':
+        case ']':
+        case '*':
+        case '!':
+        case '^': return true;
+        default: return false;
     }
 }
 
@@ -86,8 +100,8 @@ bool Os::OpenStorePage() { return OpenUrl(settings_.storePageUrl); }
 
 bool Os::Share(std::string chooserTitle, std::string subject, std::string text) {
     bool copied = backend_.SetClipboardText(text);
-    notice_ = ShareNotice{true, std::move(chooserTitle), std::move(subject), std::move(text), copied,
-                          settings_.shareNoticeSeconds};
+    notice_ = ShareNotice{true,   std::move(chooserTitle),     std::move(subject), std::move(text),
+                          copied, settings_.shareNoticeSeconds};
     if (!copied) Log::Warning("the clipboard refused the shared text");
     return copied;
 }

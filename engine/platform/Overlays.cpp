@@ -10,7 +10,8 @@ Rect OverlayCloseButton(ScreenSize screen) {
     // the smallest comfortable touch target.
     float side = std::max(48.0f, std::round(0.1f * static_cast<float>(std::min(screen.width, screen.height))));
     float margin = std::round(side / 3.0f);
-    return {static_cast<float>(screen.width) - margin - side, static_cast<float>(screen.height) - margin - side, side, side};
+    return {static_cast<float>(screen.width) - margin - side, static_cast<float>(screen.height) - margin - side, side,
+            side};
 }
 
 }  // namespace engine

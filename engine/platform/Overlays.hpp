@@ -19,16 +19,16 @@ Rect OverlayCloseButton(ScreenSize screen);
 /// The rewarded-video stand-in while it plays.
 struct RewardedPanel {
     bool open = false;
-    bool testAd = false;        ///< the unit is the ads kit's test unit
-    float seconds = 0.0f;       ///< real seconds the video lasts
-    float secondsLeft = 0.0f;   ///< real seconds until the reward is earned
+    bool testAd = false;       ///< the unit is the ads kit's test unit
+    float seconds = 0.0f;      ///< real seconds the video lasts
+    float secondsLeft = 0.0f;  ///< real seconds until the reward is earned
     bool rewardEarned = false;
     Rect closeButton;
 };
 
 /// One row of a leaderboard as the games service reports it.
 struct LeaderboardRow {
-    int rank = 0;                ///< 1 is the best
+    int rank = 0;  ///< 1 is the best
     int64_t score = 0;
     std::string formattedScore;  ///< decimal digits
     std::string playerId;
@@ -47,10 +47,10 @@ struct LeaderboardView {
 /// The notice shown after text was shared (copied to the clipboard).
 struct ShareNotice {
     bool visible = false;
-    std::string title;    ///< the chooser title the game passed, already translated
+    std::string title;  ///< the chooser title the game passed, already translated
     std::string subject;
     std::string text;
-    bool copied = false;  ///< false when the clipboard refused the text
+    bool copied = false;       ///< false when the clipboard refused the text
     float secondsLeft = 0.0f;  ///< real seconds until it hides
 };
 

@@ -44,7 +44,8 @@ void PlatformScript::ClearAccount() { account_.reset(); }
 
 int64_t PlatformScript::NowUnixSeconds() const {
     if (clock_) return *clock_;
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace engine

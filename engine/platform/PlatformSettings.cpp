@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cctype>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
@@ -44,8 +44,9 @@ PlatformSettings PlatformSettings::Load(const std::string& path) {
     JsonReader r(std::filesystem::path(path).filename().string(), errors);
     Json root;
     if (r.ParseFile(path, root) && r.ExpectObject(root, "")) {
-        r.OnlyKeys(root, "", {"app", "links", "gamesServices", "ads", "consent", "testDevices", "debugConsole",
-                              "analytics", "os"});
+        r.OnlyKeys(
+            root, "",
+            {"app", "links", "gamesServices", "ads", "consent", "testDevices", "debugConsole", "analytics", "os"});
         ReadString(r, Section(r, root, "app", {"version"}), "app", "version", s.appVersion);
         const Json* links = Section(r, root, "links", {"storePage", "webPage", "privacyPolicy", "terms"});
         ReadString(r, links, "links", "storePage", s.storePageUrl);
@@ -54,26 +55,31 @@ PlatformSettings PlatformSettings::Load(const std::string& path) {
         ReadString(r, links, "links", "terms", s.termsUrl);
         ReadString(r, Section(r, root, "gamesServices", {"leaderboardId"}), "gamesServices", "leaderboardId",
                    s.leaderboardId);
-        if (const Json* ads = Section(r, root, "ads", {"rewardedUnitId", "testRewardedUnitId", "rewardedVideoSeconds"})) {
+        if (const Json* ads =
+                Section(r, root, "ads", {"rewardedUnitId", "testRewardedUnitId", "rewardedVideoSeconds"})) {
             ReadString(r, ads, "ads", "rewardedUnitId", s.rewardedUnitId);
             ReadString(r, ads, "ads", "testRewardedUnitId", s.testRewardedUnitId);
-            s.rewardedVideoSeconds = r.Number(*ads, "ads", "rewardedVideoSeconds", s.rewardedVideoSeconds, false, 0.0f, 600.0f);
+            s.rewardedVideoSeconds =
+                r.Number(*ads, "ads", "rewardedVideoSeconds", s.rewardedVideoSeconds, false, 0.0f, 600.0f);
         }
         if (const Json* consent = Section(r, root, "consent", {"requiredOnDesktop", "testDeviceHashedIds"})) {
             s.consentRequiredOnDesktop = r.Bool(*consent, "consent", "requiredOnDesktop", s.consentRequiredOnDesktop);
             if (consent->contains("testDeviceHashedIds"))
                 s.consentTestDeviceHashedIds = r.Strings(*consent, "consent", "testDeviceHashedIds", false);
         }
-        if (const Json* devices = Section(r, root, "testDevices", {"hashedIds"}); devices && devices->contains("hashedIds"))
+        if (const Json* devices = Section(r, root, "testDevices", {"hashedIds"});
+            devices && devices->contains("hashedIds"))
             s.testDeviceHashedIds = r.Strings(*devices, "testDevices", "hashedIds", false);
         if (const Json* console = Section(r, root, "debugConsole", {"accessCodeHash", "presses"})) {
             ReadString(r, console, "debugConsole", "accessCodeHash", s.accessCodeHash);
             if (!s.accessCodeHash.empty() && !IsAccessCodeHash(s.accessCodeHash))
-                r.Error("debugConsole.accessCodeHash",
-                        "expected pbkdf2-sha256$<iterations>$<salt hex>$<hash hex> (scripts/access-code-hash makes one)");
+                r.Error(
+                    "debugConsole.accessCodeHash",
+                    "expected pbkdf2-sha256$<iterations>$<salt hex>$<hash hex> (scripts/access-code-hash makes one)");
             s.debugConsolePresses = r.Int(*console, "debugConsole", "presses", s.debugConsolePresses, false, 1, 1000);
         }
-        ReadString(r, Section(r, root, "analytics", {"environment"}), "analytics", "environment", s.analyticsEnvironment);
+        ReadString(r, Section(r, root, "analytics", {"environment"}), "analytics", "environment",
+                   s.analyticsEnvironment);
         if (const Json* os = Section(r, root, "os", {"shareNoticeSeconds"}))
             s.shareNoticeSeconds = r.Number(*os, "os", "shareNoticeSeconds", s.shareNoticeSeconds, false, 0.0f, 60.0f);
     }

@@ -10,15 +10,15 @@ namespace engine {
 struct PlatformSettings {
     std::string appVersion;
 
-    std::string storePageUrl;      ///< the game's page in the store
-    std::string webPageUrl;        ///< the same page on the web, the text that is shared
+    std::string storePageUrl;  ///< the game's page in the store
+    std::string webPageUrl;    ///< the same page on the web, the text that is shared
     std::string privacyPolicyUrl;
     std::string termsUrl;
 
     std::string leaderboardId;
 
-    std::string rewardedUnitId;      ///< live rewarded unit
-    std::string testRewardedUnitId;  ///< the ads kit's test rewarded unit
+    std::string rewardedUnitId;         ///< live rewarded unit
+    std::string testRewardedUnitId;     ///< the ads kit's test rewarded unit
     float rewardedVideoSeconds = 5.0f;  ///< real seconds before the stand-in video earns its reward
 
     bool consentRequiredOnDesktop = false;

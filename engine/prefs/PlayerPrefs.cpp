@@ -58,7 +58,8 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 // Returns the new name, or empty with error set when something could not be moved.
 std::string MoveAside(const std::string& path, std::string& error) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const std::string stem = path + ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    const std::string stem =
+        path + ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
     std::string target = stem;
     for (int n = 1; Exists(target); ++n) target = stem + "-" + std::to_string(n);
 

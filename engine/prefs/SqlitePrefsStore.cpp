@@ -43,10 +43,8 @@ Status Classify(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_ERROR:
-            return Status::Unusable;
-        default:
-            return Status::Unavailable;
+        case SQLITE_ERROR: return Status::Unusable;
+        default: return Status::Unavailable;
     }
 }
 
@@ -108,18 +106,13 @@ int Load(sqlite3* db, const std::string& path, PrefMap& contents) {
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         std::string key = ColumnBytes(stmt.get(), 0);
         switch (sqlite3_column_int(stmt.get(), 1)) {
-            case kTypeInt:
-                contents[std::move(key)] = static_cast<int32_t>(sqlite3_column_int64(stmt.get(), 2));
-                break;
+            case kTypeInt: contents[std::move(key)] = static_cast<int32_t>(sqlite3_column_int64(stmt.get(), 2)); break;
             case kTypeFloat:
                 contents[std::move(key)] =
                     std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(stmt.get(), 2)));
                 break;
-            case kTypeString:
-                contents[std::move(key)] = ColumnBytes(stmt.get(), 2);
-                break;
-            default:
-                ++skipped;
+            case kTypeString: contents[std::move(key)] = ColumnBytes(stmt.get(), 2); break;
+            default: ++skipped;
         }
     }
     if (skipped > 0) Log::Warning("prefs: ignored ", skipped, " entries of unknown type in ", path);
@@ -184,7 +177,7 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::string& path, Pre
     Paths::CreatePrivateFile(path);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    DbPtr db(raw);  // a failed open still returns a handle that must be closed
+    DbPtr db(raw);                   // a failed open still returns a handle that must be closed
     StmtPtr put, remove, removeAll;  // finalized before db on every early return
     auto fail = [&db](int code) { return OpenResult{nullptr, Classify(code), Describe(db.get(), code)}; };
     if (rc != SQLITE_OK) return fail(rc);
@@ -199,7 +192,8 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::string& path, Pre
     // Another program's database must not get our table added to it.
     std::string foreign;
     if ((rc = Exec(db.get(), kForeignSql, &foreign)) != SQLITE_OK) return fail(rc);
-    if (!foreign.empty()) return OpenResult{nullptr, Status::Unusable, "not a preference store (it holds " + foreign + ")"};
+    if (!foreign.empty())
+        return OpenResult{nullptr, Status::Unusable, "not a preference store (it holds " + foreign + ")"};
     const bool readOnly = sqlite3_db_readonly(db.get(), "main") == 1;
     if (readOnly) {
         PrefMap loaded;
@@ -251,8 +245,8 @@ SqlitePrefsStore::~SqlitePrefsStore() {
     // Last chance for what a lock held back, with the full wait this time.
     sqlite3_busy_timeout(db.get(), busyTimeoutMs);
     if (!FlushPending())
-        Log::Error("prefs: ", pending.size() + (pendingRemoveAll ? 1 : 0), " changes of this session could not be stored in ",
-                   path);
+        Log::Error("prefs: ", pending.size() + (pendingRemoveAll ? 1 : 0),
+                   " changes of this session could not be stored in ", path);
 }
 
 void SqlitePrefsStore::SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }

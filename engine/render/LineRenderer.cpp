@@ -20,7 +20,8 @@ void LineRenderer::Submit(DrawList& list, const RenderContext& /*ctx*/) {
     for (size_t i = 0; i < n; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(n - 1);
         Vec2 p = useWorldSpace ? positions[i].xy() : m.Apply(positions[i].xy());
-        pts.push_back({p, (startWidth + (endWidth - startWidth) * t) * widthMultiplier, Color::Lerp(startColor, endColor, t)});
+        pts.push_back(
+            {p, (startWidth + (endWidth - startWidth) * t) * widthMultiplier, Color::Lerp(startColor, endColor, t)});
     }
     DrawItem item = MakeItem(DrawKind::Line, transform()->position().z);
     item.blend = blend;

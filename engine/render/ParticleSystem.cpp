@@ -148,7 +148,8 @@ void ParticleSystem::EmitInterval(double t0, double t1, const Transform::Affine&
 }
 
 void ParticleSystem::Emit(int count) {
-    Transform::Affine toSim = main.simulationSpace == ParticleSimulationSpace::World ? EmitterMatrix() : Transform::Affine{};
+    Transform::Affine toSim =
+        main.simulationSpace == ParticleSimulationSpace::World ? EmitterMatrix() : Transform::Affine{};
     for (int i = 0; i < count; ++i) EmitOne(toSim);
 }
 

@@ -61,9 +61,8 @@ Table& Loaded() {
 }  // namespace
 
 const std::vector<std::string>& SortingLayers::BuiltIn() {
-    static const std::vector<std::string> kLayers = {"Background3", "Background2", "Background1", "Default",
-                                                     "Enemy",       "Player",      "Effect",      "Foreground",
-                                                     "UI"};
+    static const std::vector<std::string> kLayers = {"Background3", "Background2", "Background1", "Default", "Enemy",
+                                                     "Player",      "Effect",      "Foreground",  "UI"};
     return kLayers;
 }
 

@@ -41,8 +41,8 @@ Library& Lib() {
 std::string_view Attribute(std::string_view tag, std::string_view name) {
     size_t pos = 0;
     while ((pos = tag.find(name, pos)) != std::string_view::npos) {
-        bool startOk = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
-                                   tag[pos - 1] == '\r');
+        bool startOk =
+            pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' || tag[pos - 1] == '\r');
         size_t eq = pos + name.size();
         while (eq < tag.size() && tag[eq] == ' ') ++eq;
         if (startOk && eq < tag.size() && tag[eq] == '=') {
@@ -177,9 +177,12 @@ bool LoadEntry(JsonReader& r, const std::string& dir, const std::string& name, c
 
     // World units per SVG pixel, from whichever sizing the entry gives.
     float upp = 1.0f / ppu;
-    if (e.contains("size")) upp = size[0] / cellPx.x;
-    else if (e.contains("width")) upp = width / cellPx.x;
-    else if (e.contains("height")) upp = height / cellPx.y;
+    if (e.contains("size"))
+        upp = size[0] / cellPx.x;
+    else if (e.contains("width"))
+        upp = width / cellPx.x;
+    else if (e.contains("height"))
+        upp = height / cellPx.y;
     if (!(upp > 0.0f) || !std::isfinite(upp)) {
         r.Error(at, "size must be positive");
         return false;
@@ -259,7 +262,9 @@ void LoadLists(JsonReader& r, const Json& lists) {
                 auto found = lib.byName.find(entry.get<std::string>());
                 if (found != lib.byName.end()) sprite = found->second;
             }
-            if (!sprite) r.Error(JsonReader::Index(at, i), entry.dump(-1, ' ', false, Json::error_handler_t::replace) + " is no sprite");
+            if (!sprite)
+                r.Error(JsonReader::Index(at, i),
+                        entry.dump(-1, ' ', false, Json::error_handler_t::replace) + " is no sprite");
             out.push_back(sprite);
         }
         lib.lists[it.key()] = std::move(out);

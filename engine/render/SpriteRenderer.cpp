@@ -93,8 +93,7 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) {
     Vec3 scale = t->lossyScale();
     // A sliced picture without borders stretches whole: rasterise it at the height it is drawn,
     // or a small picture drawn large comes out in coarse steps.
-    const float drawnHeight =
-        drawMode == SpriteDrawMode::Sliced && !sprite->border.any() ? size.y : sprite->size.y;
+    const float drawnHeight = drawMode == SpriteDrawMode::Sliced && !sprite->border.any() ? size.y : sprite->size.y;
     item.texturePixels = drawnHeight / sprite->uv.height * std::fabs(scale.y) * ctx.pixelsPerUnit;
     if (maskInteraction != MaskInteraction::None) {
         const SpriteMask* m = SpriteMask::Overlapping(gameObject()->scene(), bounds());
@@ -108,8 +107,14 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) {
 
     list.BeginItem(item);
     const Color drawn = flashingWhite() ? Color{1.0f, 1.0f, 1.0f, color.a} : color;
-    Emitter e{list, t->worldMatrix(), *sprite, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f,
-              DrawList::ToByte(drawn.r), DrawList::ToByte(drawn.g), DrawList::ToByte(drawn.b),
+    Emitter e{list,
+              t->worldMatrix(),
+              *sprite,
+              flipX ? -1.0f : 1.0f,
+              flipY ? -1.0f : 1.0f,
+              DrawList::ToByte(drawn.r),
+              DrawList::ToByte(drawn.g),
+              DrawList::ToByte(drawn.b),
               DrawList::ToByte(drawn.a)};
     Rect l = localRect();
     if (drawMode == SpriteDrawMode::Simple) {

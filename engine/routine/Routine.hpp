@@ -54,8 +54,8 @@ private:
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine::Handle frame;
     Scheduler* scheduler = nullptr;
-    Behaviour* owner = nullptr;   // null for routines without an owner
-    int ownerSlot = -1;           // index in the owner's list
+    Behaviour* owner = nullptr;     // null for routines without an owner
+    int ownerSlot = -1;             // index in the owner's list
     unsigned long long waitId = 0;  // the registration it waits on; 0 when not waiting
     bool running = false;
     bool done = false;

@@ -219,8 +219,10 @@ void Scheduler::RunFrameWaiters() {
                 threw.push_back(s);
                 continue;
             }
-            if (holds) due_.push_back(std::move(c.entry));
-            else keep.push_back(std::move(c));
+            if (holds)
+                due_.push_back(std::move(c.entry));
+            else
+                keep.push_back(std::move(c));
         }
         conditions_.swap(keep);
         for (auto& s : threw) Finish(s);

@@ -52,8 +52,10 @@ void GameObject::SetActive(bool active) {
 void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
     Transform* p = transform_.parent();
     bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
-    if (now && !wasActiveInHierarchy) ActivateTree();
-    else if (!now && wasActiveInHierarchy) DeactivateTree();
+    if (now && !wasActiveInHierarchy)
+        ActivateTree();
+    else if (!now && wasActiveInHierarchy)
+        DeactivateTree();
 }
 
 void GameObject::CollectActivating(std::vector<GameObject*>& out) {

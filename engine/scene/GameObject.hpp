@@ -122,9 +122,12 @@ private:
         if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), TriggerHook>) w |= Behaviour::kWantsTriggerEnter;
         if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), TriggerHook>) w |= Behaviour::kWantsTriggerStay;
         if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit2D), TriggerHook>) w |= Behaviour::kWantsTriggerExit;
-        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), CollisionHook>) w |= Behaviour::kWantsCollisionEnter;
-        if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay2D), CollisionHook>) w |= Behaviour::kWantsCollisionStay;
-        if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit2D), CollisionHook>) w |= Behaviour::kWantsCollisionExit;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), CollisionHook>)
+            w |= Behaviour::kWantsCollisionEnter;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay2D), CollisionHook>)
+            w |= Behaviour::kWantsCollisionStay;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit2D), CollisionHook>)
+            w |= Behaviour::kWantsCollisionExit;
         return w;
     }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Mathf.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -16,8 +16,8 @@ unsigned long long gStamp = 0;
 }
 
 Transform::Affine Transform::Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Transform::Affine Transform::Affine::Inverse() const {
@@ -54,8 +54,8 @@ void Transform::UpdateWorld() const {
         cosSinOf_ = localRotation_;
     }
     const float cs = cos_, sn = sin_;
-    Affine local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
-                 localPosition_.x, localPosition_.y};
+    Affine local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y,
+                 cs * localScale_.y, localPosition_.x,   localPosition_.y};
     if (parent_) {
         const Affine& pm = parent_->worldMatrix();
         world_ = pm * local;
@@ -157,8 +157,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         owner_->scene()->RemoveRoot(owner_);
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
-    else owner_->scene()->AddRoot(owner_);
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        owner_->scene()->AddRoot(owner_);
     MarkDirty();
     if (worldPositionStays) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();

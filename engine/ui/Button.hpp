@@ -18,7 +18,10 @@ struct ColorBlock {
 /// A pressable area: its own raycast target (or a child's) takes the pointer. A click (press
 /// and release on it without a drag) calls onClick; onPointerDown and onPointerUp follow the
 /// press itself. While not interactable nothing is called.
-class Button final : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button final : public Behaviour,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
 public:
     UIEvent<> onClick;
     UIEvent<> onPointerDown;

@@ -129,8 +129,8 @@ Graphic* Canvas::RaycastTop(Vec2 pixel) const {
     CollectGraphics(scratch_);
     for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
         if (!it->graphic->raycastTarget) continue;
-        if (it->clipped && !(p.x >= it->clip.xMin() && p.x <= it->clip.xMax() && p.y >= it->clip.yMin() &&
-                             p.y <= it->clip.yMax())) {
+        if (it->clipped &&
+            !(p.x >= it->clip.xMin() && p.x <= it->clip.xMax() && p.y >= it->clip.yMin() && p.y <= it->clip.yMax())) {
             continue;
         }
         if (it->graphic->Raycast(p)) return it->graphic;
@@ -156,7 +156,8 @@ void Canvas::RootsFrontFirst(std::vector<Canvas*>& out) {
     }
     // Screen canvases over world ones; then the later sort key and the later hierarchy place first.
     std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        bool oa = a->renderMode_ == RenderMode::ScreenSpaceOverlay, ob = b->renderMode_ == RenderMode::ScreenSpaceOverlay;
+        bool oa = a->renderMode_ == RenderMode::ScreenSpaceOverlay,
+             ob = b->renderMode_ == RenderMode::ScreenSpaceOverlay;
         if (oa != ob) return oa;
         if (!oa && a->sortingLayerID != b->sortingLayerID) return a->sortingLayerID > b->sortingLayerID;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
@@ -205,7 +206,8 @@ void Canvas::Submit(DrawList& list, const RenderContext& ctx) {
             Vec2 a = ui.toWorld.Apply({e.clip.xMin(), e.clip.yMin()});
             Vec2 b = ui.toWorld.Apply({e.clip.xMax(), e.clip.yMax()});
             one.proto.mask = MaskInteraction::VisibleInsideMask;
-            one.proto.maskRect = Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+            one.proto.maskRect =
+                Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
         }
         e.graphic->Populate(one);
     }

@@ -92,9 +92,8 @@ void EventSystem::Press(Vec2 pixel) {
 
     data_.pointerDrag = FindHandlerObject<IDragHandler>(data_.hit);
     if (data_.pointerDrag) {
-        Execute<IInitializePotentialDragHandler>(data_.pointerDrag, [&](IInitializePotentialDragHandler& h) {
-            h.OnInitializePotentialDrag(data_);
-        });
+        Execute<IInitializePotentialDragHandler>(
+            data_.pointerDrag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
     }
 }
 

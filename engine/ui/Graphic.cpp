@@ -21,6 +21,8 @@ bool Graphic::Raycast(Vec2 p) const {
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
-Transform::Affine Graphic::DrawMatrix(const UIDrawContext& ctx) const { return ctx.toWorld * transform()->worldMatrix(); }
+Transform::Affine Graphic::DrawMatrix(const UIDrawContext& ctx) const {
+    return ctx.toWorld * transform()->worldMatrix();
+}
 
 }  // namespace engine::ui

@@ -101,8 +101,10 @@ void Image::Populate(const UIDrawContext& ctx) {
     if (sprite && preserveAspect && type != ImageType::Sliced && sprite->size.x > 0 && sprite->size.y > 0) {
         float aspect = sprite->size.x / sprite->size.y;
         Vec2 ctr = r.center();
-        if (r.width / r.height > aspect) r.width = r.height * aspect;
-        else r.height = r.width / aspect;
+        if (r.width / r.height > aspect)
+            r.width = r.height * aspect;
+        else
+            r.height = r.width / aspect;
         r.x = ctr.x - r.width * 0.5f;
         r.y = ctr.y - r.height * 0.5f;
     }
@@ -164,12 +166,16 @@ void Image::Populate(const UIDrawContext& ctx) {
         const float dir = fillClockwise ? -1.0f : 1.0f;
         switch (fillMethod) {
             case FillMethod::Horizontal:
-                if (fillOrigin == 1) e.Quad(1.0f - f, 0, 1, 1);
-                else e.Quad(0, 0, f, 1);
+                if (fillOrigin == 1)
+                    e.Quad(1.0f - f, 0, 1, 1);
+                else
+                    e.Quad(0, 0, f, 1);
                 break;
             case FillMethod::Vertical:
-                if (fillOrigin == 1) e.Quad(0, 1.0f - f, 1, 1);
-                else e.Quad(0, 0, 1, f);
+                if (fillOrigin == 1)
+                    e.Quad(0, 1.0f - f, 1, 1);
+                else
+                    e.Quad(0, 0, 1, f);
                 break;
             case FillMethod::Radial360: {
                 static constexpr float kStart[4] = {270.0f, 0.0f, 90.0f, 180.0f};

@@ -150,7 +150,8 @@ void OverlayPainter::DrawShareNotice(const ShareNotice& notice) {
     const std::string& body = notice.text.empty() ? notice.subject : notice.text;
     const float bodyH = ScreenDraw::ParagraphHeight(body, inner, textSize);
     const float lineEm = TextLayout::kLineHeightEm;
-    const float height = 30.0f * u + titleSize * lineEm + 12.0f * u + bodyH + 14.0f * u + statusSize * lineEm + 26.0f * u;
+    const float height =
+        30.0f * u + titleSize * lineEm + 12.0f * u + bodyH + 14.0f * u + statusSize * lineEm + 26.0f * u;
     const Rect card = CenteredCard(600.0f, height / u);
     draw.Box(card, Faded(kCard, alpha), kCardRadius * u);
     float y = card.yMax() - 30.0f * u - 0.5f * titleSize * lineEm;

@@ -121,9 +121,7 @@ void RectTransform::SetSize(Vec2 s) {
 
 void RectTransform::SetLocalRotation(float degrees) { transform()->SetLocalRotation(degrees); }
 
-void RectTransform::SetLocalScale(Vec2 s) {
-    transform()->SetLocalScale({s.x, s.y, transform()->localScale().z});
-}
+void RectTransform::SetLocalScale(Vec2 s) { transform()->SetLocalScale({s.x, s.y, transform()->localScale().z}); }
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {
     Rect r = rect();

@@ -8,7 +8,8 @@ namespace engine::ui {
 namespace {
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -129,12 +130,12 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         const char* name;
         Color color;
     } kNames[] = {
-        {"black", Color::FromBytes(0, 0, 0)},        {"blue", Color::FromBytes(0, 0, 255)},
-        {"cyan", Color::FromBytes(0, 255, 255)},     {"gray", Color::FromBytes(128, 128, 128)},
-        {"grey", Color::FromBytes(128, 128, 128)},   {"green", Color::FromBytes(0, 128, 0)},
-        {"lime", Color::FromBytes(0, 255, 0)},       {"magenta", Color::FromBytes(255, 0, 255)},
-        {"orange", Color::FromBytes(255, 165, 0)},   {"purple", Color::FromBytes(160, 32, 240)},
-        {"red", Color::FromBytes(255, 0, 0)},        {"white", Color::FromBytes(255, 255, 255)},
+        {"black", Color::FromBytes(0, 0, 0)},      {"blue", Color::FromBytes(0, 0, 255)},
+        {"cyan", Color::FromBytes(0, 255, 255)},   {"gray", Color::FromBytes(128, 128, 128)},
+        {"grey", Color::FromBytes(128, 128, 128)}, {"green", Color::FromBytes(0, 128, 0)},
+        {"lime", Color::FromBytes(0, 255, 0)},     {"magenta", Color::FromBytes(255, 0, 255)},
+        {"orange", Color::FromBytes(255, 165, 0)}, {"purple", Color::FromBytes(160, 32, 240)},
+        {"red", Color::FromBytes(255, 0, 0)},      {"white", Color::FromBytes(255, 255, 255)},
         {"yellow", Color::FromBytes(255, 255, 0)},
     };
     for (const auto& k : kNames) {

@@ -22,7 +22,8 @@ TextAnchor AnchorOf(TextAlignment align) {
     }
 }
 
-void Lay(std::string_view text, const Rect& r, float size, TextAnchor anchor, bool wrap, const Color& c, TextLayout& out) {
+void Lay(std::string_view text, const Rect& r, float size, TextAnchor anchor, bool wrap, const Color& c,
+         TextLayout& out) {
     TextLayoutSettings st;
     st.rect = r;
     st.alignment = anchor;
@@ -79,7 +80,8 @@ void ScreenDraw::Box(const Rect& r, const Color& c, float radius) {
 void ScreenDraw::Cross(const Rect& r, float thickness, const Color& c) {
     if (r.width <= 0.0f || r.height <= 0.0f || thickness <= 0.0f || c.a <= 0.0f) return;
     list_.BeginItem(proto_);
-    const Vec2 corners[2][2] = {{{r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}}, {{r.xMin(), r.yMax()}, {r.xMax(), r.yMin()}}};
+    const Vec2 corners[2][2] = {{{r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}},
+                                {{r.xMin(), r.yMax()}, {r.xMax(), r.yMin()}}};
     for (const auto& bar : corners) {
         Vec2 along = bar[1] - bar[0];
         float len = along.magnitude();

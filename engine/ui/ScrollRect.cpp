@@ -86,8 +86,10 @@ Vec2 ScrollRect::Offset(Vec2 delta) const {
             cmin -= extra * p;
             cmax += extra * (1.0f - p);
         }
-        if (cmin > vmin) SetAxis(off, a, vmin - cmin);
-        else if (cmax < vmax) SetAxis(off, a, vmax - cmax);
+        if (cmin > vmin)
+            SetAxis(off, a, vmin - cmin);
+        else if (cmax < vmax)
+            SetAxis(off, a, vmax - cmax);
     }
     return off;
 }

@@ -9,8 +9,8 @@ namespace engine::ui {
 
 Text::Key Text::MakeKey(bool wrap) const {
     Rect r = rectTransform() ? rectTransform()->rect() : Rect{};
-    return {text, fontSize, lineSpacing, characterSpacing, r.width, r.height, alignment, wrap, richText,
-            drawColor(), spriteSheet.size()};
+    return {text,      fontSize, lineSpacing, characterSpacing, r.width,           r.height,
+            alignment, wrap,     richText,    drawColor(),      spriteSheet.size()};
 }
 
 void Text::Layout(const Key& key, TextLayout& out) const {
@@ -88,8 +88,8 @@ void Text::Populate(const UIDrawContext& ctx) {
         item.texture = DrawTexture::Sprite;
         // The quad's height on screen: local units through the canvas (not the render world,
         // which `scale` includes) times screen pixels per canvas unit.
-        item.texturePixels = q.rect.height * std::fabs(transform()->lossyScale().y) * ctx.pixelsPerUnit /
-                             std::max(s->uv.height, 1e-4f);
+        item.texturePixels =
+            q.rect.height * std::fabs(transform()->lossyScale().y) * ctx.pixelsPerUnit / std::max(s->uv.height, 1e-4f);
         ctx.list->BeginItem(item);
         uint32_t base = ctx.list->localVertexCount();
         DrawVertex* v = ctx.list->AddVertices(4);

@@ -16,9 +16,12 @@ void LanguageData::LanguageSetting() {
 }
 
 void LanguageData::BindLookup() {
-    if (language == "Korean") TXT = [this](const std::string& choice) { return KR(choice); };
-    else if (language == "Japanese") TXT = [this](const std::string& choice) { return JP(choice); };
-    else TXT = [this](const std::string& choice) { return EN(choice); };
+    if (language == "Korean")
+        TXT = [this](const std::string& choice) { return KR(choice); };
+    else if (language == "Japanese")
+        TXT = [this](const std::string& choice) { return JP(choice); };
+    else
+        TXT = [this](const std::string& choice) { return EN(choice); };
 }
 
 void LanguageData::GetDeviceLanguage() {

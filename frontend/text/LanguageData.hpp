@@ -12,11 +12,8 @@ class LanguageData final : public engine::Behaviour, public engine::Current<Lang
 public:
     using myDelegate = std::function<std::string(const std::string&)>;
 
-    ~LanguageData() override {
-    }
-    void Awake() override {
-        ClaimCurrent();
-    }
+    ~LanguageData() override {}
+    void Awake() override { ClaimCurrent(); }
     void Start() override { LanguageSetting(); }
 
     /// The system language's name ("English", "Korean", "Japanese", "French", ...).

@@ -16,7 +16,8 @@ TextTable TextTable::FromText(const std::string& text, const std::string& fileNa
     return FromTable(table, fileName, errors);
 }
 
-TextTable TextTable::FromTable(const engine::StringTable& table, const std::string& path, engine::ContentErrors& errors) {
+TextTable TextTable::FromTable(const engine::StringTable& table, const std::string& path,
+                               engine::ContentErrors& errors) {
     TextTable out;
     int en = table.ColumnIndex("English"), ko = table.ColumnIndex("Korean"), ja = table.ColumnIndex("Japanese");
     if (en < 0 || ko < 0 || ja < 0) {

@@ -25,7 +25,8 @@ public:
     size_t size() const { return korean_.size(); }
 
 private:
-    static TextTable FromTable(const engine::StringTable& table, const std::string& file, engine::ContentErrors& errors);
+    static TextTable FromTable(const engine::StringTable& table, const std::string& file,
+                               engine::ContentErrors& errors);
 
     Column korean_;
     Column japanese_;

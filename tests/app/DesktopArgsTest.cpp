@@ -21,7 +21,8 @@ TEST(DesktopArgs, OnlyAKnownStageIsTaken) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 " FIGGAN_PATH " ") + c.args + " 2>&1";
+        std::string cmd =
+            std::string("env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 " FIGGAN_PATH " ") + c.args + " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_TRUE(p);
         std::string out;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "root/SimStage.hpp"
 #include "core/WorldHash.hpp"
+#include "root/SimStage.hpp"
 #include "tests/support/GameHarness.hpp"
 
 namespace {

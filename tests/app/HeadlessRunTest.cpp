@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,15 +19,15 @@
 #include "core/Calc.hpp"
 #include "core/Consts.hpp"
 #include "core/RealTimeData.hpp"
-#include "root/SimStage.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/platform/LocalSavedGameStore.hpp"
 #include "engine/platform/PlatformSettings.hpp"
 #include "engine/platform/Sha256.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "root/SimStage.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -268,8 +268,8 @@ TEST(SimOptions, StageNamesParseToTheirKindNumberAndDifficulty) {
         bool hard;
     };
     const Case cases[] = {
-        {"title", K::Title, 0, false},        {"area:1", K::Area, 1, false},
-        {"area:7:hard", K::Area, 7, true},    {"hidden:103", K::Hidden, 103, false},
+        {"title", K::Title, 0, false},         {"area:1", K::Area, 1, false},
+        {"area:7:hard", K::Area, 7, true},     {"hidden:103", K::Hidden, 103, false},
         {"hidden:200", K::Hidden, 200, false}, {"battleship", K::BattleShip, 0, false},
         {"tutorial", K::Tutorial, 0, false},
     };
@@ -464,12 +464,14 @@ TEST(HeadlessRun, SimWithoutADataFolderLeavesTheUsersDataAlone) {
 
 namespace {
 // Every file below dir with its bytes and modification time.
-std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> Snapshot(const std::filesystem::path& dir) {
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> Snapshot(
+    const std::filesystem::path& dir) {
     std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
         std::ifstream in(e.path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        files[e.path().lexically_relative(dir).string()] = {std::move(bytes), std::filesystem::last_write_time(e.path())};
+        files[e.path().lexically_relative(dir).string()] = {std::move(bytes),
+                                                            std::filesystem::last_write_time(e.path())};
     }
     return files;
 }

@@ -43,7 +43,8 @@ public:
         ASSERT_TRUE(h.RunUntilStartupDone());
         FileManager::SetInt(Consts::File::FirstPlay, 1);
     }
-    void Play(SimBot& bot, int frames, const std::function<bool()>& done = [] { return false; }) {
+    void Play(
+        SimBot& bot, int frames, const std::function<bool()>& done = [] { return false; }) {
         for (int f = 0; f < frames && !done(); ++f) {
             bot.BeforeFrame();
             h.StepFrames(1);

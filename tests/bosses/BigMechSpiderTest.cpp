@@ -156,8 +156,10 @@ TEST_F(BigMechSpiderTest, ASlamLandingAlwaysRaisesTwoLineMechsAPounceLandingOnly
         int level;
         const char* state;
         int mechs;
-    } cases[] = {{0, "Figgan_SpecialMotionZero", 2}, {7, "Figgan_SpecialMotionOne", 0},
-                 {8, "Figgan_SpecialMotionOne", 2}, {8, "Figgan_Idle", 0}};
+    } cases[] = {{0, "Figgan_SpecialMotionZero", 2},
+                 {7, "Figgan_SpecialMotionOne", 0},
+                 {8, "Figgan_SpecialMotionOne", 2},
+                 {8, "Figgan_Idle", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + c.state);
         HiddenLevelController::hiddenLevel = c.level;

@@ -138,8 +138,10 @@ TEST_F(Enemy100Test, AHitCostsByStageLevelAndDifficulty) {
         Enemy100* e = StillBoss();
         ASSERT_NE(e, nullptr);
         if (c.stage == Consts::Stage::HiddenBoss && c.capes == 0) {
-            if (c.difficulty == 0) normalMax = e->maxHP;
-            else EXPECT_NEAR(e->maxHP, normalMax * 1.2f, 0.01f);
+            if (c.difficulty == 0)
+                normalMax = e->maxHP;
+            else
+                EXPECT_NEAR(e->maxHP, normalMax * 1.2f, 0.01f);
         }
         float before = e->hp;
         e->Damaged(Hit(10));
@@ -169,7 +171,8 @@ TEST_F(Enemy100Test, ItStrikesAtMostTwiceInARowThenCasts) {
     std::vector<Move> moves;
     for (int i = 0; i < 150; ++i) {
         Put(*e, {.enemyX = 20, .playerX = 5, .enemyY = 6, .grounded = false});
-        for (int c = 0; c < h.BuildPool().Prefabs[Consts::Obj::Energy1].amount; ++c) h.Copy(Consts::Obj::Energy1, c)->SetActive(false);
+        for (int c = 0; c < h.BuildPool().Prefabs[Consts::Obj::Energy1].amount; ++c)
+            h.Copy(Consts::Obj::Energy1, c)->SetActive(false);
         int glows = Generator::instance->spawnedCount[Consts::Obj::Energy1];
         Move m = e->Tick();
         moves.push_back(m);

@@ -16,10 +16,10 @@
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
 #include "core/VariousInfo.hpp"
-#include "frontend/DamageText.hpp"
-#include "engine/render/WorldText.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldText.hpp"
+#include "frontend/DamageText.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
 #include "weapons/Arrow1.hpp"
 #include "weapons/Grenade.hpp"
@@ -65,7 +65,8 @@ public:
         return out;
     }
     void Clear(int kind) {
-        for (int c = 0; c < h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount; ++c) h.Copy(kind, c)->SetActive(false);
+        for (int c = 0; c < h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount; ++c)
+            h.Copy(kind, c)->SetActive(false);
     }
     std::vector<Grenade*> Bombs() {
         std::vector<Grenade*> out;

@@ -15,9 +15,9 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldText.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "frontend/TextBubble.hpp"
-#include "engine/render/WorldText.hpp"
 #include "modes/Background.hpp"
 #include "tests/support/BossFixture.hpp"
 #include "tests/support/GemBossStage.hpp"
@@ -230,8 +230,10 @@ TEST_F(Enemy104Test, TheTurretGoesWithItsBoss) {
         ASSERT_NE(e, nullptr);
         BlastTrap* t = e->SCRT_BlastTrap;
         ASSERT_NE(t, nullptr);
-        if (c.thrown) t->ThrowingBlasterForBoss(12);
-        else t->ShootBeam(4);
+        if (c.thrown)
+            t->ThrowingBlasterForBoss(12);
+        else
+            t->ShootBeam(4);
         h.StepSeconds(0.3);
         e->Damaged(Hit(static_cast<int>(e->hp) + 1));
         EXPECT_LE(e->hp, 0.0f);
@@ -339,14 +341,32 @@ TEST_F(Enemy104Test, Decisions) {
         {"in reach, bare-handed: always strikes", 0, false, {.playerX = reach}, {Move::Attack}, {1}},
         {"in reach after specials: strikes", -2, false, {.playerX = reach}, {Move::Attack}, {1}},
         {"in reach, turret busy: no volley", 1, true, {.playerX = reach}, {Move::None}, {1}},
-        {"high in the air, player in reach: strike or volley", 0, false,
-         {.playerX = reach, .playerY = 6, .enemyY = 6, .grounded = false}, {Move::Attack, Move::Special}, {0, -1}},
-        {"high in the air, player far: volley", 0, false,
-         {.playerX = 25, .enemyY = 6, .grounded = false}, {Move::Special}, {-1}},
-        {"low in the air, player far", 0, false, {.playerX = 25, .enemyY = 2, .grounded = false}, {Move::Airborne}, {0}},
+        {"high in the air, player in reach: strike or volley",
+         0,
+         false,
+         {.playerX = reach, .playerY = 6, .enemyY = 6, .grounded = false},
+         {Move::Attack, Move::Special},
+         {0, -1}},
+        {"high in the air, player far: volley",
+         0,
+         false,
+         {.playerX = 25, .enemyY = 6, .grounded = false},
+         {Move::Special},
+         {-1}},
+        {"low in the air, player far",
+         0,
+         false,
+         {.playerX = 25, .enemyY = 2, .grounded = false},
+         {Move::Airborne},
+         {0}},
         {"far and on screen: volley or jump", 0, false, {.playerX = 30}, {Move::Special, Move::LongJump}, {-1, 0}},
         {"far after specials: runs", -1, false, {.playerX = 30}, {Move::Run}, {-1, 0}},
-        {"far beyond the edge: catch-up jump", 0, false, {.playerX = 30, .margins = {-60, 10}}, {Move::CatchUpJump}, {0}},
+        {"far beyond the edge: catch-up jump",
+         0,
+         false,
+         {.playerX = 30, .margins = {-60, 10}},
+         {Move::CatchUpJump},
+         {0}},
         {"player above it", -1, false, {.playerX = 4, .playerY = 9}, {Move::Special, Move::CloseJump}, {-2, -1}},
     };
     for (const Case& c : cases) {

@@ -45,7 +45,9 @@ public:
             if (h.Copy(kPet, c)->activeSelf()) out.push_back(h.Copy(kPet, c)->GetComponent<ElectricPet>());
         return out;
     }
-    bool ImageShown(const Ring& r, int i) { return r.TF_JustImageElectricPetList[static_cast<size_t>(i)]->gameObject()->activeSelf(); }
+    bool ImageShown(const Ring& r, int i) {
+        return r.TF_JustImageElectricPetList[static_cast<size_t>(i)]->gameObject()->activeSelf();
+    }
     void Reset() {
         if (ShowGotRewardItems::instance) ShowGotRewardItems::instance->GO_Container->SetActive(false);
         h.pool()->DeActiveAllObject();
@@ -147,10 +149,8 @@ TEST_F(Enemy105Test, ADischargeHitsOnlyANormalPlayerInReach) {
         bool hits;
         bool burst;
     } cases[] = {
-        {"near, low", "normal", {2, -1}, true, true},
-        {"near, high", "normal", {0, 3}, true, false},
-        {"shielded", "lightningShield", {2, -1}, false, true},
-        {"armour broken", "brokenArmor", {0, 3}, false, false},
+        {"near, low", "normal", {2, -1}, true, true},          {"near, high", "normal", {0, 3}, true, false},
+        {"shielded", "lightningShield", {2, -1}, false, true}, {"armour broken", "brokenArmor", {0, 3}, false, false},
         {"out of reach", "normal", {15, 0}, false, true},
     };
     Enemy105* e = Boss(0);
@@ -163,7 +163,8 @@ TEST_F(Enemy105Test, ADischargeHitsOnlyANormalPlayerInReach) {
         Player::instance->transform()->SetPosition({0, 0, 0});
         Player::instance->rb->SetVelocity({0, 0});
         h.StepSeconds(1.0);
-        ElectricPet* pet = Spawn<ElectricPet>(kPet, {0, 0}, {static_cast<float>(e->arrayNumForAllObjectsInfo), 0, 5, 0, 0, 10});
+        ElectricPet* pet =
+            Spawn<ElectricPet>(kPet, {0, 0}, {static_cast<float>(e->arrayNumForAllObjectsInfo), 0, 5, 0, 0, 10});
         ASSERT_NE(pet, nullptr);
         pet->TF_ParentDock = e->SCRT_ElectricPetController->TF_ElectricPetDockList[0];
         Vec2 centre = Player::instance->TF_CenterBone->position().xy();
@@ -193,10 +194,12 @@ TEST_F(Enemy105Test, TheStandingGuardSpreadsTheDocksThenTheyReturn) {
         Vec2 table = Ring::dockPositionList[3][static_cast<size_t>(i)];
         EXPECT_EQ(r.TF_ElectricPetDockList[static_cast<size_t>(i)]->localPosition().xy(), table * 3.0f);
     }
-    for (ElectricPet* p : Pets()) EXPECT_NEAR((p->Position2D() - p->TF_ParentDock->position().xy()).magnitude(), 0.0f, 0.01f);
+    for (ElectricPet* p : Pets())
+        EXPECT_NEAR((p->Position2D() - p->TF_ParentDock->position().xy()).magnitude(), 0.0f, 0.01f);
     h.StepSeconds(1.1);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(r.TF_ElectricPetDockList[static_cast<size_t>(i)]->localPosition().xy(), Ring::dockPositionList[3][static_cast<size_t>(i)]);
+        EXPECT_EQ(r.TF_ElectricPetDockList[static_cast<size_t>(i)]->localPosition().xy(),
+                  Ring::dockPositionList[3][static_cast<size_t>(i)]);
     ASSERT_TRUE(StepUntil([&] { return r.shootingAmount == 0; }, 6.0));
     h.StepPhysics(1);
     EXPECT_FLOAT_EQ(r.controllerRotationSpeed, Ring::kRestSpeed);
@@ -280,8 +283,10 @@ TEST_F(Enemy105Test, PetsOfADeadBoss) {
         ASSERT_NE(e, nullptr);
         Ring& r = *e->SCRT_ElectricPetController;
         Put(*e, {.enemyX = 0, .playerX = 12});
-        if (c.guard) r.StandingAttack();
-        else e->ShootElectricPet();
+        if (c.guard)
+            r.StandingAttack();
+        else
+            e->ShootElectricPet();
         h.StepPhysics(3);
         ASSERT_EQ(r.shootingAmount, 2);
         e->Damaged(Hit(static_cast<int>(e->hp) + 1));

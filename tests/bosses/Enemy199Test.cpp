@@ -102,7 +102,9 @@ TEST_F(Enemy199Test, Decisions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Moves<Enemy199>(*e, c.scene, [&](Enemy199& b) { b.groundHitCount = c.slams; }, 60), c.moves);
+        EXPECT_EQ(Moves<Enemy199>(
+                      *e, c.scene, [&](Enemy199& b) { b.groundHitCount = c.slams; }, 60),
+                  c.moves);
     }
     Put(*e, {.playerX = 30});
     HiddenLevelController::hiddenLevel = 10;
@@ -170,10 +172,13 @@ TEST_F(Enemy199Test, ItsDeathEndsTheHiddenStageWithItsOwnSound) {
     EXPECT_FALSE(e->COL_HitBox->enabled());
     // The hit's slow motion stretches the death's short waits.
     bool sound = false;
-    EXPECT_TRUE(StepUntil([&] {
-        sound = sound || Audio::instance->sfx[Consts::Sfx::monsterDie1]->isPlaying();
-        return !e->at->enabled();
-    }, 5.0)) << "a ragdoll in the end";
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            sound = sound || Audio::instance->sfx[Consts::Sfx::monsterDie1]->isPlaying();
+            return !e->at->enabled();
+        },
+        5.0))
+        << "a ragdoll in the end";
     EXPECT_TRUE(sound);
     const float hpAtDeath = e->hp;
     e->Damaged(Hit(50));

@@ -34,9 +34,9 @@ public:
 
     FlyingLightningBallRobot* Drone(engine::Vec2 at, float ballSpeed = 30.0f, float power = 10.0f) {
         int amount = h.BuildPool().Prefabs[Consts::Obj::FlyingLightningBallRobot].amount;
-        Generator::instance->SpawnObj(Consts::Obj::FlyingLightningBallRobot, at,
-                                      {static_cast<float>(owner->arrayNumForAllObjectsInfo), 6.0f, 1.0f, ballSpeed, power},
-                                      owner->transform());
+        Generator::instance->SpawnObj(
+            Consts::Obj::FlyingLightningBallRobot, at,
+            {static_cast<float>(owner->arrayNumForAllObjectsInfo), 6.0f, 1.0f, ballSpeed, power}, owner->transform());
         for (int c = 0; c < amount; ++c) {
             engine::GameObject* go = h.Copy(Consts::Obj::FlyingLightningBallRobot, c);
             if (go->activeSelf()) return go->GetComponent<FlyingLightningBallRobot>();

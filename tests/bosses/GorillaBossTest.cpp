@@ -12,8 +12,8 @@
 #include "core/Sprites.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/support/BossFixture.hpp"
 #include "modes/EnergyBlastGenerator.hpp"
+#include "tests/support/BossFixture.hpp"
 
 namespace {
 
@@ -42,7 +42,8 @@ public:
     int ActiveBlastGenerators() { return h.ActiveCopies(Consts::Obj::EnergyBlastGenerator); }
     engine::GameObject* BlastGenerator() {
         for (int c = 0; c < h.BuildPool().Prefabs[Consts::Obj::EnergyBlastGenerator].amount; ++c)
-            if (h.Copy(Consts::Obj::EnergyBlastGenerator, c)->activeSelf()) return h.Copy(Consts::Obj::EnergyBlastGenerator, c);
+            if (h.Copy(Consts::Obj::EnergyBlastGenerator, c)->activeSelf())
+                return h.Copy(Consts::Obj::EnergyBlastGenerator, c);
         return nullptr;
     }
 };
@@ -53,8 +54,8 @@ TEST_F(GorillaBossTest, SizeSpinSpeedAndBlastPairsGrowWithProgress) {
         float scale, spinSpeed;
         int pairs;
     } cases[] = {
-        {0, 0, 0, 1.7f, 50, 1},    {0, 12, 3, 2.5f, 50, 3},  {14, 10, 14, 2.5f, 120, 3},
-        {3, 8, 1, 2.5f, 62, 2},    {14, 14, 2, 2.5f, 120, 2}, {5, 3, 20, 2.0f, 57.5f, 3},
+        {0, 0, 0, 1.7f, 50, 1}, {0, 12, 3, 2.5f, 50, 3},   {14, 10, 14, 2.5f, 120, 3},
+        {3, 8, 1, 2.5f, 62, 2}, {14, 14, 2, 2.5f, 120, 2}, {5, 3, 20, 2.0f, 57.5f, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bracers);
@@ -94,7 +95,9 @@ TEST_F(GorillaBossTest, Decisions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Moves<Enemy101>(*e, c.scene, [&](Enemy101& b) { b.groundHitCount = c.slams; }, 80), c.moves);
+        EXPECT_EQ(Moves<Enemy101>(
+                      *e, c.scene, [&](Enemy101& b) { b.groundHitCount = c.slams; }, 80),
+                  c.moves);
     }
 }
 
@@ -128,16 +131,18 @@ TEST_F(GorillaBossTest, TheSpinRicochetsUntilItHasEnoughAndThenLands) {
     bool wasLow = false;
     // How far it got past the view's sides (the camera follows and shakes) and its top.
     float beyondSides = -1e9f, highestY = -1e9f;
-    const bool landed = StepUntil([&] {
-        const engine::Vec3 p = e->tf->position();
-        const float camX = Cam::instance->tf->position().x;
-        beyondSides = std::max(beyondSides, std::fabs(p.x - camX) - view.x);
-        highestY = std::max(highestY, p.y);
-        const bool low = p.y < 0.3f;
-        if (low && !wasLow && e->Spinning()) ++touchDownsWhileSpinning;
-        wasLow = low;
-        return !e->Spinning();
-    }, 20.0);
+    const bool landed = StepUntil(
+        [&] {
+            const engine::Vec3 p = e->tf->position();
+            const float camX = Cam::instance->tf->position().x;
+            beyondSides = std::max(beyondSides, std::fabs(p.x - camX) - view.x);
+            highestY = std::max(highestY, p.y);
+            const bool low = p.y < 0.3f;
+            if (low && !wasLow && e->Spinning()) ++touchDownsWhileSpinning;
+            wasLow = low;
+            return !e->Spinning();
+        },
+        20.0);
     ASSERT_TRUE(landed);
     EXPECT_GE(static_cast<float>(e->bounceCount), e->LandingBounces() + 7.0f);
     EXPECT_GT(touchDownsWhileSpinning, 1) << "bounced on the floor before it landed";

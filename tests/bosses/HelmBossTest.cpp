@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "bosses/Enemy103.hpp"
-#include "characters/EnemySelecter.hpp"
 #include "characters/Cloak.hpp"
+#include "characters/EnemySelecter.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/Cam.hpp"
 #include "core/GM.hpp"
@@ -51,11 +51,14 @@ public:
         std::set<Move> moves;
     };
     std::set<Move> Moves(Enemy103& e, const Case& c, int tries = 40) {
-        return BossFixture::Moves<Enemy103>(e, c.scene, [&](Enemy103& b) {
-            if (c.spear && !b.HoldsSpear()) b.GrabThrowingSpear();
-            if (!c.spear && b.HoldsSpear()) EmptyHand(b);
-            b.rb->SetVelocity({0, c.vy});
-        }, tries);
+        return BossFixture::Moves<Enemy103>(
+            e, c.scene,
+            [&](Enemy103& b) {
+                if (c.spear && !b.HoldsSpear()) b.GrabThrowingSpear();
+                if (!c.spear && b.HoldsSpear()) EmptyHand(b);
+                b.rb->SetVelocity({0, c.vy});
+            },
+            tries);
     }
     // The texts of the damage numbers in play.
     std::vector<std::string> Numbers() {
@@ -106,17 +109,33 @@ TEST_F(HelmBossTest, Decisions) {
     const Case cases[] = {
         {"stunned", true, {.playerX = 15, .stun = 0.3f}, 0, {Move::Stunned}},
         {"mid swing", true, {.playerX = 15, .state = "Figgan_WeaponAttackFirst"}, 0, {Move::Busy}},
-        {"just caught its spear: free to act", true, {.playerX = 30, .state = "Figgan_Guard"}, 0, {Move::None, Move::LongJump}},
+        {"just caught its spear: free to act",
+         true,
+         {.playerX = 30, .state = "Figgan_Guard"},
+         0,
+         {Move::None, Move::LongJump}},
         {"spear in reach: strike or hop", true, {.playerX = reach}, 0, {Move::Attack, Move::LeapOrHop}},
         {"empty-handed in reach: strike or wait", false, {.playerX = reach}, 0, {Move::Attack, Move::None}},
-        {"rising high with the player in reach: throws", true,
-         {.playerX = reach, .playerY = 6, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"}, 5, {Move::Special}},
-        {"rising high empty-handed: stabs instead", false,
-         {.playerX = reach, .playerY = 6, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"}, 5, {Move::Attack}},
-        {"rising in a jump, player far: throws", true,
-         {.playerX = 20, .enemyY = 3, .grounded = false, .state = "Figgan_Jumping"}, 5, {Move::Special}},
-        {"falling: no throw", true,
-         {.playerX = 20, .enemyY = 3, .grounded = false, .state = "Figgan_Jumping"}, -5, {Move::None}},
+        {"rising high with the player in reach: throws",
+         true,
+         {.playerX = reach, .playerY = 6, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"},
+         5,
+         {Move::Special}},
+        {"rising high empty-handed: stabs instead",
+         false,
+         {.playerX = reach, .playerY = 6, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"},
+         5,
+         {Move::Attack}},
+        {"rising in a jump, player far: throws",
+         true,
+         {.playerX = 20, .enemyY = 3, .grounded = false, .state = "Figgan_Jumping"},
+         5,
+         {Move::Special}},
+        {"falling: no throw",
+         true,
+         {.playerX = 20, .enemyY = 3, .grounded = false, .state = "Figgan_Jumping"},
+         -5,
+         {Move::None}},
         {"left the floor idle", false, {.playerX = 20, .enemyY = 3, .grounded = false}, -5, {Move::Airborne}},
         {"far and on screen: runs or jumps at him", true, {.playerX = 30}, 0, {Move::Run, Move::LongJump}},
         {"far and off screen: runs", true, {.playerX = 30, .margins = {-5, 10}}, 0, {Move::Run}},

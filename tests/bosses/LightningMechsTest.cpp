@@ -18,10 +18,12 @@ class LightningMechsTest : public EnemyFixture {
 public:
     LightningMechsTest() { Player::instance->transform()->SetPosition({-30.0f, 0.0f, 0.0f}); }
     LightningLineMovingMech* Mech(engine::Vec2 at, float angle, float speed, float warn, float live) {
-        return Spawn<LightningLineMovingMech>(Consts::Obj::LightningLineMovingMech, at, {12, 4, 30.9f, angle, speed, warn, live});
+        return Spawn<LightningLineMovingMech>(Consts::Obj::LightningLineMovingMech, at,
+                                              {12, 4, 30.9f, angle, speed, warn, live});
     }
     LightningChainMechSticker* Pair(engine::Vec2 at, float angle, float spread, float warn, float live) {
-        return Spawn<LightningChainMechSticker>(Consts::Obj::LightningChainMechSticker, at, {12, 4, 30.9f, angle, spread, warn, live});
+        return Spawn<LightningChainMechSticker>(Consts::Obj::LightningChainMechSticker, at,
+                                                {12, 4, 30.9f, angle, spread, warn, live});
     }
     float CamX() const { return Cam::instance->transform()->position().x; }
     float Top() const { return Cam::instance->screenSize.y; }

@@ -12,9 +12,10 @@ namespace {
 
 class MechFootBallTest : public EnemyFixture {
 public:
-    MechFootBall* Ball(engine::Vec2 at, float angle, float speed, float ground, float bounceTime,
-                       float gravity = 0.0f, float layer = 12) {
-        return Spawn<MechFootBall>(Consts::Obj::MechFootBall, at, {layer, 3, 10, angle, speed, gravity, ground, bounceTime});
+    MechFootBall* Ball(engine::Vec2 at, float angle, float speed, float ground, float bounceTime, float gravity = 0.0f,
+                       float layer = 12) {
+        return Spawn<MechFootBall>(Consts::Obj::MechFootBall, at,
+                                   {layer, 3, 10, angle, speed, gravity, ground, bounceTime});
     }
     engine::Vec2 CamPos() const { return Cam::instance->transform()->position().xy(); }
 };

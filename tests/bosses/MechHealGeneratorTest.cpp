@@ -2,14 +2,14 @@
 
 #include "bosses/MechHealGenerator.hpp"
 #include "characters/HPcontrollerForEnemy.hpp"
-#include "engine/ui/Image.hpp"
 #include "core/AllAreasInfo.hpp"
+#include "core/Layers.hpp"
 #include "core/Sprites.hpp"
 #include "enemies/Enemy0.hpp"
-#include "core/Layers.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"
 

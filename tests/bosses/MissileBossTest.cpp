@@ -119,8 +119,14 @@ TEST_F(MissileBossTest, TheFanWidensWithTheLevel) {
         int level;
         std::vector<float> offsets;
     } cases[] = {
-        {0, {0}}, {1, {0}}, {3, {-30, 30}}, {4, {0, -50, 50}}, {7, {-20, 20, -60, 60}},
-        {8, {0, -30, 30, -70, 70}}, {10, {-20, 20, -50, 50, -80, 80}}, {14, {-20, 20, -50, 50, -80, 80}},
+        {0, {0}},
+        {1, {0}},
+        {3, {-30, 30}},
+        {4, {0, -50, 50}},
+        {7, {-20, 20, -60, 60}},
+        {8, {0, -30, 30, -70, 70}},
+        {10, {-20, 20, -50, 50, -80, 80}},
+        {14, {-20, 20, -50, 50, -80, 80}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -252,8 +258,8 @@ TEST_F(MissileBossTest, EveryLifeGivesItsMuzzleSmokeBack) {
         ASSERT_NE(launcher, nullptr);
         e->defenseType = "normal";
         e->Damaged(Hit(static_cast<int>(e->hp) + 1));
-        ASSERT_TRUE(StepUntil([&] { return !launcher->gameObject()->activeSelf() && !e->gameObject()->activeSelf(); },
-                              12.0));
+        ASSERT_TRUE(
+            StepUntil([&] { return !launcher->gameObject()->activeSelf() && !e->gameObject()->activeSelf(); }, 12.0));
         EXPECT_EQ(h.ActiveCopies(kSmoke), 0) << "the dropped launcher is gone, and its smoke with it";
     }
     // The holder the launchers used, now in the player's hand: no smoke rides on it.

@@ -49,9 +49,7 @@ public:
                 h.Copy(kind, c)->SetActive(false);
     }
     // A pulse fired from (x, y) with velocity v, through the spawner as the boss fires it.
-    PlasmaPulse* Fire(Vec2 at, Vec2 v) {
-        return Spawn<PlasmaPulse>(kPulse, at, {12, -999, 20, v.x, v.y, 100, 0.3f});
-    }
+    PlasmaPulse* Fire(Vec2 at, Vec2 v) { return Spawn<PlasmaPulse>(kPulse, at, {12, -999, 20, v.x, v.y, 100, 0.3f}); }
 };
 
 TEST_F(PlasmaRifleBossTest, SetUpTakesTheRifleAndScalesByCapesAndLevel) {
@@ -107,7 +105,10 @@ TEST_F(PlasmaRifleBossTest, Decisions) {
         {"mid swing", 0, {.playerX = 15, .state = "Figgan_WeaponAttackFirst"}, 0, {Move::Busy}},
         {"a landing may be cut short", 0, {.playerX = 30, .state = "Figgan_Landing"}, 0, {Move::LongJump}},
         {"in reach: strike or kneel and shoot", 0, {.playerX = reach}, 0, {Move::Attack, Move::Special}},
-        {"in reach right after attacking: may jump away", -1, {.playerX = reach}, 0,
+        {"in reach right after attacking: may jump away",
+         -1,
+         {.playerX = reach},
+         0,
          {Move::Dodge, Move::Attack, Move::Special}},
         {"in reach but off screen: moves instead", 0, {.playerX = reach, .margins = {-3, 10}}, 0, {Move::Run}},
         {"high in the air: strikes", 0, {.playerX = 20, .enemyY = 6, .grounded = false}, 0, {Move::Attack}},

@@ -8,9 +8,9 @@
 #include "bosses/MechShieldPiece.hpp"
 #include "characters/AnimationClipOverrides.hpp"
 #include "characters/EnemySelecter.hpp"
+#include "core/Cam.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
-#include "core/Cam.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -120,7 +120,11 @@ TEST_F(ShieldOrbBossTest, EachKindOfDiveAimsAndHopsItsOwnWay) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.player.x));
         Enemy108* e = Boss(3);
         ASSERT_NE(e, nullptr);
-        Put(*e, {.enemyX = c.boss.x, .playerX = c.player.x, .playerY = c.player.y, .enemyY = c.boss.y, .grounded = c.grounded});
+        Put(*e, {.enemyX = c.boss.x,
+                 .playerX = c.player.x,
+                 .playerY = c.player.y,
+                 .enemyY = c.boss.y,
+                 .grounded = c.grounded});
         e->rb->SetVelocity({10, -3});
         e->sameAttackCount = 1 - c.count;
         EXPECT_EQ(e->ShowMechShieldSpinAttack(c.kind), AreaBoss::Move::Special);
@@ -173,7 +177,7 @@ TEST_F(ShieldOrbBossTest, TheSideEdgesReboundADiveHalfTheLevelTimesAndTheNextEdg
         EXPECT_EQ(e->currentBounceCount, level / 2);
         EXPECT_TRUE(e->at->IsName(Anim::jumping[0]) || e->at->IsName(Anim::jumpingLoop[0])) << "ended at the last edge";
         EXPECT_FLOAT_EQ(std::fabs(e->rb->velocity().x), 30.0f);
-        EXPECT_EQ(e->rb->velocity().x < 0, e->tf->position().x > CamX()) << "sent back into the view";
+        EXPECT_EQ(e->rb->velocity().x<0, e->tf->position().x> CamX()) << "sent back into the view";
         EXPECT_FALSE(e->COL_AttackZone->enabled());
         e->at->SetSpeed(1.0f);
         Drop(e);
@@ -230,7 +234,8 @@ TEST_F(ShieldOrbBossTest, ADiveEndsOnThePlayerItStrikes) {
     h.StepPhysics(1);
     EXPECT_FALSE(e->attackingNow);
     EXPECT_FALSE(e->at->IsName(Anim::specialMotion[0]));
-    EXPECT_TRUE(e->SCRT_MechShield->at->IsName("MechShieldRelease") || e->SCRT_MechShield->at->IsName("MechShieldIdle"));
+    EXPECT_TRUE(e->SCRT_MechShield->at->IsName("MechShieldRelease") ||
+                e->SCRT_MechShield->at->IsName("MechShieldIdle"));
 }
 
 }  // namespace

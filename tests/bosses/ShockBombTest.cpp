@@ -18,7 +18,8 @@ public:
     ShockBombTest() { Player::instance->transform()->SetPosition({-30.0f, 0.0f, 0.0f}); }
     ElectricShockCircleBullet* Bomb(engine::Vec2 at, engine::Vec2 v, float bounceTime, float gravity = 0,
                                     float sides = 1, float shockSize = 0.5f) {
-        return Spawn<ElectricShockCircleBullet>(kBomb, at, {12, 3, gravity, bounceTime, 20.7f, v.x, v.y, 0.3f, shockSize, sides});
+        return Spawn<ElectricShockCircleBullet>(kBomb, at,
+                                                {12, 3, gravity, bounceTime, 20.7f, v.x, v.y, 0.3f, shockSize, sides});
     }
     float CamX() const { return Cam::instance->transform()->position().x; }
 };

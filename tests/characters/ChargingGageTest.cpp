@@ -186,7 +186,8 @@ TEST_F(ChargingGageTest, AFightersGaugeFillsInOneArmedHitExceptWithABlade) {
     auto* gauge = e->gameObject()->AddComponent<ChargingGageControllerForEnemy>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weapon);
-        if (grunt->SCRT_WeaponAbility) grunt->WeaponGetOrDrop("Enemy", false, 1, grunt->SCRT_WeaponAbility->weaponID, -99);
+        if (grunt->SCRT_WeaponAbility)
+            grunt->WeaponGetOrDrop("Enemy", false, 1, grunt->SCRT_WeaponAbility->weaponID, -99);
         if (c.weapon) grunt->WeaponGetOrDrop("Enemy", true, 1, c.weapon, slot);
         grunt->attackingNow = true;
         gauge->Init(slot);

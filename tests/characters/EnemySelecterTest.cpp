@@ -20,9 +20,13 @@ class ProbeEnemy final : public TypeOfEnemy {
 public:
     std::vector<std::string> calls;
     void Note(const std::string& s) { calls.push_back(s); }
-    static std::string N(float v) { return std::to_string(static_cast<int>(v)) + (v == static_cast<int>(v) ? "" : "+"); }
+    static std::string N(float v) {
+        return std::to_string(static_cast<int>(v)) + (v == static_cast<int>(v) ? "" : "+");
+    }
 
-    void Init(int arrayNum, int value) override { Note("Init(" + std::to_string(arrayNum) + "," + std::to_string(value) + ")"); }
+    void Init(int arrayNum, int value) override {
+        Note("Init(" + std::to_string(arrayNum) + "," + std::to_string(value) + ")");
+    }
     void Damaged(AttackInfo&) override { Note("Damaged"); }
     void Attack() override { Note("Attack"); }
     void ChangeVelocityForSwipeAttack() override { Note("ChangeVelocityForSwipeAttack"); }
@@ -74,8 +78,9 @@ public:
     std::vector<int> armour{1, 2, 3, 4};
 };
 
-const std::vector<int> kEnemyKinds = {0,  1,  2,  5,  9,  20, 21, 22, 50,  51,  54,  55,  56,  57,  58,  59,  60,  61,
-                                      62, 63, 64, 65, 66, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 500, 501};
+const std::vector<int> kEnemyKinds = {0,   1,   2,   5,   9,   20,  21,  22,  50,  51,  54,  55,
+                                      56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  100,
+                                      101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 500, 501};
 
 class EnemySelecterTest : public FighterFixture {
 public:
@@ -91,10 +96,16 @@ public:
 
 TEST(EnemySelecterKindsByName, NamesGiveTheirClassNumber) {
     const std::pair<const char*, int> cases[] = {
-        {"Enemy0(Clone)", 0},       {"Enemy57(Clone)", 57},  {"Enemy501(Clone)", 501},
-        {"UnKnownBox_Enemy_Obj(Clone)", 1000},               {"MechHealGenerator_Enemy_Obj(Clone)", 1010},
-        {"MechOrb_Enemy_Obj(Clone)", 1020},                  {"Enemy57", 0},
-        {"Enemy(Clone)", 0},        {"Enemy5x(Clone)", 0},   {"Player", 0},
+        {"Enemy0(Clone)", 0},
+        {"Enemy57(Clone)", 57},
+        {"Enemy501(Clone)", 501},
+        {"UnKnownBox_Enemy_Obj(Clone)", 1000},
+        {"MechHealGenerator_Enemy_Obj(Clone)", 1010},
+        {"MechOrb_Enemy_Obj(Clone)", 1020},
+        {"Enemy57", 0},
+        {"Enemy(Clone)", 0},
+        {"Enemy5x(Clone)", 0},
+        {"Player", 0},
     };
     for (const auto& [name, kind] : cases) EXPECT_EQ(EnemySelecter::KindOfName(name), kind) << name;
 }
@@ -110,59 +121,94 @@ TEST_F(EnemySelecterTest, ClassMovesReachOnlyTheirKindsWithTheirArguments) {
     };
     const std::vector<std::string> none;
     const Op ops[] = {
-        {"ChangeVelocityForSwipeAttack", [](EnemySelecter& s) { s.ChangeVelocityForSwipeAttack(); },
+        {"ChangeVelocityForSwipeAttack",
+         [](EnemySelecter& s) { s.ChangeVelocityForSwipeAttack(); },
          {{500, {"ChangeVelocityForSwipeAttack"}}}},
-        {"FunctionWorks(0)", [](EnemySelecter& s) { s.FunctionWorks(0); },
+        {"FunctionWorks(0)",
+         [](EnemySelecter& s) { s.FunctionWorks(0); },
          {{65, {"Kick(false)"}}, {66, {"Kick(false)"}}, {22, {"SetAppearPosition(20)"}}}},
-        {"FunctionWorks(1)", [](EnemySelecter& s) { s.FunctionWorks(1); }, {{65, {"Kick(true)"}}, {66, {"Kick(true)"}}}},
+        {"FunctionWorks(1)",
+         [](EnemySelecter& s) { s.FunctionWorks(1); },
+         {{65, {"Kick(true)"}}, {66, {"Kick(true)"}}}},
         {"FunctionWorks(2)", [](EnemySelecter& s) { s.FunctionWorks(2); }, {}},
         {"FunctionWorks(10)", [](EnemySelecter& s) { s.FunctionWorks(10); }, {{22, {"ShadowSwitch(false)"}}}},
         {"FunctionWorks(11)", [](EnemySelecter& s) { s.FunctionWorks(11); }, {{22, {"ShadowSwitch(true)"}}}},
         {"FunctionWorks(20)", [](EnemySelecter& s) { s.FunctionWorks(20); }, {{22, {"Col_HitBoxSwitch(false)"}}}},
-        {"FunctionWorks(21)", [](EnemySelecter& s) { s.FunctionWorks(21); },
+        {"FunctionWorks(21)",
+         [](EnemySelecter& s) { s.FunctionWorks(21); },
          {{22, {"Col_HitBoxSwitch(true)", "SetAllowAttackTime(2)"}}}},
-        {"FunctionWorks(100)", [](EnemySelecter& s) { s.FunctionWorks(100); },
+        {"FunctionWorks(100)",
+         [](EnemySelecter& s) { s.FunctionWorks(100); },
          {{22, {"Shooting0", "SetAllowAttackTime(4)"}}}},
-        {"PlayAnimationForMechSawTooth", [](EnemySelecter& s) { s.PlayAnimationForMechSawTooth("Spin"); },
+        {"PlayAnimationForMechSawTooth",
+         [](EnemySelecter& s) { s.PlayAnimationForMechSawTooth("Spin"); },
          {{64, {"SawTooth(Spin)"}}}},
         {"DefenceAndAttack", [](EnemySelecter& s) { s.DefenceAndAttack(3); }, {{50, {"DefenceAndAttack(3)"}}}},
-        {"ShootArrow1", [](EnemySelecter& s) { s.ShootArrow1(30); },
-         {{5, {"ShootArrow(float 30)"}}, {54, {"ShootArrow(float 30)"}}, {61, {"ShootArrow(float 30)"}},
-          {55, {"ShootMagic1"}}, {63, {"ShootMagic1"}}, {65, {"ShootBlade"}}, {66, {"ShootBlade"}},
-          {102, {"ShootArrowOrFan(30)"}}, {107, {"ShootPlasma(30)"}}, {109, {"ShootHommingMissle1(30)"}}}},
-        {"ShootArrow2", [](EnemySelecter& s) { s.ShootArrow2(45); },
+        {"ShootArrow1",
+         [](EnemySelecter& s) { s.ShootArrow1(30); },
+         {{5, {"ShootArrow(float 30)"}},
+          {54, {"ShootArrow(float 30)"}},
+          {61, {"ShootArrow(float 30)"}},
+          {55, {"ShootMagic1"}},
+          {63, {"ShootMagic1"}},
+          {65, {"ShootBlade"}},
+          {66, {"ShootBlade"}},
+          {102, {"ShootArrowOrFan(30)"}},
+          {107, {"ShootPlasma(30)"}},
+          {109, {"ShootHommingMissle1(30)"}}}},
+        {"ShootArrow2",
+         [](EnemySelecter& s) { s.ShootArrow2(45); },
          {{55, {"ShootMagic2"}}, {63, {"ShootMagic2"}}, {109, {"ShootHommingMissle1(45)"}}}},
-        {"ShootMultipleArrow1", [](EnemySelecter& s) { s.ShootMultipleArrow1(15); },
+        {"ShootMultipleArrow1",
+         [](EnemySelecter& s) { s.ShootMultipleArrow1(15); },
          {{54, {"ShootMultipleArrow(15)"}}, {61, {"ShootMultipleArrow(15)"}}}},
         {"ShootMagic1", [](EnemySelecter& s) { s.ShootMagic1(1); }, {}},
         {"ShootHommingMagic1", [](EnemySelecter& s) { s.ShootHommingMagic1(2); }, {{100, {"ShootHommingMagic1(2)"}}}},
-        {"ShootHommingMagic3", [](EnemySelecter& s) { s.ShootHommingMagic3(12.5f); },
+        {"ShootHommingMagic3",
+         [](EnemySelecter& s) { s.ShootHommingMagic3(12.5f); },
          {{57, {"ShootHommingMagic3(12+)"}}, {58, {"ShootHommingMagic3(12+)"}}, {59, {"ShootHommingMagic3AtStomp()"}}}},
         {"GorillaSpinAttack", [](EnemySelecter& s) { s.GorillaSpinAttack(); }, {{101, {"GorillaSpinAttack"}}}},
-        {"SpinAttackForHighSpearBoss", [](EnemySelecter& s) { s.SpinAttackForHighSpearBoss(); },
+        {"SpinAttackForHighSpearBoss",
+         [](EnemySelecter& s) { s.SpinAttackForHighSpearBoss(); },
          {{60, {"SpecialSpinAttack"}}}},
-        {"VelocityForMechShieldSpinAttack", [](EnemySelecter& s) { s.VelocityForMechShieldSpinAttack(); },
+        {"VelocityForMechShieldSpinAttack",
+         [](EnemySelecter& s) { s.VelocityForMechShieldSpinAttack(); },
          {{108, {"VelocityForMechShieldSpinAttack"}}}},
         {"EnergyBlastGenerator", [](EnemySelecter& s) { s.EnergyBlastGenerator(); }, {{101, {"EnergyBlastGenerator"}}}},
         {"JumpAttackForPlasmaPulseRifleBoss", [](EnemySelecter& s) { s.JumpAttackForPlasmaPulseRifleBoss(); }, {}},
         {"ShootMagic3", [](EnemySelecter& s) { s.ShootMagic3(); }, {{63, {"ShootMagic3"}}}},
-        {"JumpingGroundAttack", [](EnemySelecter& s) { s.JumpingGroundAttack(4); },
-         {{21, {"JumpingGroundAttack(4)"}}, {56, {"JumpingGroundAttackOverPlayer()"}}, {62, {"JumpingGroundAttackOverPlayer()"}}}},
-        {"ShootThrowingSpear", [](EnemySelecter& s) { s.ShootThrowingSpear(); },
-         {{103, {"ShootThrowingSpear"}}, {104, {"ShootBeam"}}, {105, {"ShootElectricPet"}}, {106, {"ShootLightningBall"}}}},
-        {"GrabThrowingWeapon", [](EnemySelecter& s) { s.GrabThrowingWeapon(6); },
+        {"JumpingGroundAttack",
+         [](EnemySelecter& s) { s.JumpingGroundAttack(4); },
+         {{21, {"JumpingGroundAttack(4)"}},
+          {56, {"JumpingGroundAttackOverPlayer()"}},
+          {62, {"JumpingGroundAttackOverPlayer()"}}}},
+        {"ShootThrowingSpear",
+         [](EnemySelecter& s) { s.ShootThrowingSpear(); },
+         {{103, {"ShootThrowingSpear"}},
+          {104, {"ShootBeam"}},
+          {105, {"ShootElectricPet"}},
+          {106, {"ShootLightningBall"}}}},
+        {"GrabThrowingWeapon",
+         [](EnemySelecter& s) { s.GrabThrowingWeapon(6); },
          {{65, {"GrabThrowingWeapon(6)"}}, {66, {"GrabThrowingWeapon(6)"}}, {501, {"GrabThrowingWeapon(6)"}}}},
         {"SpawnMechBallFromTheGround", [](EnemySelecter& s) { s.SpawnMechBallFromTheGround(); }, {}},
-        {"GroundHittedEffect", [](EnemySelecter& s) { s.GroundHittedEffect(); },
+        {"GroundHittedEffect",
+         [](EnemySelecter& s) { s.GroundHittedEffect(); },
          {{22, {"GroundHittedEffect"}}, {107, {"GroundHittedEffect"}}, {109, {"GroundHittedEffect"}}}},
         {"GetTagetPos", [](EnemySelecter& s) { s.GetTagetPos(); }, {{64, {"GetTagetPos"}}, {103, {"GetTagetPos"}}}},
-        {"SetArmor", [](EnemySelecter& s) { s.SetArmor("ON", 1, 2, 3, 4); },
+        {"SetArmor",
+         [](EnemySelecter& s) { s.SetArmor("ON", 1, 2, 3, 4); },
          {{500, {"SetArmor(ON,10)"}}, {501, {"SetArmor(ON,10)"}}}},
-        {"ForMechSpider SetShootingMotion", [](EnemySelecter& s) { s.ForMechSpider("SetShootingMotion", 3, "", {}); },
+        {"ForMechSpider SetShootingMotion",
+         [](EnemySelecter& s) { s.ForMechSpider("SetShootingMotion", 3, "", {}); },
          {{20, {"SetShootingMotion(3)"}}}},
-        {"ForMechSpider SetConnecting", [](EnemySelecter& s) { s.ForMechSpider("SetConnecting", 1, "Upper", {7.9f, 0}); },
+        {"ForMechSpider SetConnecting",
+         [](EnemySelecter& s) {
+             s.ForMechSpider("SetConnecting", 1, "Upper", {7.9f, 0});
+         },
          {{20, {"SetConnecting(1,Upper,7)"}}}},
-        {"ForMechSpider FindOtherMechSpider", [](EnemySelecter& s) { s.ForMechSpider("FindOtherMechSpider", 0, "", {}); },
+        {"ForMechSpider FindOtherMechSpider",
+         [](EnemySelecter& s) { s.ForMechSpider("FindOtherMechSpider", 0, "", {}); },
          {{20, {"FindOtherMechSpider"}}}},
         {"ForMechSpider StopFindOtherMechSpider",
          [](EnemySelecter& s) { s.ForMechSpider("StopFindOtherMechSpider", 0, "", {}); },
@@ -191,7 +237,8 @@ TEST_F(EnemySelecterTest, ClassMovesReachOnlyTheirKindsWithTheirArguments) {
 }
 
 TEST_F(EnemySelecterTest, StartPassesTheSpawnValueOnlyToTheClassesThatTakeOne) {
-    const std::vector<int> takesValue = {1, 9, 21, 50, 51, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 500, 501};
+    const std::vector<int> takesValue = {1,   9,   21,  50,  51,  100, 101, 102, 103,
+                                         104, 105, 106, 107, 108, 109, 110, 500, 501};
     for (int kind : kEnemyKinds) {
         ProbeEnemy* e = Probe(kind);
         bool takes = std::find(takesValue.begin(), takesValue.end(), kind) != takesValue.end();
@@ -236,8 +283,8 @@ TEST_F(EnemySelecterTest, BaseOperationsReachTheEnemyBaseAndGiveSentinelsElsewhe
     s.Attack();
     EXPECT_EQ(e->calls, (std::vector<std::string>{"Damaged", "Attack"})) << "virtual operations reach the override";
 
-    for (const char* name : {"UnKnownBox_Enemy_Obj(Clone)", "MechHealGenerator_Enemy_Obj(Clone)", "MechOrb_Enemy_Obj(Clone)",
-                             "Stranger(Clone)"}) {
+    for (const char* name : {"UnKnownBox_Enemy_Obj(Clone)", "MechHealGenerator_Enemy_Obj(Clone)",
+                             "MechOrb_Enemy_Obj(Clone)", "Stranger(Clone)"}) {
         SCOPED_TRACE(name);
         engine::GameObject* go = h.scene().CreateGameObject(name);
         auto* x = go->AddComponent<EnemySelecter>();

@@ -82,7 +82,9 @@ TEST_F(HitBoxTest, EnemyHurtBoxFiltersAndResolvesByCase) {
             // positions now, and the vector against that angle exactly.
             float base = hb->forceAngle - c.resolvedAdd;
             EXPECT_FLOAT_EQ(base, std::round(base));
-            EXPECT_NEAR(base, Calc::FindAngleBetweenTwoVectorsFloat(atk, enemy->COL_HitBox->transform()->position().xy()), 3.0f);
+            EXPECT_NEAR(base,
+                        Calc::FindAngleBetweenTwoVectorsFloat(atk, enemy->COL_HitBox->transform()->position().xy()),
+                        3.0f);
             engine::Vec3 d = Calc::AngleToVelocity(hb->forceAngle);
             want = {d.x * c.force.y, d.y * c.force.y};
         }
@@ -110,7 +112,9 @@ TEST_F(HitBoxTest, SecondVictimOfOneSwingGetsTheResolvedVector) {
     EXPECT_EQ(second->forceAngle, 0.0f);
     engine::Vec3 d = Calc::AngleToVelocity(first->forceAngle);
     Vec2 want{d.x * 30, d.y * 30};
-    EXPECT_NEAR(first->forceAngle - 60, Calc::FindAngleBetweenTwoVectorsFloat({-0.8f, 1.0f}, first->transform()->position().xy()), 8.0f) << "the two bodies push apart after the hit";
+    EXPECT_NEAR(first->forceAngle - 60,
+                Calc::FindAngleBetweenTwoVectorsFloat({-0.8f, 1.0f}, first->transform()->position().xy()), 8.0f)
+        << "the two bodies push apart after the hit";
     EXPECT_NEAR(info->force.x, want.x, 1e-3f);
     EXPECT_NEAR(info->force.y, want.y, 1e-3f);
 }
@@ -131,7 +135,8 @@ TEST_F(HitBoxTest, PlayerHurtBoxUndoesTheFacingMirrorAndSkipsItsOwnSwing) {
     ASSERT_EQ(hb->forwardedHits, 1);
     engine::Vec3 d = Calc::AngleToVelocity(hb->forceAngle);
     Vec2 want{d.x * 40, d.y * 40};
-    EXPECT_NEAR(hb->forceAngle - 45, Calc::FindAngleBetweenTwoVectorsFloat(atk, p->COL_HitBox->transform()->position().xy()), 3.0f);
+    EXPECT_NEAR(hb->forceAngle - 45,
+                Calc::FindAngleBetweenTwoVectorsFloat(atk, p->COL_HitBox->transform()->position().xy()), 3.0f);
     EXPECT_NEAR(info->force.x, want.x, 1e-3f);
     EXPECT_NEAR(info->force.y, want.y, 1e-3f);
     EXPECT_LT(info->force.magnitude(), 40.01f) << "never the raw code as a push";

@@ -73,9 +73,9 @@ TEST_F(HitFlashTest, AHitThatHurtsFlashesTheEnemyWhiteForTwoFramesAndKeepsItsCol
         bool flashes;
     } cases[] = {
         {"normal", 10, true},
-        {"brokenShield", 10, false},    // ignored
-        {"lightningShield", 10, false}, // the shield breaks, the fighter is only pushed
-        {"normal", 0, false},           // no hp lost
+        {"brokenShield", 10, false},     // ignored
+        {"lightningShield", 10, false},  // the shield breaks, the fighter is only pushed
+        {"normal", 0, false},            // no hp lost
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.defense) + " " + std::to_string(c.power));

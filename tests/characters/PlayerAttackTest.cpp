@@ -6,10 +6,10 @@
 
 #include "characters/AnimationClipOverrides.hpp"
 #include "characters/AttackInfo.hpp"
+#include "characters/ChargingGageController.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/FighterRig.hpp"
 #include "characters/TypeOfEnemy.hpp"
-#include "characters/ChargingGageController.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Generator.hpp"
 #include "core/LevelController.hpp"
@@ -104,7 +104,7 @@ TEST_F(PlayerAttackTest, OneComboChainPerWeaponKind) {
         int arrows, skyStrikes;
     };
     const Case cases[] = {
-        {0, false, 0, 0, 0}, {1, true, 3, 0, 0}, {2, true, 4, 0, 0}, {3, true, 5, 0, 0},
+        {0, false, 0, 0, 0}, {1, true, 3, 0, 0},  {2, true, 4, 0, 0},  {3, true, 5, 0, 0},
         {4, true, 1, 0, 0},  {5, false, 0, 6, 0}, {6, false, 0, 0, 2}, {7, false, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -185,8 +185,8 @@ TEST_F(PlayerAttackTest, AThrowWithAFullPoolKeepsTheWeapon) {
         int kind, flying;
         bool full;
     };
-    const Case cases[] = {{2, kThrownAxe, true},     {2, kThrownAxe, false},   {4, kThrownHammer, true},
-                          {4, kThrownHammer, false}, {7, kThrownBlade, true},  {7, kThrownBlade, false}};
+    const Case cases[] = {{2, kThrownAxe, true},     {2, kThrownAxe, false},  {4, kThrownHammer, true},
+                          {4, kThrownHammer, false}, {7, kThrownBlade, true}, {7, kThrownBlade, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("weapon kind " + std::to_string(c.kind) + (c.full ? ", pool full" : ""));
         Arm(c.kind);
@@ -242,8 +242,8 @@ TEST_F(PlayerAttackTest, LandingSlamOfASwipeByWeaponKind) {
         int kind;
         float startY;
         bool takesTheLanding;
-        bool strikes;   // a ground hit and the follow-up state
-        float ahead;    // how far in front it strikes
+        bool strikes;  // a ground hit and the follow-up state
+        float ahead;   // how far in front it strikes
     };
     const Case cases[] = {
         {0, 4.0f, true, true, 0.0f},  {1, 4.0f, true, true, 5.0f},  {2, 4.0f, true, true, 2.0f},
@@ -266,7 +266,8 @@ TEST_F(PlayerAttackTest, LandingSlamOfASwipeByWeaponKind) {
             for (int i = 0; h().Copy(kGroundCrack, i); ++i) {
                 engine::GameObject* go = h().Copy(kGroundCrack, i);
                 // Facing right, ahead is +x.
-                if (go->activeSelf() && std::fabs(go->transform()->position().x - (Pos().x + c.ahead)) < 1e-3f) found = true;
+                if (go->activeSelf() && std::fabs(go->transform()->position().x - (Pos().x + c.ahead)) < 1e-3f)
+                    found = true;
             }
             EXPECT_TRUE(found);
         }
@@ -331,7 +332,8 @@ TEST_F(PlayerAttackTest, EachWeaponKindPutsItsClipsIntoTheSpecialMotionSlots) {
         // A marker in every slot shows which slots the kind leaves alone.
         Disarm();
         const engine::AnimationClip* marker = o.Get("Figgan_Idle0");
-        for (const char* slot : {"Figgan_SpecialMotion0", "Figgan_SpecialMotion1", "Figgan_SpecialMotion2", "Figgan_Guard0"}) {
+        for (const char* slot :
+             {"Figgan_SpecialMotion0", "Figgan_SpecialMotion1", "Figgan_SpecialMotion2", "Figgan_Guard0"}) {
             P().animClipOverrides->Set(slot, marker);
         }
         Take(c.kind);

@@ -5,9 +5,9 @@
 #include "characters/AttackInfo.hpp"
 #include "characters/EnemySelecter.hpp"
 #include "characters/HPcontrollerForPlayer.hpp"
+#include "core/AllAreasInfo.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
-#include "core/AllAreasInfo.hpp"
 #include "core/Crt.hpp"
 #include "core/FileManager.hpp"
 #include "core/HiddenLevelController.hpp"
@@ -122,7 +122,7 @@ TEST_F(PlayerDamageTest, ProtectionAfterAHitAndTheFilters) {
     EXPECT_NEAR(P().hp, 870.0f, 0.01f) << "a second hit within 0.2 s is ignored";
     for (int i = 0; i < 10; ++i) {
         h().StepSeconds(0.1);
-        }
+    }
     EXPECT_EQ(P().defenseType, "normal");
     P().Damaged(Hit(100));
     EXPECT_NEAR(P().hp, 740.0f, 0.01f);

@@ -4,10 +4,10 @@
 
 #include "characters/HPcontrollerForPlayer.hpp"
 #include "characters/OnTheFloorSensor.hpp"
-#include "core/Pool.hpp"
-#include "core/LevelController.hpp"
 #include "core/Cam.hpp"
 #include "core/Generator.hpp"
+#include "core/LevelController.hpp"
+#include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/VariousInfo.hpp"
 #include "engine/anim/Animator.hpp"
@@ -18,8 +18,8 @@
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
-#include "weapons/WeaponAbility.hpp"
 #include "tests/characters/PlayerFixture.hpp"
+#include "weapons/WeaponAbility.hpp"
 
 namespace {
 
@@ -211,7 +211,7 @@ TEST_F(PlayerTest, TheAutopilotGivesNoCommandWithoutAVisibleLiveEnemy) {
     // Only the rows put here: the demo's own wave enemies walk into view and keep their rows.
     LevelController::instance->StopCo();
     h().pool()->DeActiveAllObject();
-    PutEnemy(0, {80.0f, 2.0f});        // far outside the view
+    PutEnemy(0, {80.0f, 2.0f});             // far outside the view
     PutEnemy(1, {3.0f, 2.0f}, 1.0f, 0.0f);  // dead
     for (int f = 0; f < 150; ++f) {
         h().StepFrames(1);

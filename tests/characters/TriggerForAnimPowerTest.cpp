@@ -20,21 +20,50 @@ namespace {
 TEST(TriggerForAnimTable, HasTheFortyFiveEventsWithTheirArguments) {
     using A = engine::AnimEventArg;
     const std::pair<const char*, A> expected[] = {
-        {"AttackZoneColOn", A::String}, {"ShowAttackZone", A::String}, {"ChangeAttackZone", A::String},
-        {"HideAttackZone", A::None}, {"AttackingNowON", A::None}, {"AttackingNowOFF", A::None},
-        {"ChangeCharacterGravity", A::Int}, {"ChangeVelocityForAngle", A::String}, {"RunningSpeed", A::None},
-        {"DashRunSpeedEnemy", A::None}, {"StopVelocity", A::None}, {"ChangeVelocityForSwipeAttack", A::None},
-        {"DashMotion", A::None}, {"LoockAtTheTarget", A::None}, {"LookingTowardsVelocity", A::None},
-        {"Attack", A::Int}, {"DefenceAndAttack", A::Int}, {"Throwing", A::Int}, {"BodyTrailSwtich", A::Float},
-        {"ChangeWeaponTrailShowingTime", A::Float}, {"GroundHittedCrackEffect", A::None}, {"ShootArrow1", A::Int},
-        {"ShootArrow2", A::Int}, {"ShootMultipleArrow1", A::Int}, {"ShootMultipleArrow2", A::Int},
-        {"ShootMagic1", A::Int}, {"ShootHommingMagic1", A::Int}, {"ShootHommingMagic3", A::Float},
-        {"SpawnMechBallFromTheGround", A::None}, {"SpecialSwipeAttack", A::String}, {"PlayAnimation", A::String},
-        {"PlayAnimationForMechSawTooth", A::String}, {"GorillaSpinAttack", A::None},
-        {"SpinAttackForHighSpearBoss", A::None}, {"VelocityForMechShieldSpinAttack", A::None},
-        {"EnergyBlastGenerator", A::None}, {"ShootMagic3", A::None}, {"ShootThrowingSpear", A::None},
-        {"JumpAttackForPlasmaPulseRifleBoss", A::None}, {"JumpingGroundAttack", A::Int}, {"FunctionWorks", A::Int},
-        {"GetTagetPos", A::None}, {"PlaySound", A::Int}, {"ShowCustomEffect", A::Int},
+        {"AttackZoneColOn", A::String},
+        {"ShowAttackZone", A::String},
+        {"ChangeAttackZone", A::String},
+        {"HideAttackZone", A::None},
+        {"AttackingNowON", A::None},
+        {"AttackingNowOFF", A::None},
+        {"ChangeCharacterGravity", A::Int},
+        {"ChangeVelocityForAngle", A::String},
+        {"RunningSpeed", A::None},
+        {"DashRunSpeedEnemy", A::None},
+        {"StopVelocity", A::None},
+        {"ChangeVelocityForSwipeAttack", A::None},
+        {"DashMotion", A::None},
+        {"LoockAtTheTarget", A::None},
+        {"LookingTowardsVelocity", A::None},
+        {"Attack", A::Int},
+        {"DefenceAndAttack", A::Int},
+        {"Throwing", A::Int},
+        {"BodyTrailSwtich", A::Float},
+        {"ChangeWeaponTrailShowingTime", A::Float},
+        {"GroundHittedCrackEffect", A::None},
+        {"ShootArrow1", A::Int},
+        {"ShootArrow2", A::Int},
+        {"ShootMultipleArrow1", A::Int},
+        {"ShootMultipleArrow2", A::Int},
+        {"ShootMagic1", A::Int},
+        {"ShootHommingMagic1", A::Int},
+        {"ShootHommingMagic3", A::Float},
+        {"SpawnMechBallFromTheGround", A::None},
+        {"SpecialSwipeAttack", A::String},
+        {"PlayAnimation", A::String},
+        {"PlayAnimationForMechSawTooth", A::String},
+        {"GorillaSpinAttack", A::None},
+        {"SpinAttackForHighSpearBoss", A::None},
+        {"VelocityForMechShieldSpinAttack", A::None},
+        {"EnergyBlastGenerator", A::None},
+        {"ShootMagic3", A::None},
+        {"ShootThrowingSpear", A::None},
+        {"JumpAttackForPlasmaPulseRifleBoss", A::None},
+        {"JumpingGroundAttack", A::Int},
+        {"FunctionWorks", A::Int},
+        {"GetTagetPos", A::None},
+        {"PlaySound", A::Int},
+        {"ShowCustomEffect", A::Int},
         {"BoneTransformRotationReset", A::None},
     };
     const engine::AnimEventTable& t = TriggerForAnim::Table();
@@ -68,7 +97,7 @@ TEST(TriggerForAnimPower, RoundsHalvesToTheEvenNeighbour) {
         int p;
         float m;
         int expected;
-    } cases[] = {{25, 0.5f, 12}, {35, 0.5f, 18}, {27, 0.5f, 14}, {13, 0.5f, 6}, {10, 1.5f, 15},
+    } cases[] = {{25, 0.5f, 12}, {35, 0.5f, 18}, {27, 0.5f, 14}, {13, 0.5f, 6},  {10, 1.5f, 15},
                  {11, 1.5f, 16}, {7, 0.5f, 4},   {9, 0.5f, 4},   {10, 0.26f, 3}, {0, 3.0f, 0}};
     for (const Case& c : cases) EXPECT_EQ(TriggerForAnim::SwingPower(c.p, c.m), c.expected) << c.p << " x " << c.m;
 }
@@ -146,7 +175,8 @@ TEST(EnemySelecterKinds, TheThirtySixEnemyKindsReachTheEnemyBase) {
     int count = 0;
     for (int k = -5; k < 1100; ++k) count += EnemySelecter::IsEnemyKind(k) ? 1 : 0;
     EXPECT_EQ(count, 36);
-    for (int k : {0, 1, 2, 5, 9, 20, 21, 22, 50, 51, 54, 66, 100, 110, 500, 501}) EXPECT_TRUE(EnemySelecter::IsEnemyKind(k)) << k;
+    for (int k : {0, 1, 2, 5, 9, 20, 21, 22, 50, 51, 54, 66, 100, 110, 500, 501})
+        EXPECT_TRUE(EnemySelecter::IsEnemyKind(k)) << k;
     for (int k : {3, 52, 53, 67, 99, 111, 502, 1000, 1010, 1020}) EXPECT_FALSE(EnemySelecter::IsEnemyKind(k)) << k;
 }
 

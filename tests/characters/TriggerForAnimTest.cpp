@@ -56,14 +56,19 @@ TEST_F(TriggerForAnimTest, ColliderEventArgumentsOnEachSide) {
     struct Case {
         const char* arg;
         bool player;
-        bool collider;      // the collider is on afterwards
-        float multiply;     // the multiplier the event settled on
+        bool collider;   // the collider is on afterwards
+        float multiply;  // the multiplier the event settled on
     } cases[] = {
-        {"BoxCol,20,10,1.5", true, true, 1.0f},  {"BoxCol,20,10,1.5", false, true, 1.5f},
-        {"BoxCol,20,10,0.5", true, true, 0.5f},  {"BoxCol,20,10,0.5", false, true, 1.0f},
-        {"BoxCol,20,10,abc", true, true, 1.0f},  {"BoxCol,20,10,abc", false, true, 1.0f},
-        {"BoxCol,20,10,1,extra", true, true, 1.0f}, {"BoxCol", true, false, 1.0f},
-        {"BoxCol", false, false, 1.0f},           {"BoxCol,x,10,1", true, false, 1.0f},
+        {"BoxCol,20,10,1.5", true, true, 1.0f},
+        {"BoxCol,20,10,1.5", false, true, 1.5f},
+        {"BoxCol,20,10,0.5", true, true, 0.5f},
+        {"BoxCol,20,10,0.5", false, true, 1.0f},
+        {"BoxCol,20,10,abc", true, true, 1.0f},
+        {"BoxCol,20,10,abc", false, true, 1.0f},
+        {"BoxCol,20,10,1,extra", true, true, 1.0f},
+        {"BoxCol", true, false, 1.0f},
+        {"BoxCol", false, false, 1.0f},
+        {"BoxCol,x,10,1", true, false, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.arg) + (c.player ? " player" : " enemy"));

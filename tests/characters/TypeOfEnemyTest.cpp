@@ -61,7 +61,9 @@ public:
         }
         return nullptr;
     }
-    static Enemy& Row(TypeOfEnemy* e) { return AllObjectsInfo::enemy[static_cast<size_t>(e->arrayNumForAllObjectsInfo)]; }
+    static Enemy& Row(TypeOfEnemy* e) {
+        return AllObjectsInfo::enemy[static_cast<size_t>(e->arrayNumForAllObjectsInfo)];
+    }
     static EnemySelecter* Slot(TypeOfEnemy* e) {
         return AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(e->arrayNumForAllObjectsInfo)];
     }
@@ -125,7 +127,9 @@ TEST_F(TypeOfEnemyTest, SetUpScalesHitPointsAndSpeedByLevelAreaAndDifficulty) {
         EXPECT_EQ(row.objName, e->gameObject()->name());
         // A grunt whose entry roll starts it on the ground is put down at once.
         bool onGround = e->kindOfCharacter == 0 && e->temp == 1;
-        EXPECT_FLOAT_EQ(e->transform()->position().y, fighter ? 999.0f : onGround ? 0.0f : 3.0f)
+        EXPECT_FLOAT_EQ(e->transform()->position().y, fighter    ? 999.0f
+                                                      : onGround ? 0.0f
+                                                                 : 3.0f)
             << "the body is lifted 2 above the spawn point";
         EXPECT_EQ(e->SCRT_AttackInfo->type, 1);
         EXPECT_EQ(e->SCRT_AttackInfo->kindOfCharacter, e->kindOfCharacter);
@@ -231,10 +235,22 @@ TEST_F(TypeOfEnemyTest, DeathRoutinesScoreDropAndFreeTheSlotOnTime) {
         double timer;
         std::function<engine::Routine(TypeOfEnemy&)> start;
     } cases[] = {
-        {"IE_Die_50", 3000, 1, 1, 1, 3.0, [](TypeOfEnemy& e) { return e.IE_Die_50({0, 20}, -97); }},
-        {"IE_Die_100", 0, 0, 0, 0, 3.0, [](TypeOfEnemy& e) { return e.IE_Die_100({0, 20}, -97); }},
-        {"IE_Die_104", 0, 0, 0, 0, 3.0, [](TypeOfEnemy& e) { return e.IE_Die_104({0, 20}, -97); }},
-        {"IE_Die_500", 0, 0, 0, 0, 30.0, [](TypeOfEnemy& e) { return e.IE_Die_500({0, 20}, -97); }},
+        {"IE_Die_50", 3000, 1, 1, 1, 3.0,
+         [](TypeOfEnemy& e) {
+             return e.IE_Die_50({0, 20}, -97);
+         }},
+        {"IE_Die_100", 0, 0, 0, 0, 3.0,
+         [](TypeOfEnemy& e) {
+             return e.IE_Die_100({0, 20}, -97);
+         }},
+        {"IE_Die_104", 0, 0, 0, 0, 3.0,
+         [](TypeOfEnemy& e) {
+             return e.IE_Die_104({0, 20}, -97);
+         }},
+        {"IE_Die_500", 0, 0, 0, 0, 30.0,
+         [](TypeOfEnemy& e) {
+             return e.IE_Die_500({0, 20}, -97);
+         }},
     };
     AllAreasInfo::areaNumber = 3;
     // The newest unlocked area and no run gems yet: the gem always drops; a cape opens the beads.
@@ -262,8 +278,8 @@ TEST_F(TypeOfEnemyTest, DeathRoutinesScoreDropAndFreeTheSlotOnTime) {
         EXPECT_FALSE(e->at->enabled()) << "the ragdoll takes over";
         EXPECT_FALSE(e->RB_IKList[0]->isKinematic());
         EXPECT_FALSE(e->COL_HitBox->enabled());
-        EXPECT_EQ(HiddenLevelController::hiddenBossDie, std::string(c.routine) == "IE_Die_100" ||
-                                                            std::string(c.routine) == "IE_Die_104");
+        EXPECT_EQ(HiddenLevelController::hiddenBossDie,
+                  std::string(c.routine) == "IE_Die_100" || std::string(c.routine) == "IE_Die_104");
         EXPECT_EQ(Mod_BattleShipAttack::instance->survivorCount, std::string(c.routine) == "IE_Die_500" ? 4 : 5);
         if (std::string(c.routine) == "IE_Die_104") {
             EXPECT_EQ(FileManager::GetInt(File::CurrentGemCountForGemBoss), 45);
@@ -321,7 +337,6 @@ TEST_F(TypeOfEnemyTest, TheKillingHitScoresCreditsTheHeldWeaponAndFreesTheSlotAf
     EXPECT_FALSE(e->gameObject()->activeSelf());
 }
 
-
 // Whatever the first hand holds leaves it with the dying grunt: the grenades, and the heal
 // generator too, which stayed in the hand when its picture's name held no "Grenade".
 TEST_F(TypeOfEnemyTest, ADyingGruntLetsGoOfEveryHandItem) {
@@ -329,8 +344,11 @@ TEST_F(TypeOfEnemyTest, ADyingGruntLetsGoOfEveryHandItem) {
         const char* item;
         int listEntry;
         int poolKind;  // -1: nothing is an item
-    } cases[] = {{"grenade", 0, 3}, {"electric grenade", 2, 94}, {"electric grenade", 3, 94},
-                 {"heal generator", 4, 97}, {"no item", 1, -1}};
+    } cases[] = {{"grenade", 0, 3},
+                 {"electric grenade", 2, 94},
+                 {"electric grenade", 3, 94},
+                 {"heal generator", 4, 97},
+                 {"no item", 1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         TypeOfEnemy* e = Spawn(0);

@@ -9,15 +9,15 @@
 #include "characters/Player.hpp"
 #include "characters/TriggerForAnim.hpp"
 #include "enemies/WeaponDropingMagicCircle.hpp"
-#include "frontend/ShowGotRewardItems.hpp"
-#include "frontend/TimeCount.hpp"
-#include "frontend/DamageText.hpp"
-#include "modes/EnergyBlast1.hpp"
 #include "engine/anim/AnimEventTable.hpp"
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/audio/SoundLibrary.hpp"
 #include "engine/core/Paths.hpp"
 #include "engine/render/SpriteLibrary.hpp"
+#include "frontend/DamageText.hpp"
+#include "frontend/ShowGotRewardItems.hpp"
+#include "frontend/TimeCount.hpp"
+#include "modes/EnergyBlast1.hpp"
 #include "weapons/LightningStrike.hpp"
 #include "weapons/ShockStunTrap.hpp"
 
@@ -46,9 +46,10 @@ public:
 std::vector<const engine::AnimEventTable*> EventReceivers() {
     static SampleEvents sample;
     static ShowGotRewardItemsEvents reveal;
-    return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table(), &reveal.animEventTable(),
-            &TimeCount::Table(), &WeaponDropingMagicCircle::Table(), &DamageText::Table(), &ShockStunTrap::Table(),
-            &EnergyBlast1::Table(), &MechShield::Table()};
+    return {&sample.animEventTable(), &TriggerForAnim::Table(), &LightningStrike::Table(),
+            &reveal.animEventTable(), &TimeCount::Table(),      &WeaponDropingMagicCircle::Table(),
+            &DamageText::Table(),     &ShockStunTrap::Table(),  &EnergyBlast1::Table(),
+            &MechShield::Table()};
 }
 
 TEST(ContentLint, AnimationContentLoadsAndEveryReferenceResolves) {
@@ -131,8 +132,12 @@ TEST(ContentLint, TheClipRulesCatchBrokenEvents) {
         size_t problems;
     };
     const Case cases[] = {
-        {"a proper swing", clipOf({{"AttackingNowON", nullptr}, {"AttackZoneColOn", "BoxCol,20,10,1"},
-                               {"AttackZoneColOn", "BoxCol"}, {"AttackingNowOFF", nullptr}}), 0},
+        {"a proper swing",
+         clipOf({{"AttackingNowON", nullptr},
+                 {"AttackZoneColOn", "BoxCol,20,10,1"},
+                 {"AttackZoneColOn", "BoxCol"},
+                 {"AttackingNowOFF", nullptr}}),
+         0},
         {"never cleared", clipOf({{"AttackingNowON", nullptr}}), 1},
         {"three parts", clipOf({{"AttackZoneColOn", "BoxCol,20,10"}}), 1},
         {"force not whole", clipOf({{"AttackZoneColOn", "BoxCol,2.5,10,1"}, {"AttackZoneColOn", "BoxCol"}}), 1},

@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +36,9 @@ std::string Repeat(const std::string& part, int times) {
     return out;
 }
 
-std::string Nested(int levels) { return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']'); }
+std::string Nested(int levels) {
+    return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']');
+}
 
 // A rig whose root has a chain of `depth` children.
 std::string RigChain(int depth) {
@@ -45,8 +47,8 @@ std::string RigChain(int depth) {
         open += R"({"name": "n", "children": [)";
         close += "]}";
     }
-    return R"({"rigs": [{"name": "Chain", "root": {"name": "Rig", "children": [)" + open + R"({"name": "leaf"})" + close +
-           "]}}]}";
+    return R"({"rigs": [{"name": "Chain", "root": {"name": "Rig", "children": [)" + open + R"({"name": "leaf"})" +
+           close + "]}}]}";
 }
 
 std::string RigWithBox(const std::string& box) {
@@ -55,7 +57,9 @@ std::string RigWithBox(const std::string& box) {
 
 class TempDir {
 public:
-    TempDir() : path(fs::temp_directory_path() / ("figgan-content-" + std::to_string(::getpid()) + "-" + std::to_string(++count))) {
+    TempDir()
+        : path(fs::temp_directory_path() /
+               ("figgan-content-" + std::to_string(::getpid()) + "-" + std::to_string(++count))) {
         fs::create_directories(path);
     }
     ~TempDir() {
@@ -122,13 +126,19 @@ void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 const std::vector<Damage>& Damages() {
     static const std::vector<Damage> kDamages = {
-        {"animation number beyond a double", LoadAnimation, R"({"clips": [{"name": "a", "length": 1e400}]})",
+        {"animation number beyond a double",
+         LoadAnimation,
+         R"({"clips": [{"name": "a", "length": 1e400}]})",
          {"anim/damaged.json", "too large"}},
-        {"sound number beyond a double", LoadSounds, R"({"effects": [{"name": "a", "attack": 1e400}]})",
+        {"sound number beyond a double",
+         LoadSounds,
+         R"({"effects": [{"name": "a", "attack": 1e400}]})",
          {"sounds/damaged.json", "too large"}},
-        {"music track of hours", LoadSounds,
+        {"music track of hours",
+         LoadSounds,
          R"({"music": [{"name": "m", "bpm": 20, "stepsPerBeat": 1, "instruments": {"k": {"wave": "sine", "sustain": 0.1}},
-             "tracks": [{"instrument": "k", "steps": ")" + Repeat(". ", 400) + R"("}]}]})",
+             "tracks": [{"instrument": "k", "steps": ")" +
+             Repeat(". ", 400) + R"("}]}]})",
          {"music[0].tracks", "600 seconds at most"}},
         {"animation nested 100000 deep", LoadAnimation, Nested(100000), {"anim/damaged.json", "nested deeper"}},
         {"sound nested 100000 deep", LoadSounds, Nested(100000), {"sounds/damaged.json", "nested deeper"}},
@@ -136,27 +146,47 @@ const std::vector<Damage>& Damages() {
         {"rig chain past the rig depth", LoadAnimation, RigChain(60), {"rigs[0].root", "levels at most"}},
         {"negative rig box", LoadAnimation, RigWithBox(R"({"size": [-1, 1]})"), {"rigs[0].root.box.size[0]", "from"}},
         {"huge rig box", LoadAnimation, RigWithBox(R"({"size": [1, 1e9]})"), {"rigs[0].root.box.size[1]", "from"}},
-        {"huge rig circle", LoadAnimation, R"({"rigs": [{"name": "C", "root": {"name": "Rig", "circle": {"radius": 1e30}}}]})",
+        {"huge rig circle",
+         LoadAnimation,
+         R"({"rigs": [{"name": "C", "root": {"name": "Rig", "circle": {"radius": 1e30}}}]})",
          {"rigs[0].root.circle.radius", "from"}},
-        {"sprite table number as text", LoadSprites, R"({"pixelsPerUnit": "100", "sprites": {}})",
+        {"sprite table number as text",
+         LoadSprites,
+         R"({"pixelsPerUnit": "100", "sprites": {}})",
          {"sprites/sprites.json", "pixelsPerUnit", "found a string"}},
-        {"sprite grid of ten billion cells", LoadSprites, R"({"sprites": {"s": {"file": "a.svg", "grid": [100000, 100000]}}})",
+        {"sprite grid of ten billion cells",
+         LoadSprites,
+         R"({"sprites": {"s": {"file": "a.svg", "grid": [100000, 100000]}}})",
          {"sprites.s.grid[0]", "from 1 to 64"}},
-        {"sprite grid beyond an int", LoadSprites, R"({"sprites": {"s": {"file": "a.svg", "grid": [1e10, 1]}}})",
+        {"sprite grid beyond an int",
+         LoadSprites,
+         R"({"sprites": {"s": {"file": "a.svg", "grid": [1e10, 1]}}})",
          {"sprites.s.grid[0]"}},
-        {"sprite with an unknown key", LoadSprites, R"({"sprites": {"s": {"file": "a.svg", "colour": 1}}})",
+        {"sprite with an unknown key",
+         LoadSprites,
+         R"({"sprites": {"s": {"file": "a.svg", "colour": 1}}})",
          {"sprites.s.colour", "unknown key"}},
-        {"sprite file outside its folder", LoadSprites, R"({"sprites": {"s": {"file": "../a.svg"}}})",
+        {"sprite file outside its folder",
+         LoadSprites,
+         R"({"sprites": {"s": {"file": "../a.svg"}}})",
          {"sprites.s.file", "outside"}},
         {"sprite table not an object", LoadSprites, "[]", {"sprites/sprites.json", "expected an object"}},
-        {"settings presses beyond an int", LoadSettings, R"({"debugConsole": {"presses": 1e20}})",
+        {"settings presses beyond an int",
+         LoadSettings,
+         R"({"debugConsole": {"presses": 1e20}})",
          {"settings.json", "debugConsole.presses"}},
-        {"settings presses huge integer", LoadSettings, R"({"debugConsole": {"presses": 99999999999}})",
+        {"settings presses huge integer",
+         LoadSettings,
+         R"({"debugConsole": {"presses": 99999999999}})",
          {"debugConsole.presses", "from 1 to 1000"}},
-        {"settings negative video time", LoadSettings, R"({"ads": {"rewardedVideoSeconds": -1}})",
+        {"settings negative video time",
+         LoadSettings,
+         R"({"ads": {"rewardedVideoSeconds": -1}})",
          {"ads.rewardedVideoSeconds", "from 0"}},
         {"settings root an array", LoadSettings, "[1, 2]", {"settings.json", "expected an object"}},
-        {"settings one wrong type", LoadSettings, R"({"links": {"terms": 7}, "os": {"shareNoticeSeconds": 2}})",
+        {"settings one wrong type",
+         LoadSettings,
+         R"({"links": {"terms": 7}, "os": {"shareNoticeSeconds": 2}})",
          {"links.terms", "expected a string"}},
         {"settings unknown section", LoadSettings, R"({"adds": {}})", {"adds", "unknown key"}},
         {"settings number beyond a double", LoadSettings, R"({"os": {"shareNoticeSeconds": 1e999}})", {"too large"}},
@@ -171,7 +201,8 @@ TEST_P(DamagedContent, IsNamedAndRefused) {
     const Damage& d = GetParam();
     const std::string said = d.load(d.text);
     ASSERT_FALSE(said.empty()) << "nothing was said of: " << d.name;
-    for (const std::string& part : d.said) EXPECT_NE(said.find(part), std::string::npos) << part << " not in:\n" << said;
+    for (const std::string& part : d.said)
+        EXPECT_NE(said.find(part), std::string::npos) << part << " not in:\n" << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedContent, ::testing::ValuesIn(Damages()), [](const auto& info) {
@@ -241,7 +272,8 @@ SimResult RunSimOn(const fs::path& contentDir) {
     }
     close(pipeFds[1]);
     std::array<char, 4096> buf{};
-    for (ssize_t n; (n = read(pipeFds[0], buf.data(), buf.size())) > 0;) r.out.append(buf.data(), static_cast<size_t>(n));
+    for (ssize_t n; (n = read(pipeFds[0], buf.data(), buf.size())) > 0;)
+        r.out.append(buf.data(), static_cast<size_t>(n));
     close(pipeFds[0]);
     int status = 0;
     rusage usage{};
@@ -260,7 +292,8 @@ TEST_P(DamagedContentAtStart, StopsTheProgramWithTheProblem) {
     c.damage(dir.path / "content" / c.file);
     const SimResult r = RunSimOn(dir.path / "content");
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    for (const std::string& part : c.said) EXPECT_NE(r.out.find(part), std::string::npos) << part << " not in:\n" << r.out;
+    for (const std::string& part : c.said)
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << " not in:\n" << r.out;
     EXPECT_EQ(r.out.find("simulated"), std::string::npos) << r.out;
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_LT(r.peakKb, 200 * 1024) << "the check took more memory than a game";
@@ -277,69 +310,92 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"sprites", "sprites/sprites.json", Text("{\"sprites\": 3}"), {"sprites/sprites.json: sprites"}},
         StartCase{"settings", "settings.json", Text("[]"), {"settings.json"}},
         StartCase{"layers", "sortingLayers.json", Text(R"({"sortingLayers": ["UI"]})"), {"Default"}},
-        StartCase{"animation", "anim/zz_damaged.json", Text("{\"clips\": [{\"length\": 1e400}]}"), {"anim/zz_damaged.json"}},
+        StartCase{
+            "animation", "anim/zz_damaged.json", Text("{\"clips\": [{\"length\": 1e400}]}"), {"anim/zz_damaged.json"}},
         StartCase{"sound", "sounds/zz_damaged.json", Text("{\"effects\": 5}"), {"sounds/zz_damaged.json"}},
-        StartCase{"clip_key_beyond_a_float", "anim/zz_damaged.json",
+        StartCase{"clip_key_beyond_a_float",
+                  "anim/zz_damaged.json",
                   Text(R"({"clips": [{"name": "Zz", "length": 1, "curves": [{"path": "Body/Chest",
                        "property": "localRotation.z", "keys": [[0, 1e39], [1, 0]]}]}]})"),
                   {"anim/zz_damaged.json", "clips[0].curves[0].keys[0]", "finite"}},
-        StartCase{"clip_key_far_out", "anim/zz_damaged.json",
+        StartCase{"clip_key_far_out",
+                  "anim/zz_damaged.json",
                   Text(R"({"clips": [{"name": "Zz", "length": 1, "curves": [{"path": "Body/Chest",
                        "property": "localPosition.x", "keys": [[0, 3e38]]}]}]})"),
                   {"anim/zz_damaged.json", "keys[0]"}},
-        StartCase{"rig_colour_beyond_a_float", "anim/zz_damaged.json",
+        StartCase{"rig_colour_beyond_a_float",
+                  "anim/zz_damaged.json",
                   Text(kRigOf + R"("sprite": {"name": "x", "color": [1e39, 0, 0]}}}]})"),
                   {"anim/zz_damaged.json", "sprite.color", "0..1"}},
-        StartCase{"rig_colour_negative", "anim/zz_damaged.json",
-                  Text(kRigOf + R"("sprite": {"name": "x", "color": [1, -2, 0, 1]}}}]})"), {"sprite.color"}},
-        StartCase{"edge_point_beyond_a_float", "anim/zz_damaged.json",
-                  Text(kRigOf + R"("edge": {"points": [[0, 0], [1e39, 0]]}}}]})"), {"anim/zz_damaged.json", "edge.points[1]"}},
-        StartCase{"edge_of_one_point_twice", "anim/zz_damaged.json",
-                  Text(kRigOf + R"("edge": {"points": [[1, 1], [1, 1]]}}}]})"), {"edge.points[1]", "same point"}},
-        StartCase{"fighter_rig_missing", "anim/fighter_rig.json", [](const fs::path& f) { fs::remove(f); },
+        StartCase{"rig_colour_negative",
+                  "anim/zz_damaged.json",
+                  Text(kRigOf + R"("sprite": {"name": "x", "color": [1, -2, 0, 1]}}}]})"),
+                  {"sprite.color"}},
+        StartCase{"edge_point_beyond_a_float",
+                  "anim/zz_damaged.json",
+                  Text(kRigOf + R"("edge": {"points": [[0, 0], [1e39, 0]]}}}]})"),
+                  {"anim/zz_damaged.json", "edge.points[1]"}},
+        StartCase{"edge_of_one_point_twice",
+                  "anim/zz_damaged.json",
+                  Text(kRigOf + R"("edge": {"points": [[1, 1], [1, 1]]}}}]})"),
+                  {"edge.points[1]", "same point"}},
+        StartCase{"fighter_rig_missing",
+                  "anim/fighter_rig.json",
+                  [](const fs::path& f) { fs::remove(f); },
                   {"anim/fighter_rig.json", "missing"}},
-        StartCase{"settings_a_folder", "settings.json",
+        StartCase{"settings_a_folder",
+                  "settings.json",
                   [](const fs::path& f) {
                       fs::remove(f);
                       fs::create_directories(f / "inside");
                   },
                   {"settings.json", "a folder"}},
-        StartCase{"sprite_table_a_folder", "sprites/sprites.json",
+        StartCase{"sprite_table_a_folder",
+                  "sprites/sprites.json",
                   [](const fs::path& f) {
                       fs::remove(f);
                       fs::create_directory(f);
                   },
                   {"sprites/sprites.json", "a folder"}},
-        StartCase{"settings_a_pipe", "settings.json",
+        StartCase{"settings_a_pipe",
+                  "settings.json",
                   [](const fs::path& f) {
                       fs::remove(f);
                       ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
                   },
                   {"settings.json", "not a regular file"}},
-        StartCase{"layers_a_pipe", "sortingLayers.json",
+        StartCase{"layers_a_pipe",
+                  "sortingLayers.json",
                   [](const fs::path& f) {
                       fs::remove(f);
                       ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
                   },
                   {"sortingLayers.json", "not a regular file"}},
-        StartCase{"sprite_linked_to_an_endless_device", FirstSpriteFile(),
+        StartCase{"sprite_linked_to_an_endless_device",
+                  FirstSpriteFile(),
                   [](const fs::path& f) {
                       fs::remove(f);
                       fs::create_symlink("/dev/zero", f);
                   },
                   {FirstSpriteFile(), "not a regular file"}},
-        StartCase{"sprite_without_its_tag_and_huge", FirstSpriteFile(),
+        StartCase{"sprite_without_its_tag_and_huge",
+                  FirstSpriteFile(),
                   Text(std::string(5 << 20, ' ') + "<svg width=\"10\" height=\"10\"></svg>"),
                   {FirstSpriteFile(), "more than"}},
-        StartCase{"text_table_damaged", "text/languages.json", Text(R"({"columns": ["English"], "rows": 7})"),
+        StartCase{"text_table_damaged",
+                  "text/languages.json",
+                  Text(R"({"columns": ["English"], "rows": 7})"),
                   {"text/languages.json", "rows"}},
-        StartCase{"text_table_a_folder", "text/languages.json",
+        StartCase{"text_table_a_folder",
+                  "text/languages.json",
                   [](const fs::path& f) {
                       fs::remove(f);
                       fs::create_directory(f);
                   },
                   {"text/languages.json", "a folder"}},
-        StartCase{"twenty_thousand_problems", "sounds/zz_damaged.json", Text("{\"effects\": [" + Repeat("5, ", 19999) + "5]}"),
+        StartCase{"twenty_thousand_problems",
+                  "sounds/zz_damaged.json",
+                  Text("{\"effects\": [" + Repeat("5, ", 19999) + "5]}"),
                   {"the content has 20000 error(s)", "sounds/zz_damaged.json", "... and 19950 more"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "root/GameWorld.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/SoundLibrary.hpp"
+#include "root/GameWorld.hpp"
 
 namespace {
 
@@ -55,9 +55,9 @@ const engine::AudioClip& Clip(const std::string& name) {
 }
 
 TEST(SoundCharacter, HitsStrikeAtOnce) {
-    for (const char* n : {"Attack1", "Attack2", "Attack3", "Attack4", "Attack5", "SwordHit1", "SwordHit2",
-                          "SwordHit3", "SwordHit4", "SwordHit5", "ShieldHit", "GroundHit1", "ArrowHit1", "HitTheWall",
-                          "MetalHit1", "MetalHit2", "MetalHit3", "MetalHit4", "WeaponClang"}) {
+    for (const char* n : {"Attack1", "Attack2", "Attack3", "Attack4", "Attack5", "SwordHit1", "SwordHit2", "SwordHit3",
+                          "SwordHit4", "SwordHit5", "ShieldHit", "GroundHit1", "ArrowHit1", "HitTheWall", "MetalHit1",
+                          "MetalHit2", "MetalHit3", "MetalHit4", "WeaponClang"}) {
         Shape s = ShapeOf(Clip(n));
         EXPECT_LE(s.peakAt, 0.015f) << n;
         EXPECT_LE(s.length, 0.8f) << n;
@@ -88,8 +88,8 @@ TEST(SoundCharacter, RewardsRingHighAndVoicesSitLow) {
     for (const char* n : {"Gem1", "Gem2", "ClearTheQuest", "UI_NewItem", "UI_Reward"}) {
         EXPECT_GT(ShapeOf(Clip(n)).crossings, 1500.0f) << n;
     }
-    for (const char* n : {"Die1", "Die2", "Die3", "Die4", "Die5", "Die6", "Die7", "Die8", "PlayerDie", "Pain1",
-                          "Pain2", "monsterDie1"}) {
+    for (const char* n : {"Die1", "Die2", "Die3", "Die4", "Die5", "Die6", "Die7", "Die8", "PlayerDie", "Pain1", "Pain2",
+                          "monsterDie1"}) {
         Shape s = ShapeOf(Clip(n));
         EXPECT_LT(s.crossings, 800.0f) << n;
         EXPECT_GE(s.length, 0.15f) << n;

@@ -147,8 +147,8 @@ TEST(TextTableContent, EverySceneTextThatTranslatesItselfIsAKey) {
             auto* text = t->gameObject()->GetComponent<engine::ui::Text>();
             ASSERT_NE(text, nullptr) << t->gameObject()->name();
             ++seen;
-            EXPECT_TRUE(table.korean().count(text->text)) << t->gameObject()->transform()->parent()->gameObject()->name()
-                                                          << ": '" << text->text << "'";
+            EXPECT_TRUE(table.korean().count(text->text))
+                << t->gameObject()->transform()->parent()->gameObject()->name() << ": '" << text->text << "'";
         }
     }
     EXPECT_GT(seen, 0);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/Cam.hpp"
@@ -118,8 +118,8 @@ TEST_F(AudioTest, HitSoundByWeaponKindAndTheLastOneForOthers) {
     struct Case {
         int kind, lo, hi;
     };
-    const Case cases[] = {{0, 0, 4}, {4, 0, 4}, {1, 16, 20}, {2, 16, 20}, {3, 16, 20},
-                          {6, 16, 20}, {7, 16, 20}, {5, 38, 38}};
+    const Case cases[] = {{0, 0, 4},   {4, 0, 4},   {1, 16, 20}, {2, 16, 20},
+                          {3, 16, 20}, {6, 16, 20}, {7, 16, 20}, {5, 38, 38}};
     for (const Case& c : cases) {
         std::set<int> seen;
         for (int i = 0; i < 60; ++i) {
@@ -145,7 +145,7 @@ TEST_F(AudioTest, HitSoundByWeaponKindAndTheLastOneForOthers) {
 }
 
 TEST_F(AudioTest, DroppedWeaponClangPitchByKind) {
-    const float ranges[8][2] = {{0.9f, 1}, {0.9f, 1}, {0.7f, 0.8f}, {0.8f, 0.9f},
+    const float ranges[8][2] = {{0.9f, 1},    {0.9f, 1}, {0.7f, 0.8f},   {0.8f, 0.9f},
                                 {0.6f, 0.7f}, {1, 1.1f}, {0.85f, 0.95f}, {0.65f, 0.75f}};
     for (int kind = 0; kind < 8; ++kind) {
         for (int i = 0; i < 20; ++i) {
@@ -302,7 +302,7 @@ TEST_F(AudioTest, AWorldSoundIsPlacedByWhereItHappensAndTheRestInTheMiddle) {
     audio->MusicControl(false, 0);
     audio->SfxSwitch("on");
     engine::Time::timeScale = 0.0f;  // the title demo's fighters hold still and silent
-    Listen(h, 0.5);  // what the start-up left playing dies away
+    Listen(h, 0.5);                  // what the start-up left playing dies away
     const float camX = Cam::instance->cam->transform()->position().x;
     struct Case {
         std::optional<float> dx;

@@ -37,21 +37,26 @@ TEST(CalcGameData, KindOfWeapon) {
 
 TEST(CalcGameData, ArmourSplit) {
     const ArmourCase cases[] = {
-        {"no durability left: full power, zeros, never broken", {0, 0, 0}, {10, 10, 10}, {1, 1, 1}, 50, 1,
+        {"no durability left: full power, zeros, never broken",
+         {0, 0, 0},
+         {10, 10, 10},
+         {1, 1, 1},
+         50,
+         1,
          {50, 0, 0, 0, 0}},
-        {"helm breaks and its reduction applies", {30, 0, 0}, {20, 0, 0}, {1, 0, 0}, 50, 0,
-         {40, 1, -99999, 0, 0}},
-        {"reductions above 90 are clamped", {100, 100, 100}, {40, 40, 40}, {1, 1, 1}, 50, 0,
-         {5, 1, 50, 100, 100}},
-        {"pieces not worn reduce nothing", {100, 100, 100}, {40, 40, 40}, {1, 0, 0}, 50, 2,
-         {30, 1, 100, 100, 50}},
-        {"power runs on to the next piece and wraps", {0, 10, 10}, {0, 0, 0}, {1, 1, 1}, 15, 2,
-         {15, 1, 0, 5, -99999}},
+        {"helm breaks and its reduction applies", {30, 0, 0}, {20, 0, 0}, {1, 0, 0}, 50, 0, {40, 1, -99999, 0, 0}},
+        {"reductions above 90 are clamped", {100, 100, 100}, {40, 40, 40}, {1, 1, 1}, 50, 0, {5, 1, 50, 100, 100}},
+        {"pieces not worn reduce nothing", {100, 100, 100}, {40, 40, 40}, {1, 0, 0}, 50, 2, {30, 1, 100, 100, 50}},
+        {"power runs on to the next piece and wraps", {0, 10, 10}, {0, 0, 0}, {1, 1, 1}, 15, 2, {15, 1, 0, 5, -99999}},
         {"three passes at most", {5, 5, 5}, {0, 0, 0}, {1, 1, 1}, 100, 1, {100, 1, -99999, -99999, -99999}},
-        {"a piece broken earlier takes and passes nothing", {-99999, 40, 40}, {10, 10, 10}, {0, 1, 1}, 30, 0,
+        {"a piece broken earlier takes and passes nothing",
+         {-99999, 40, 40},
+         {10, 10, 10},
+         {0, 1, 1},
+         30,
+         0,
          {24, 1, 0, 10, 40}},
-        {"a broken piece between two live ones", {50, -99999, 50}, {0, 0, 0}, {1, 0, 1}, 60, 0,
-         {60, 1, -99999, 0, 40}},
+        {"a broken piece between two live ones", {50, -99999, 50}, {0, 0, 0}, {1, 0, 1}, 60, 0, {60, 1, -99999, 0, 40}},
     };
     for (const ArmourCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "characters/EnemySelecter.hpp"
-#include "characters/TypeOfEnemy.hpp"
 #include "characters/Player.hpp"
+#include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
 #include "core/Cam.hpp"
@@ -78,17 +78,55 @@ TEST_F(CalcSearch, ClosestEnemyTiesKeepTheLowerSlotAndFilters) {
     };
     // Queried from (0, 0) with margin -2 unless stated.
     const Case cases[] = {
-        {"equal distance keeps the lower slot", [](CalcSearch& f) { f.Put(7, {5, 0}); f.Put(3, {-5, 0}); }, "", 3},
-        {"nearer slot wins", [](CalcSearch& f) { f.Put(1, {6, 0}); f.Put(2, {-4, 0}); }, "", 2},
-        {"dead slots are skipped", [](CalcSearch& f) { f.Put(1, {1, 0}, 0); f.Put(2, {4, 0}); }, "", 2},
-        {"field objects count here", [](CalcSearch& f) { f.Put(4, {1, 0}, 5, "StoneObj"); }, "", 4},
-        {"999 units or more is never found", [](CalcSearch& f) { f.Put(0, {0, -999}); }, "", -999},
+        {"equal distance keeps the lower slot",
+         [](CalcSearch& f) {
+             f.Put(7, {5, 0});
+             f.Put(3, {-5, 0});
+         },
+         "", 3},
+        {"nearer slot wins",
+         [](CalcSearch& f) {
+             f.Put(1, {6, 0});
+             f.Put(2, {-4, 0});
+         },
+         "", 2},
+        {"dead slots are skipped",
+         [](CalcSearch& f) {
+             f.Put(1, {1, 0}, 0);
+             f.Put(2, {4, 0});
+         },
+         "", 2},
+        {"field objects count here",
+         [](CalcSearch& f) {
+             f.Put(4, {1, 0}, 5, "StoneObj");
+         },
+         "", 4},
+        {"999 units or more is never found",
+         [](CalcSearch& f) {
+             f.Put(0, {0, -999});
+         },
+         "", -999},
         {"defence filter skips a shielded enemy",
-         [](CalcSearch& f) { f.Put(0, {1, 0}, 5, "Enemy50(Clone)", "lightningShield"); f.Put(1, {3, 0}); },
+         [](CalcSearch& f) {
+             f.Put(0, {1, 0}, 5, "Enemy50(Clone)", "lightningShield");
+             f.Put(1, {3, 0});
+         },
          "normal", 1},
-        {"2 units beyond the side border is still seen", [](CalcSearch& f) { f.Put(0, {21.9f, 0}); }, "", 0},
-        {"more than 2 units beyond is not", [](CalcSearch& f) { f.Put(0, {-22.1f, 0}); }, "", -999},
-        {"above the top line by more than 2 is not", [](CalcSearch& f) { f.Put(0, {0, 28.5f}); }, "", -999},
+        {"2 units beyond the side border is still seen",
+         [](CalcSearch& f) {
+             f.Put(0, {21.9f, 0});
+         },
+         "", 0},
+        {"more than 2 units beyond is not",
+         [](CalcSearch& f) {
+             f.Put(0, {-22.1f, 0});
+         },
+         "", -999},
+        {"above the top line by more than 2 is not",
+         [](CalcSearch& f) {
+             f.Put(0, {0, 28.5f});
+         },
+         "", -999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

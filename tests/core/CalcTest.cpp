@@ -24,9 +24,9 @@ TEST(Calc, WholeDegreeDirections) {
         int degrees;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 0}, 0},   {{0, 0}, {0, 1}, 90},  {{0, 0}, {-1, 0}, 180}, {{0, 0}, {0, -1}, 270},
-        {{0, 0}, {0, 0}, 0},   {{2, 3}, {3, 4}, 45},  {{0, 0}, {1, -1}, 315}, {{0, 0}, {-1, -1e-3f}, 180},
-        {{0, 0}, {1, -1e-9f}, 0},
+        {{0, 0}, {1, 0}, 0},    {{0, 0}, {0, 1}, 90},        {{0, 0}, {-1, 0}, 180},
+        {{0, 0}, {0, -1}, 270}, {{0, 0}, {0, 0}, 0},         {{2, 3}, {3, 4}, 45},
+        {{0, 0}, {1, -1}, 315}, {{0, 0}, {-1, -1e-3f}, 180}, {{0, 0}, {1, -1e-9f}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.b.x << ", " << c.b.y << ")");
@@ -48,12 +48,12 @@ TEST(Calc, SegmentIntersection) {
         Vec2 at;
     };
     const Case cases[] = {
-        {{0, 0}, {2, 2}, {0, 2}, {2, 0, 5}, true, {1, 1}},     // crossing; z of pB ignored
-        {{0, 0}, {2, 0}, {0, 1}, {2, 1, 0}, false, {0, 0}},    // parallel
-        {{0, 0}, {2, 0}, {1, 0}, {3, 0, 0}, false, {0, 0}},    // collinear overlap counts as parallel
-        {{0, 0}, {2, 0}, {2, 0}, {2, 5, 0}, true, {2, 0}},     // touching at an end point
-        {{0, 0}, {2, 0}, {3, -1}, {3, 1, 0}, false, {0, 0}},   // lines meet beyond the segment
-        {{0, 0}, {0, 0}, {-1, 0}, {1, 0, 0}, false, {0, 0}},   // degenerate
+        {{0, 0}, {2, 2}, {0, 2}, {2, 0, 5}, true, {1, 1}},    // crossing; z of pB ignored
+        {{0, 0}, {2, 0}, {0, 1}, {2, 1, 0}, false, {0, 0}},   // parallel
+        {{0, 0}, {2, 0}, {1, 0}, {3, 0, 0}, false, {0, 0}},   // collinear overlap counts as parallel
+        {{0, 0}, {2, 0}, {2, 0}, {2, 5, 0}, true, {2, 0}},    // touching at an end point
+        {{0, 0}, {2, 0}, {3, -1}, {3, 1, 0}, false, {0, 0}},  // lines meet beyond the segment
+        {{0, 0}, {0, 0}, {-1, 0}, {1, 0, 0}, false, {0, 0}},  // degenerate
     };
     for (const Case& c : cases) {
         Vec2 at{9, 9};
@@ -99,8 +99,10 @@ TEST(Calc, SpanTimeCountsUtcSecondsWhateverTheZone) {
     tzset();
     int a = Calc::ConvertToSpanTime(before);
     int b = Calc::ConvertToSpanTime(before + std::chrono::hours{1});
-    if (old) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
     EXPECT_EQ(a, 1711848600);
     EXPECT_EQ(b - a, 3600);
@@ -170,7 +172,7 @@ TEST(Calc, SightAndLooking) {
     EXPECT_FALSE(Calc::IsTargetInSight(*a, {5, 5, 0}, 15.0f));
     EXPECT_TRUE(Calc::IsTargetInSight(*a, {0, 0, 0}, 0.0f));  // a target on top of tf: zero direction
     a->SetLocalScale({1, 1, 1});
-    EXPECT_TRUE(Calc::IsLookingAtTheTarget(*a, *b));   // faces left, target on the left
+    EXPECT_TRUE(Calc::IsLookingAtTheTarget(*a, *b));  // faces left, target on the left
     EXPECT_TRUE(Calc::IsLookingAtTheFront(*a, -2.0f));
     a->SetLocalScale({-1, 1, 1});
     EXPECT_FALSE(Calc::IsLookingAtTheTarget(*a, *b));

@@ -38,19 +38,36 @@ TEST_F(CrtTest, PutAndGetRules) {
     struct Case {
         const char* what;
         std::function<void()> act;
-        int get;         // Crt::Get afterwards
-        int plain;       // plain int afterwards (read before the Get)
+        int get;    // Crt::Get afterwards
+        int plain;  // plain int afterwards (read before the Get)
     };
     const Case cases[] = {
         {"a checked put on an empty store stores 0", [] { Crt::Put("bead00", 5, true, false); }, 0, 0},
         {"a get first makes the checked put store the value",
-         [] { Crt::Get("bead00"); Crt::Put("bead00", 5, true, false); }, 5, 5},
+         [] {
+             Crt::Get("bead00");
+             Crt::Put("bead00", 5, true, false);
+         },
+         5, 5},
         {"only-higher put below the copies writes nothing",
-         [] { Crt::Put("bead00", 7, false, false); Crt::Put("bead00", 3, false, true); }, 7, 7},
+         [] {
+             Crt::Put("bead00", 7, false, false);
+             Crt::Put("bead00", 3, false, true);
+         },
+         7, 7},
         {"only-higher put with the copies missing writes", [] { Crt::Put("bead00", 3, false, true); }, 3, 3},
-        {"add reads, adds and stores", [] { Crt::Add("bead00", 4); Crt::Add("bead00", 5); }, 9, 9},
+        {"add reads, adds and stores",
+         [] {
+             Crt::Add("bead00", 4);
+             Crt::Add("bead00", 5);
+         },
+         9, 9},
         {"a hand-edited plain value is ignored by get",
-         [] { Crt::Put("bead00", 2, false, false); FileManager::SetInt("bead00", 900); }, 2, 900},
+         [] {
+             Crt::Put("bead00", 2, false, false);
+             FileManager::SetInt("bead00", 900);
+         },
+         2, 900},
         {"a stored negative value reads as reset", [] { Crt::Put("bead00", -4, false, false); }, 0, -4},
     };
     for (const Case& c : cases) {
@@ -104,7 +121,8 @@ TEST_F(CrtTest, BothCopiesBadRewritesAllThreeAsZero) {
 }
 
 TEST_F(CrtTest, RoundTripOverRandomKeysAndValuesWithTwoAlphabets) {
-    const std::u16string alphabets[] = {Crt::kDefaultKeyList, u"\u00A7\u00B6\u2020\u2021\u203B\u2605\u3000\uD7FF\uE000\uFF01"};
+    const std::u16string alphabets[] = {Crt::kDefaultKeyList,
+                                        u"\u00A7\u00B6\u2020\u2021\u203B\u2605\u3000\uD7FF\uE000\uFF01"};
     std::mt19937 gen(11);
     const std::string nameChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
     for (const auto& alphabet : alphabets) {

@@ -5,13 +5,13 @@
 
 #include "core/Consts.hpp"
 #include "core/Generator.hpp"
-#include "root/SimStage.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "modes/Background.hpp"
 #include "modes/BackgroundStoneManager.hpp"
+#include "root/SimStage.hpp"
 #include "tests/support/GameHarness.hpp"
 
 namespace {
@@ -58,9 +58,9 @@ TEST_F(EffectBurstTest, EachDrawOnlyKindDrawsABriefBurstAgainAndAgain) {
         int kind;
         double endsWithin;  // scaled seconds
     } cases[] = {
-        {Obj::ExplosionEffect3, 0.2},  {Obj::SparkEffect3, 0.2},           {Obj::SparkEffect2, 0.5},
-        {Obj::ChargingEffect1, 0.5},   {Obj::DustEffect1, 0.7},            {Obj::ExplosionEffect4, 1.0},
-        {Obj::HealingEffect1, 1.0},    {Obj::MetalFragmentParticle, 1.0}, {Obj::BrokenPieceParticle1, 1.2},
+        {Obj::ExplosionEffect3, 0.2}, {Obj::SparkEffect3, 0.2},          {Obj::SparkEffect2, 0.5},
+        {Obj::ChargingEffect1, 0.5},  {Obj::DustEffect1, 0.7},           {Obj::ExplosionEffect4, 1.0},
+        {Obj::HealingEffect1, 1.0},   {Obj::MetalFragmentParticle, 1.0}, {Obj::BrokenPieceParticle1, 1.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -92,8 +92,9 @@ TEST_F(EffectBurstTest, LandingDustIsTheFloorsColourAndNoLight) {
     EXPECT_EQ(dust->blend, engine::BlendMode::Alpha);
     ASSERT_GT(dust->particleCount(), 0);
     for (const auto& p : dust->particles()) {
-        for (auto [got, lo, hi] : {std::tuple{p.color.r, band[0].r, band[1].r}, std::tuple{p.color.g, band[0].g, band[1].g},
-                                   std::tuple{p.color.b, band[0].b, band[1].b}}) {
+        for (auto [got, lo, hi] :
+             {std::tuple{p.color.r, band[0].r, band[1].r}, std::tuple{p.color.g, band[0].g, band[1].g},
+              std::tuple{p.color.b, band[0].b, band[1].b}}) {
             EXPECT_GE(got, std::min(lo, hi) - 1e-4f);
             EXPECT_LE(got, std::max(lo, hi) + 1e-4f);
         }

@@ -59,10 +59,12 @@ public:
             pool->SCRT_WeaponAbilityList.push_back(a);
         }
         if (!AllEquipInfo::instance) s.CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
-        auto piece = [](const char* name, int price) { Equip e;
+        auto piece = [](const char* name, int price) {
+            Equip e;
             e.equipName = name;
             e.price = price;
-            return e; };
+            return e;
+        };
         AllEquipInfo::instance->helmList = {piece("", 0), piece("Iron Helm", 10), piece("Gold Helm", 20)};
         AllEquipInfo::instance->bracersList = {piece("", 0), piece("Iron Bracers", 10)};
         AllEquipInfo::instance->bootsList = {piece("", 0), piece("Iron Boots", 10)};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "characters/TouchEvent.hpp"
+#include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/DeadScreenForHiddenBoss.hpp"
 #include "core/FileManager.hpp"
@@ -12,18 +13,17 @@
 #include "core/PoolStandIn.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/render/WorldText.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
+#include "frontend/DamageText.hpp"
 #include "frontend/FlyingItemImageForUI.hpp"
 #include "frontend/TimeReward.hpp"
 #include "services/AdMobCtrl.hpp"
-#include "engine/render/WorldText.hpp"
-#include "core/AllObjectsInfo.hpp"
-#include "frontend/DamageText.hpp"
 #include "tests/support/GameHarness.hpp"
 
 using engine::Vec2;
@@ -61,8 +61,10 @@ public:
         for (int c = 0; c < pool->Prefabs[static_cast<size_t>(kind)].amount; ++c) {
             engine::GameObject* go = pool->allPrefabs[static_cast<size_t>(kind)][static_cast<size_t>(c)];
             if (!go) continue;
-            if (kind == kIcon) n += go->GetComponent<FlyingItemImageForUI>()->initCount;
-            else n += go->GetComponentInChildren<PoolStandIn>(true)->initCount;
+            if (kind == kIcon)
+                n += go->GetComponent<FlyingItemImageForUI>()->initCount;
+            else
+                n += go->GetComponentInChildren<PoolStandIn>(true)->initCount;
         }
         return n;
     }
@@ -90,9 +92,9 @@ TEST(FlyingIconPlan, ThinningBoundaries) {
         int amount, icons;
         float step;
     };
-    const Case cases[] = {{0, 0, 0.05f},       {-5, 0, 0.05f},      {1, 1, 0.05f},       {30, 30, 0.05f},
-                          {31, 10, 0.03f},     {150, 50, 0.03f},    {151, 25, 0.025f},   {450, 75, 0.025f},
-                          {451, 56, 0.02f},    {1000, 125, 0.02f},  {1001, 111, 0.017f}, {1500, 166, 0.017f},
+    const Case cases[] = {{0, 0, 0.05f},       {-5, 0, 0.05f},     {1, 1, 0.05f},       {30, 30, 0.05f},
+                          {31, 10, 0.03f},     {150, 50, 0.03f},   {151, 25, 0.025f},   {450, 75, 0.025f},
+                          {451, 56, 0.02f},    {1000, 125, 0.02f}, {1001, 111, 0.017f}, {1500, 166, 0.017f},
                           {1501, 150, 0.015f}, {2000, 200, 0.015f}};
     for (const Case& c : cases) {
         GM::FlyingIconPlan p = GM::PlanFlyingIcons(c.amount);

@@ -6,6 +6,7 @@
 
 #include "characters/TouchEvent.hpp"
 #include "core/AllAreasInfo.hpp"
+#include "core/AnalyticsSink.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
@@ -16,7 +17,9 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "core/AnalyticsSink.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/SystemButtonController.hpp"
 #include "frontend/Title.hpp"
@@ -27,9 +30,6 @@
 #include "services/GPGS.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "services/TimeServer.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/Text.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -76,7 +76,8 @@ TEST(GM, StartUpWaitsForTheMainSceneThenBuildsThePoolAndResetsToTheTitleDemo) {
     EXPECT_FALSE(Audio::instance->musicOn);
     EXPECT_EQ(Background::instance->areaNumber, 4);
     EXPECT_TRUE(GPGS::instance->co[0].IsRunning()) << "the best-score and rank query waits for the connection";
-    EXPECT_TRUE(GPGS::instance->allowGetHighscore && GPGS::instance->allowGetRank && !GPGS::instance->allowLocalSaveRank);
+    EXPECT_TRUE(GPGS::instance->allowGetHighscore && GPGS::instance->allowGetRank &&
+                !GPGS::instance->allowLocalSaveRank);
     EXPECT_FALSE(Title::instance->GO_JustTXT_TestDevice->activeSelf());
 }
 
@@ -133,7 +134,8 @@ TEST(GM, StageStartTable) {
     const Row rows[] = {
         {"area", [](GM& g) { g.AreaStart(); }, 0, true, "normal", true, true, 0, 0, true},
         {"hidden", [](GM& g) { g.GoToTheHiddenBossStage(101); }, 1, true, "normal", true, true, 1, 1, true},
-        {"battleship", [](GM& g) { g.Mod_BattleShipAttackStart(); }, 2, true, "Mod_BattleShipAttack", false, true, 1, 1, true},
+        {"battleship", [](GM& g) { g.Mod_BattleShipAttackStart(); }, 2, true, "Mod_BattleShipAttack", false, true, 1, 1,
+         true},
         {"raid", [](GM& g) { g.Mod_RaidBossStart(); }, 3, false, "Mod_RaidBoss", false, true, 1, 1, true},
         {"tutorial", [](GM& g) { g.TutorialStart("Combo", ""); }, 1000, true, "normal", false, false, 0, 1, false},
     };
@@ -285,8 +287,10 @@ TEST(GM, BackgroundAndForeground) {
         int now = 1000;
         TimeServer::clock = [&now] { return now; };
         ASSERT_TRUE(h.RunUntilStartupDone());
-        if (r.battleship) GM::instance->Mod_BattleShipAttackStart();
-        else GM::instance->GoToTheHiddenBossStage(100);
+        if (r.battleship)
+            GM::instance->Mod_BattleShipAttackStart();
+        else
+            GM::instance->GoToTheHiddenBossStage(100);
         engine::Platform& platform = h.world().platform();
         platform.os().NotifyFocus(false);
         h.StepFrames(1);
@@ -297,8 +301,10 @@ TEST(GM, BackgroundAndForeground) {
         EXPECT_FALSE(GM::instance->isPaused);
         EXPECT_EQ(Mod_BattleShipAttack::instance->forcedExits, r.modeEnds ? 1 : 0);
         EXPECT_EQ(TimeServer::serverTimeSpan, r.clockRetaken ? now : 1000);
-        if (r.modeEnds) EXPECT_EQ(RealTimeData::kindOfStage, 0);
-        else EXPECT_EQ(RealTimeData::kindOfStage, r.battleship ? 2 : 1);
+        if (r.modeEnds)
+            EXPECT_EQ(RealTimeData::kindOfStage, 0);
+        else
+            EXPECT_EQ(RealTimeData::kindOfStage, r.battleship ? 2 : 1);
     }
 }
 

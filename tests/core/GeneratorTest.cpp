@@ -11,15 +11,6 @@
 #include <vector>
 
 #include "characters/EnemySelecter.hpp"
-#include "enemies/CommonEnemy.hpp"
-#include "enemies/MageBoss.hpp"
-#include "enemies/Enemy9.hpp"
-#include "enemies/AreaBoss.hpp"
-#include "enemies/Enemy20.hpp"
-#include "enemies/Enemy22.hpp"
-#include "enemies/BrawlerBoss.hpp"
-#include "enemies/Enemy500.hpp"
-#include "enemies/StandInEnemy.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Generator.hpp"
@@ -27,24 +18,33 @@
 #include "core/Pool.hpp"
 #include "core/PoolKind.hpp"
 #include "core/PoolStandIn.hpp"
+#include "enemies/AreaBoss.hpp"
+#include "enemies/BrawlerBoss.hpp"
+#include "enemies/CommonEnemy.hpp"
+#include "enemies/Enemy20.hpp"
+#include "enemies/Enemy22.hpp"
+#include "enemies/Enemy500.hpp"
+#include "enemies/Enemy9.hpp"
+#include "enemies/MageBoss.hpp"
+#include "enemies/StandInEnemy.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "services/DebugManager.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "weapons/ThrowingBladeForEnemies.hpp"
 #include "weapons/WeaponAbility.hpp"
-#include "tests/support/LogCapture.hpp"
 
 namespace {
 
 // How many spawn values each bound kind's entry reads, from the pool kind table.
 const std::map<int, int> kDataLength = {
-    {3, 5},    {7, 3},    {8, 5},    {12, 8},   {19, 4},  {20, 7},  {23, 5},  {24, 1},  {25, 1},  {26, 4},  {28, 5},
-    {32, 4},   {33, 6},   {37, 6},   {39, 5},   {41, 1},  {44, 6},  {45, 1},  {47, 5},  {48, 11}, {50, 7},  {51, 2},
-    {52, 4},   {53, 3},   {54, 8},   {55, 5},   {56, 5},  {57, 1},  {59, 7},  {62, 7},  {65, 7},  {69, 6},  {72, 10},
-    {73, 10},  {75, 4},   {76, 4},   {79, 2},   {82, 1},  {83, 6},  {85, 4},  {86, 2},  {87, 3},  {88, 1},  {90, 8},
-    {91, 6},   {92, 3},   {94, 4},   {95, 3},   {96, 3},  {98, 3},  {100, 12}, {102, 5}, {103, 1}, {104, 3}, {105, 2},
-    {107, 11}, {110, 5},  {111, 7},  {112, 1},  {116, 7}, {117, 7}, {118, 10}, {119, 5}, {121, 8}};
+    {3, 5},    {7, 3},   {8, 5},   {12, 8},  {19, 4},  {20, 7},  {23, 5},   {24, 1},  {25, 1},  {26, 4},  {28, 5},
+    {32, 4},   {33, 6},  {37, 6},  {39, 5},  {41, 1},  {44, 6},  {45, 1},   {47, 5},  {48, 11}, {50, 7},  {51, 2},
+    {52, 4},   {53, 3},  {54, 8},  {55, 5},  {56, 5},  {57, 1},  {59, 7},   {62, 7},  {65, 7},  {69, 6},  {72, 10},
+    {73, 10},  {75, 4},  {76, 4},  {79, 2},  {82, 1},  {83, 6},  {85, 4},   {86, 2},  {87, 3},  {88, 1},  {90, 8},
+    {91, 6},   {92, 3},  {94, 4},  {95, 3},  {96, 3},  {98, 3},  {100, 12}, {102, 5}, {103, 1}, {104, 3}, {105, 2},
+    {107, 11}, {110, 5}, {111, 7}, {112, 1}, {116, 7}, {117, 7}, {118, 10}, {119, 5}, {121, 8}};
 
 // Spawn data 0.5, 1.5, 2.5, ...: truncation and order both show.
 std::vector<float> Values(int n) {
@@ -58,9 +58,9 @@ std::vector<float> Expected(int kind, int n) {
     std::vector<float> d = Values(n);
     switch (kind) {
         case 7: return {7, 9, 0, 1, 2};  // position, then three values as ints
-        case 24: return {0};              // kind as int; the target goes separately
+        case 24: return {0};             // kind as int; the target goes separately
         case 26: return {0.5f, 1, 2.5f, 3};
-        case 41: return {0.5f, 0};        // the copy index as the object number
+        case 41: return {0.5f, 0};          // the copy index as the object number
         case 23: d.push_back(0); return d;  // the copy index as the sixth value
         case 107: d[0] = 0; return d;       // the copy index in place of entry 0
         case 65: d.insert(d.begin(), {7, 9}); return d;
@@ -69,7 +69,6 @@ std::vector<float> Expected(int kind, int n) {
 }
 
 PoolStandIn* StandInOf(engine::GameObject* copy) { return copy->GetComponentInChildren<PoolStandIn>(true); }
-
 
 }  // namespace
 
@@ -132,7 +131,9 @@ TEST(Generator, TheCopyIndexComesBackForTheThreeKindsAndReachesTheBladeAndTheTra
     GameHarness h;
     h.BuildPool();
     engine::Transform* thrower = h.scene().CreateGameObject("Thrower")->transform();
-    auto blade = [&] { return Generator::instance->SpawnObj(107, {0, 0}, {9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, thrower); };
+    auto blade = [&] {
+        return Generator::instance->SpawnObj(107, {0, 0}, {9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, thrower);
+    };
     EXPECT_EQ(blade(), 0);
     EXPECT_EQ(blade(), 1);
     EXPECT_EQ(AllObjectsInfo::SCRT_ThrowingBladeForEnemies[1]->arrayNum, 1) << "the blade is told its copy index";
@@ -212,12 +213,11 @@ TEST(Generator, SpawnEnemyMapsEveryEnemyNumberToItsKindAndWeapon) {
         int num, kind, weapon;
     };
     const std::vector<Row> rows = {
-        {0, 0, 0},     {1, 17, 0},    {2, 17, 1},    {4, 11, 0},    {5, 17, 2},    {6, 17, 3},    {20, 109, 0},
-        {22, 120, 0},  {50, 18, 1},   {51, 122, 2},  {52, 18, 4},   {53, 18, 3},   {54, 21, 0},   {55, 22, 0},
-        {56, 58, 0},   {57, 61, 0},   {58, 63, 0},   {59, 64, 0},   {60, 66, 0},   {61, 67, 0},   {62, 70, 0},
-        {63, 78, 0},   {64, 89, 0},   {65, 106, 0},  {66, 108, 0},  {100, 27, 0},  {101, 31, 0},  {102, 34, 0},
-        {103, 38, 0},  {104, 40, 0},  {105, 43, 0},  {106, 46, 0},  {107, 49, 0},  {108, 74, 0},  {109, 77, 0},
-        {110, 114, 0}, {500, 81, 0}};
+        {0, 0, 0},    {1, 17, 0},   {2, 17, 1},   {4, 11, 0},    {5, 17, 2},   {6, 17, 3},   {20, 109, 0}, {22, 120, 0},
+        {50, 18, 1},  {51, 122, 2}, {52, 18, 4},  {53, 18, 3},   {54, 21, 0},  {55, 22, 0},  {56, 58, 0},  {57, 61, 0},
+        {58, 63, 0},  {59, 64, 0},  {60, 66, 0},  {61, 67, 0},   {62, 70, 0},  {63, 78, 0},  {64, 89, 0},  {65, 106, 0},
+        {66, 108, 0}, {100, 27, 0}, {101, 31, 0}, {102, 34, 0},  {103, 38, 0}, {104, 40, 0}, {105, 43, 0}, {106, 46, 0},
+        {107, 49, 0}, {108, 74, 0}, {109, 77, 0}, {110, 114, 0}, {500, 81, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE("enemy number " + std::to_string(r.num));
         GameHarness h;

@@ -47,8 +47,10 @@ public:
         FileManager::SetInt(File::FirstPlay, 3);
     }
     void Start(int request) {
-        if (request == 1000) GM::instance->TutorialStart(Consts::Popup::Combo, "");
-        else GM::instance->GoToTheHiddenBossStage(request);
+        if (request == 1000)
+            GM::instance->TutorialStart(Consts::Popup::Combo, "");
+        else
+            GM::instance->GoToTheHiddenBossStage(request);
         Player::instance->hp = 100.0f;
     }
     // The live boss's dispatcher, or null.
@@ -194,7 +196,8 @@ TEST(HiddenLevelController, AWinPaysItsStageAndReturnsToTheTitleDemo) {
         if (c.unlockKey) {
             EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
         }
-        EXPECT_FLOAT_EQ(HPcontrollerForEnemy::instance->IMG_HP->fillAmount(), 0.0f) << "the boss bar is emptied on paying";
+        EXPECT_FLOAT_EQ(HPcontrollerForEnemy::instance->IMG_HP->fillAmount(), 0.0f)
+            << "the boss bar is emptied on paying";
         if (c.unlockKey) {
             EXPECT_EQ(FileManager::GetInt(c.unlockKey), before + 1);
         } else {

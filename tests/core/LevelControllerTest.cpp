@@ -132,7 +132,8 @@ TEST(LevelController, AnEmptyFieldCutsALongDelayShort) {
         Waves w;
         w.StartArea(1, 0);
         LevelController::instance->level = 4;
-        for (int guard = 0; w.Count("Enemy50(Clone)") == 0 && guard < 2000; ++guard) w.Play(0.02, true, "Enemy50(Clone)");
+        for (int guard = 0; w.Count("Enemy50(Clone)") == 0 && guard < 2000; ++guard)
+            w.Play(0.02, true, "Enemy50(Clone)");
         w.Play(10.0, kill, kill ? "" : "Enemy50(Clone)");
         const Spawned* boss = nullptr;
         const Spawned* next = nullptr;
@@ -169,8 +170,8 @@ TEST(LevelController, EnemySpeedByLevelAndDifficulty) {
         int difficulty, level;
         float speed;
     };
-    const Case cases[] = {{0, 1, 0.0f},  {0, 4, 0.0f},  {0, 5, 0.05f}, {0, 13, 0.45f},
-                          {1, 3, 0.0f},  {1, 4, 0.05f}, {1, 13, 0.5f}, {2, 13, 0.7f}};
+    const Case cases[] = {{0, 1, 0.0f}, {0, 4, 0.0f},  {0, 5, 0.05f}, {0, 13, 0.45f},
+                          {1, 3, 0.0f}, {1, 4, 0.05f}, {1, 13, 0.5f}, {2, 13, 0.7f}};
     GameHarness h;
     ASSERT_TRUE(h.RunUntilStartupDone());
     for (const Case& c : cases) {

@@ -76,7 +76,8 @@ TEST(PoolBodies, EveryTemplateCarriesTheBodyAndCollidersOfItsRowAndParksThemUnbu
             EXPECT_EQ(hurt->layer(), Layers::EnemyHitBox);
             ASSERT_NE(hurt->GetComponent<engine::BoxCollider2D>(), nullptr);
             EXPECT_TRUE(hurt->GetComponent<engine::BoxCollider2D>()->isTrigger());
-            for (engine::Collider2D* c : copy->GetComponentsInChildren<engine::Collider2D>(true)) EXPECT_FALSE(c->isBuilt());
+            for (engine::Collider2D* c : copy->GetComponentsInChildren<engine::Collider2D>(true))
+                EXPECT_FALSE(c->isBuilt());
             continue;
         }
         EXPECT_EQ(copy->layer(), k.look.layer);
@@ -85,7 +86,7 @@ TEST(PoolBodies, EveryTemplateCarriesTheBodyAndCollidersOfItsRowAndParksThemUnbu
         EXPECT_EQ(rb != nullptr, k.look.body != TemplateSpec::Body::None);
         if (rb) {
             EXPECT_EQ(rb->bodyType(), k.look.body == TemplateSpec::Body::Dynamic ? engine::RigidbodyType2D::Dynamic
-                                                                               : engine::RigidbodyType2D::Kinematic);
+                                                                                 : engine::RigidbodyType2D::Kinematic);
             EXPECT_FLOAT_EQ(rb->gravityScale(), k.look.gravityScale);
             EXPECT_EQ(rb->freezeRotation(), k.look.freezeRotation);
         }
@@ -131,15 +132,24 @@ TEST(PoolBodies, LayerMatrixLetsEachAttackLayerMeetOnlyItsHurtBoxesAndTheFloor) 
         bool meets;
     };
     const Case cases[] = {
-        {Layers::HostileAttack, Layers::PlayerHitBox, true},  {Layers::HostileAttack, Layers::EnemyHitBox, false},
-        {Layers::PlayerAttack, Layers::EnemyHitBox, true},    {Layers::PlayerAttack, Layers::PlayerHitBox, false},
-        {Layers::AnyAttack, Layers::EnemyHitBox, true},       {Layers::AnyAttack, Layers::PlayerHitBox, true},
-        {Layers::HostileAttack, Layers::Floor, true},         {Layers::PlayerAttack, Layers::Floor, true},
-        {Layers::AnyAttack, Layers::Floor, true},             {Layers::HostileAttack, Layers::Player, false},
-        {Layers::PlayerAttack, Layers::Enemy, false},         {Layers::AnyAttack, Layers::Default, false},
-        {Layers::HostileAttack, Layers::PlayerAttack, false}, {Layers::AnyAttack, Layers::AnyAttack, false},
-        {Layers::PlayerAttack, Layers::Item, false},          {Layers::Enemy, Layers::Floor, true},
-        {Layers::Item, Layers::Floor, true},                  {Layers::Player, Layers::Enemy, true},
+        {Layers::HostileAttack, Layers::PlayerHitBox, true},
+        {Layers::HostileAttack, Layers::EnemyHitBox, false},
+        {Layers::PlayerAttack, Layers::EnemyHitBox, true},
+        {Layers::PlayerAttack, Layers::PlayerHitBox, false},
+        {Layers::AnyAttack, Layers::EnemyHitBox, true},
+        {Layers::AnyAttack, Layers::PlayerHitBox, true},
+        {Layers::HostileAttack, Layers::Floor, true},
+        {Layers::PlayerAttack, Layers::Floor, true},
+        {Layers::AnyAttack, Layers::Floor, true},
+        {Layers::HostileAttack, Layers::Player, false},
+        {Layers::PlayerAttack, Layers::Enemy, false},
+        {Layers::AnyAttack, Layers::Default, false},
+        {Layers::HostileAttack, Layers::PlayerAttack, false},
+        {Layers::AnyAttack, Layers::AnyAttack, false},
+        {Layers::PlayerAttack, Layers::Item, false},
+        {Layers::Enemy, Layers::Floor, true},
+        {Layers::Item, Layers::Floor, true},
+        {Layers::Player, Layers::Enemy, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.a) + " x " + std::to_string(c.b));
@@ -155,9 +165,8 @@ TEST(PoolBodies, HurtBoxesMeetNoFighterLayerButStillMeetAttacksPickupsAndTheFloo
         bool meets;
     };
     const Case cases[] = {
-        {Layers::Player, false},  {Layers::Enemy, false},       {Layers::EnemyHitBox, false},
-        {Layers::PlayerHitBox, false}, {Layers::Item, true},    {Layers::Floor, true},
-        {Layers::Default, true},  {Layers::Weapon, true},
+        {Layers::Player, false}, {Layers::Enemy, false}, {Layers::EnemyHitBox, false}, {Layers::PlayerHitBox, false},
+        {Layers::Item, true},    {Layers::Floor, true},  {Layers::Default, true},      {Layers::Weapon, true},
     };
     for (int hurt : {Layers::EnemyHitBox, Layers::PlayerHitBox}) {
         for (const Case& c : cases) {

@@ -47,7 +47,7 @@ public:
 TEST_F(Quests, EachKindCountsItsOwnDefeats) {
     struct Case {
         const char* victim;
-        int weapon;        // the victim's weapon kind
+        int weapon;         // the victim's weapon kind
         int killingWeapon;  // the weapon kind of the killing attack
         std::set<int> kinds;
     };
@@ -71,7 +71,8 @@ TEST_F(Quests, EachKindCountsItsOwnDefeats) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.victim) + " " + std::to_string(c.weapon) + " " + std::to_string(c.killingWeapon));
         for (int kind = 0; kind <= 11; ++kind)
-            EXPECT_EQ(QuestManager::Counts(kind, c.victim, c.weapon, c.killingWeapon), c.kinds.count(kind) == 1) << kind;
+            EXPECT_EQ(QuestManager::Counts(kind, c.victim, c.weapon, c.killingWeapon), c.kinds.count(kind) == 1)
+                << kind;
     }
 }
 
@@ -132,7 +133,9 @@ TEST_F(Quests, NewQuestsTakeAShareOfTheirTargetByGemsAndNeverShareAKind) {
 
 TEST_F(Quests, TheDivisorNeverExceedsTheFullTarget) {
     FileManager::SetInt(File::PlayerGem, 40);
-    qm->QuestList = {{"Death of the player", 12}, {"Defeat the common enemies", 2}, {"Defeat bosses", 0},
+    qm->QuestList = {{"Death of the player", 12},
+                     {"Defeat the common enemies", 2},
+                     {"Defeat bosses", 0},
                      {"Defeat the Sword bosses", 12}};
     qm->kindOfQuest = 0;
     EXPECT_EQ(qm->QuestList[0].maxAmount / qm->Division(), 2);

@@ -7,9 +7,9 @@
 #include "core/AnalyticsSink.hpp"
 #include "core/Crt.hpp"
 #include "core/FileManager.hpp"
-#include "core/VariousInfo.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
+#include "core/VariousInfo.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "services/GPGS.hpp"
@@ -116,9 +116,14 @@ TEST(RealTimeData, PowerBallLevelsFromStoredCounts) {
         bool maxed;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 3, false},           {2, 2, 0, 0, 3, false},           {3, 3, 1, 3, 8, false},
-        {139, 139, 9, 120, 140, false},   {140, 140, 10, 140, 170, false},  {31239, 31239, 99, 30760, 31240, false},
-        {31240, 31240, 100, 31240, 31241, true}, {99999, 31240, 100, 31240, 31241, true},
+        {0, 0, 0, 0, 3, false},
+        {2, 2, 0, 0, 3, false},
+        {3, 3, 1, 3, 8, false},
+        {139, 139, 9, 120, 140, false},
+        {140, 140, 10, 140, 170, false},
+        {31239, 31239, 99, 30760, 31240, false},
+        {31240, 31240, 100, 31240, 31241, true},
+        {99999, 31240, 100, 31240, 31241, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -161,8 +166,9 @@ TEST(RealTimeData, AnalyticsDispatchAndSuppression) {
     sendAll();  // no sink: dropped
     RealTimeData::analyticsManager = &sink;
     sendAll();
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"event resurrection", "dict MOD_BattleShipAttack CloakLevel=3 DeathLevel=12",
-                                                  "strings AppStarting AppVersion=1.0", "area 104"}));
+    EXPECT_EQ(sink.log,
+              (std::vector<std::string>{"event resurrection", "dict MOD_BattleShipAttack CloakLevel=3 DeathLevel=12",
+                                        "strings AppStarting AppVersion=1.0", "area 104"}));
     sink.log.clear();
     RealTimeData::etc[0] = 1;  // test device
     sendAll();

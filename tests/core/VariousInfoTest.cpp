@@ -12,9 +12,9 @@ struct Checkpoint {
 
 // The telling rows of the upgrade table.
 constexpr Checkpoint kCheckpoints[] = {
-    {0, 0, 0, 0, 0},          {1, 3, 2, 0, 0},          {6, 60, 12, 5, 0},        {10, 140, 16, 9, 3},
-    {12, 200, 18, 10, 5},     {38, 2240, 54, 18, 13},   {41, 3100, 58, 19, 14},   {43, 3880, 60, 20, 15},
-    {44, 4360, 62, 20, 15},   {47, 5800, 65, 21, 16},   {99, 30760, 99, 39, 34},  {100, 31240, 100, 40, 35},
+    {0, 0, 0, 0, 0},           {1, 3, 2, 0, 0},        {6, 60, 12, 5, 0},       {10, 140, 16, 9, 3},
+    {12, 200, 18, 10, 5},      {38, 2240, 54, 18, 13}, {41, 3100, 58, 19, 14},  {43, 3880, 60, 20, 15},
+    {44, 4360, 62, 20, 15},    {47, 5800, 65, 21, 16}, {99, 30760, 99, 39, 34}, {100, 31240, 100, 40, 35},
     {101, 31241, 100, 40, 35},
 };
 
@@ -34,9 +34,10 @@ TEST(VariousInfo, BeadTableMatchesEveryCheckpointRow) {
 
 TEST(VariousInfo, BeadTableRunsBetweenItsStepBoundaries) {
     // The last row of each run of equal steps, with its need.
-    constexpr int kRunEnds[][2] = {{5, 40},   {10, 140},  {17, 350},  {23, 590},  {28, 890},
-                                   {32, 1250}, {35, 1640}, {37, 2000}, {39, 2480}, {41, 3100}, {43, 3880}};
-    for (const auto& e : kRunEnds) EXPECT_EQ(VariousInfo::allBeadInfoForPlay[static_cast<size_t>(e[0])].needAmount, e[1]) << e[0];
+    constexpr int kRunEnds[][2] = {{5, 40},    {10, 140},  {17, 350},  {23, 590},  {28, 890}, {32, 1250},
+                                   {35, 1640}, {37, 2000}, {39, 2480}, {41, 3100}, {43, 3880}};
+    for (const auto& e : kRunEnds)
+        EXPECT_EQ(VariousInfo::allBeadInfoForPlay[static_cast<size_t>(e[0])].needAmount, e[1]) << e[0];
 }
 
 TEST(VariousInfo, BeadNeedsRiseAndChancesNeverDrop) {

@@ -43,8 +43,10 @@ public:
     }
     engine::Routine IE_Wait() {
         long long started = engine::Time::frameCount;
-        if (nextFrame) co_await engine::NextFrame();
-        else co_await YieldInstructionCache::WaitForSeconds(seconds);
+        if (nextFrame)
+            co_await engine::NextFrame();
+        else
+            co_await YieldInstructionCache::WaitForSeconds(seconds);
         resumedAtFrame = engine::Time::frameCount - started;
     }
 };

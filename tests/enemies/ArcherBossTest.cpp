@@ -36,7 +36,8 @@ public:
         return out;
     }
     void ClearArrows() {
-        for (int c = 0; c < h.BuildPool().Prefabs[Consts::Obj::Arrow1].amount; ++c) h.Copy(Consts::Obj::Arrow1, c)->SetActive(false);
+        for (int c = 0; c < h.BuildPool().Prefabs[Consts::Obj::Arrow1].amount; ++c)
+            h.Copy(Consts::Obj::Arrow1, c)->SetActive(false);
     }
 };
 
@@ -58,18 +59,50 @@ TEST_F(ArcherBossTest, DecisionsOfBothArchers) {
         {"mid-shot", 2, {.playerX = 20, .state = "Figgan_WeaponAttackFirst"}, 0, {Move::Busy}, {Move::Busy}},
         {"player close", 2, {.playerX = 8}, 0, {Move::LeapOrHop}, {Move::Dodge}},
         {"player far on the ground: a shot", 2, {.playerX = 20}, 0, {Move::Shot}, {Move::Shot}},
-        {"player far, the boss near the screen's side", 2, {.playerX = 20, .margins = {1, 10}}, 0, {Move::Run}, {Move::Run}},
+        {"player far, the boss near the screen's side",
+         2,
+         {.playerX = 20, .margins = {1, 10}},
+         0,
+         {Move::Run},
+         {Move::Run}},
         {"player up high: jump up", 2, {.playerX = 15, .playerY = 6}, 0, {Move::JumpUp}, {Move::JumpUp}},
-        {"player a little up: jump up and shoot at once", 2, {.playerX = 15, .playerY = 3}, 0, {Move::Shot}, {Move::Shot}},
-        {"player up high, boss near the side: only the weak one jumps", 2, {.playerX = 15, .playerY = 6, .margins = {1, 10}},
-         0, {Move::JumpUp}, {Move::Run}},
+        {"player a little up: jump up and shoot at once",
+         2,
+         {.playerX = 15, .playerY = 3},
+         0,
+         {Move::Shot},
+         {Move::Shot}},
+        {"player up high, boss near the side: only the weak one jumps",
+         2,
+         {.playerX = 15, .playerY = 6, .margins = {1, 10}},
+         0,
+         {Move::JumpUp},
+         {Move::Run}},
         {"far outside the view", 2, {.playerX = 60, .margins = {-60, 10}}, 0, {Move::CatchUpJump}, {Move::CatchUpJump}},
-        {"rising above a close player", 2, {.playerX = 10, .enemyY = 6, .grounded = false}, 5, volleyOrNot, volleyOrNot},
-        {"rising above a close player in area 1", 1, {.playerX = 10, .enemyY = 6, .grounded = false}, 5, {Move::Airborne},
+        {"rising above a close player",
+         2,
+         {.playerX = 10, .enemyY = 6, .grounded = false},
+         5,
+         volleyOrNot,
          volleyOrNot},
-        {"falling above a close player", 2, {.playerX = 10, .enemyY = 6, .grounded = false}, 0, {Move::Airborne},
+        {"rising above a close player in area 1",
+         1,
+         {.playerX = 10, .enemyY = 6, .grounded = false},
+         5,
+         {Move::Airborne},
+         volleyOrNot},
+        {"falling above a close player",
+         2,
+         {.playerX = 10, .enemyY = 6, .grounded = false},
+         0,
+         {Move::Airborne},
          {Move::Airborne}},
-        {"airborne level with the player", 2, {.playerX = 10, .enemyY = 2, .grounded = false}, 0, {Move::Shot}, {Move::Shot}},
+        {"airborne level with the player",
+         2,
+         {.playerX = 10, .enemyY = 2, .grounded = false},
+         0,
+         {Move::Shot},
+         {Move::Shot}},
         {"player dead", 2, {.playerX = 20, .playerHp = 0}, 0, {Move::None}, {Move::None}},
     };
     for (const Case& c : cases) {
@@ -128,8 +161,10 @@ TEST_F(ArcherBossTest, LeapOverOrHopBack) {
             }
         }
         EXPECT_GT(leaps, 0);
-        if (margin < 4) EXPECT_EQ(hops, 0);
-        else EXPECT_GT(hops, 0);
+        if (margin < 4)
+            EXPECT_EQ(hops, 0);
+        else
+            EXPECT_GT(hops, 0);
     }
 }
 
@@ -147,12 +182,13 @@ TEST_F(ArcherBossTest, VolleysByArcherAreaAndAngle) {
         std::vector<float> angles;  // from +x
         float speed;
     } cases[] = {
-        {false, 2, 0, false, {20, -20}, 60},      {false, 3, 0, false, {0, 30, -30}, 60},
+        {false, 2, 0, false, {20, -20}, 60},          {false, 3, 0, false, {0, 30, -30}, 60},
         {false, 3, -10, true, {-170, 160, -140}, 60}, {true, 1, 15, false, {15, 30, 0}, 70},
-        {true, 1, 10, false, {10, 40, -20}, 70},  {true, 5, -15, true, {-165, 165, -135}, 70},
+        {true, 1, 10, false, {10, 40, -20}, 70},      {true, 5, -15, true, {-165, 165, -135}, 70},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.strongOne) + " area " + std::to_string(c.area) + " angle " + std::to_string(c.angle));
+        SCOPED_TRACE(std::to_string(c.strongOne) + " area " + std::to_string(c.area) + " angle " +
+                     std::to_string(c.angle));
         AllAreasInfo::areaNumber = c.area;
         ArcherBoss& e = c.strongOne ? static_cast<ArcherBoss&>(*strong) : *weak;
         ClearArrows();
@@ -188,7 +224,8 @@ TEST_F(ArcherBossTest, CounterShotsAfterAHit) {
         {true, 2, 8, {"Figgan_WeaponAttackFirst", "Figgan_SpecialMotionZero", "Figgan_SpecialMotionOne"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.strongOne) + " area " + std::to_string(c.area) + " x " + std::to_string(c.playerX));
+        SCOPED_TRACE(std::to_string(c.strongOne) + " area " + std::to_string(c.area) + " x " +
+                     std::to_string(c.playerX));
         AllAreasInfo::areaNumber = c.area;
         ArcherBoss* e = c.strongOne ? static_cast<ArcherBoss*>(Boss<Enemy61>(kStrongArcher)) : Boss<Enemy54>(kArcher);
         ASSERT_NE(e, nullptr);

@@ -34,7 +34,9 @@ TEST_F(ArcherTest, DecisionsByDistanceHeightAndScreenMargin) {
         {"far, player on a height: jumps up", {.playerX = 20, .playerY = 6}, Move::JumpUp},
         {"far outside the view", {.playerX = 80, .margins = {-60, 10}}, Move::CatchUpJump},
         {"close but in the air: shoots", {.playerX = 6, .enemyY = 2, .grounded = false}, Move::Attack},
-        {"in the air far below the player", {.playerX = 20, .playerY = 9, .enemyY = 2, .grounded = false}, Move::Airborne},
+        {"in the air far below the player",
+         {.playerX = 20, .playerY = 9, .enemyY = 2, .grounded = false},
+         Move::Airborne},
         {"player down", {.playerX = 20, .playerHp = 0}, Move::None},
     };
     for (const Case& c : cases) {
@@ -96,7 +98,8 @@ TEST_F(ArcherTest, ArrowsFlyTheFacingWay) {
     } cases[] = {{true, 0, -50, 0}, {false, 0, 50, 0}, {false, 90, 0, 50}, {true, 30, -43.30127f, 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
-        for (int c = 0; c < h.BuildPool().Prefabs[Consts::Obj::Arrow1].amount; ++c) h.Copy(Consts::Obj::Arrow1, c)->SetActive(false);
+        for (int c = 0; c < h.BuildPool().Prefabs[Consts::Obj::Arrow1].amount; ++c)
+            h.Copy(Consts::Obj::Arrow1, c)->SetActive(false);
         Put(*e, {.playerX = 20, .facingLeft = c.facingLeft});
         e->ShootArrow(c.angle);
         ASSERT_EQ(h.ActiveCopies(Consts::Obj::Arrow1), 1);

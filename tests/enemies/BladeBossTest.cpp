@@ -6,12 +6,12 @@
 
 #include "core/AllAreasInfo.hpp"
 #include "core/RealTimeData.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 #include "enemies/Enemy65.hpp"
 #include "enemies/Enemy66.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "tests/support/BossFixture.hpp"
 #include "weapons/ThrowingBladeForEnemies.hpp"
-#include "core/ThrowingBladeForEnemiesData.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -62,8 +62,10 @@ TEST_F(BladeBossTest, DecisionsOfTheBladeBoss) {
         {"blade, player above it", true, {.playerX = 5, .playerY = 8}, {Move::LeapOrHop}},
         {"empty-handed, player above it", false, {.playerX = 5, .playerY = 8}, {Move::EmptyHandedMove}},
         {"blade, player ahead but it is near the edge", true, {.playerX = 15, .margins = {1, 10}}, {Move::Run}},
-        {"blade, high in a jump, player below ahead", true,
-         {.playerX = 12, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"}, {Move::AirThrow}},
+        {"blade, high in a jump, player below ahead",
+         true,
+         {.playerX = 12, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"},
+         {Move::AirThrow}},
         {"player dead", true, {.playerX = 15, .playerHp = 0}, {Move::None}},
     };
     ExpectMoves(cases, [&](const Case& c) { return Moves(*e, c.scene, c.extra); });
@@ -78,8 +80,10 @@ TEST_F(BladeBossTest, DecisionsOfTheSecondBladeBoss) {
         {"blade, player 40 ahead: throws from any distance", true, {.playerX = 40}, {Move::GroundThrow}},
         {"blade, player above it", true, {.playerX = 10, .playerY = 8}, {Move::LongJump}},
         {"empty-handed, player above it: no move of its own", false, {.playerX = 5, .playerY = 8}, {Move::Run}},
-        {"blade, high in a jump, player below ahead", true,
-         {.playerX = 12, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"}, {Move::AirThrow}},
+        {"blade, high in a jump, player below ahead",
+         true,
+         {.playerX = 12, .enemyY = 6, .grounded = false, .state = "Figgan_Jumping"},
+         {Move::AirThrow}},
     };
     ExpectMoves(cases, [&](const Case& c) { return Moves(*e, c.scene, c.extra); });
 }

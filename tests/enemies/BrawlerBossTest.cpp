@@ -35,9 +35,13 @@ TEST_F(BrawlerBossTest, DecisionsOfTheFirstBrawler) {
         {"stunned: only counts down", 4, {.playerX = reach * 0.5f, .stun = 0.3f}, {Move::Stunned}},
         {"mid-punch", 4, {.playerX = reach * 0.5f, .state = "Figgan_FrontPunchR"}, {Move::Busy}},
         {"in reach on the ground", 4, {.playerX = reach * 0.5f}, {Move::Attack, Move::DashPunch, Move::DashThrough}},
-        {"in reach just inside the screen edge", 4, {.playerX = reach * 0.5f, .margins = {-1, 10}},
+        {"in reach just inside the screen edge",
+         4,
+         {.playerX = reach * 0.5f, .margins = {-1, 10}},
          {Move::Attack, Move::DashPunch, Move::DashThrough}},
-        {"in reach high in the air", 4, {.playerX = reach * 0.5f, .playerY = 5, .enemyY = 5, .grounded = false},
+        {"in reach high in the air",
+         4,
+         {.playerX = reach * 0.5f, .playerY = 5, .enemyY = 5, .grounded = false},
          {Move::Attack}},
         {"in reach, beyond the screen edge", 4, {.playerX = reach * 0.5f, .margins = {-3, 10}}, {Move::Run}},
         {"ahead on the ground", 4, {.playerX = reach + 6}, {Move::DashPunch}},
@@ -65,7 +69,9 @@ TEST_F(BrawlerBossTest, DecisionsOfTheStrongBrawler) {
         {"in reach after a still roll", 3, {.playerX = reach * 0.5f}, {Move::Attack, Move::DashThrough}},
         {"in reach, less than 2 inside the edge", 0, {.playerX = reach * 0.5f, .margins = {1, 10}}, {Move::Run}},
         {"ahead on the ground", 0, {.playerX = reach + 6}, {Move::DashPunch, Move::LeapSlam}},
-        {"late in a dash with the player near", 0, {.playerX = reach + 6, .state = "Figgan_Dash"},
+        {"late in a dash with the player near",
+         0,
+         {.playerX = reach + 6, .state = "Figgan_Dash"},
          {Move::DashPunch, Move::Busy}},
     };
     ExpectMoves(cases, [&](const MoveCase<int>& c) {
@@ -96,8 +102,10 @@ TEST_F(BrawlerBossTest, TheDashThroughHasNoHitBoxUntilJustAfterItStarts) {
         e->Dash();
         EXPECT_TRUE(e->at->IsName("Figgan_Dash"));
         float vx = e->rb->velocity().x;
-        if (kind == kBrawler) EXPECT_FLOAT_EQ(vx, 200.0f);
-        else EXPECT_TRUE(vx >= 120.0f && vx <= 150.0f) << vx;
+        if (kind == kBrawler)
+            EXPECT_FLOAT_EQ(vx, 200.0f);
+        else
+            EXPECT_TRUE(vx >= 120.0f && vx <= 150.0f) << vx;
         EXPECT_FALSE(e->COL_HitBox->enabled());
         h.StepSeconds(0.1);
         EXPECT_TRUE(e->COL_HitBox->enabled()) << "back 0.04 s after the dash";

@@ -154,11 +154,13 @@ TEST_F(Enemy500Test, AFighterInDangerTeleportsOutOfIt) {
     for (int k = 0; k < 3; ++k) {
         const int before = e->decisions;
         // From x 0 both move directions reach a safe column.
-        ASSERT_TRUE(StepUntil([&] {
-            if (e->decisions > before) return true;
-            e->tf->SetPosition({0.0f, 0.0f, 0.0f});
-            return false;
-        }, 300));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (e->decisions > before) return true;
+                e->tf->SetPosition({0.0f, 0.0f, 0.0f});
+                return false;
+            },
+            300));
         const engine::Vec2 p = e->releaseWorldPos;
         EXPECT_LE(DangerZone::instance->CheckDangerThePos(p), 0.0f) << "it teleports to a safe cell, not to " << p.x;
     }

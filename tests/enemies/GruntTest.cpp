@@ -40,14 +40,17 @@ TEST_F(GruntTest, DecisionsByDistanceFacingStunAndState) {
         {"in reach behind: turns and strikes", {.playerX = reach * 0.5f, .facingLeft = true}, Move::Attack},
         {"in reach but at the screen edge", {.playerX = reach * 0.5f, .margins = {-3, 10}}, Move::Run},
         {"in reach, airborne low", {.playerX = reach * 0.5f, .enemyY = 1, .grounded = false}, Move::Airborne},
-        {"in reach, both high in the air", {.playerX = reach * 0.5f, .playerY = 4, .enemyY = 4, .grounded = false}, Move::Attack},
+        {"in reach, both high in the air",
+         {.playerX = reach * 0.5f, .playerY = 4, .enemyY = 4, .grounded = false},
+         Move::Attack},
         {"player dead in reach", {.playerX = reach * 0.5f, .playerHp = 0}, Move::None},
         {"player on a height in leaping reach", {.playerX = 6, .playerY = 6}, Move::JumpAtPlayer},
         {"player far on a height", {.playerX = reach + 20, .playerY = 6}, Move::Run},
         {"far outside the view", {.playerX = 60, .margins = {-60, 10}}, Move::CatchUpJump},
         {"far, standing", {.playerX = 20}, Move::Run},
         {"far, already running", {.playerX = 20, .state = "Figgan_Run"}, Move::None},
-        {"airborne while running", {.playerX = 20, .enemyY = 2, .grounded = false, .state = "Figgan_Run"},
+        {"airborne while running",
+         {.playerX = 20, .enemyY = 2, .grounded = false, .state = "Figgan_Run"},
          Move::Airborne},
     };
     for (const Case& c : cases) {
@@ -159,8 +162,10 @@ TEST_F(GruntTest, TheUnarmedGruntThrowsAGrenadeAndLeapsOnlyNowAndThen) {
     for (int i = 0; i < 200; ++i) {
         Put(*e, {.playerX = 6, .playerY = 6});
         Move m = e->Tick();
-        if (m == Move::JumpAtPlayer) ++leaps;
-        else if (m == Move::None) ++waits;
+        if (m == Move::JumpAtPlayer)
+            ++leaps;
+        else if (m == Move::None)
+            ++waits;
     }
     EXPECT_EQ(leaps + waits, 200) << "a failed roll tries nothing else";
     EXPECT_GT(leaps, 15);
@@ -172,11 +177,8 @@ TEST_F(GruntTest, TheItemRollByAreaAndLevel) {
         int area, level;
         bool grenade, electric, heal;
     } cases[] = {
-        {1, 1, false, false, false},
-        {1, 5, true, false, false},
-        {4, 4, true, true, false},
-        {11, 3, true, false, false},
-        {11, 5, true, true, true},
+        {1, 1, false, false, false}, {1, 5, true, false, false}, {4, 4, true, true, false},
+        {11, 3, true, false, false}, {11, 5, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("area " + std::to_string(c.area) + ", level " + std::to_string(c.level));

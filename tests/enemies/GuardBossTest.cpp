@@ -66,20 +66,31 @@ TEST_F(GuardBossTest, DecisionsOfEachGuardBoss) {
         std::set<Move> moves;
     } cases[] = {
         {"57 in reach", e57, {.playerX = reach * 0.5f}, {Move::Attack, Move::HopAndSpecial}},
-        {"57 in reach near the edge: a margin of 2 is needed", e57, {.playerX = reach * 0.5f, .margins = {1, 10}}, {Move::Run}},
+        {"57 in reach near the edge: a margin of 2 is needed",
+         e57,
+         {.playerX = reach * 0.5f, .margins = {1, 10}},
+         {Move::Run}},
         {"57 far: leaps or casts", e57, {.playerX = far, .margins = {5, 10}}, {Move::LongJump, Move::Cast}},
         {"57 far near the edge: leaps or runs", e57, {.playerX = far, .margins = {1, 10}}, {Move::LongJump, Move::Run}},
         {"57 far, player dead", e57, {.playerX = far, .margins = {5, 10}, .playerHp = 0}, {Move::None}},
         {"57 far outside the view", e57, {.playerX = 60, .margins = {-60, 10}}, {Move::CatchUpJump}},
-        {"57 high in the air", e57, {.playerX = reach * 0.5f, .playerY = 5, .enemyY = 5, .grounded = false}, {Move::Special}},
-        {"58 far: leaps, dash-runs or runs", e58, {.playerX = far, .margins = {5, 10}},
+        {"57 high in the air",
+         e57,
+         {.playerX = reach * 0.5f, .playerY = 5, .enemyY = 5, .grounded = false},
+         {Move::Special}},
+        {"58 far: leaps, dash-runs or runs",
+         e58,
+         {.playerX = far, .margins = {5, 10}},
          {Move::LongJump, Move::DashRun, Move::Run}},
         {"58 in reach", e58, {.playerX = reach * 0.5f}, {Move::Attack, Move::HopAndSpecial}},
         {"59 far: never casts", e59, {.playerX = far, .margins = {5, 10}}, {Move::LongJump, Move::Run}},
         {"59 in reach", e59, {.playerX = reach * 0.5f}, {Move::Attack, Move::HopAndSpecial}},
         {"60 in reach: strikes or spins", e60, {.playerX = reach * 0.5f}, {Move::Attack, Move::Spin}},
         {"60 player on a height: leaps or spins", e60, {.playerX = 6, .playerY = 6}, {Move::CloseJump, Move::Spin}},
-        {"60 far: leaps, spins or runs", e60, {.playerX = far, .margins = {5, 10}}, {Move::LongJump, Move::Spin, Move::Run}},
+        {"60 far: leaps, spins or runs",
+         e60,
+         {.playerX = far, .margins = {5, 10}},
+         {Move::LongJump, Move::Spin, Move::Run}},
         {"60 stunned", e60, {.playerX = far, .stun = 0.5f}, {Move::Stunned}},
     };
     for (const Case& c : cases) {
@@ -293,7 +304,7 @@ TEST_F(GuardBossTest, TheSpearBossLeapsASecondTimeAndBouncesOffTheView) {
         if (bounced) {
             EXPECT_EQ(e->SCRT_AttackInfo->force, c.after);
             if (c.after.x != c.v.x) {
-                EXPECT_EQ(e->tf->localScale().x < 0.0f, c.after.x > 0.0f) << "faces where it flies";
+                EXPECT_EQ(e->tf->localScale().x<0.0f, c.after.x> 0.0f) << "faces where it flies";
             }
         }
     }

@@ -51,13 +51,29 @@ TEST_F(MageBossTest, DecisionsOfBothMages) {
         {"player closer than 10", 3, 0, {.playerX = 6}, {Move::Teleport}, {Move::Teleport}},
         {"near the screen's edge", 3, 0, {.playerX = 40, .margins = {1, 10}}, {Move::Teleport}, {Move::Teleport}},
         {"hit since the last teleport", 3, 1, {.playerX = 40}, {Move::Teleport}, {Move::Teleport}},
-        {"busy, hit once, area 3", 3, 1, {.playerX = 40, .state = "Figgan_SpecialMotionZero"}, {Move::Busy},
+        {"busy, hit once, area 3",
+         3,
+         1,
+         {.playerX = 40, .state = "Figgan_SpecialMotionZero"},
+         {Move::Busy},
          teleportOrBusy},
-        {"busy, hit four times, area 6", 6, 4, {.playerX = 40, .state = "Figgan_SpecialMotionZero"}, {Move::Teleport},
+        {"busy, hit four times, area 6",
+         6,
+         4,
+         {.playerX = 40, .state = "Figgan_SpecialMotionZero"},
+         {Move::Teleport},
          {Move::Teleport}},
-        {"busy, hit once, area 6", 6, 1, {.playerX = 40, .state = "Figgan_SpecialMotionZero"}, teleportOrBusy,
+        {"busy, hit once, area 6",
+         6,
+         1,
+         {.playerX = 40, .state = "Figgan_SpecialMotionZero"},
+         teleportOrBusy,
          teleportOrBusy},
-        {"busy, hit four times, area 5", 5, 4, {.playerX = 40, .state = "Figgan_SpecialMotionZero"}, {Move::Busy},
+        {"busy, hit four times, area 5",
+         5,
+         4,
+         {.playerX = 40, .state = "Figgan_SpecialMotionZero"},
+         {Move::Busy},
          {Move::Teleport}},
         {"player dead", 3, 0, {.playerX = 40, .playerHp = 0}, {Move::None}, {Move::None}},
     };
@@ -102,9 +118,13 @@ TEST_F(MageBossTest, TheStrongMageAlternatesAfterTwoOfAKind) {
         std::string cast;
         for (const char* k = c.calls; *k; ++k) {
             Put(*e, {.playerX = 40});
-            if (*k == 's') e->Attack();
-            else e->CastingMultipleHommingMagic();
-            cast += e->at->IsName("Figgan_SpecialMotionOne") ? 'r' : e->at->IsName("Figgan_WeaponAttackFirst") ? 's' : '?';
+            if (*k == 's')
+                e->Attack();
+            else
+                e->CastingMultipleHommingMagic();
+            cast += e->at->IsName("Figgan_SpecialMotionOne")    ? 'r'
+                    : e->at->IsName("Figgan_WeaponAttackFirst") ? 's'
+                                                                : '?';
             e->HideAttackZone();
         }
         EXPECT_EQ(cast, c.cast);

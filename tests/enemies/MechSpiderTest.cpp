@@ -211,7 +211,8 @@ TEST_F(MechSpiderTest, TheCarrierKeepsItsDistanceAndAFreeSpiderBites) {
 
 TEST_F(MechSpiderTest, AShockBallGlidesToItsPointAndShocksOnlyAfterArriving) {
     Player::instance->transform()->SetPosition({30.0f, 0.0f, 0.0f});
-    ElectricShockBall1* b = Spawn<ElectricShockBall1>(Consts::Obj::ElectricShockBall1, {0, 5}, {12, 3, 20, 6, 5, 100, 1});
+    ElectricShockBall1* b =
+        Spawn<ElectricShockBall1>(Consts::Obj::ElectricShockBall1, {0, 5}, {12, 3, 20, 6, 5, 100, 1});
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(b->col->enabled()) << "harmless on its way";
     h.StepPhysics(3);

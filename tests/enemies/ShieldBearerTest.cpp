@@ -105,8 +105,12 @@ TEST_F(ShieldBearerTest, DecisionsWithAndWithoutTheShield) {
         {"player near, at the screen edge", {.playerX = 8, .margins = {1, 10}}, Move::Run},
         {"player in reach: guards, never strikes", {.playerX = reach * 0.5f}, Move::Guard},
         {"player far", {.playerX = 15}, Move::Run},
-        {"player far while the guard is up: lowers it", {.playerX = 15, .state = "Figgan_SpecialMotionZero"}, Move::LowerGuard},
-        {"player near while the guard is up: holds it", {.playerX = 8, .state = "Figgan_SpecialMotionZero"}, Move::Busy},
+        {"player far while the guard is up: lowers it",
+         {.playerX = 15, .state = "Figgan_SpecialMotionZero"},
+         Move::LowerGuard},
+        {"player near while the guard is up: holds it",
+         {.playerX = 8, .state = "Figgan_SpecialMotionZero"},
+         Move::Busy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -46,7 +46,9 @@ TEST_F(WeaponBossTest, DecisionsOfTheWeaponBoss) {
         {"early in its hit reaction", 0, {.playerX = reach * 0.5f, .state = "Figgan_Damaged"}, {Move::Busy}},
         {"mid-attack", 0, {.playerX = reach * 0.5f, .state = "Figgan_WeaponAttackFirst"}, {Move::Busy}},
         {"in reach on the ground", 0, {.playerX = reach * 0.5f}, {Move::Attack, Move::HopAndSpecial}},
-        {"in reach high in the air", 0, {.playerX = reach * 0.5f, .playerY = 5, .enemyY = 5, .grounded = false},
+        {"in reach high in the air",
+         0,
+         {.playerX = reach * 0.5f, .playerY = 5, .enemyY = 5, .grounded = false},
          {Move::Special}},
         {"in reach, airborne low", 0, {.playerX = reach * 0.5f, .enemyY = 2, .grounded = false}, {Move::Airborne}},
         {"in reach at the screen edge", 0, {.playerX = reach * 0.5f, .margins = {-3, 10}}, {Move::Run}},
@@ -57,7 +59,9 @@ TEST_F(WeaponBossTest, DecisionsOfTheWeaponBoss) {
         {"player far, score high, near the edge", 9000, {.playerX = far, .margins = {10, 11}}, {Move::Run}},
         {"far outside the view", 0, {.playerX = 60, .margins = {-60, 10}}, {Move::CatchUpJump}},
         {"far, already running", 0, {.playerX = far, .state = "Figgan_Run"}, {Move::None}},
-        {"airborne while running", 0, {.playerX = far, .enemyY = 2, .grounded = false, .state = "Figgan_Run"},
+        {"airborne while running",
+         0,
+         {.playerX = far, .enemyY = 2, .grounded = false, .state = "Figgan_Run"},
          {Move::Airborne}},
     };
     for (const Case& c : cases) {
@@ -104,7 +108,7 @@ TEST_F(WeaponBossTest, EachWeaponKindClimbsItsOwnTiers) {
         float weapon;
         int id;
     } cases[] = {
-        {kWeaponBoss, 1, 1}, {kWeaponBoss, 1, 8}, {kWeaponBoss, 4, 4}, {kWeaponBoss, 1, 15},
+        {kWeaponBoss, 1, 1}, {kWeaponBoss, 1, 8},  {kWeaponBoss, 4, 4},  {kWeaponBoss, 1, 15},
         {kAxeBoss, 2, 2},    {kWeaponBoss, 1, 22}, {kWeaponBoss, 1, 22}, {kAxeBoss, 2, 9},
     };
     for (const Case& c : cases) {
@@ -142,8 +146,10 @@ TEST_F(WeaponBossTest, BodySizeGrowsFromLevelFive) {
             Gone(*e);
         }
         // Below level 5 a boss is the size of a grunt: its hurt box and the player's stand-off too.
-        if (level == 4) EXPECT_EQ(sizes, std::set<float>{1.0f});
-        else EXPECT_GT(sizes.size(), 1u);
+        if (level == 4)
+            EXPECT_EQ(sizes, std::set<float>{1.0f});
+        else
+            EXPECT_GT(sizes.size(), 1u);
     }
 }
 
@@ -155,12 +161,16 @@ TEST_F(WeaponBossTest, TheEntranceJumpWaitsForAScoreAbove11999) {
         for (int i = 0; i < 12; ++i) {
             Enemy50* e = Spawn<Enemy50>(kWeaponBoss, {0, 3}, {1});
             ASSERT_NE(e, nullptr);
-            if (e->rb->velocity().y > 10.0f) ++jumps;
-            else EXPECT_EQ(e->tf->position().y, 0.0f) << "it starts on the ground";
+            if (e->rb->velocity().y > 10.0f)
+                ++jumps;
+            else
+                EXPECT_EQ(e->tf->position().y, 0.0f) << "it starts on the ground";
             Gone(*e);
         }
-        if (score == 11999) EXPECT_EQ(jumps, 0);
-        else EXPECT_GT(jumps, 0);
+        if (score == 11999)
+            EXPECT_EQ(jumps, 0);
+        else
+            EXPECT_GT(jumps, 0);
     }
 }
 
@@ -307,8 +317,7 @@ TEST_F(WeaponBossTest, WithNoFreeWeaponObjectTheBossWearsNoHelm) {
     const SpriteList& helms = Sprites::instance->enemyHelmSpriteList;
     EXPECT_EQ(armed->SR_Helm->sprite, Sprites::At(helms, 0)) << "the sword's helm";
     // Every weapon object taken (a copy's set-up would free the weapon of its last life).
-    while (h.generator()->CreateEmptyWeaponAbilityScript({0, 0})) {
-    }
+    while (h.generator()->CreateEmptyWeaponAbilityScript({0, 0})) {}
     Enemy50* bare = Boss();
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->SCRT_WeaponAbility, nullptr);

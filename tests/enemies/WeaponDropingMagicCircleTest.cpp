@@ -55,9 +55,9 @@ TEST_F(WeaponDropingMagicCircleTest, StrikesThePlayerInReachAfterTheWarning) {
     struct Case {
         const char* what;
         int weapon;
-        float playerDx;       // from the circle
-        double walkInAt;      // the player steps onto the circle then; < 0 never
-        double switchOffAt;   // the circle is switched off then; < 0 never
+        float playerDx;      // from the circle
+        double walkInAt;     // the player steps onto the circle then; < 0 never
+        double switchOffAt;  // the circle is switched off then; < 0 never
         const char* defense;
         bool struck;
     } cases[] = {

@@ -50,9 +50,15 @@ TEST(CanvasListProps, PropsFollowTheStoredProgress) {
         {"two capes: no store page", {{"currentUnlockedCloakNumber", 2}}, P::BTN_OpenTheGoogleMarket, false},
         {"three capes: upgrade", {{"currentUnlockedCloakNumber", 3}}, P::BTN_Upgrade, true},
         {"three capes: store page", {{"currentUnlockedCloakNumber", 3}}, P::BTN_OpenTheGoogleMarket, true},
-        {"gem boss at 39 of 40", {{"currentGemCountForGemBoss", 10}, {"playerGem", 39}}, P::BTN_PlayGemBossStage, false},
+        {"gem boss at 39 of 40",
+         {{"currentGemCountForGemBoss", 10}, {"playerGem", 39}},
+         P::BTN_PlayGemBossStage,
+         false},
         {"gem boss at 40", {{"currentGemCountForGemBoss", 10}, {"playerGem", 40}}, P::BTN_PlayGemBossStage, true},
-        {"cape at 20999", {{"currentUnlockedAreaNumber", 2}, {"highestScore", 20999}}, P::BTN_PlayCloakBossStage, false},
+        {"cape at 20999",
+         {{"currentUnlockedAreaNumber", 2}, {"highestScore", 20999}},
+         P::BTN_PlayCloakBossStage,
+         false},
         {"cape at 21000", {{"currentUnlockedAreaNumber", 2}, {"highestScore", 21000}}, P::BTN_PlayCloakBossStage, true},
         {"a quest hands out the quest panel", {{"maxAmountOfQuest0", 1}}, P::QuestContainerForTitle, true},
         {"the quest panel takes the centre title's place", {{"maxAmountOfQuest0", 1}}, P::CenterTitle, false},
@@ -86,7 +92,9 @@ TEST_F(CanvasListTest, ArmourChallengesOpenAtTheNextPiecesPrice) {
 
 // Every challenge caption, in every language, stays inside its button.
 TEST_F(CanvasListTest, ChallengeCaptionsFitTheirButtonsInEveryLanguage) {
-    Start({{"currentUnlockedAreaNumber", 2}, {"highestScore", 1000000}, {"playerGem", 1000000},
+    Start({{"currentUnlockedAreaNumber", 2},
+           {"highestScore", 1000000},
+           {"playerGem", 1000000},
            {"currentGemCountForGemBoss", 0}});
     for (int prop : {P::BTN_PlayCloakBossStage, P::BTN_PlayHelmBossStage, P::BTN_PlayBracersBossStage,
                      P::BTN_PlayBootsBossStage, P::BTN_PlayGemBossStage})
@@ -155,9 +163,9 @@ TEST_F(CanvasListTest, ScreenNamesFollowWhatIsOpen) {
         engine::GameObject* panel;
         const char* name;
     };
-    for (Case c : {Case{hub->GO_Panel_Equip, "equip"}, Case{hub->GO_Panel_Upgrade, "upgrade"},
-                   Case{hub->GO_Panel_Menu, "menu"}, Case{hub->GO_Panel_ModSelector, "modSelector"},
-                   Case{hub->GO_Panel_AreaSelector, "areaSelector"}}) {
+    for (Case c :
+         {Case{hub->GO_Panel_Equip, "equip"}, Case{hub->GO_Panel_Upgrade, "upgrade"}, Case{hub->GO_Panel_Menu, "menu"},
+          Case{hub->GO_Panel_ModSelector, "modSelector"}, Case{hub->GO_Panel_AreaSelector, "areaSelector"}}) {
         hub->GO_PropsForTitle_Toggle(false);
         c.panel->SetActive(true);
         EXPECT_EQ(hub->GetCurrentScreenName(), c.name);
@@ -187,7 +195,9 @@ TEST_F(CanvasListTest, ClosingTheEquipmentPanelAsksForARatingOnceACapeIsWon) {
 
 TEST_F(CanvasListTest, RingsPlayOncePerLevelAndNeverDuringAStage) {
     // Every weapon unlocked, so that no new-item popup holds the rings back.
-    Start({{"currentGemCountForGemBoss", 10}, {"playerGem", 40}, {"showConcentrationCircleForUI_Equip", 1},
+    Start({{"currentGemCountForGemBoss", 10},
+           {"playerGem", 40},
+           {"showConcentrationCircleForUI_Equip", 1},
            {"currentUnlockedWeaponNumber", 1000}});
     ConcentrationCircleForUI* gemRing = hub->SCRT_ConcentrationCircleForUI[5];
     EXPECT_EQ(gemRing->plays, 1);
@@ -251,12 +261,16 @@ TEST_F(CanvasListTest, SwitchesAreStoredReadBackAndPairTheirSprites) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         c.toggle(*hub);
-        if (c.isString) EXPECT_EQ(FileManager::GetString(c.key), "off");
-        else EXPECT_EQ(FileManager::GetInt(c.key), 1);
+        if (c.isString)
+            EXPECT_EQ(FileManager::GetString(c.key), "off");
+        else
+            EXPECT_EQ(FileManager::GetInt(c.key), 1);
         EXPECT_EQ(sprite(c.image), c.spriteAfterOneTap);
         c.toggle(*hub);
-        if (c.isString) EXPECT_EQ(FileManager::GetString(c.key), "on");
-        else EXPECT_EQ(FileManager::GetInt(c.key), 0);
+        if (c.isString)
+            EXPECT_EQ(FileManager::GetString(c.key), "on");
+        else
+            EXPECT_EQ(FileManager::GetInt(c.key), 0);
         EXPECT_EQ(sprite(c.image), 1 - c.spriteAfterOneTap);
     }
 }
@@ -276,7 +290,11 @@ TEST_F(CanvasListTest, ATapOnASwitchOfTheSettingsPageFlipsIt) {
 TEST_F(CanvasListTest, TheOpenLeaderboardTakesEveryTapSoTheTitleUnderItStaysPut) {
     Start();
     const engine::LeaderboardView& board = h.world().platform().games().leaderboardView();
-    auto centreOf = [&](int prop) { return hub->GO_PropsForTitle[static_cast<size_t>(prop)]->GetComponent<engine::ui::RectTransform>()->worldCenter(); };
+    auto centreOf = [&](int prop) {
+        return hub->GO_PropsForTitle[static_cast<size_t>(prop)]
+            ->GetComponent<engine::ui::RectTransform>()
+            ->worldCenter();
+    };
     hub->ShowLeaderboard();
     h.StepFrames(2);
     ASSERT_TRUE(board.open);

@@ -62,7 +62,9 @@ protected:
         DragAndHold(c, {c.x, c.y - pixels});
         h.StepSeconds(1.0);
     }
-    bool Locked() const { return hub->IMG_BTN_SelectTheEquip->sprite == Sprites::At(Sprites::instance->etcSpriteList, 1); }
+    bool Locked() const {
+        return hub->IMG_BTN_SelectTheEquip->sprite == Sprites::At(Sprites::instance->etcSpriteList, 1);
+    }
     bool OfferShown() const { return hub->GO_PlayVideoRewardAdForEquip->activeSelf(); }
     bool BoxShown() const { return E()->GO_NeedGemAmount->activeSelf(); }
     std::string Need() const { return E()->TXT_NeedGemAmount->text; }
@@ -177,7 +179,8 @@ TEST_F(EquipScreenTest, EachListLocksItsPanesByItsOwnRule) {
         {"weapon gems enough, not yet unlocked", W, 2, 80, 1, wk, 0, 0, 0, true, ""},
         {"weapon unlocked", W, 2, 80, 2, wk, 0, 0, 0, false, ""},
         {"helm one gem short", H, 1, 69, 0, File::CurrentUnlockedHelmNumber, 0, 0, 0, true, "<sprite=3>X1"},
-        {"helm gems enough", H, 1, 70, 0, File::CurrentUnlockedHelmNumber, 0, 0, 0, true, "Clear the new Helm Challenge"},
+        {"helm gems enough", H, 1, 70, 0, File::CurrentUnlockedHelmNumber, 0, 0, 0, true,
+         "Clear the new Helm Challenge"},
         {"bracers gems enough", B, 1, 9999, 0, File::CurrentUnlockedBracersNumber, 0, 0, 0, true,
          "Clear the new Bracers Challenge"},
         {"boots gems enough", K, 2, 9999, 1, File::CurrentUnlockedBootsNumber, 0, 0, 0, true,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/GM.hpp"
 #include "core/VariousInfo.hpp"
@@ -9,7 +10,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "frontend/HUD_OutOfScreenTheTarget.hpp"
 #include "frontend/InPlayOverlays.hpp"
-#include "core/AllObjectsInfo.hpp"
 #include "tests/support/GameHarness.hpp"
 
 namespace {
@@ -27,7 +27,7 @@ TEST(InPlayMarkers, ArrowsSitAtTheEdgeTheArrivalComesFromAndHideAfterTheirTime) 
         int fromTheSky;
         float time;
         int cape;
-        engine::Vec2 at;     // anchored position; x of the top arrow comes from the camera
+        engine::Vec2 at;  // anchored position; x of the top arrow comes from the camera
         engine::Vec2 scale;
         float rotation;
     };

@@ -34,9 +34,15 @@ protected:
 // The title draws every slot the quests keep, and a finished one pays through a real tap.
 TEST_F(QuestPanelTest, TheTitleShowsTheQuestsAndAFinishedOnePaysOnATap) {
     Start({{"firstPlay", 1},
-           {"kindOfQuest0", 1}, {"amountOfQuest0", 20}, {"maxAmountOfQuest0", 20},
-           {"kindOfQuest1", 2}, {"amountOfQuest1", 3}, {"maxAmountOfQuest1", 6},
-           {"kindOfQuest2", 3}, {"amountOfQuest2", 0}, {"maxAmountOfQuest2", 2},
+           {"kindOfQuest0", 1},
+           {"amountOfQuest0", 20},
+           {"maxAmountOfQuest0", 20},
+           {"kindOfQuest1", 2},
+           {"amountOfQuest1", 3},
+           {"maxAmountOfQuest1", 6},
+           {"kindOfQuest2", 3},
+           {"amountOfQuest2", 0},
+           {"maxAmountOfQuest2", 2},
            {"playerGem", 10}});
     ASSERT_TRUE(Shown(P::QuestContainerForTitle));
     QuestPanel* panel = Panel();

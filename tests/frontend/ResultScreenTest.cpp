@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Pool.hpp"
-#include "core/LevelController.hpp"
 #include "core/Crt.hpp"
+#include "core/LevelController.hpp"
+#include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -39,7 +39,8 @@ public:
     }
     /// Loads fail from now on and the video held is gone.
     void NoVideo() {
-        h().world().platform().script().SetDefault(PlatformCall::LoadRewardedAd, Outcome::Fail, engine::Delay::Frames(1));
+        h().world().platform().script().SetDefault(PlatformCall::LoadRewardedAd, Outcome::Fail,
+                                                   engine::Delay::Frames(1));
         Ads().Destroy(AdMobCtrl::instance->rewardedAd);
         h().StepFrames(3);
         ASSERT_FALSE(AdMobCtrl::instance->CanshowRewardedAd());
@@ -56,7 +57,9 @@ public:
         return n;
     }
     int FlyingIcons() { return h().ActiveCopies(Consts::Obj::FlyingItemImageForUI); }
-    bool WaitForExit() { return StepUntil([&] { return ExitButton()->activeSelf(); }, 400); }
+    bool WaitForExit() {
+        return StepUntil([&] { return ExitButton()->activeSelf(); }, 400);
+    }
     bool BackOnTheTitle() { return TouchEvent::IsAutopilot() && !Screen()->activeSelf(); }
 
     /// A normal area run that ends with this many gems and power balls picked up.
@@ -140,8 +143,7 @@ TEST_F(ResultScreenTest, TheEndOfARunBanksExactlyWhatTheScreenShowed) {
         EXPECT_EQ(ShownIcons(), 3) << "the power-ball page";
         EXPECT_TRUE(R().GO_SideMech[1]->activeSelf()) << "the advanced ball wears its badge";
         EXPECT_FALSE(R().GO_SideMech[0]->activeSelf());
-        EXPECT_EQ(MoreButton()->activeSelf(), c.onGems != Video::Watched && !noVideo)
-            << "one video per screen";
+        EXPECT_EQ(MoreButton()->activeSelf(), c.onGems != Video::Watched && !noVideo) << "one video per screen";
         watch(c.onBeads);
         EXPECT_EQ(ShownIcons(), 3 + (c.onBeads == Video::Watched ? 3 : 0));
 
@@ -210,8 +212,8 @@ TEST_F(ResultScreenPages, PagesDoubleUpToTenAndStoreEveryPowerBall) {
         ASSERT_TRUE(WaitForExit());
         if (c.gems > 0) {
             EXPECT_EQ(MoreButton()->activeSelf(), c.offerOnGems);
-            EXPECT_EQ(R().TXT_DoubleReward->text, LanguageData::Txt("GET MORE") + "\n<sprite=3>" +
-                                                      std::to_string(std::min(c.gems, 10)));
+            EXPECT_EQ(R().TXT_DoubleReward->text,
+                      LanguageData::Txt("GET MORE") + "\n<sprite=3>" + std::to_string(std::min(c.gems, 10)));
             EXPECT_EQ(ShownIcons(), std::min(c.gems, ResultScreen::kIconCount));
             if (c.doubleGems) Double();
             EXPECT_EQ(RealTimeData::GemAmountInThisGame(), c.gemsAfter);

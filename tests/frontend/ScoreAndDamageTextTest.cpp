@@ -53,7 +53,8 @@ public:
         return out;
     }
     DamageText* ShowOne(engine::Vec2 pos, float value, int colour, int plus) {
-        h.generator()->SpawnObj(Consts::Obj::DamageText, pos, {value, static_cast<float>(colour), static_cast<float>(plus)});
+        h.generator()->SpawnObj(Consts::Obj::DamageText, pos,
+                                {value, static_cast<float>(colour), static_cast<float>(plus)});
         std::vector<DamageText*> s = Shown();
         return s.empty() ? nullptr : s.back();
     }
@@ -113,9 +114,10 @@ TEST_F(ScoreAndDamageTextTest, NoScoreInTheDemoOnTheTutorialOrOnceThePlayerIsDow
         C().TXT_NewScore->text.clear();
         RealTimeData::kindOfStage = c.stage;
         Player::instance->hp = c.hp;
-        if (c.demo) TouchEvent::instance->CO_PlayerAI = TouchEvent::instance->StartCoroutine([]() -> engine::Routine {
-            for (;;) co_await engine::NextFrame{};
-        }());
+        if (c.demo)
+            TouchEvent::instance->CO_PlayerAI = TouchEvent::instance->StartCoroutine([]() -> engine::Routine {
+                for (;;) co_await engine::NextFrame{};
+            }());
         C().AddScore(5000);
         EXPECT_EQ(RealTimeData::score, 0);
         EXPECT_EQ(RealTimeData::enemiesKilledCountInThisGame, kills);
@@ -167,10 +169,8 @@ TEST_F(ScoreAndDamageTextTest, ANumberIsSignedInflatedColouredAndJittered) {
         char sign;
         engine::Color color;
     } cases[] = {
-        {10, 1, -1, 21, 25, '-', {0.95f, 0.95f, 0.0f, 1.0f}},
-        {0, 0, -1, 0, 0, '-', {1.0f, 0.5f, 0.0f, 1.0f}},
-        {0, 2, 1, 0, 0, '+', {0.2f, 1.0f, 0.3f, 1.0f}},
-        {7, 3, 0, 15, 19, '-', engine::Color::white()},
+        {10, 1, -1, 21, 25, '-', {0.95f, 0.95f, 0.0f, 1.0f}}, {0, 0, -1, 0, 0, '-', {1.0f, 0.5f, 0.0f, 1.0f}},
+        {0, 2, 1, 0, 0, '+', {0.2f, 1.0f, 0.3f, 1.0f}},       {7, 3, 0, 15, 19, '-', engine::Color::white()},
         {7, -1, 1, 15, 19, '+', engine::Color::white()},
     };
     for (const Case& c : cases) {

@@ -81,7 +81,8 @@ TEST_F(SelectorCarouselTest, ADragMovesTheSelectionToTheNextPane) {
     EXPECT_TRUE(Areas()->GO_CircleElectricList[1]->activeSelf());
     // Drag one pane to the right: back to pane 0.
     engine::Vec2 c = Areas()->areaList->gameObject()->GetComponent<engine::ui::RectTransform>()->worldCenter();
-    const float pane = 500 * hub->GO_Panel_AreaSelector->GetComponent<engine::ui::RectTransform>()->canvas()->scaleFactor();
+    const float pane =
+        500 * hub->GO_Panel_AreaSelector->GetComponent<engine::ui::RectTransform>()->canvas()->scaleFactor();
     h.input().Swipe(c, {c.x + pane, c.y}, 0, 10);
     h.StepFrames(12);
     h.StepSeconds(1.5);

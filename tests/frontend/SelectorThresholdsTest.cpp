@@ -26,8 +26,9 @@ constexpr int kHardGate[] = {0, 15000, 38000, 69000, 108000, 155000, 210000, 273
 const std::string kPrevScore = "Reach the prev area score ";
 const char* const kUnlockPrevious = "Unlocking the previous area is required";
 const char* const kClearNormal = "Clearing Normal Area is required";
-const char* const kNames[] = {"The plateau",     "The frozen",   "The ruins",  "Blue stone", "Land of oath", "Ice dragon tomb",
-                              "Sacred highland", "Power circle", "Laboratory", "Mech dump",  "Sealed stone"};
+const char* const kNames[] = {"The plateau",  "The frozen",      "The ruins",       "Blue stone",
+                              "Land of oath", "Ice dragon tomb", "Sacred highland", "Power circle",
+                              "Laboratory",   "Mech dump",       "Sealed stone"};
 
 // The square's colour: open, locked with its progress, locked out of reach.
 enum Look { Open = 0, Progress = 1, OutOfReach = 2 };
@@ -45,8 +46,8 @@ struct Seen {
     int look = -1;
     float border = -1;  // the border line's fill as drawn
     bool plays = false;
-    int counter = -1;   // the unlock counter after the opening
-    int ring = -1;      // the pane whose ring the opening lit
+    int counter = -1;  // the unlock counter after the opening
+    int ring = -1;     // the pane whose ring the opening lit
     int opensAt = -1;
 };
 
@@ -59,7 +60,8 @@ int Lit(const V& rings) {
 template <class L>
 int LookOf(const L& list, int p) {
     for (int i = 0; i < 3; ++i)
-        if (list.IMG_SquaretBGList[static_cast<size_t>(p)]->color == list.SquaretBGColorList[static_cast<size_t>(i)]) return i;
+        if (list.IMG_SquaretBGList[static_cast<size_t>(p)]->color == list.SquaretBGColorList[static_cast<size_t>(i)])
+            return i;
     return -1;
 }
 
@@ -104,7 +106,8 @@ protected:
         h.world().platform().device().SetReachabilityOverride(s.offline ? engine::Reachability::NotReachable
                                                                         : engine::Reachability::ViaLocalNetwork);
         ASSERT_TRUE(h.RunUntilStartupDone());
-        for (size_t i = 0; i < s.hard.size(); ++i) Crt::Put("hardArea" + std::to_string(i) + "_highestScore", s.hard[i], false, false);
+        for (size_t i = 0; i < s.hard.size(); ++i)
+            Crt::Put("hardArea" + std::to_string(i) + "_highestScore", s.hard[i], false, false);
         if (s.hardCounter) Crt::Put("currentUnlockedHardAreaNumber", s.hardCounter, false, false);
         RealTimeData::difficultOfArea = s.difficulty;
     }
@@ -235,46 +238,84 @@ TEST_F(SelectorThresholdsTest, WhatALockedPaneShows) {
         {"pane 0 shows its best", {.normal = {5000}}, 0, {"The plateau", "5000", Open, 1, true, 0, -1, 0}},
         {"fresh: pane 1 waits for area 0", {}, 1, {"Locked", kPrevScore + "12000", Progress, 0, false, 0, -1, 1}},
         {"fresh: pane 2 is out of reach", {}, 2, {"Locked", kUnlockPrevious, OutOfReach, 0, false, 0, -1, 2}},
-        {"area 1 scored but the counter at 0 and pane 1 locked", {.normal = {0, 21000}}, 2,
+        {"area 1 scored but the counter at 0 and pane 1 locked",
+         {.normal = {0, 21000}},
+         2,
          {"Locked", kUnlockPrevious, OutOfReach, 0, false, 0, -1, 2}},
-        {"counter 1: pane 2 halfway", {.normal = {12000, 21000}, .counter = 1}, 2,
+        {"counter 1: pane 2 halfway",
+         {.normal = {12000, 21000}, .counter = 1},
+         2,
          {"Locked", kPrevScore + "30000", Progress, 0.5f, false, 1, -1, 2}},
-        {"counter 0 behind: the opening's step brings pane 2's progress", {.normal = {12000, 21000}}, 2,
+        {"counter 0 behind: the opening's step brings pane 2's progress",
+         {.normal = {12000, 21000}},
+         2,
          {"Locked", kPrevScore + "30000", Progress, 0.5f, false, 1, 1, 1}},
         {"counter two behind: pane 2 opens by its gate, pane 3 stays out of reach",
-         {.normal = {12000, 30000, 42000}}, 3, {"Locked", kUnlockPrevious, OutOfReach, 0, false, 1, 1, 1}},
-        {"... and pane 2 itself plays", {.normal = {12000, 30000, 42000}}, 2,
+         {.normal = {12000, 30000, 42000}},
+         3,
+         {"Locked", kUnlockPrevious, OutOfReach, 0, false, 1, 1, 1}},
+        {"... and pane 2 itself plays",
+         {.normal = {12000, 30000, 42000}},
+         2,
          {"The ruins", "42000", Open, 1, true, 1, 1, 1}},
-        {"counter ahead, pane before locked", {.normal = {12000}, .counter = 5}, 3,
+        {"counter ahead, pane before locked",
+         {.normal = {12000}, .counter = 5},
+         3,
          {"Locked", kUnlockPrevious, OutOfReach, 0, false, 5, -1, 3}},
-        {"counter ahead, pane before open: progress from nothing", {.normal = {12000}, .counter = 5}, 2,
+        {"counter ahead, pane before open: progress from nothing",
+         {.normal = {12000}, .counter = 5},
+         2,
          {"Locked", kPrevScore + "30000", Progress, 0, false, 5, -1, 2}},
         {"fresh: pane 11", {}, 11, {"No entry", "Enemies are building their base", OutOfReach, 0, false, 0, -1, 11}},
 
-        {"hard, fresh: pane 0 waits for normal area 0", {.difficulty = 1}, 0,
+        {"hard, fresh: pane 0 waits for normal area 0",
+         {.difficulty = 1},
+         0,
          {"Locked", kClearNormal, OutOfReach, 0, false, 0, -1, 0}},
-        {"hard, normal area 0 one short", {.difficulty = 1, .normal = {11999}}, 0,
+        {"hard, normal area 0 one short",
+         {.difficulty = 1, .normal = {11999}},
+         0,
          {"Locked", kClearNormal, OutOfReach, 0, false, 0, -1, 0}},
-        {"hard, normal area 0 cleared: pane 0 opens with the first step", {.difficulty = 1, .normal = {12000}}, 0,
+        {"hard, normal area 0 cleared: pane 0 opens with the first step",
+         {.difficulty = 1, .normal = {12000}},
+         0,
          {"The plateau", "0", Open, 1, true, 1, 0, 0}},
-        {"hard 1 needs normal area 1", {.difficulty = 1, .normal = {12000}, .hard = {40000}, .hardCounter = 1}, 1,
+        {"hard 1 needs normal area 1",
+         {.difficulty = 1, .normal = {12000}, .hard = {40000}, .hardCounter = 1},
+         1,
          {"Locked", kClearNormal, Progress, 1, false, 1, -1, 1}},
-        {"hard 1 below its gate", {.difficulty = 1, .normal = {12000, 12000}, .hard = {14999}, .hardCounter = 1}, 1,
+        {"hard 1 below its gate",
+         {.difficulty = 1, .normal = {12000, 12000}, .hard = {14999}, .hardCounter = 1},
+         1,
          {"Locked", kPrevScore + "15000", Progress, 1, false, 1, -1, 1}},
-        {"hard 1 opens by its gates alone", {.difficulty = 1, .normal = {12000, 12000}, .hard = {15000}, .hardCounter = 1},
-         1, {"The frozen", "0", Open, 1, true, 1, -1, 1}},
+        {"hard 1 opens by its gates alone",
+         {.difficulty = 1, .normal = {12000, 12000}, .hard = {15000}, .hardCounter = 1},
+         1,
+         {"The frozen", "0", Open, 1, true, 1, -1, 1}},
         {"hard pane opens with the counter behind",
-         {.difficulty = 1, .normal = {12000, 30000, 54000, 84000, 120000}, .hard = {15000, 38000, 69000, 108000},
-          .counter = 4, .hardCounter = 1},
-         4, {"Land of oath", "0", Open, 1, true, 2, 2, 2}},
+         {.difficulty = 1,
+          .normal = {12000, 30000, 54000, 84000, 120000},
+          .hard = {15000, 38000, 69000, 108000},
+          .counter = 4,
+          .hardCounter = 1},
+         4,
+         {"Land of oath", "0", Open, 1, true, 2, 2, 2}},
         {"hard borders follow the normal counter: an open pane 4 past normal counter + 2 stays empty",
-         {.difficulty = 1, .normal = {12000, 30000, 54000, 84000, 120000}, .hard = {15000, 38000, 69000, 108000},
-          .counter = 1, .hardCounter = 1},
-         4, {"Land of oath", "0", Open, 0, true, 2, 2, 2}},
+         {.difficulty = 1,
+          .normal = {12000, 30000, 54000, 84000, 120000},
+          .hard = {15000, 38000, 69000, 108000},
+          .counter = 1,
+          .hardCounter = 1},
+         4,
+         {"Land of oath", "0", Open, 0, true, 2, 2, 2}},
         {"... its neighbour is out of reach",
-         {.difficulty = 1, .normal = {12000, 30000, 54000, 84000, 120000, 162000}, .hard = {15000, 38000, 69000, 108000, 130000},
-          .counter = 4, .hardCounter = 1},
-         5, {"Locked", kUnlockPrevious, OutOfReach, 0, false, 2, 2, 2}},
+         {.difficulty = 1,
+          .normal = {12000, 30000, 54000, 84000, 120000, 162000},
+          .hard = {15000, 38000, 69000, 108000, 130000},
+          .counter = 4,
+          .hardCounter = 1},
+         5,
+         {"Locked", kUnlockPrevious, OutOfReach, 0, false, 2, 2, 2}},
     };
     Run(cases, false);
 }
@@ -288,8 +329,13 @@ TEST_F(SelectorThresholdsTest, ModePanes) {
         {"pane 1 with no gems", {}, 1, {"Locked", "<sprite=3>500 LEFT", Progress, 0, false, 0, -1, 1}},
         {"pane 1 halfway", {.gems = 250}, 1, {"Locked", "<sprite=3>250 LEFT", Progress, 0.5f, false, 0, -1, 1}},
         {"pane 1 at its price", {.gems = 500}, 1, {"BATTLESHIP ATTACK", "Trap", Open, 1, true, 1, 1, 1}},
-        {"counter at its end: no further step", {.modCounter = 1, .gems = 5000}, 1, {"BATTLESHIP ATTACK", "Trap", Open, 1, true, 1, -1, 1}},
-        {"gems spent after the step: locked again", {.modCounter = 1, .gems = 100}, 1,
+        {"counter at its end: no further step",
+         {.modCounter = 1, .gems = 5000},
+         1,
+         {"BATTLESHIP ATTACK", "Trap", Open, 1, true, 1, -1, 1}},
+        {"gems spent after the step: locked again",
+         {.modCounter = 1, .gems = 100},
+         1,
          {"Locked", "<sprite=3>400 LEFT", Progress, 0.2f, false, 1, -1, 1}},
     };
     Run(cases, true);

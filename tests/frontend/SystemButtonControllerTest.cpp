@@ -60,8 +60,10 @@ TEST_F(SystemButtonControllerTest, TheBackKeyActsOnTheScreenThatIsOpen) {
         EXPECT_TRUE(c.after(*hub));
         EXPECT_FALSE(Quit());
         if (!isTitle(*hub)) {
-            if (hub->GetCurrentScreenName() == "upgrade") hub->Panel_Upgrade_Toggle(true);
-            else hub->Panel_ModSelector_Toggle();
+            if (hub->GetCurrentScreenName() == "upgrade")
+                hub->Panel_Upgrade_Toggle(true);
+            else
+                hub->Panel_ModSelector_Toggle();
         }
         h.StepSeconds(1.1);
     }

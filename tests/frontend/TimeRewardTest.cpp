@@ -133,8 +133,10 @@ TEST_F(TimeRewardTest, TheClockSteppedBackDelaysTheGemAndADaylightSavingChangeMo
     now += 2400;
     Tick();
     EXPECT_TRUE(GemShown());
-    if (oldTz) setenv("TZ", savedTz.c_str(), 1);
-    else unsetenv("TZ");
+    if (oldTz)
+        setenv("TZ", savedTz.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 

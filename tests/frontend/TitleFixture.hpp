@@ -32,7 +32,8 @@ protected:
     void DragAndHold(engine::Vec2 from, engine::Vec2 to) {
         using engine::InputEvent;
         h.input().At(0, {InputEvent::Kind::PointerDown, from});
-        for (int i = 1; i <= 12; ++i) h.input().At(i, {InputEvent::Kind::PointerMove, from + (to - from) * (i / 12.0f)});
+        for (int i = 1; i <= 12; ++i)
+            h.input().At(i, {InputEvent::Kind::PointerMove, from + (to - from) * (i / 12.0f)});
         for (int i = 13; i <= 20; ++i) h.input().At(i, {InputEvent::Kind::PointerMove, to});
         h.input().At(21, {InputEvent::Kind::PointerUp, to});
         h.StepFrames(23);

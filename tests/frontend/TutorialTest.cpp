@@ -105,7 +105,8 @@ TEST_F(TutorialTest, ASwipeTowardAPointStartsHalfBehindAndReaches300Units) {
         EXPECT_NEAR(F().touchCanvasPos[0].x, -c.expected.x / 2, 0.01f);
         EXPECT_NEAR(F().touchCanvasPos[0].y, -c.expected.y / 2, 0.01f);
         Vec2 world = Calc::CanvasPosToWorldPos(F().touchCanvasPos[1]);
-        EXPECT_NEAR(F().touchWorldPos[1].x, world.x, 0.01f) << "the injected points are the canvas points' world points";
+        EXPECT_NEAR(F().touchWorldPos[1].x, world.x, 0.01f)
+            << "the injected points are the canvas points' world points";
     }
 }
 
@@ -213,8 +214,10 @@ TEST_F(TutorialTest, TheChargedAttackDemonstrationPlaysOnTheRealStage) {
             h.StepSeconds(0.1);
             if (TouchEvent::instance->releaseWorldPos != lastTap) ++taps;
             lastTap = TouchEvent::instance->releaseWorldPos;
-            if (ChargingGageController::Ready()) charged = true;
-            else if (charged) released = true;
+            if (ChargingGageController::Ready())
+                charged = true;
+            else if (charged)
+                released = true;
             if (c.next && Title() == c.next) break;
             if (!c.next) {
                 titleKept = titleKept && (Title() == c.first || Title().empty());
@@ -224,8 +227,10 @@ TEST_F(TutorialTest, TheChargedAttackDemonstrationPlaysOnTheRealStage) {
         EXPECT_GT(taps, 1) << "one tap each time the fighter stops attacking";
         EXPECT_TRUE(charged);
         EXPECT_TRUE(released) << "the charged swipe spends the gauge";
-        if (c.next) EXPECT_EQ(Title(), c.next);
-        else EXPECT_TRUE(titleKept);
+        if (c.next)
+            EXPECT_EQ(Title(), c.next);
+        else
+            EXPECT_TRUE(titleKept);
         EXPECT_EQ(T().kindOfWeapon, c.kindAfter);
     }
 }
@@ -238,9 +243,9 @@ TEST(TutorialStageTest, TheChargedAttackDemonstrationRunsThroughEveryWeaponKind)
     FileManager::SetInt(Consts::File::CurrentUnlockedHelmNumber, 1);
     GM::instance->TutorialStart(Consts::Popup::ChargedAttack, "");
     const std::vector<std::string> order = {
-        "Charged Attack : Sword", "Charged Attack : Battle Axe", "Charged Attack : Spear",
-        "Charged Attack : War Hammer", "Charged Attack : Bow", "Shock Stun Ball : Bow",
-        "Charged Attack : Staff", "Charged Attack : Blade", "Charged Attack : Sword",
+        "Charged Attack : Sword",      "Charged Attack : Battle Axe", "Charged Attack : Spear",
+        "Charged Attack : War Hammer", "Charged Attack : Bow",        "Shock Stun Ball : Bow",
+        "Charged Attack : Staff",      "Charged Attack : Blade",      "Charged Attack : Sword",
     };
     std::vector<std::string> seen;
     int beaten = 0;

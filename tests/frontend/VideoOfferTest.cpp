@@ -5,8 +5,8 @@
 #include "core/Crt.hpp"
 #include "core/DeadScreenForHiddenBoss.hpp"
 #include "core/Generator.hpp"
-#include "core/Pool.hpp"
 #include "core/HiddenLevelController.hpp"
+#include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -72,10 +72,10 @@ public:
     }
     static const char* Name(Video v) {
         switch (v) {
-        case Video::Earned: return "earned";
-        case Video::ClosedEarly: return "closed early";
-        case Video::FailedToLoad: return "failed to load";
-        case Video::NoNetwork: return "no network";
+            case Video::Earned: return "earned";
+            case Video::ClosedEarly: return "closed early";
+            case Video::FailedToLoad: return "failed to load";
+            case Video::NoNetwork: return "no network";
         }
         return "";
     }
@@ -174,8 +174,8 @@ TEST_F(VideoOfferTest, TheReviveOfferBringsThePlayerBackOrReturnsToTheDeadScreen
         }
         EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
         Hub().SCRT_DeadScreenForHiddenBoss->BTN_Exit();
-        ASSERT_TRUE(StepUntil([&] { return RealTimeData::kindOfStage == Consts::Stage::Area && TouchEvent::IsAutopilot(); },
-                              1500))
+        ASSERT_TRUE(StepUntil(
+            [&] { return RealTimeData::kindOfStage == Consts::Stage::Area && TouchEvent::IsAutopilot(); }, 1500))
             << "the run ends on the title demo";
     }
 }

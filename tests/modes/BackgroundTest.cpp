@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "core/LevelController.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Layers.hpp"
+#include "core/LevelController.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -74,8 +74,9 @@ TEST(Background, EachStageGetsItsFloorColourFogSkyAndRocks) {
         for (engine::SpriteRenderer* tile : bg.SR_FloorList) {
             EXPECT_EQ(SpriteName(tile), r.floor);
             // The deck is steel in its own colours; every other floor takes the area's colour.
-            const engine::Color tint = std::string(r.floor) == "bg_deck" ? engine::Color::white()
-                                                                         : bg.COL_FloorList[static_cast<size_t>(r.floorColour)];
+            const engine::Color tint = std::string(r.floor) == "bg_deck"
+                                           ? engine::Color::white()
+                                           : bg.COL_FloorList[static_cast<size_t>(r.floorColour)];
             EXPECT_EQ(tile->color, tint);
         }
         EXPECT_EQ(BackgroundStoneManager::instance->CO_GenStones.IsRunning(), r.rocksGrow);

@@ -36,7 +36,8 @@ TEST_F(BattleShipResetTest, NothingTheTrapsHadUnderWayFollowsIntoTheTitle) {
         int kind;
         int trap;
     };
-    for (Case c : {Case{"a box drop", Obj::UnknownBox, 0}, Case{"a lightning volley taken over by a newer one", Obj::SmallLightningBall, 10},
+    for (Case c : {Case{"a box drop", Obj::UnknownBox, 0},
+                   Case{"a lightning volley taken over by a newer one", Obj::SmallLightningBall, 10},
                    Case{"a homing volley taken over by a newer one", Obj::HommingMagic1, 14}}) {
         SCOPED_TRACE(c.what);
         Standing(10);

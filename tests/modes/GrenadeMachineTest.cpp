@@ -74,7 +74,8 @@ TEST_F(GrenadeMachineTest, ItLosesItsWingsThenBurstsFiveGrenadesInAStarAndGoes) 
     ASSERT_EQ(angles.size(), 5u);
     EXPECT_FALSE(d->GO_GrenadeContainer->activeSelf());
     std::sort(angles.begin(), angles.end());
-    for (size_t i = 1; i < angles.size(); ++i) EXPECT_NEAR(angles[i] - angles[i - 1], 72.0f, 8.0f) << "gravity bends them a little";
+    for (size_t i = 1; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i] - angles[i - 1], 72.0f, 8.0f) << "gravity bends them a little";
     h.StepSeconds(1.4);
     EXPECT_TRUE(d->gameObject()->activeSelf());
     h.StepSeconds(0.2);

@@ -3,7 +3,8 @@
 #include "modes/Mod_BattleShipAttackInfo.hpp"
 
 TEST(Mod_BattleShipAttackInfo, KindTwoChoosesTheSecondTableAndAnyOtherTheFirst) {
-    for (int kind : {0, 1, 5, -1}) EXPECT_EQ(&Mod_BattleShipAttackInfo::SetTrapsOfTheStage(kind), &Mod_BattleShipAttackInfo::trapsOfTheStage_01);
+    for (int kind : {0, 1, 5, -1})
+        EXPECT_EQ(&Mod_BattleShipAttackInfo::SetTrapsOfTheStage(kind), &Mod_BattleShipAttackInfo::trapsOfTheStage_01);
     EXPECT_EQ(&Mod_BattleShipAttackInfo::SetTrapsOfTheStage(2), &Mod_BattleShipAttackInfo::trapsOfTheStage_02);
     const auto& a = Mod_BattleShipAttackInfo::trapsOfTheStage_01;
     const auto& b = Mod_BattleShipAttackInfo::trapsOfTheStage_02;
@@ -20,8 +21,8 @@ TEST(Mod_BattleShipAttackInfo, TheTenLevelsAndTheirLengths) {
     struct Level {
         float traps, gap, length;
     };
-    const Level levels[10] = {{10, 2.0f, 28.2f}, {11, 1.8f, 28.0f}, {15, 1.6f, 32.2f}, {22, 1.4f, 39.0f},
-                              {30, 1.2f, 44.2f}, {40, 1.0f, 48.2f}, {60, 0.8f, 56.2f}, {80, 0.6f, 56.2f},
+    const Level levels[10] = {{10, 2.0f, 28.2f},  {11, 1.8f, 28.0f}, {15, 1.6f, 32.2f}, {22, 1.4f, 39.0f},
+                              {30, 1.2f, 44.2f},  {40, 1.0f, 48.2f}, {60, 0.8f, 56.2f}, {80, 0.6f, 56.2f},
                               {100, 0.5f, 58.2f}, {130, 0.4f, 60.2f}};
     const auto& t = Mod_BattleShipAttackInfo::trapsOfTheStage_01;
     for (size_t i = 0; i < t.size(); ++i) {

@@ -109,11 +109,12 @@ TEST_F(ModeTest, AMissileStrikeAtLevelThreeHasThreeMissilesAndANewOneCancelsTheR
 TEST_F(ModeTest, ALightningVolleyWarnsAlongItsAimAndFiresFiveBallsFromTheMuzzle) {
     Standing(1);
     const engine::Vec2 m = Ship().TF_Center->position().xy();
-    EXPECT_EQ(Activations(Consts::Obj::SmallLightningBall, 50 * 2, [&] {
-                  Mode().SpawnObject(10);
-                  EXPECT_FLOAT_EQ(DangerZone::instance->CheckDangerThePos(m), 0.8f);
-                  EXPECT_NEAR(Mode().power, 75.0f, 1e-4f);
-              }),
+    EXPECT_EQ(Activations(Consts::Obj::SmallLightningBall, 50 * 2,
+                          [&] {
+                              Mode().SpawnObject(10);
+                              EXPECT_FLOAT_EQ(DangerZone::instance->CheckDangerThePos(m), 0.8f);
+                              EXPECT_NEAR(Mode().power, 75.0f, 1e-4f);
+                          }),
               5);
 }
 
@@ -131,10 +132,11 @@ TEST_F(ModeTest, WithNobodyAliveTheVolleyAimsBelowTheMuzzle) {
 
 TEST_F(ModeTest, AHomingVolleyFiresSixMagicsAfterItsCircle) {
     Standing(4);
-    EXPECT_EQ(Activations(Consts::Obj::HommingMagic1, 30, [&] {
-                  Mode().SpawnObject(14);
-                  EXPECT_TRUE(Ship().IMG_DangerCircle->enabled());
-              }),
+    EXPECT_EQ(Activations(Consts::Obj::HommingMagic1, 30,
+                          [&] {
+                              Mode().SpawnObject(14);
+                              EXPECT_TRUE(Ship().IMG_DangerCircle->enabled());
+                          }),
               6);
 }
 

@@ -32,7 +32,8 @@ protected:
         EXPECT_EQ(h.ActiveCopies(Consts::Obj::UnknownBox), before + 1);
         for (int n = 0; n < AllObjectsInfo::ArrayLength; ++n) {
             EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(n)];
-            if (s && s->SCRT_UnknownBox && s->gameObject()->activeSelf() && s->SCRT_UnknownBox->arrayNumForAllObjectsInfo == n &&
+            if (s && s->SCRT_UnknownBox && s->gameObject()->activeSelf() &&
+                s->SCRT_UnknownBox->arrayNumForAllObjectsInfo == n &&
                 AllObjectsInfo::enemy[static_cast<size_t>(n)].hp > 0.0f && s->transform()->position().x == x) {
                 box = s->SCRT_UnknownBox;
                 return n;

@@ -10,9 +10,9 @@
 #include "core/GM.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
-#include "root/SimStage.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "root/SimStage.hpp"
 #include "tests/support/GameHarness.hpp"
 
 TEST(SimStage, RefusedBeforeTheStartUpReachesTheTitleDemo) {

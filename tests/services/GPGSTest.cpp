@@ -7,12 +7,12 @@
 
 #include "core/Crt.hpp"
 #include "core/FileManager.hpp"
-#include "engine/scene/GameObject.hpp"
-#include "engine/ui/Text.hpp"
-#include "frontend/CanvasList.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/CanvasList.hpp"
 #include "tests/support/GameHarness.hpp"
 
 namespace {
@@ -237,14 +237,16 @@ TEST_F(GPGSTest, DamagedRecordsChangeNothing) {
     };
     std::vector<std::string> said;
     engine::Log::SetStderr(false);
-    const int sink = engine::Log::AddSink([&said](engine::LogLevel, std::string_view text) { said.emplace_back(text); });
+    const int sink =
+        engine::Log::AddSink([&said](engine::LogLevel, std::string_view text) { said.emplace_back(text); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         said.clear();
         EXPECT_FALSE(gpgs->LoadFromString(c.record));
         EXPECT_EQ(gpgs->MakeDataForCloudSaving(), before);
         ASSERT_FALSE(said.empty());
-        for (const std::string& line : said) EXPECT_EQ(line.find("acct-7Q"), std::string::npos) << "no contents in the log";
+        for (const std::string& line : said)
+            EXPECT_EQ(line.find("acct-7Q"), std::string::npos) << "no contents in the log";
     }
     engine::Log::RemoveSink(sink);
     engine::Log::SetStderr(true);

@@ -12,7 +12,9 @@ protected:
     GameHarness h{1, GameHarness::SceneKind::Empty};
     int phone = 50000;
 
-    void SetUp() override { TimeServer::clock = [this] { return phone; }; }
+    void SetUp() override {
+        TimeServer::clock = [this] { return phone; };
+    }
     void Online(bool on) {
         h.world().platform().device().SetReachabilityOverride(on ? engine::Reachability::ViaLocalNetwork
                                                                  : engine::Reachability::NotReachable);
@@ -26,11 +28,8 @@ TEST_F(TimeServerTest, AReturnFromTheBackgroundRetakesTheReferenceOnlyWhenTheClo
         bool different;
     };
     const Row rows[] = {
-        {"back after 8 s", 8, false},
-        {"back after 10 s", 10, false},
-        {"back after 11 s", 11, true},
-        {"clock set back by 10 s", -10, false},
-        {"clock set back by 20 s", -20, true},
+        {"back after 8 s", 8, false},           {"back after 10 s", 10, false},        {"back after 11 s", 11, true},
+        {"clock set back by 10 s", -10, false}, {"clock set back by 20 s", -20, true},
     };
     Online(true);
     for (const Row& r : rows) {

@@ -9,7 +9,6 @@
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
-#include "root/StaticReset.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
@@ -18,6 +17,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "engine/scene/Scene.hpp"
+#include "root/StaticReset.hpp"
 
 namespace {
 void ResetStatics() { game::ResetEngineAndGameStatics(); }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "root/GameWorld.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Vec2.hpp"
+#include "root/GameWorld.hpp"
 
 class Generator;
 class Pool;

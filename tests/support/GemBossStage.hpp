@@ -7,10 +7,10 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
+#include "engine/render/WorldText.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "frontend/TextBubble.hpp"
-#include "engine/render/WorldText.hpp"
 #include "tests/support/GameHarness.hpp"
 
 /// A gem-boss stage as the runner plays it: the start-up done, the first play behind, 50 gems.

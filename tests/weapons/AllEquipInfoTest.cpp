@@ -7,12 +7,12 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "core/Pool.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/AllEquipInfo.hpp"
-#include "weapons/WeaponTemplates.hpp"
-#include "core/Pool.hpp"
 #include "weapons/WeaponAbility.hpp"
+#include "weapons/WeaponTemplates.hpp"
 
 namespace {
 

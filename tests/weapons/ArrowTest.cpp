@@ -5,11 +5,11 @@
 
 #include "characters/AttackInfo.hpp"
 #include "characters/HitBoxForPlayer.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "core/Audio.hpp"
 #include "core/Cam.hpp"
 #include "enemies/Enemy5.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
@@ -43,8 +43,9 @@ TEST_F(ArrowTest, PiercingAndTheZoneTagByKind) {
         bool stun;        // chance and time come from the spawn data
         bool pierces;
     } cases[] = {
-        {0, "AttackZone", false, false},     {1, "ShockStunZone", true, false}, {2, "LightingStunZone", true, false},
-        {3, "", true, false},                {4, "AttackZone", false, true},    {5, "LightingStunZone", true, true},
+        {0, "AttackZone", false, false},      {1, "ShockStunZone", true, false},
+        {2, "LightingStunZone", true, false}, {3, "", true, false},
+        {4, "AttackZone", false, true},       {5, "LightingStunZone", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));

@@ -185,8 +185,10 @@ TEST_F(AttackObjectTest, DangerMarksFollowTheFlightOnlyInTheBattleship) {
     RealTimeData::kindOfStage = 2;
     p->StartDangerMarking(0.2f, {9, 18});
     // Marked at once and again every 0.02 s, so the cells stay near 0.2 while it flies.
-    auto cell = [](float x, float y) { return DangerZoneInfo::time[static_cast<size_t>(DangerZone::Row(y))]
-                                                                  [static_cast<size_t>(DangerZone::Column(x))]; };
+    auto cell = [](float x, float y) {
+        return DangerZoneInfo::time[static_cast<size_t>(DangerZone::Row(y))]
+                                   [static_cast<size_t>(DangerZone::Column(x))];
+    };
     EXPECT_NEAR(cell(0, 7), 0.2f, 1e-4f);
     EXPECT_NEAR(cell(9, 7), 0.2f, 1e-4f);
     EXPECT_NEAR(cell(18, 7), 0.2f, 1e-4f);

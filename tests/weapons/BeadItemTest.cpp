@@ -123,7 +123,8 @@ TEST_F(BeadItemTest, TheShieldBallShieldsAndHealsByItsLevel) {
         EXPECT_EQ(h.ActiveCopies(Consts::Obj::LightningShield), 1);
     }
     EXPECT_EQ(std::count(RealTimeData::gotBeadIdInThisGame.begin(), RealTimeData::gotBeadIdInThisGame.end(), "bead00"),
-              4) << "every pickup is recorded";
+              4)
+        << "every pickup is recorded";
 }
 
 TEST_F(BeadItemTest, TheMagicBallFiresSixHomingBallsByItsLevel) {
@@ -142,7 +143,8 @@ TEST_F(BeadItemTest, TheMagicBallFiresSixHomingBallsByItsLevel) {
         ASSERT_EQ(balls.size(), 6u) << "six balls at the power ball";
         for (size_t i = 0; i < balls.size(); ++i) {
             if (auto v = StandInValues(balls[i])) {
-                std::vector<float> want = {pw.special ? 1.0f : 0.0f, 60.0f * static_cast<float>(i), 20, 25 * pw.scale()};
+                std::vector<float> want = {pw.special ? 1.0f : 0.0f, 60.0f * static_cast<float>(i), 20,
+                                           25 * pw.scale()};
                 ASSERT_EQ(v->size(), want.size());
                 for (size_t k = 0; k < want.size(); ++k) EXPECT_NEAR((*v)[k], want[k], 1e-4f) << i << " " << k;
             }

@@ -77,7 +77,7 @@ TEST_F(ChainLightningTest, TheFirstLineRunsFromTheStartToTheStruckEnemyAndLinesV
 TEST_F(ChainLightningTest, WhomTheChainCanReach) {
     struct Case {
         const char* what;
-        std::vector<float> xs;  // enemies' x relative to the start
+        std::vector<float> xs;     // enemies' x relative to the start
         float startFromRightEdge;  // start this far inside the right side of the view; 0: at x 0
         float jumps;
         std::vector<int> struck;

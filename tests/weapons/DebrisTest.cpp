@@ -3,6 +3,7 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/Sprites.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -11,7 +12,6 @@
 #include "weapons/BrokenEquip.hpp"
 #include "weapons/BrokenObjectsContainer.hpp"
 #include "weapons/MechBrokenPieces.hpp"
-#include "engine/core/Time.hpp"
 
 // Game time: the title demo behind the tests may slow the clock with a hit's slow motion.
 inline void StepGameSeconds(GameHarness& h, double seconds) {
@@ -26,7 +26,7 @@ TEST(Debris, APieceTakesItsPictureByKindAndIsGoneAfterFiveSeconds) {
     struct Case {
         float kind, number;
         const SpriteList* list;  // null: the picture of the last use stays
-    } cases[] = {{0, 14, &sp.helmSpriteList}, {1, 3, &sp.bracersSpriteList}, {2, 15, &sp.bootsSpriteList},
+    } cases[] = {{0, 14, &sp.helmSpriteList}, {1, 3, &sp.bracersSpriteList},        {2, 15, &sp.bootsSpriteList},
                  {9, 9, &sp.etcSpriteList},   {100, 2, &sp.mechSpiderBodyPartList}, {5, 1, nullptr}};
     BrokenEquip* piece = AllObjectsInfo::SCRT_BrokenEquip[0];
     const engine::Sprite* last = nullptr;

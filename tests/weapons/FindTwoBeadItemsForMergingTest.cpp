@@ -29,7 +29,8 @@ public:
     std::vector<BeadItem*> Float(std::initializer_list<float> xs) {
         std::vector<BeadItem*> out;
         int n = 0;
-        for (float x : xs) out.push_back(Spawn<BeadItem>(Consts::Obj::BeadItem, {x, 2}, {0, static_cast<float>(n++ % 4), 120}));
+        for (float x : xs)
+            out.push_back(Spawn<BeadItem>(Consts::Obj::BeadItem, {x, 2}, {0, static_cast<float>(n++ % 4), 120}));
         for (int s = 0; s < 200; ++s) {
             bool all = true;
             for (BeadItem* b : out) all = all && b->col->enabled();

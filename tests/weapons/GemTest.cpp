@@ -7,14 +7,14 @@
 #include "core/Generator.hpp"
 #include "core/PoolStandIn.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "frontend/FlyingItemImageForUI.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "tests/characters/FighterFixture.hpp"
-#include "weapons/Gem.hpp"
 #include "tests/support/GameHarness.hpp"
-#include "engine/core/Time.hpp"
+#include "weapons/Gem.hpp"
 
 // Game time: the title demo behind the tests may slow the clock with a hit's slow motion.
 inline void StepGameSeconds(GameHarness& h, double seconds) {

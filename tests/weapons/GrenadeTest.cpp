@@ -6,17 +6,17 @@
 #include "characters/EnemySelecter.hpp"
 #include "characters/FighterRig.hpp"
 #include "core/AllAreasInfo.hpp"
+#include "core/DangerZoneInfo.hpp"
+#include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
+#include "enemies/Enemy0.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "enemies/Enemy0.hpp"
 #include "modes/BackgroundStone.hpp"
 #include "modes/BackgroundStoneManager.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
-#include "core/DangerZoneInfo.hpp"
-#include "core/RealTimeData.hpp"
 #include "modes/DangerZone.hpp"
+#include "tests/enemies/EnemyFixture.hpp"
 #include "weapons/Grenade.hpp"
 #include "weapons/Grenade_ElectricShock.hpp"
 
@@ -131,7 +131,8 @@ TEST_F(GrenadeTest, ReachDecidesDamageAndKnockBackByDistanceSizeRockAndOwner) {
         if (c.victim == PlayerVictim) {
             damaged = p->hp < hpBefore;
             if (damaged) {
-                EXPECT_NEAR(p->attackPower, PlayerDamageFactor() * 300.0f, 1e-2f) << "the player takes the power unrolled";
+                EXPECT_NEAR(p->attackPower, PlayerDamageFactor() * 300.0f, 1e-2f)
+                    << "the player takes the power unrolled";
             }
         } else if (spy) {
             damaged = spy->hits > 0;
@@ -290,7 +291,8 @@ TEST_F(GrenadeTest, BothGrenadesMarkTheBattleshipDangerMapOnlyAfterAThirdOfASeco
     RealTimeData::kindOfStage = Consts::Stage::BattleShipAttack;
     ASSERT_NE(DangerZone::instance, nullptr);
     auto cell = [](Vec2 p) {
-        return DangerZoneInfo::time[static_cast<size_t>(DangerZone::Row(p.y))][static_cast<size_t>(DangerZone::Column(p.x))];
+        return DangerZoneInfo::time[static_cast<size_t>(DangerZone::Row(p.y))]
+                                   [static_cast<size_t>(DangerZone::Column(p.x))];
     };
     struct Case {
         const char* name;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "root/SimStage.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "root/SimStage.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/GroundCracks.hpp"
 

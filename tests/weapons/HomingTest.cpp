@@ -11,8 +11,8 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
 #include "weapons/HomingSteer.hpp"
 #include "weapons/HommingMagic1.hpp"
@@ -29,9 +29,7 @@ float HeadingOf(Vec2 v) { return engine::Mathf::NormalizeAngle(HomingSteer::Angl
 
 class HomingTest : public EnemyFixture {
 public:
-    HomingTest() {
-        Player::instance->transform()->SetPosition({0, 0, 0});
-    }
+    HomingTest() { Player::instance->transform()->SetPosition({0, 0, 0}); }
 
     /// The copy of kind that the spawn activated.
     template <typename T>
@@ -237,7 +235,8 @@ TEST_F(HomingTest, ALargeBallSplitsHoweverItEnds) {
             halves.push_back(HeadingOf(half->rb->velocity()));
         }
         ASSERT_EQ(halves.size(), 2u);
-        std::vector<float> want = {engine::Mathf::NormalizeAngle(heading - 140), engine::Mathf::NormalizeAngle(heading - 220)};
+        std::vector<float> want = {engine::Mathf::NormalizeAngle(heading - 140),
+                                   engine::Mathf::NormalizeAngle(heading - 220)};
         std::sort(want.begin(), want.end());
         std::sort(halves.begin(), halves.end());
         EXPECT_NEAR(halves[0], want[0], 2.0f);

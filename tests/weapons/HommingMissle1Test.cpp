@@ -34,7 +34,8 @@ public:
     }
     int Live(int kind) {
         int n = 0;
-        for (int c = 0; c < h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount; ++c) n += h.Copy(kind, c)->activeSelf();
+        for (int c = 0; c < h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount; ++c)
+            n += h.Copy(kind, c)->activeSelf();
         return n;
     }
     // Game seconds.

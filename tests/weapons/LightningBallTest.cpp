@@ -107,7 +107,8 @@ TEST_F(LightningBallTest, TheElectricCircleShocksOnlyALivePlayerInsideIt) {
         EXPECT_FLOAT_EQ(e->attackRange, 4.0f);
         h.StepSeconds(1.0);
         EXPECT_EQ(Player::instance->hp < c.playerHp, c.hurt);
-        EXPECT_EQ(h.ActiveCopies(Consts::Obj::LightningStunEffect) > 0, c.hurt) << "the marker shows on the shocked player";
+        EXPECT_EQ(h.ActiveCopies(Consts::Obj::LightningStunEffect) > 0, c.hurt)
+            << "the marker shows on the shocked player";
         EXPECT_FALSE(e->go->activeSelf()) << "gone after its charge and half a second of shocks";
         for (int i = 0; i < h.BuildPool().Prefabs[Consts::Obj::LightningStunEffect].amount; ++i)
             h.Copy(Consts::Obj::LightningStunEffect, i)->SetActive(false);

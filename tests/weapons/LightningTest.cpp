@@ -4,9 +4,9 @@
 
 #include "characters/AttackInfo.hpp"
 #include "characters/HitBoxForPlayer.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "characters/TouchEvent.hpp"
 #include "core/Cam.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/enemies/EnemyFixture.hpp"
@@ -54,8 +54,8 @@ TEST_F(LightningTest, WarningTimeThenTheHitByLayer) {
         auto hits = [&] { return onPlayer ? PlayerHurtBox().forwardedHits - playerHits : enemy->hits; };
         // Where the casters put it: the bolt meets the ground 3 units ahead of the copy.
         Vec2 at{victim.x - c.scaleX * Lightning1::kGroundOffset, 0};
-        Lightning1* s = Spawn<Lightning1>(Consts::Obj::Lightning1, at,
-                                          {c.scaleX, 3, 12.6f, c.layer, c.zoneType, c.chance, c.time});
+        Lightning1* s =
+            Spawn<Lightning1>(Consts::Obj::Lightning1, at, {c.scaleX, 3, 12.6f, c.layer, c.zoneType, c.chance, c.time});
         ASSERT_NE(s, nullptr);
         float bolt = c.warns ? c.chance + Lightning1::kAfterWarning : 0.0f;
         if (c.warns) {

@@ -47,7 +47,8 @@ TEST_F(MechOrbBlasterTest, AimsAtTheNearestEnemyAndShootsNoSoonerThanTwoSecondsW
         }
         ASSERT_GE(shots.size(), 2u);
         EXPECT_GE(shots[0], 2.3 - 1e-6) << "the timer, then the 0.3 s charge";
-        for (size_t i = 1; i < shots.size(); ++i) EXPECT_GE(shots[i] - shots[i - 1], 0.1 + 0.2 + 0.2 + 0.3 - 0.03) << "beam, pause, timer, charge";
+        for (size_t i = 1; i < shots.size(); ++i)
+            EXPECT_GE(shots[i] - shots[i - 1], 0.1 + 0.2 + 0.2 + 0.3 - 0.03) << "beam, pause, timer, charge";
         ASSERT_GE(e->hits, 1) << "the beam reaches the enemy's hurt box";
         EXPECT_EQ(e->last()->power, c.power);
         EXPECT_EQ(e->last()->kindOfWeapon, 2000);

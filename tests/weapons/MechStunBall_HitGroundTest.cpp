@@ -37,7 +37,8 @@ TEST_F(MechStunBallTest, SlamsFromTheTopOfTheViewAndStunsOnlyLiveGroundedEnemies
         enemies.push_back(e);
     }
 
-    MechStunBall_HitGround* b = Spawn<MechStunBall_HitGround>(Consts::Obj::MechStunBall_HitGround, {cam.x, 2}, {0, 30, 1.5f});
+    MechStunBall_HitGround* b =
+        Spawn<MechStunBall_HitGround>(Consts::Obj::MechStunBall_HitGround, {cam.x, 2}, {0, 30, 1.5f});
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(h.ActiveCopies(Consts::Obj::BrokenEquip), 3) << "three metal pieces at the burst";
     float highest = 0.0f;
@@ -68,7 +69,8 @@ TEST_F(MechStunBallTest, SendsUpTwentyHomingBallsEvenWithNoEnemyThenGoes) {
     Player::instance->transform()->SetPosition({0.0f, 0.0f, 0.0f});
     for (float special : {0.0f, 1.0f}) {
         SCOPED_TRACE(special);
-        MechStunBall_HitGround* b = Spawn<MechStunBall_HitGround>(Consts::Obj::MechStunBall_HitGround, {0, 2}, {special, 30, 1.5f});
+        MechStunBall_HitGround* b =
+            Spawn<MechStunBall_HitGround>(Consts::Obj::MechStunBall_HitGround, {0, 2}, {special, 30, 1.5f});
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->specialSkillON, special == 1.0f);
         // The halves a large ball splits into are its own doing, not the fountain's.

@@ -25,7 +25,8 @@ public:
 
     /// The ball of the copy the throw switched on.
     ShockStunTrap* Throw(engine::Vec2 at, engine::Vec2 v, float chainPower = 25) {
-        bool was[2] = {h.Copy(Consts::Obj::ShockStunTrap, 0)->activeSelf(), h.Copy(Consts::Obj::ShockStunTrap, 1)->activeSelf()};
+        bool was[2] = {h.Copy(Consts::Obj::ShockStunTrap, 0)->activeSelf(),
+                       h.Copy(Consts::Obj::ShockStunTrap, 1)->activeSelf()};
         h.Spawn(Consts::Obj::ShockStunTrap, at, {-1, v.x, v.y, chainPower, 1});
         for (int i = 0; i < 2; ++i) {
             if (!was[i] && h.Copy(Consts::Obj::ShockStunTrap, i)->activeSelf()) {

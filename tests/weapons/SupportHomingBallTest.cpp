@@ -56,10 +56,8 @@ TEST_F(SupportHomingBallTest, TheHealingBallHealsOnlyAWoundedBossClassEnemy) {
         float hp;
         float hpAfter;
     } cases[] = {
-        {"a wounded area boss", 55, 40.0f, 70.0f},
-        {"healing stops at the maximum", 501, 90.0f, 100.0f},
-        {"a boss at full health", 60, 100.0f, 100.0f},
-        {"a wounded grunt", 0, 40.0f, 40.0f},
+        {"a wounded area boss", 55, 40.0f, 70.0f},     {"healing stops at the maximum", 501, 90.0f, 100.0f},
+        {"a boss at full health", 60, 100.0f, 100.0f}, {"a wounded grunt", 0, 40.0f, 40.0f},
         {"the heal drone", 1010, 40.0f, 40.0f},
     };
     for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
+#include "core/ThrowingBladeForEnemiesData.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -23,9 +24,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/support/GameHarness.hpp"
-#include "weapons/WeaponAbility.hpp"
 #include "weapons/ThrowingBladeForEnemies.hpp"
-#include "core/ThrowingBladeForEnemiesData.hpp"
+#include "weapons/WeaponAbility.hpp"
 
 namespace {
 
@@ -87,8 +87,9 @@ public:
     // A throw from head height as the bosses make it; returns the copy index.
     int Throw(Vec2 direction, float power = 20, float special = 0) {
         Vec2 head = thrower->tf->position().xy() + Vec2{0, 3};
-        return Generator::instance->SpawnObj(kBlade, head, {1, float(kNumber), 60, direction.x, direction.y, 7, power,
-                                                            special, 0, 50, 1.5f}, thrower->tf);
+        return Generator::instance->SpawnObj(
+            kBlade, head, {1, float(kNumber), 60, direction.x, direction.y, 7, power, special, 0, 50, 1.5f},
+            thrower->tf);
     }
     ThrowingBladeForEnemies* Blade(int copy) { return AllObjectsInfo::SCRT_ThrowingBladeForEnemies[size_t(copy)]; }
     ThrowingBladeForEnemiesData& Record(int copy) { return RealTimeData::throwingBladeForEnemies[size_t(copy)]; }
@@ -168,8 +169,10 @@ TEST_F(ThrowingBladeForEnemiesTest, ABladeWhoseThrowerDiedIsNeverCaughtAndGoesOf
         int copy = Throw({1, 0});
         ASSERT_GE(copy, 0);
         h.StepPhysics(10);
-        if (c.emptySlot) AllObjectsInfo::SCRT_EnemyList[kNumber] = nullptr;
-        else thrower->hp = 0;
+        if (c.emptySlot)
+            AllObjectsInfo::SCRT_EnemyList[kNumber] = nullptr;
+        else
+            thrower->hp = 0;
         int steps = 0;
         float lastOnScreen = 0;
         for (; steps < 1000 && Out(copy); ++steps) {
@@ -204,7 +207,12 @@ TEST_F(ThrowingBladeForEnemiesTest, CatchAndKickDecisionsOfOneReturningStep) {
         {"beyond the kick reach: pulled on", {6.6f, 2}, true, true, true, Then::Nothing},
         {"near the hand of a dead thrower: not caught", {2.5f, 2}, false, false, true, Then::Nothing},
         // The thrower's hand may stay empty then, but the blade never circles it waiting for one.
-        {"near the hand with every weapon holder in use: caught all the same", {2.5f, 2}, false, true, false, Then::Caught},
+        {"near the hand with every weapon holder in use: caught all the same",
+         {2.5f, 2},
+         false,
+         true,
+         false,
+         Then::Caught},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Cam.hpp"
 #include "core/Calc.hpp"
+#include "core/Cam.hpp"
 #include "core/Consts.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -31,7 +31,8 @@ public:
     // A blade thrown at `at` with the values of the player's swipe.
     ThrowingWeapon4* ThrowBlade(Vec2 at, Vec2 dir, int combo, bool charged, float power = 40) {
         Generator::instance->SpawnObj(
-            kBlade, at, {-1, -1, static_cast<float>(combo), 80, dir.x, dir.y, kBladeID, power, 0, charged ? 1.0f : 0.0f, 0, 0},
+            kBlade, at,
+            {-1, -1, static_cast<float>(combo), 80, dir.x, dir.y, kBladeID, power, 0, charged ? 1.0f : 0.0f, 0, 0},
             P().TF_InHands[0]);
         EXPECT_TRUE(Generator::instance->lastSpawned);
         return Blade();
@@ -41,7 +42,8 @@ public:
     std::vector<ThrowingSidearmBlade*> Sidearms() {
         std::vector<ThrowingSidearmBlade*> out;
         for (int c = 0; h().Copy(kSidearm, c); ++c) {
-            if (h().Copy(kSidearm, c)->activeSelf()) out.push_back(AllObjectsInfo::SCRT_ThrowingSidearmBlade[static_cast<size_t>(c)]);
+            if (h().Copy(kSidearm, c)->activeSelf())
+                out.push_back(AllObjectsInfo::SCRT_ThrowingSidearmBlade[static_cast<size_t>(c)]);
         }
         return out;
     }
@@ -223,11 +225,13 @@ TEST_F(ThrownBladeTest, AChargingBladeGrindsThroughAnEnemy) {
     ASSERT_NE(blade, nullptr);
     bool ground = false;
     float slowest = 100;
-    ASSERT_TRUE(RunUntil([&] {
-        if (blade->slowMoving) ground = true;
-        slowest = std::min(slowest, blade->rb->velocity().magnitude());
-        return ground && !blade->slowMoving;
-    }, 2.0));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (blade->slowMoving) ground = true;
+            slowest = std::min(slowest, blade->rb->velocity().magnitude());
+            return ground && !blade->slowMoving;
+        },
+        2.0));
     EXPECT_NEAR(slowest, 10.0f, 0.5f);
     EXPECT_GE(enemy->hits.size(), 2u) << "re-hit while it grinds";
     EXPECT_NEAR(blade->rb->velocity().magnitude(), 80.0f, 0.5f) << "full speed again";
@@ -246,7 +250,8 @@ TEST_F(ThrownBladeTest, WithThePlayerDeadTheBladeDropsAndLiesOnTheFloor) {
     RunGameSeconds(0.6);
     EXPECT_EQ(h().ActiveCopies(Consts::Obj::HUDtargetCircle), circles + 1) << "a targeting circle marks it";
     // Dropped at the floor bounce, it flies up at 0.7 of its speed and falls back under gravity.
-    EXPECT_TRUE(RunUntil([&] { return blade->tf->position().y < 1.5f && std::fabs(blade->rb->velocity().y) < 0.5f; }, 8.0));
+    EXPECT_TRUE(
+        RunUntil([&] { return blade->tf->position().y < 1.5f && std::fabs(blade->rb->velocity().y) < 0.5f; }, 8.0));
     RunGameSeconds(1.0);
     EXPECT_TRUE(blade->gameObject()->activeSelf());
     EXPECT_LT(blade->tf->position().y, 1.5f) << "it lies on the floor";
@@ -277,7 +282,8 @@ TEST_F(ThrownBladeTest, ASidearmBladeEndsAtAnEnemyTheFloorTheMarginOrABattleship
         if (c.walls) MechSideWallController::instance->Init(true, Pos().x - 10.0f, Pos().x + 10.0f, 0.5f, 60);
         Cam& cam = *Cam::instance;
         Vec2 at = c.enemy ? Pos() + c.offset
-                          : Vec2{ViewMid() + std::clamp(c.offset.x, -cam.screenSize.x + 3.0f, cam.screenSize.x - 3.0f), c.offset.y};
+                          : Vec2{ViewMid() + std::clamp(c.offset.x, -cam.screenSize.x + 3.0f, cam.screenSize.x - 3.0f),
+                                 c.offset.y};
         h().Spawn(kSidearm, at, {-1, kBladeID, 0.7f, 0, 0, 60, 20, c.bounceTime});
         std::vector<ThrowingSidearmBlade*> fan = Sidearms();
         ASSERT_EQ(fan.size(), 1u);

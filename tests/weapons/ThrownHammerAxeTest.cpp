@@ -104,8 +104,10 @@ TEST_F(ThrownHammerAxeTest, TheHammerFliesOutComesBackAndIsCaughtByALiveThrower)
             }
         } else {
             EXPECT_TRUE(ended) << "a hammer without a thrower still ends";
-            if (fighter) EXPECT_TRUE(fighter->caught.empty());
-            else EXPECT_EQ(P().SCRT_WeaponAbility, nullptr);
+            if (fighter)
+                EXPECT_TRUE(fighter->caught.empty());
+            else
+                EXPECT_EQ(P().SCRT_WeaponAbility, nullptr);
         }
         if (fighter) {
             AllObjectsInfo::SCRT_EnemyList[3] = nullptr;
@@ -161,8 +163,9 @@ TEST_F(ThrownHammerAxeTest, TheHammerSparesItsThrowerAndHitsEveryoneElse) {
         engine::Transform* hand = c.thrower == -1 ? P().TF_InHands[0] : thrower->TF_InHands[0];
         int playerHits = HitsOnPlayer();
         size_t victimHits = victim ? victim->hits.size() : 0;
-        ASSERT_TRUE(Throw(kHammer, hand, {c.thrower, c.thrower == -1 ? -1.0f : 3.0f, 50, 0, 0, kHammerID,
-                                          static_cast<float>(c.power), 0, 0, 0}));
+        ASSERT_TRUE(Throw(
+            kHammer, hand,
+            {c.thrower, c.thrower == -1 ? -1.0f : 3.0f, 50, 0, 0, kHammerID, static_cast<float>(c.power), 0, 0, 0}));
         ThrowingWeapon2* hammer = Hammer();
         ASSERT_NE(hammer, nullptr);
         hammer->bounceCount = c.bounces;
@@ -217,8 +220,10 @@ TEST_F(ThrownHammerAxeTest, TheHammerBouncesOnTheFloorAndCountsOnlyFalls) {
         h().StepPhysics(2);
         EXPECT_EQ(hammer->bounceCount, c.bounces);
         EXPECT_GT(hammer->tf->position().y, 3.0f);
-        if (c.vy < 0) EXPECT_GT(hammer->rb->velocity().y, -c.vy * 0.85f);
-        else EXPECT_LT(hammer->rb->velocity().y, 0.0f) << "sent down again";
+        if (c.vy < 0)
+            EXPECT_GT(hammer->rb->velocity().y, -c.vy * 0.85f);
+        else
+            EXPECT_LT(hammer->rb->velocity().y, 0.0f) << "sent down again";
         hammer->DeActive();
         h().StepPhysics(1);
     }
@@ -232,8 +237,11 @@ TEST_F(ThrownHammerAxeTest, TheSpecialKindSelectsTheZoneTag) {
         float special;
         const char* tag;
         float chance, time;
-    } cases[] = {{1, "ShockStunZone", 40, 2}, {0, "AttackZone", 40, 2}, {2, "LightingStunZone", 70, 1},
-                 {3, "FreezingZone", 90, 3}, {4, "FreezingZone", 90, 3}};
+    } cases[] = {{1, "ShockStunZone", 40, 2},
+                 {0, "AttackZone", 40, 2},
+                 {2, "LightingStunZone", 70, 1},
+                 {3, "FreezingZone", 90, 3},
+                 {4, "FreezingZone", 90, 3}};
     for (int kindOfCopy : {kHammer, kAxe}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(kindOfCopy) + " special " + std::to_string(c.special));
@@ -359,8 +367,10 @@ TEST_F(ThrownHammerAxeTest, TheAxeHitsOnlyEnemiesButTheHurtBoxesStillJudge) {
         axe->rb->SetVelocity({0.01f, 0.0f});
         h().StepPhysics(2);
         EXPECT_EQ(axe->RefreshCol.IsRunning(), c.effects);
-        if (c.onPlayer) EXPECT_EQ(HitsOnPlayer(), playerHits + 1) << "the player's hurt box still takes the hit";
-        else EXPECT_EQ(fighter->hits.size(), c.thrower == -1 ? 1u : 0u) << "an enemy's hurt box spares its own attack";
+        if (c.onPlayer)
+            EXPECT_EQ(HitsOnPlayer(), playerHits + 1) << "the player's hurt box still takes the hit";
+        else
+            EXPECT_EQ(fighter->hits.size(), c.thrower == -1 ? 1u : 0u) << "an enemy's hurt box spares its own attack";
         axe->DeActive();
         h().StepPhysics(1);
         AllObjectsInfo::SCRT_EnemyList[3] = nullptr;

@@ -59,14 +59,18 @@ TEST_F(ThrownSpearTest, TheSpearFliesSticksRisesAndComesBackToALiveBoss) {
     } cases[] = {
         {"thrown low: it sticks, rises and is caught", {1, 0}, true, nullptr, true},
         {"thrown high: it homes at once", {0.3f, 0.95f}, false, nullptr, true},
-        {"the boss moved", {1, 0}, true,
+        {"the boss moved",
+         {1, 0},
+         true,
          [](ThrownSpearTest&, Enemy103* b) {
              engine::Vec3 p = b->transform()->position();
              b->transform()->SetPosition({p.x - 6.0f, p.y, 0.0f});
          },
          true},
         {"the boss died", {1, 0}, true, [](ThrownSpearTest&, Enemy103* b) { b->hp = 0.0f; }, false},
-        {"the boss's copy went back to the pool", {1, 0}, true,
+        {"the boss's copy went back to the pool",
+         {1, 0},
+         true,
          [](ThrownSpearTest&, Enemy103* b) {
              AllObjectsInfo::SCRT_EnemyList[4] = nullptr;
              b->gameObject()->SetActive(false);
@@ -113,10 +117,12 @@ TEST_F(ThrownSpearTest, TheSpearFliesSticksRisesAndComesBackToALiveBoss) {
             h().StepFrames(1);
         }
         if (c.meanwhile) c.meanwhile(*this, boss);
-        met = RunUntil([&] {
-            watch();
-            return !spear->gameObject()->activeSelf();
-        }, 8.0);
+        met = RunUntil(
+            [&] {
+                watch();
+                return !spear->gameObject()->activeSelf();
+            },
+            8.0);
         EXPECT_EQ(stuck, c.sticks);
         if (c.sticks) {
             EXPECT_FLOAT_EQ(stuckY, ThrowingWeapon::kStuckY);
@@ -149,7 +155,8 @@ TEST_F(ThrownSpearTest, TheBossKeepsItsSpearWhenNoFlyingCopyIsFree) {
             ASSERT_NE(spear, nullptr);
             EXPECT_EQ(spear->SCRT_AttackInfo->arrayNumber, 4);
             EXPECT_FLOAT_EQ(spear->speed, boss->spearSpeed);
-            EXPECT_FLOAT_EQ(spear->orgAttackPower, static_cast<float>(WeaponAbility::TemplateOf(Enemy103::kSpearID)->attackPowerForEnemy));
+            EXPECT_FLOAT_EQ(spear->orgAttackPower,
+                            static_cast<float>(WeaponAbility::TemplateOf(Enemy103::kSpearID)->attackPowerForEnemy));
         }
         AllObjectsInfo::SCRT_EnemyList[4] = nullptr;
         boss->gameObject()->SetActive(false);

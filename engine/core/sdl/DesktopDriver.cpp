@@ -36,7 +36,8 @@ constexpr SDL_Color kBackground{24, 26, 33, 255};
 bool DesktopDriver::IsSoftwareRasteriser(const char* glRenderer) {
     if (!glRenderer) return false;
     std::string name(glRenderer);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"}) {
         if (name.find(cpu) != std::string::npos) return true;
     }
@@ -91,8 +92,8 @@ bool DesktopDriver::Open(const std::string& title, int width, int height) {
     SDL_Rect usable{};
     Size size{width, height};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitWindow(size, {usable.w, usable.h});
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error_ = std::string("the window could not be opened (") + SDL_GetError() + ")";
         return false;
@@ -177,16 +178,19 @@ void DesktopDriver::Pump(MainLoop& loop) {
             case SDL_TEXTINPUT: Input::Push({InputEvent::Kind::Text, {}, 0, 0, e.text.text}); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
-                    Input::Push({InputEvent::Kind::PointerDown, fromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                    Input::Push({InputEvent::Kind::PointerDown,
+                                 fromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) {
-                    Input::Push({InputEvent::Kind::PointerUp, fromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                    Input::Push({InputEvent::Kind::PointerUp,
+                                 fromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
                 }
                 break;
             case SDL_MOUSEMOTION:
-                Input::Push({InputEvent::Kind::PointerMove, fromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                Input::Push({InputEvent::Kind::PointerMove,
+                             fromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -235,7 +239,8 @@ bool DesktopDriver::Present() {
 
 void DesktopDriver::CountFrame(double work, bool presented) {
     if (!stats_.on) return;
-    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (stats_.first < 0) {
         // The first frame builds the title: reported on its own.
         stats_.first = work;

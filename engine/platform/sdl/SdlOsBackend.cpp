@@ -3,9 +3,9 @@
 #include "engine/audio/sdl/SdlAudioBackend.hpp"
 #include "engine/core/SystemLayer.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/InterfaceProbe.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/PlatformSettings.hpp"
-#include "engine/platform/InterfaceProbe.hpp"
 
 namespace engine {
 

@@ -54,14 +54,17 @@ std::string Find(bool bold, FcConfig* config) {
         const std::string problem = FontFileProblem(env);
         if (problem.empty()) return env;
         static std::once_flag said;
-        std::call_once(said, [&] { Log::Warning("FIGGAN_FONT (", env, ") is no usable font: ", problem, "; using the system font instead"); });
+        std::call_once(said, [&] {
+            Log::Warning("FIGGAN_FONT (", env, ") is no usable font: ", problem, "; using the system font instead");
+        });
     }
     if (config) {
         std::string fc = Match(config, bold ? "Noto Sans CJK JP:style=Bold" : "Noto Sans CJK JP:style=Regular");
         if (Readable(fc)) return fc;
     }
     const char* known[] = {
-        bold ? "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc" : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        bold ? "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+             : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
     };

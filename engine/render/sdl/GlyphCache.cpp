@@ -181,10 +181,13 @@ void GlyphCache::Layout(const TextRun& run, float pixelsPerUnit, const Emit& emi
     const float k = run.size / static_cast<float>(px);
     float width = 0.0f;
     for (float a : advances) width += a * run.size;
-    float x0 = run.alignment == TextAlignment::Left ? 0.0f : run.alignment == TextAlignment::Center ? -width * 0.5f : -width;
+    float x0 = run.alignment == TextAlignment::Left     ? 0.0f
+               : run.alignment == TextAlignment::Center ? -width * 0.5f
+                                                        : -width;
     // Centre the line box vertically on the anchor.
     const float top = TTF_FontHeight(font) * k * 0.5f;
-    const int ring = run.outlineEm > 0.0f ? static_cast<int>(std::lround(run.outlineEm * static_cast<float>(px))) : px / 12;
+    const int ring =
+        run.outlineEm > 0.0f ? static_cast<int>(std::lround(run.outlineEm * static_cast<float>(px))) : px / 12;
     const int outline = run.outline.a > 0.0f ? std::max(1, ring) : 0;
 
     auto pass = [&](int ol, const Color& c) {
@@ -201,8 +204,10 @@ void GlyphCache::Layout(const TextRun& run, float pixelsPerUnit, const Emit& emi
                 // An outlined glyph is ol pixels taller above and below.
                 float gx0 = pen + g->left * k, gy1 = top + ol * k;
                 float gx1 = gx0 + g->rect.w * k, gy0 = gy1 - g->rect.h * k;
-                float u0 = static_cast<float>(g->rect.x) / kPageSize, u1 = static_cast<float>(g->rect.x + g->rect.w) / kPageSize;
-                float v0 = static_cast<float>(g->rect.y) / kPageSize, v1 = static_cast<float>(g->rect.y + g->rect.h) / kPageSize;
+                float u0 = static_cast<float>(g->rect.x) / kPageSize,
+                      u1 = static_cast<float>(g->rect.x + g->rect.w) / kPageSize;
+                float v0 = static_cast<float>(g->rect.y) / kPageSize,
+                      v1 = static_cast<float>(g->rect.y + g->rect.h) / kPageSize;
                 const Vec2 corners[4] = {{gx0, gy0}, {gx1, gy0}, {gx1, gy1}, {gx0, gy1}};
                 const SDL_FPoint uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
                 SDL_Vertex quad[4];

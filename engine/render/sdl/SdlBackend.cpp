@@ -201,8 +201,10 @@ void SdlBackend::Clear(const Color& c) {
     Step step;
     step.clear = true;
     step.color = {DrawList::ToByte(c.r), DrawList::ToByte(c.g), DrawList::ToByte(c.b), 255};
-    if (hold_) frame_.steps.push_back(step);
-    else Issue(step, nullptr, nullptr);
+    if (hold_)
+        frame_.steps.push_back(step);
+    else
+        Issue(step, nullptr, nullptr);
 }
 
 void SdlBackend::HoldFrames(bool hold) {
@@ -424,13 +426,17 @@ void SdlBackend::FindCovered(const DrawList& list) {
                 const float cx1 = c.x + c.w, cy1 = c.y + c.h;
                 float x1 = r.x + r.w, y1 = r.y + r.h;
                 if (c.x <= r.x && cx1 >= x1) {
-                    if (c.y <= r.y && cy1 > r.y) r.y = std::min(cy1, y1);
-                    else if (c.y < y1 && cy1 >= y1) y1 = std::max(c.y, r.y);
+                    if (c.y <= r.y && cy1 > r.y)
+                        r.y = std::min(cy1, y1);
+                    else if (c.y < y1 && cy1 >= y1)
+                        y1 = std::max(c.y, r.y);
                     r.h = y1 - r.y;
                 }
                 if (c.y <= r.y && cy1 >= y1) {
-                    if (c.x <= r.x && cx1 > r.x) r.x = std::min(cx1, x1);
-                    else if (c.x < x1 && cx1 >= x1) x1 = std::max(c.x, r.x);
+                    if (c.x <= r.x && cx1 > r.x)
+                        r.x = std::min(cx1, x1);
+                    else if (c.x < x1 && cx1 >= x1)
+                        x1 = std::max(c.x, r.x);
                     r.w = x1 - r.x;
                 }
                 if (r.w <= 0 || r.h <= 0) break;
@@ -473,7 +479,8 @@ void SdlBackend::DrawItems(const DrawList& list) {
         s.blend = item.blend;
         s.texture = textures_of_[k];
         if (item.texture == DrawTexture::Sprite && !s.texture) continue;  // unreadable picture
-        s.opaque = s.blend == BlendMode::Alpha && s.texture && textures_->IsOpaque(s.texture) && OpaqueColours(list, item);
+        s.opaque =
+            s.blend == BlendMode::Alpha && s.texture && textures_->IsOpaque(s.texture) && OpaqueColours(list, item);
         s.direct = DirectQuad(list, item, s.texture);
         if (item.mask == MaskInteraction::VisibleInsideMask) {
             s.clipped = true;

@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
-#include "engine/render/RenderBackend.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/RenderBackend.hpp"
 
 namespace engine {
 

@@ -9,9 +9,7 @@ namespace {
 
 bool Close(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
 
-bool SameColour(const SDL_Color& a, const SDL_Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool SameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // a * b / 255, rounded.
 inline uint32_t Mul255(uint32_t a, uint32_t b) {
@@ -102,10 +100,9 @@ int32_t Fixed(double x) {
 }  // namespace
 
 bool FillableQuad(const SDL_Vertex* v) {
-    const float span = std::max({std::fabs(v[0].position.x - v[2].position.x),
-                                 std::fabs(v[0].position.y - v[2].position.y),
-                                 std::fabs(v[1].position.x - v[3].position.x),
-                                 std::fabs(v[1].position.y - v[3].position.y), 1.0f});
+    const float span =
+        std::max({std::fabs(v[0].position.x - v[2].position.x), std::fabs(v[0].position.y - v[2].position.y),
+                  std::fabs(v[1].position.x - v[3].position.x), std::fabs(v[1].position.y - v[3].position.y), 1.0f});
     const float at = span * 1e-3f, uvAt = 1e-4f;
     return Close(v[0].position.x + v[2].position.x, v[1].position.x + v[3].position.x, at) &&
            Close(v[0].position.y + v[2].position.y, v[1].position.y + v[3].position.y, at) &&
@@ -115,8 +112,7 @@ bool FillableQuad(const SDL_Vertex* v) {
            SameColour(v[0].color, v[3].color);
 }
 
-void FillQuad(SDL_Surface* target, const SDL_Rect& clip, const QuadPicture& pic, const SDL_Vertex* v,
-              QuadBlend blend) {
+void FillQuad(SDL_Surface* target, const SDL_Rect& clip, const QuadPicture& pic, const SDL_Vertex* v, QuadBlend blend) {
     if (!target || !pic.pixels || pic.width <= 0 || pic.height <= 0 || target->format->BytesPerPixel != 4) return;
     const int cx0 = std::max(clip.x, 0), cy0 = std::max(clip.y, 0);
     const int cx1 = std::min(clip.x + clip.w, target->w), cy1 = std::min(clip.y + clip.h, target->h);

@@ -125,7 +125,8 @@ void SpriteTextures::BeginFrame() {
         SDL_Texture* full = pending_.erase(job.standIn) && job.surface ? Make(job.surface) : nullptr;
         if (job.surface) SDL_FreeSurface(job.surface);
         if (!full) {
-            if (!job.surface) Log::Error("cannot rasterise ", job.path, " at ", job.width, "x", job.height, ": ", SDL_GetError());
+            if (!job.surface)
+                Log::Error("cannot rasterise ", job.path, " at ", job.width, "x", job.height, ": ", SDL_GetError());
             continue;
         }
         Replace(job.standIn, full);

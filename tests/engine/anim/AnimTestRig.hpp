@@ -35,15 +35,16 @@ public:
     }
 
     static const engine::AnimEventTable& Table() {
-        static const auto table = engine::AnimEventTable::Of<EventRecorder>({
-                                                                                {"Mark", &EventRecorder::Mark},
-                                                                                {"Count", &EventRecorder::Count},
-                                                                                {"Scale", &EventRecorder::Scale},
-                                                                                {"Say", &EventRecorder::Say},
-                                                                                {"Jump", &EventRecorder::Jump},
-                                                                                {"Stop", &EventRecorder::Stop},
-                                                                            },
-                                                                            "EventRecorder");
+        static const auto table = engine::AnimEventTable::Of<EventRecorder>(
+            {
+                {"Mark", &EventRecorder::Mark},
+                {"Count", &EventRecorder::Count},
+                {"Scale", &EventRecorder::Scale},
+                {"Say", &EventRecorder::Say},
+                {"Jump", &EventRecorder::Jump},
+                {"Stop", &EventRecorder::Stop},
+            },
+            "EventRecorder");
         return table;
     }
     const engine::AnimEventTable& animEventTable() const override { return Table(); }

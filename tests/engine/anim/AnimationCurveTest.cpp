@@ -16,8 +16,15 @@ TEST(AnimationCurve, KeyModes) {
     };
     // The 2..3 segment is a cubic with tangent 0 at 3 and (0 - 10) / 2 = -5 at 2.
     const Case cases[] = {
-        {-1.0f, 0.0f}, {0.0f, 0.0f},  {0.99f, 0.0f}, {1.0f, 10.0f}, {1.25f, 12.5f}, {2.0f, 20.0f},
-        {2.5f, 20.0f * 0.5f + 0.125f * -5.0f}, {3.0f, 0.0f}, {9.0f, 0.0f},
+        {-1.0f, 0.0f},
+        {0.0f, 0.0f},
+        {0.99f, 0.0f},
+        {1.0f, 10.0f},
+        {1.25f, 12.5f},
+        {2.0f, 20.0f},
+        {2.5f, 20.0f * 0.5f + 0.125f * -5.0f},
+        {3.0f, 0.0f},
+        {9.0f, 0.0f},
     };
     int cursor = 0;
     for (const Case& k : cases) {

@@ -34,20 +34,24 @@ TEST(AnimationLibrary, ErrorsNameTheFileAndTheField) {
          "bad.json: clips[0].curves[0].keys[0]: time 2.000000 is outside the clip's 0..1.000000"},
         {"bad key shape", R"({"clips":[{"name":"A","length":1,"curves":[{"property":"active","keys":[[0]]}]}]})",
          "bad.json: clips[0].curves[0].keys[0]: a key is [time, value]"},
-        {"bad mode", R"({"clips":[{"name":"A","length":1,"curves":[{"property":"active","interp":"cubic","keys":[[0,1]]}]}]})",
+        {"bad mode",
+         R"({"clips":[{"name":"A","length":1,"curves":[{"property":"active","interp":"cubic","keys":[[0,1]]}]}]})",
          "bad.json: clips[0].curves[0].interp: 'cubic' is not constant, linear or smooth"},
         {"two curves on one property",
          R"({"clips":[{"name":"A","length":1,"curves":[{"property":"active","keys":[[0,1]]},{"property":"active","keys":[[0,1]]}]}]})",
          "bad.json: clips[0].curves[1]: a second curve"},
-        {"two arguments", R"({"clips":[{"name":"A","length":1,"events":[{"time":0,"function":"F","int":1,"string":"x"}]}]})",
+        {"two arguments",
+         R"({"clips":[{"name":"A","length":1,"events":[{"time":0,"function":"F","int":1,"string":"x"}]}]})",
          "bad.json: clips[0].events[0]: an event passes at most one of int, float and string"},
         {"int that is not", R"({"clips":[{"name":"A","length":1,"events":[{"time":0,"function":"F","int":1.5}]}]})",
          "bad.json: clips[0].events[0].int: expected an integer, found a number"},
         {"missing clip", R"({"controllers":[{"name":"C","defaultState":"S","states":[{"name":"S","clip":"Zed"}]}]})",
          "bad.json: controllers[0].states[0].clip: no clip 'Zed'"},
-        {"missing default", R"({"clips":[{"name":"A","length":1}],"controllers":[{"name":"C","defaultState":"T","states":[{"name":"S","clip":"A"}]}]})",
+        {"missing default",
+         R"({"clips":[{"name":"A","length":1}],"controllers":[{"name":"C","defaultState":"T","states":[{"name":"S","clip":"A"}]}]})",
          "bad.json: controllers[0].defaultState: no state 'T'"},
-        {"missing exit", R"({"clips":[{"name":"A","length":1}],"controllers":[{"name":"C","defaultState":"S","states":[{"name":"S","clip":"A","exit":"Q"}]}]})",
+        {"missing exit",
+         R"({"clips":[{"name":"A","length":1}],"controllers":[{"name":"C","defaultState":"S","states":[{"name":"S","clip":"A","exit":"Q"}]}]})",
          "bad.json: controllers[0].states[0].exit: no state 'Q'"},
         {"clip defined twice", R"({"clips":[{"name":"A","length":1},{"name":"A","length":2}]})",
          "bad.json: clips[1].name: clip 'A' is already defined in bad.json: clips[0]"},
@@ -101,11 +105,14 @@ TEST(AnimationLibrary, LintChecksEventsAndProperties) {
     ASSERT_TRUE(errors.empty()) << errors.Joined();
     lib.Lint({&EventRecorder::Table()}, errors);
     const std::string all = errors.Joined();
-    EXPECT_NE(all.find("lint.json: clips[0].curves[0]: no animatable property 'localPosition.w'"), std::string::npos) << all;
+    EXPECT_NE(all.find("lint.json: clips[0].curves[0]: no animatable property 'localPosition.w'"), std::string::npos)
+        << all;
     EXPECT_NE(all.find("lint.json: clips[0].curves[1]: no animatable property 'enabled' on component 'Nothing'"),
-              std::string::npos) << all;
+              std::string::npos)
+        << all;
     EXPECT_NE(all.find("events(Count at 0.500000): passes a string but EventRecorder::Count takes an int"),
-              std::string::npos) << all;
+              std::string::npos)
+        << all;
     EXPECT_NE(all.find("events(Dance at 0.200000): no handler named 'Dance'"), std::string::npos) << all;
     // A handler without a parameter ignores whatever the event passes.
     EXPECT_EQ(errors.size(), 4u) << all;
@@ -139,7 +146,8 @@ TEST(AnimationLibrary, LintChecksSpriteReferences) {
     const std::string all = errors.Joined();
     EXPECT_NE(all.find("s.json: clips[0].curves[0].sprites: no sprite 'no_such_sprite'"), std::string::npos) << all;
     EXPECT_NE(all.find("s.json: clips[0].curves[0].keys: value 2.000000 is not an index into the sprites list"),
-              std::string::npos) << all;
+              std::string::npos)
+        << all;
     EXPECT_NE(all.find("s.json: clips[0].curves[1]: 'sprite' needs a \"sprites\" list"), std::string::npos) << all;
     EXPECT_NE(all.find("s.json: clips[0].curves[2]: 'color.r' takes no \"sprites\" list"), std::string::npos) << all;
     EXPECT_EQ(errors.size(), 4u) << all;

@@ -13,24 +13,25 @@ namespace {
 
 // Arm x follows the clip's own time (0 at its start, `length` at its end) plus an offset.
 std::string Clip(const std::string& name, float length, bool loop, const std::string& events, float offset = 0.0f) {
-    return "{\"name\":\"" + name + "\",\"length\":" + std::to_string(length) + ",\"loop\":" + (loop ? "true" : "false") +
+    return "{\"name\":\"" + name + "\",\"length\":" + std::to_string(length) +
+           ",\"loop\":" + (loop ? "true" : "false") +
            ",\"curves\":[{\"path\":\"Arm\",\"property\":\"localPosition.x\",\"keys\":[[0," + std::to_string(offset) +
            "],[" + std::to_string(length) + "," + std::to_string(offset + length) + "]]}],\"events\":[" + events + "]}";
 }
 
-const std::string kLibrary = std::string("{\"clips\":[") +
+const std::string kLibrary =
+    std::string("{\"clips\":[") +
     Clip("A0", 1, false,
          R"({"time":0,"function":"Mark"},{"time":0.25,"function":"Count","int":1},)"
-         R"({"time":0.5,"function":"Count","int":2},{"time":1,"function":"Say","string":"end"})") + "," +
-    Clip("B0", 1, false, R"({"time":0,"function":"Count","int":100})", 10) + "," +
+         R"({"time":0.5,"function":"Count","int":2},{"time":1,"function":"Say","string":"end"})") +
+    "," + Clip("B0", 1, false, R"({"time":0,"function":"Count","int":100})", 10) + "," +
     Clip("L0", 0.5f, true, R"({"time":0,"function":"Mark"},{"time":0.25,"function":"Count","int":7})") + "," +
     Clip("E0", 0.1f, false, R"({"time":0.05,"function":"Count","int":5})") + "," +
     Clip("J0", 1, false,
          R"({"time":0.2,"function":"Count","int":1},{"time":0.2,"function":"Jump"},)"
-         R"({"time":0.2,"function":"Count","int":2},{"time":0.3,"function":"Count","int":3})") + "," +
-    Clip("S0", 1, false, R"({"time":0.1,"function":"Stop"},{"time":0.1,"function":"Mark"})") + "," +
-    Clip("U0", 0.2f, true, R"({"time":0.1,"function":"Nope"})") + "," +
-    Clip("A1", 1, false, "", 50) +
+         R"({"time":0.2,"function":"Count","int":2},{"time":0.3,"function":"Count","int":3})") +
+    "," + Clip("S0", 1, false, R"({"time":0.1,"function":"Stop"},{"time":0.1,"function":"Mark"})") + "," +
+    Clip("U0", 0.2f, true, R"({"time":0.1,"function":"Nope"})") + "," + Clip("A1", 1, false, "", 50) +
     R"(],"controllers":[{"name":"C","defaultState":"A","states":[)"
     R"({"name":"A","clip":"A0"},{"name":"B","clip":"B0"},{"name":"L","clip":"L0"},)"
     R"({"name":"E","clip":"E0","exit":"B"},{"name":"J","clip":"J0"},{"name":"S","clip":"S0"},)"
@@ -96,7 +97,8 @@ TEST_F(AnimatorTest, TimeZeroEventsWaitWhileTimeStandsStill) {
 TEST_F(AnimatorTest, StateEntriesAreReported) {
     std::vector<std::string> entered;
     int id = animator->AddStateEnterHandler([&](engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
-        entered.push_back(std::string(info.name) + "/" + std::string(a.currentClipName()) + "/" + std::to_string(layer));
+        entered.push_back(std::string(info.name) + "/" + std::string(a.currentClipName()) + "/" +
+                          std::to_string(layer));
     });
     animator->Play("E", -1, 0);
     EXPECT_TRUE(entered.empty());  // reported in the animation phase, not inside Play
@@ -138,9 +140,9 @@ TEST_F(AnimatorTest, NormalizedTimeFollowsSpeed) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {"A", 1.0f, 25, 0.5f}, {"A", 0.1f, 25, 0.05f}, {"A", 0.0f, 25, 0.0f},
-        {"A", 1.0f, 75, 1.5f},  // a one-shot counts on after its end
-        {"L", 1.0f, 40, 1.6f},  // a loop counts its passes
+        {"A", 1.0f, 25, 0.5f},     {"A", 0.1f, 25, 0.05f},
+        {"A", 0.0f, 25, 0.0f},     {"A", 1.0f, 75, 1.5f},  // a one-shot counts on after its end
+        {"L", 1.0f, 40, 1.6f},                             // a loop counts its passes
         {"Slow", 1.0f, 25, 0.25f},
     };
     for (const Case& c : cases) {
@@ -398,7 +400,8 @@ TEST_F(AnimatorTest, AFrameAdvancesExactlyTheActiveAndEnabledAnimators) {
              rigs[1]->SetEnabled(true);
              rigs[2]->gameObject()->SetActive(true);
          },
-         5, {true, true, true, true}},
+         5,
+         {true, true, true, true}},
         {"the first one off", [&] { rigs[0]->SetEnabled(false); }, 4, {false, true, true, true}},
     };
     for (const Step& step : steps) {

@@ -67,7 +67,8 @@ protected:
         std::vector<float> stereo(static_cast<size_t>(frames) * 2);
         audio.headless()->Render(stereo.data(), frames);
         std::vector<float> left;
-        for (int i = 0; i < frames; ++i) left.push_back(stereo[static_cast<size_t>(2 * i)] / engine::Limiter::kHeadroom);
+        for (int i = 0; i < frames; ++i)
+            left.push_back(stereo[static_cast<size_t>(2 * i)] / engine::Limiter::kHeadroom);
         return left;
     }
 
@@ -132,9 +133,9 @@ TEST_F(AudioFixture, PitchTwoSoundsForHalfTheSamplesAndResamples) {
     source->Play();
     Frames(1);
     std::vector<float> heard = Listen(kRate / 2 + 100);
-    EXPECT_NEAR(heard[1000], 2000.0f / kRate, 1e-5);      // two clip samples per output sample
+    EXPECT_NEAR(heard[1000], 2000.0f / kRate, 1e-5);  // two clip samples per output sample
     EXPECT_NEAR(heard[kRate / 2 - 1], 1.0f - 2.0f / kRate, 1e-4);
-    EXPECT_EQ(heard[kRate / 2 + 10], 0.0f);                // over after half a second
+    EXPECT_EQ(heard[kRate / 2 + 10], 0.0f);  // over after half a second
     EXPECT_EQ(audio.headless()->mixer().activeVoices(), 0);
 }
 
@@ -192,7 +193,7 @@ TEST_F(AudioFixture, MixerGroupVolumeInDecibels) {
         float heard;
     };
     const Case cases[] = {
-        {"SfxVol", 0.0f, 0.5f}, {"SfxVol", -80.0f, 0.0f}, {"SfxVol", -6.0206f, 0.25f},
+        {"SfxVol", 0.0f, 0.5f}, {"SfxVol", -80.0f, 0.0f},    {"SfxVol", -6.0206f, 0.25f},
         {"SfxVol", 0.0f, 0.5f}, {"MasterVol", -80.0f, 0.0f}, {"MasterVol", 0.0f, 0.5f},
     };
     for (const Case& c : cases) {
@@ -261,8 +262,10 @@ TEST(AudioSystem, NoDeviceFallsBackToHeadless) {
         EXPECT_NE(audio.headless(), nullptr);
     }
     engine::Log::SetStderr(true);
-    if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (old)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(AudioSystem, PlaysOnADeviceWhenThereIsOne) {

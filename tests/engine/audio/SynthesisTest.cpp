@@ -103,17 +103,24 @@ TEST(SoundLibrary, RecipesWithErrorsNameTheFileAndTheField) {
         {"no name", R"({"effects":[{"wave":"sine"}]})", "s.json: effects[0].name: missing"},
         {"out of range", R"({"effects":[{"name":"A","volume":2}]})", "s.json: effects[0].volume: 2 is outside 0..1"},
         {"misspelt", R"({"effects":[{"name":"A","decya":1}]})", "s.json: effects[0].decya: unknown key"},
-        {"silent", R"({"effects":[{"name":"A","sustain":0,"decay":0}]})", "s.json: effects[0]: attack, sustain and decay add up to no time"},
-        {"bad note", R"({"music":[{"name":"M","bpm":120,"instruments":{"i":{}},"tracks":[{"instrument":"i","steps":"C4 X9 ."}]}]})",
+        {"silent", R"({"effects":[{"name":"A","sustain":0,"decay":0}]})",
+         "s.json: effects[0]: attack, sustain and decay add up to no time"},
+        {"bad note",
+         R"({"music":[{"name":"M","bpm":120,"instruments":{"i":{}},"tracks":[{"instrument":"i","steps":"C4 X9 ."}]}]})",
          "s.json: music[0].tracks[0].steps: step 2: 'X9' is not a note"},
-        {"hold after rest", R"({"music":[{"name":"M","bpm":120,"instruments":{"i":{}},"tracks":[{"instrument":"i","steps":". -"}]}]})",
+        {"hold after rest",
+         R"({"music":[{"name":"M","bpm":120,"instruments":{"i":{}},"tracks":[{"instrument":"i","steps":". -"}]}]})",
          "s.json: music[0].tracks[0].steps: step 2: '-' holds nothing"},
-        {"uneven tracks", R"({"music":[{"name":"M","bpm":120,"instruments":{"i":{}},"tracks":[{"instrument":"i","steps":"C4 ."},{"instrument":"i","steps":"C4"}]}]})",
+        {"uneven tracks",
+         R"({"music":[{"name":"M","bpm":120,"instruments":{"i":{}},"tracks":[{"instrument":"i","steps":"C4 ."},{"instrument":"i","steps":"C4"}]}]})",
          "s.json: music[0].tracks[1].steps: 1 steps where the first track has 2"},
-        {"no instrument", R"({"music":[{"name":"M","bpm":120,"instruments":{},"tracks":[{"instrument":"drum","steps":"C4"}]}]})",
+        {"no instrument",
+         R"({"music":[{"name":"M","bpm":120,"instruments":{},"tracks":[{"instrument":"drum","steps":"C4"}]}]})",
          "s.json: music[0].tracks[0].instrument: no instrument 'drum'"},
-        {"twice", R"({"effects":[{"name":"A"},{"name":"A"}]})", "s.json: effects[1].name: sound 'A' is already defined in s.json: effects[0]"},
-        {"layer key", R"({"effects":[{"name":"A","layers":[{"name":"B"}]}]})", "s.json: effects[0].layers[0].name: unknown key"},
+        {"twice", R"({"effects":[{"name":"A"},{"name":"A"}]})",
+         "s.json: effects[1].name: sound 'A' is already defined in s.json: effects[0]"},
+        {"layer key", R"({"effects":[{"name":"A","layers":[{"name":"B"}]}]})",
+         "s.json: effects[0].layers[0].name: unknown key"},
         {"layer late", R"({"effects":[{"name":"A","layers":[{"delay":9.9}]}]})",
          "s.json: effects[0].layers[0].delay: the layer must start at 0 or later and end within 10 seconds"},
         {"delay on the base", R"({"effects":[{"name":"A","delay":0.1}]})", "s.json: effects[0].delay: unknown key"},
@@ -253,7 +260,7 @@ TEST(Synthesis, MusicMixedFromItsVoicesIsTheWholeRender) {
             std::string tok;
             while (*p && *p != ' ') tok += *p++;
             while (*p == ' ') ++p;
-            t.steps.push_back(tok == "." ? engine::MusicRecipe::kRest
+            t.steps.push_back(tok == "."   ? engine::MusicRecipe::kRest
                               : tok == "-" ? engine::MusicRecipe::kHold
                                            : engine::ParseNote(tok));
         }

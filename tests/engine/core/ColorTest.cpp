@@ -31,10 +31,11 @@ TEST_P(ColorHsvRoundTrip, ComesBackUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ColorHsvRoundTrip,
-                         ::testing::Values(RgbCase{{1, 0, 0}}, RgbCase{{0, 1, 0}}, RgbCase{{0, 0, 1}}, RgbCase{{1, 0, 0.5f}},
-                                           RgbCase{{0.2f, 0.4f, 0.6f}}, RgbCase{{0.5f, 0.5f, 0.5f}}, RgbCase{{0, 0, 0}},
-                                           RgbCase{{2.0f, 1.0f, 0.5f}},     // bright: value 2
-                                           RgbCase{{3.0f, 3.0f, 3.0f}},     // bright grey
+                         ::testing::Values(RgbCase{{1, 0, 0}}, RgbCase{{0, 1, 0}}, RgbCase{{0, 0, 1}},
+                                           RgbCase{{1, 0, 0.5f}}, RgbCase{{0.2f, 0.4f, 0.6f}},
+                                           RgbCase{{0.5f, 0.5f, 0.5f}}, RgbCase{{0, 0, 0}},
+                                           RgbCase{{2.0f, 1.0f, 0.5f}},  // bright: value 2
+                                           RgbCase{{3.0f, 3.0f, 3.0f}},  // bright grey
                                            RgbCase{{0.1f, 1.5f, 1.2f}}));
 
 TEST(Color, ValueAboveOneIsKept) {

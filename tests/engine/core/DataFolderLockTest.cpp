@@ -44,7 +44,8 @@ TEST_F(DataFolderLockTest, ASecondGameOnTheFolderIsRefused) {
     std::string why;
     DataFolderLock running;
     ASSERT_EQ(running.Acquire(dir, why), DataFolderLock::Result::Held) << why;
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY FIGGAN_DATA_DIR='" + dir + "' timeout 60 " FIGGAN_PATH " 2>&1";
+    const std::string cmd =
+        "env -u DISPLAY -u WAYLAND_DISPLAY FIGGAN_DATA_DIR='" + dir + "' timeout 60 " FIGGAN_PATH " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_TRUE(p);
     std::string out;

@@ -61,8 +61,10 @@ TEST(JsonReader, FilesOfAFolderArriveInPathOrderEachWithItsOwnProblemsFirst) {
         std::snprintf(name, sizeof name, "f%02d.json", i);
         const bool broken = i % 7 == 3;
         std::ofstream(dir / name) << (broken ? std::string("{\"n\": ") : "{\"n\": " + std::to_string(i) + "}");
-        if (broken) expected.push_back(std::string("things/") + name + ": not valid JSON");
-        else expected.push_back(std::string("things/") + name + ": loaded " + std::to_string(i));
+        if (broken)
+            expected.push_back(std::string("things/") + name + ": not valid JSON");
+        else
+            expected.push_back(std::string("things/") + name + ": loaded " + std::to_string(i));
     }
     std::ofstream(dir / "sub" / "z.json") << "{\"n\": 99}";
     expected.push_back("things/sub/z.json: loaded 99");

@@ -34,7 +34,8 @@ TEST(Log, LinesFromManyThreadsReachASinkWholeAndOnce) {
     ASSERT_EQ(log.lines.size(), static_cast<size_t>(kThreads * kLinesEach));
     std::vector<std::string> expected;
     for (int t = 0; t < kThreads; ++t)
-        for (int i = 0; i < kLinesEach; ++i) expected.push_back("writer " + std::to_string(t) + " line " + std::to_string(i));
+        for (int i = 0; i < kLinesEach; ++i)
+            expected.push_back("writer " + std::to_string(t) + " line " + std::to_string(i));
     std::vector<std::string> got = log.lines;
     std::sort(got.begin(), got.end());
     std::sort(expected.begin(), expected.end());

@@ -40,9 +40,18 @@ private:
 engine::Routine IE_Every(Trace* t, int kind) {
     for (;;) {
         switch (kind) {
-            case 0: co_await engine::WaitForFixedUpdate(); t->push_back("physics routine"); break;
-            case 1: co_await engine::NextFrame(); t->push_back("frame routine"); break;
-            default: co_await engine::WaitForEndOfFrame(); t->push_back("end-of-frame routine"); break;
+            case 0:
+                co_await engine::WaitForFixedUpdate();
+                t->push_back("physics routine");
+                break;
+            case 1:
+                co_await engine::NextFrame();
+                t->push_back("frame routine");
+                break;
+            default:
+                co_await engine::WaitForEndOfFrame();
+                t->push_back("end-of-frame routine");
+                break;
         }
     }
 }
@@ -83,17 +92,16 @@ TEST_F(MainLoopTest, PhasesRunInOrder) {
     go->SetActive(true);
 
     loop.Frame(0.02f);
-    const Trace firstFrame = {"PollEvents",  "Start",         "FixedUpdate", "PhysicsStep",
-                              "physics routine", "Update",    "frame routine", "Animate",
-                              "LateUpdate",  "Render",        "end-of-frame routine"};
+    const Trace firstFrame = {"PollEvents",    "Start",   "FixedUpdate", "PhysicsStep", "physics routine",     "Update",
+                              "frame routine", "Animate", "LateUpdate",  "Render",      "end-of-frame routine"};
     EXPECT_EQ(trace, firstFrame);
 
     // A 0.04 s frame makes two steps, each with its own physics-step routines.
     trace.clear();
     loop.Frame(0.04f);
-    const Trace twoSteps = {"PollEvents",      "FixedUpdate", "PhysicsStep", "physics routine",
-                            "FixedUpdate",     "PhysicsStep", "physics routine", "Update",
-                            "frame routine",   "Animate",     "LateUpdate",  "Render",
+    const Trace twoSteps = {"PollEvents",          "FixedUpdate", "PhysicsStep",     "physics routine",
+                            "FixedUpdate",         "PhysicsStep", "physics routine", "Update",
+                            "frame routine",       "Animate",     "LateUpdate",      "Render",
                             "end-of-frame routine"};
     EXPECT_EQ(trace, twoSteps);
 }

@@ -64,14 +64,14 @@ TEST_P(RandomIntRange, StaysInsideAndNeverReturnsTheSecondArgument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RandomIntRange,
-                         ::testing::Values(IntCase{0, 10, 0, 9, true},          // upper bound excluded
-                                           IntCase{-5, 5, -5, 4, true},         //
-                                           IntCase{0, 1, 0, 0, true},           // one value only
-                                           IntCase{7, 7, 7, 7, true},           // empty range: the lower bound
-                                           IntCase{-3, -3, -3, -3, true},       //
-                                           IntCase{10, 0, 1, 10, true},         // reversed: (max, min]
-                                           IntCase{3, -3, -2, 3, true},         //
-                                           IntCase{1, 0, 1, 1, true},           //
+                         ::testing::Values(IntCase{0, 10, 0, 9, true},     // upper bound excluded
+                                           IntCase{-5, 5, -5, 4, true},    //
+                                           IntCase{0, 1, 0, 0, true},      // one value only
+                                           IntCase{7, 7, 7, 7, true},      // empty range: the lower bound
+                                           IntCase{-3, -3, -3, -3, true},  //
+                                           IntCase{10, 0, 1, 10, true},    // reversed: (max, min]
+                                           IntCase{3, -3, -2, 3, true},    //
+                                           IntCase{1, 0, 1, 1, true},      //
                                            IntCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1, false},
                                            IntCase{INT_MAX, INT_MIN, INT_MIN + 1, INT_MAX, false}));
 
@@ -115,8 +115,8 @@ TEST_P(RandomFloatRange, StaysInside) {
     }
 }
 
-const FloatCase kFloatCases[] = {{0.0f, 1.0f},   {2.0f, 5.0f},    {-3.3f, 7.1f}, {-0.7f, -0.1f},
-                                 {5.0f, 2.0f},   {100.3f, 0.7f},  {4.25f, 4.25f}};
+const FloatCase kFloatCases[] = {{0.0f, 1.0f}, {2.0f, 5.0f},   {-3.3f, 7.1f}, {-0.7f, -0.1f},
+                                 {5.0f, 2.0f}, {100.3f, 0.7f}, {4.25f, 4.25f}};
 
 INSTANTIATE_TEST_SUITE_P(Table, RandomFloatRange, ::testing::ValuesIn(kFloatCases));
 

@@ -372,10 +372,18 @@ TEST_F(ContactEvents, LayerMaterialTriggerOrParentChangeRebuildsWithAFreshEnter)
     };
     const Case cases[] = {
         {"layer", [&] { zone->SetLayer(5); }, true},
-        {"material", [&] { col->SetMaterial({0.9f, 0.5f}); }, true},
+        {"material",
+         [&] {
+             col->SetMaterial({0.9f, 0.5f});
+         },
+         true},
         {"parent", [&] { zone->transform()->SetParent(holder->transform()); }, true},
         {"trigger flag", [&] { col->SetIsTrigger(false); }, true},  // the hurt box is a trigger still
-        {"size only", [&] { col->SetSize({1.2f, 1.2f}); }, false},
+        {"size only",
+         [&] {
+             col->SetSize({1.2f, 1.2f});
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

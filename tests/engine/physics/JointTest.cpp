@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "engine/physics/DistanceJoint2D.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/DistanceJoint2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
 #include "tests/engine/physics/PhysicsFixture.hpp"
 
@@ -31,7 +31,7 @@ protected:
             Vec2 at;
             Vec2 anchor;
         };
-        const Spec specs[] = {{"Pelvis", {0, 1.2f}, {0, 0}},       {"Head", {0, 2.4f}, {0, -0.4f}},
+        const Spec specs[] = {{"Pelvis", {0, 1.2f}, {0, 0}},         {"Head", {0, 2.4f}, {0, -0.4f}},
                               {"ArmL", {-0.4f, 1.8f}, {0.1f, 0.1f}}, {"ArmR", {0.4f, 1.8f}, {-0.1f, 0.1f}},
                               {"LegL", {-0.2f, 0.6f}, {0, 0.5f}},    {"LegR", {0.2f, 0.6f}, {0, 0.5f}}};
         std::vector<Part> parts;
@@ -181,8 +181,10 @@ TEST(PhysicsDeterminism, SameSceneSameRun) {
             go->transform()->SetLocalRotation(7.0f * i);
             auto* rb = go->AddComponent<Rigidbody2D>();
             rb->SetVelocity({0.5f * (i % 3), 0});
-            if (i % 2) go->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.3f});
-            else go->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+            if (i % 2)
+                go->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.3f});
+            else
+                go->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
             bodies.push_back(rb);
         }
         for (int f = 0; f < 200; ++f) loop.Frame(0.02f);
@@ -218,7 +220,7 @@ TEST(PhysicsLifetime, WorldAndSceneMayEndInEitherOrder) {
         loop.Frame(0.02f);
         loop.Frame(0.02f);
         a->GetComponent<BoxCollider2D>()->SetEnabled(false);  // an exit waits for the next dispatch
-        b->AddComponent<CircleCollider2D>();                   // a build waits for the next step
+        b->AddComponent<CircleCollider2D>();                  // a build waits for the next step
         if (sceneFirst) {
             scene.reset();
             physics.reset();

@@ -48,10 +48,10 @@ TEST_F(AdsTest, FailedLoadsCarryTheirError) {
         int code;
     };
     const std::string live = TestSettings().rewardedUnitId;
-    for (Case c : {Case{false, Outcome::Succeed, live, Ads::kErrorNotInitialized},
-                   Case{true, Outcome::Fail, live, Ads::kErrorNetwork},
-                   Case{true, Outcome::Decline, live, Ads::kErrorNoFill},
-                   Case{true, Outcome::Succeed, "unit-not-in-settings", Ads::kErrorInvalidRequest}}) {
+    for (Case c :
+         {Case{false, Outcome::Succeed, live, Ads::kErrorNotInitialized},
+          Case{true, Outcome::Fail, live, Ads::kErrorNetwork}, Case{true, Outcome::Decline, live, Ads::kErrorNoFill},
+          Case{true, Outcome::Succeed, "unit-not-in-settings", Ads::kErrorInvalidRequest}}) {
         Build();
         if (c.init) Init();
         platform->script().Queue(PlatformCall::LoadRewardedAd, {c.outcome, Delay::Frames(2), false});
@@ -74,7 +74,8 @@ TEST_F(AdsTest, WatchedVideoEarnsThenClosesAndTheClosedHandlerMayReload) {
     ads().SetClosedHandler(ad, [&] {
         events.push_back("closed");
         ads().Destroy(ad);
-        ads().LoadRewarded(platform->settings().testRewardedUnitId, [&](RewardedAd a, std::optional<AdError>) { next = a; });
+        ads().LoadRewarded(platform->settings().testRewardedUnitId,
+                           [&](RewardedAd a, std::optional<AdError>) { next = a; });
     });
     ASSERT_TRUE(ads().Show(ad, [&](AdReward r) {
         EXPECT_EQ(r.amount, 1);

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <stdlib.h>
 
-#include <memory>
 #include <algorithm>
 #include <csignal>
 #include <iterator>
+#include <memory>
 
 #include <filesystem>
 #include <fstream>
@@ -51,11 +51,12 @@ public:
                            ConflictStrategy strategy = ConflictStrategy::UseLongestPlaytime) {
         SavedGameMetadata meta;
         bool answered = false;
-        games().OpenSavedGame(name, DataSource::ReadCacheOrNetwork, strategy, [&](SavedGameStatus s, SavedGameMetadata m) {
-            EXPECT_EQ(s, SavedGameStatus::Success);
-            meta = m;
-            answered = true;
-        });
+        games().OpenSavedGame(name, DataSource::ReadCacheOrNetwork, strategy,
+                              [&](SavedGameStatus s, SavedGameMetadata m) {
+                                  EXPECT_EQ(s, SavedGameStatus::Success);
+                                  meta = m;
+                                  answered = true;
+                              });
         FramesUntil([&] { return answered; });
         return meta;
     }
@@ -187,7 +188,8 @@ TEST_F(GamesServicesTest, CommitClosesTheGameAndBadNamesAreRefused) {
     SavedGameMetadata meta = Open();
     ASSERT_EQ(Commit(meta, "one"), SavedGameStatus::Success);
     EXPECT_EQ(Commit(meta, "two"), SavedGameStatus::BadInputError);
-    for (const std::string& bad : std::vector<std::string>{"", "has space", "semi;colon", "quote'", std::string(101, 'a')}) {
+    for (const std::string& bad :
+         std::vector<std::string>{"", "has space", "semi;colon", "quote'", std::string(101, 'a')}) {
         SavedGameStatus status = SavedGameStatus::Success;
         bool answered = false;
         games().OpenSavedGame(bad, DataSource::ReadCacheOrNetwork, ConflictStrategy::UseLongestPlaytime,
@@ -216,7 +218,8 @@ TEST_F(GamesServicesTest, ConflictsResolveByTheStrategy) {
         games().CommitSavedGame(meta, SavedGameUpdate{"mine", 500}, Bytes("mine"),
                                 [&](SavedGameStatus s, SavedGameMetadata) { done = s == SavedGameStatus::Success; });
         FramesUntil([&] { return done; });
-        games().InjectConflict("FigganQuendrilSave", StoredGame{Bytes("other"), "other", c.otherPlayedMs, c.otherModified});
+        games().InjectConflict("FigganQuendrilSave",
+                               StoredGame{Bytes("other"), "other", c.otherPlayedMs, c.otherModified});
         EXPECT_EQ(Read(Open("FigganQuendrilSave", c.strategy)), Bytes(c.winner));
     }
 }
@@ -449,8 +452,10 @@ TEST_F(GamesServicesTest, TheSavedGamesFileIsPrivateAndHoldsNoLoginName) {
     EXPECT_EQ(Commit(Open(), "progress"), SavedGameStatus::Success);
     games().ReportScore(77, board(), nullptr);
     Frames(30);
-    if (oldUser) setenv("USER", restore.c_str(), 1);
-    else unsetenv("USER");
+    if (oldUser)
+        setenv("USER", restore.c_str(), 1);
+    else
+        unsetenv("USER");
     unsetenv("LOGNAME");
     EXPECT_EQ(games().userName().find("login-name-8812"), std::string::npos);
     const std::string path = dataDir + "/" + LocalSavedGameStore::kFileName;

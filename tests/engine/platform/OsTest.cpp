@@ -53,7 +53,8 @@ TEST_F(OsTest, RefusedUrlsNeverReachTheSystem) {
     EXPECT_TRUE(backend->openedUrls.empty());
     EXPECT_TRUE(platform->os().OpenUrl("https://example.com/privacy"));
     EXPECT_TRUE(platform->os().OpenStorePage());
-    EXPECT_EQ(backend->openedUrls, (std::vector<std::string>{"https://example.com/privacy", "https://store.example.test/app"}));
+    EXPECT_EQ(backend->openedUrls,
+              (std::vector<std::string>{"https://example.com/privacy", "https://store.example.test/app"}));
 }
 
 TEST_F(OsTest, OpenerFailureIsReportedAsFailure) {

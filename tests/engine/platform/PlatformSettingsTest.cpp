@@ -56,23 +56,30 @@ TEST_F(PlatformSettingsTest, AccessCodeIsComparedByItsSaltedSlowHash) {
     EXPECT_FALSE(s.MatchesAccessCode("")) << "no code set opens nothing";
     EXPECT_FALSE(s.MatchesAccessCode("abc"));
     // "abc" at 1000 iterations, as scripts/access-code-hash makes it.
-    s.accessCodeHash = "pbkdf2-sha256$1000$00112233445566778899aabbccddeeff$1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e";
+    s.accessCodeHash =
+        "pbkdf2-sha256$1000$00112233445566778899aabbccddeeff$"
+        "1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e";
     EXPECT_TRUE(s.MatchesAccessCode("abc"));
     EXPECT_FALSE(s.MatchesAccessCode("abd"));
     EXPECT_FALSE(s.MatchesAccessCode(""));
     // Another salt, the same code and hash: no match.
-    s.accessCodeHash = "pbkdf2-sha256$1000$00112233445566778899aabbccddeef0$1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e";
+    s.accessCodeHash =
+        "pbkdf2-sha256$1000$00112233445566778899aabbccddeef0$"
+        "1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e";
     EXPECT_FALSE(s.MatchesAccessCode("abc"));
 }
 
 TEST_F(PlatformSettingsTest, AnAccessCodeHashOfAnotherFormIsALoadError) {
     const char* bad[] = {
         "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",  // a bare SHA-256
-        "pbkdf2-sha256$999$00112233445566778899aabbccddeeff$1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e",
+        "pbkdf2-sha256$999$00112233445566778899aabbccddeeff$"
+        "1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e",
         "pbkdf2-sha256$1000$0011$1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e",
         "pbkdf2-sha256$1000$00112233445566778899aabbccddeeff$abcd",
-        "pbkdf2-sha1$1000$00112233445566778899aabbccddeeff$1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e",
-        "pbkdf2-sha256$1e9$00112233445566778899aabbccddeeff$1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e",
+        "pbkdf2-sha1$1000$00112233445566778899aabbccddeeff$"
+        "1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e",
+        "pbkdf2-sha256$1e9$00112233445566778899aabbccddeeff$"
+        "1de390c2938da3231e8fdb6e4281d5897741886fda05c7bacbba92f83ff9cf8e",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

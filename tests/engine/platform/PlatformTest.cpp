@@ -29,7 +29,8 @@ TEST_F(PlatformTest, OpenScreensAreHandedToTheViewInTheRenderTurn) {
     platform->ads().Initialize(nullptr);
     Frames(20);
     RewardedAd ad;
-    platform->ads().LoadRewarded(platform->settings().rewardedUnitId, [&](RewardedAd a, std::optional<AdError>) { ad = a; });
+    platform->ads().LoadRewarded(platform->settings().rewardedUnitId,
+                                 [&](RewardedAd a, std::optional<AdError>) { ad = a; });
     Frames(20);
     ASSERT_TRUE(platform->ads().Show(ad, nullptr));
     view.drawn.clear();

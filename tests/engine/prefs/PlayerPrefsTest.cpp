@@ -53,7 +53,6 @@ public:
     fs::path path;
 };
 
-
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -141,18 +140,24 @@ void ExpectReads(const std::string& key, const Value& expected) {
     const float f = PlayerPrefs::GetFloat(key, kFloatDefault);
     const std::string s = PlayerPrefs::GetString(key, kStringDefault);
 
-    if (const auto* e = std::get_if<int32_t>(&expected)) EXPECT_EQ(i, *e);
-    else EXPECT_EQ(i, kIntDefault);
+    if (const auto* e = std::get_if<int32_t>(&expected))
+        EXPECT_EQ(i, *e);
+    else
+        EXPECT_EQ(i, kIntDefault);
 
     if (const auto* e = std::get_if<float>(&expected)) {
-        if (std::isnan(*e)) EXPECT_TRUE(std::isnan(f));
-        else EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(*e)) << f << " vs " << *e;
+        if (std::isnan(*e))
+            EXPECT_TRUE(std::isnan(f));
+        else
+            EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(*e)) << f << " vs " << *e;
     } else {
         EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(kFloatDefault));
     }
 
-    if (const auto* e = std::get_if<std::string>(&expected)) EXPECT_EQ(s, *e);
-    else EXPECT_EQ(s, kStringDefault);
+    if (const auto* e = std::get_if<std::string>(&expected))
+        EXPECT_EQ(s, *e);
+    else
+        EXPECT_EQ(s, kStringDefault);
 }
 
 void ExpectMissing(const std::string& key) {
@@ -170,8 +175,10 @@ enum class StoreKind { Memory, File };
 class PrefsStoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override {
-        if (GetParam() == StoreKind::File) ASSERT_TRUE(PlayerPrefs::OpenFile(dir.File("prefs.db")));
-        else PlayerPrefs::UseMemoryStore();
+        if (GetParam() == StoreKind::File)
+            ASSERT_TRUE(PlayerPrefs::OpenFile(dir.File("prefs.db")));
+        else
+            PlayerPrefs::UseMemoryStore();
     }
     void TearDown() override {
         PlayerPrefs::Close();
@@ -247,8 +254,19 @@ TEST_P(PrefsStoreTest, KeysAreExactBytes) {
     // Each key must stay distinct from the others: no truncation at NUL, no case folding,
     // no trimming, no SQL built from the key.
     const std::vector<std::string> keys = {
-        "a", "A", "a\0b"s, "a\0c"s, "\0"s, "", "a ", " a", "x'); DROP TABLE prefs; --",
-        "\"quoted\"", "\xff\xfe", "\xc3\xa9", Scrambled("CO_PlayerAI", 0x55),
+        "a",
+        "A",
+        "a\0b"s,
+        "a\0c"s,
+        "\0"s,
+        "",
+        "a ",
+        " a",
+        "x'); DROP TABLE prefs; --",
+        "\"quoted\"",
+        "\xff\xfe",
+        "\xc3\xa9",
+        Scrambled("CO_PlayerAI", 0x55),
     };
     for (size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetInt(keys[i], static_cast<int32_t>(i) + 100);
     for (int pass = 0; pass < 2; ++pass) {
@@ -264,12 +282,9 @@ TEST_P(PrefsStoreTest, KeysAreExactBytes) {
 
 TEST_P(PrefsStoreTest, StringsKeepEveryByte) {
     const std::vector<std::string> values = {
-        AllByteValues(),
-        "\0"s,
-        "\0\0\0trailing"s,
-        "leading\0"s,
-        "\r\n\t\x1b[31m\x7f",
-        Scrambled("{\"best\":98765,\"stage\":\"boss\"}", 0x2a),
+        AllByteValues(),         "\0"s,
+        "\0\0\0trailing"s,       "leading\0"s,
+        "\r\n\t\x1b[31m\x7f",    Scrambled("{\"best\":98765,\"stage\":\"boss\"}", 0x2a),
         RandomBytes(7, 1 << 20),
     };
     for (size_t i = 0; i < values.size(); ++i) PlayerPrefs::SetString("s" + std::to_string(i), values[i]);
@@ -372,8 +387,10 @@ TEST_F(PrefsFileTest, OpenDefaultUsesTheDataFolder) {
     const bool opened = PlayerPrefs::OpenDefault();
     PlayerPrefs::SetInt("where", 7);
     PlayerPrefs::Close();
-    if (saved) setenv("FIGGAN_DATA_DIR", saved->c_str(), 1);
-    else unsetenv("FIGGAN_DATA_DIR");
+    if (saved)
+        setenv("FIGGAN_DATA_DIR", saved->c_str(), 1);
+    else
+        unsetenv("FIGGAN_DATA_DIR");
 
     ASSERT_TRUE(opened);
     ASSERT_TRUE(PlayerPrefs::OpenFile(path));
@@ -608,8 +625,10 @@ TEST_F(PrefsFileTest, DataFolderAndStoreAreTheOwnersAlone) {
     const fs::path folder = dir.path / "new-data";
     setenv("FIGGAN_DATA_DIR", folder.c_str(), 1);
     const std::string made = engine::Paths::DataDir();
-    if (saved) setenv("FIGGAN_DATA_DIR", saved->c_str(), 1);
-    else unsetenv("FIGGAN_DATA_DIR");
+    if (saved)
+        setenv("FIGGAN_DATA_DIR", saved->c_str(), 1);
+    else
+        unsetenv("FIGGAN_DATA_DIR");
     EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all);
 
     const std::string store = made + "/prefs.db";
@@ -716,8 +735,8 @@ const Damage kDamages[] = {
      [](const std::string& path) {
          sqlite3* db = nullptr;
          ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-         EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x');", nullptr,
-                                nullptr, nullptr),
+         EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x');", nullptr, nullptr,
+                                nullptr),
                    SQLITE_OK);
          sqlite3_close(db);
      }},

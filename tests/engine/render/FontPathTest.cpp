@@ -26,7 +26,8 @@ int LookUpIn(const std::string& font, std::string& chosen) {
         engine::Log::SetStderr(false);
         int said = 0;
         engine::Log::AddSink([&said](engine::LogLevel, std::string_view text) {
-            said += text.find("FIGGAN_FONT") != std::string_view::npos && text.find("system font") != std::string_view::npos;
+            said += text.find("FIGGAN_FONT") != std::string_view::npos &&
+                    text.find("system font") != std::string_view::npos;
         });
         const std::string regular = engine::Text::FontPath(false), bold = engine::Text::FontPath(true);
         if (write(pipeFds[1], regular.data(), regular.size()) < 0) _exit(3);
@@ -50,8 +51,8 @@ TEST(FontPath, AnUnusableFontSettingFallsBackToTheSystemFontAndSaysSoOnce) {
     std::ofstream(dir / "empty.ttf");
     std::ofstream(dir / "text.ttf") << "this is not a font, only a text that ends in .ttf\n";
     fs::create_directory(dir / "folder.ttf");
-    for (const fs::path& bad : {dir / "empty.ttf", dir / "text.ttf", dir / "folder.ttf", dir / "missing.ttf",
-                                fs::path("/dev/zero")}) {
+    for (const fs::path& bad :
+         {dir / "empty.ttf", dir / "text.ttf", dir / "folder.ttf", dir / "missing.ttf", fs::path("/dev/zero")}) {
         SCOPED_TRACE(bad.string());
         std::string chosen;
         EXPECT_EQ(LookUpIn(bad.string(), chosen), 0) << chosen;

@@ -129,7 +129,8 @@ TEST_F(ParticleSystemTest, OverLifetimeModulesAndSheetFrames) {
     ps->sizeOverLifetime.enabled = true;
     ps->sizeOverLifetime.size.keys = {{0.0f, 1.0f}, {1.0f, 0.0f}};
     ps->textureSheetAnimation.enabled = true;
-    for (int i = 0; i < 4; ++i) ps->textureSheetAnimation.SetSprite(i, Sprite(("spark_sheet_" + std::to_string(i)).c_str()));
+    for (int i = 0; i < 4; ++i)
+        ps->textureSheetAnimation.SetSprite(i, Sprite(("spark_sheet_" + std::to_string(i)).c_str()));
     ps->Emit(1);
     Frames(25);  // half its life: half its size, third of four frames
     ASSERT_EQ(backend.records().size(), 1u);

@@ -12,8 +12,8 @@
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Text.hpp"
-#include "engine/render/sdl/FontFile.hpp"
 #include "engine/render/WorldText.hpp"
+#include "engine/render/sdl/FontFile.hpp"
 #include "engine/render/sdl/FrameCapture.hpp"
 #include "engine/render/sdl/GlyphCache.hpp"
 #include "engine/render/sdl/OffscreenTarget.hpp"
@@ -88,7 +88,7 @@ TEST_F(SdlBackendTest, APictureTurnedAQuarterIsDrawnTurned) {
 }
 
 TEST_F(SdlBackendTest, ProbePixelsShowSortedTintedSprites) {
-    Square({0, 0, 0}, Color(1, 0, 0), "Foreground");   // red covers green where they overlap
+    Square({0, 0, 0}, Color(1, 0, 0), "Foreground");  // red covers green where they overlap
     Square({0.5f, 0, 0}, Color(0, 1, 0), "Background3");
     Square({-3, 2, 0}, Color(1, 1, 1));
     auto* flipped = Make("Fighter", {4, -4, 0})->AddComponent<SpriteRenderer>();
@@ -136,11 +136,19 @@ TEST_F(SdlBackendTest, AHeldFrameIsDrawnOnlyWhenItChanged) {
         {"the first frame", [] {}, false, true},
         {"the same frame", [] {}, false, false},
         {"still the same", [] {}, false, false},
-        {"the square moved", [&] { sr->transform()->SetPosition({1, 0, 0}); }, false, true},
+        {"the square moved",
+         [&] {
+             sr->transform()->SetPosition({1, 0, 0});
+         },
+         false, true},
         {"its colour changed", [&] { sr->color = Color(0, 1, 0); }, false, true},
         {"the window lost its picture", [] {}, true, true},
         {"the background changed", [&] { camera->backgroundColor = Color(1, 1, 1); }, false, true},
-        {"a new item", [&] { Square({-3, 2, 0}, Color(1, 1, 1)); }, false, true},
+        {"a new item",
+         [&] {
+             Square({-3, 2, 0}, Color(1, 1, 1));
+         },
+         false, true},
         {"nothing since", [] {}, false, false},
     };
     long long unchanged = 0;
@@ -190,7 +198,8 @@ TEST_F(SdlBackendTest, FlippedAndHalfTurnedPicturesMirrorThePlainOne) {
         for (int y = 0; y < box.h; ++y) {
             for (int x = 0; x < box.w; ++x) {
                 const Color& a = got[static_cast<size_t>(y * box.w + x)];
-                const Color& b = plain[static_cast<size_t>((mirrorY ? box.h - 1 - y : y) * box.w + (mirrorX ? box.w - 1 - x : x))];
+                const Color& b =
+                    plain[static_cast<size_t>((mirrorY ? box.h - 1 - y : y) * box.w + (mirrorX ? box.w - 1 - x : x))];
                 sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
             }
         }
@@ -345,8 +354,9 @@ TEST_F(SdlBackendTest, HeadlessWidthEstimateMatchesTheDrawnGlyphs) {
     // UI layouts place runs and inline sprites by the estimate; the glyphs are drawn by the font.
     engine::GlyphCache& glyphs = sdl->glyphs();
     ASSERT_TRUE(glyphs.ok()) << "font " << engine::Text::FontPath();
-    const char* lines[] = {"Score 12,345 Gems", "The quick brown fox jumps over the lazy dog!",
-                           "WAVE 10 / BOSS", "최고 점수 보석", "最高スコアの宝石 ゲーム", "Lv.3 검 ソード"};
+    const char* lines[] = {"Score 12,345 Gems",       "The quick brown fox jumps over the lazy dog!",
+                           "WAVE 10 / BOSS",          "최고 점수 보석",
+                           "最高スコアの宝石 ゲーム", "Lv.3 검 ソード"};
     for (const char* line : lines) {
         const std::u32string text = engine::Text::DecodeUtf8(line);
         const float drawn = glyphs.MeasurePixels(text, 200.0f) / 200.0f;

@@ -60,7 +60,8 @@ struct Pair {
             for (int x = 0; x < 96; ++x) {
                 const uint32_t a = At(sdl, x, y), b = At(own, x, y);
                 for (int shift = 0; shift < 32; shift += 8)
-                    most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+                    most = std::max(
+                        most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
             }
         }
         return most;
@@ -188,7 +189,8 @@ TEST(SoftwareQuads, StaysInsideTheClipTheTargetAndItsPartOfThePicture) {
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 96; ++x) {
                 const uint32_t got = pair.At(pair.own, x, y);
-                const bool inClip = x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h;
+                const bool inClip =
+                    x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h;
                 if (!inClip) {
                     ASSERT_EQ(got, background) << x << ", " << y;
                 } else if (got != background) {
@@ -241,7 +243,8 @@ TEST_F(DirectFillTest, TurnedAndUnturnedPicturesKeepTheirOrder) {
     EXPECT_EQ(sdl->filledQuads(), 2) << "the turned ones filled by the backend";
     auto near = [&](int x, int y, engine::Color want) {
         const engine::Color got = target.PixelAt(x, y);
-        return std::fabs(got.r - want.r) < 0.02f && std::fabs(got.g - want.g) < 0.02f && std::fabs(got.b - want.b) < 0.02f;
+        return std::fabs(got.r - want.r) < 0.02f && std::fabs(got.g - want.g) < 0.02f &&
+               std::fabs(got.b - want.b) < 0.02f;
     };
     EXPECT_TRUE(near(160 - 54, 90, engine::Color(1, 0, 0))) << "the blit over the turned one";
     EXPECT_TRUE(near(160 + 54, 90, engine::Color(0, 1, 0))) << "the turned one over the blit";

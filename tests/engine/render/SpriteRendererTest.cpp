@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 
-#include "engine/render/Sprite.hpp"
 #include "engine/render/SortingGroup.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "tests/engine/render/RenderFixture.hpp"
 

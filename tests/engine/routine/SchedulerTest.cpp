@@ -80,8 +80,8 @@ Routine IE_Hold(Wait w, int* alive, int* resumed) {
     ++*resumed;
 }
 
-const Wait kAllWaits[] = {Wait::NextFrame, Wait::Seconds, Wait::Realtime, Wait::Fixed,
-                          Wait::EndOfFrame, Wait::Until, Wait::While};
+const Wait kAllWaits[] = {Wait::NextFrame,  Wait::Seconds, Wait::Realtime, Wait::Fixed,
+                          Wait::EndOfFrame, Wait::Until,   Wait::While};
 
 class SchedulerTest : public ::testing::Test {
 protected:
@@ -156,8 +156,8 @@ TEST_F(SchedulerTest, StoppedWhileWaitingIsDestroyedAtOnceAndNeverResumed) {
 // Deactivates its own object, then reaches a suspension point of the given kind.
 enum class After { NextFrame, UntilHolds, WhileFails, EndedHandle, EmptyHandle };
 
-Routine IE_DeactivateSelf(engine::GameObject* self, After after, bool firstWait, const Coroutine* ended,
-                          int* alive, bool* reachedWait, bool* passed) {
+Routine IE_DeactivateSelf(engine::GameObject* self, After after, bool firstWait, const Coroutine* ended, int* alive,
+                          bool* reachedWait, bool* passed) {
     Probe p(alive);
     if (firstWait) co_await engine::NextFrame();
     self->SetActive(false);
@@ -175,8 +175,8 @@ Routine IE_DeactivateSelf(engine::GameObject* self, After after, bool firstWait,
 Routine IE_Nothing() { co_return; }
 
 TEST_F(SchedulerTest, RoutineThatDeactivatesItsOwnObjectIsNeverResumed) {
-    for (After after : {After::NextFrame, After::UntilHolds, After::WhileFails, After::EndedHandle,
-                        After::EmptyHandle}) {
+    for (After after :
+         {After::NextFrame, After::UntilHolds, After::WhileFails, After::EndedHandle, After::EmptyHandle}) {
         for (bool firstWait : {false, true}) {
             static const char* const kAfter[] = {"NextFrame", "WaitUntil that holds", "WaitWhile that fails",
                                                  "an ended handle", "an empty handle"};
@@ -204,8 +204,10 @@ TEST_F(SchedulerTest, RoutineThatDeactivatesItsOwnObjectIsNeverResumed) {
 Routine IE_StopSelf(Host* h, bool all, int* alive, bool* sawStopped, bool* passed) {
     Probe p(alive);
     co_await engine::NextFrame();  // CO_Self is assigned by now
-    if (all) h->StopAllCoroutines();
-    else h->StopCoroutine(h->CO_Self);
+    if (all)
+        h->StopAllCoroutines();
+    else
+        h->StopCoroutine(h->CO_Self);
     *sawStopped = !h->CO_Self.IsRunning();
     co_await engine::NextFrame();
     *passed = true;
@@ -294,8 +296,8 @@ Routine IE_LogAfter(Wait w, std::vector<int>* order, int id, const bool* flag) {
 }
 
 TEST_F(SchedulerTest, RoutinesDueTogetherResumeInTheOrderTheyBeganWaiting) {
-    const std::vector<Wait> kinds = {Wait::Until,    Wait::Seconds, Wait::NextFrame, Wait::Realtime,
-                                     Wait::While,    Wait::Seconds, Wait::Realtime,  Wait::NextFrame};
+    const std::vector<Wait> kinds = {Wait::Until, Wait::Seconds, Wait::NextFrame, Wait::Realtime,
+                                     Wait::While, Wait::Seconds, Wait::Realtime,  Wait::NextFrame};
     for (bool reversed : {false, true}) {
         std::vector<Wait> ks = kinds;
         if (reversed) std::reverse(ks.begin(), ks.end());

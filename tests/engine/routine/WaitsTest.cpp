@@ -83,8 +83,10 @@ TEST_F(WaitsTest, RoutineWithoutAWaitEndsInsideStartCoroutine) {
 enum class Kind { Scaled, Real };
 
 Routine IE_WaitThenMark(Kind kind, float seconds, long long* resumedAt) {
-    if (kind == Kind::Scaled) co_await engine::WaitForSeconds(seconds);
-    else co_await engine::WaitForSecondsRealtime(seconds);
+    if (kind == Kind::Scaled)
+        co_await engine::WaitForSeconds(seconds);
+    else
+        co_await engine::WaitForSecondsRealtime(seconds);
     *resumedAt = engine::Time::frameCount;
 }
 
@@ -96,8 +98,8 @@ struct TimedCase {
 };
 
 std::ostream& operator<<(std::ostream& os, const TimedCase& c) {
-    return os << (c.kind == Kind::Scaled ? "WaitForSeconds(" : "WaitForSecondsRealtime(") << c.seconds
-              << ") at scale " << c.timeScale;
+    return os << (c.kind == Kind::Scaled ? "WaitForSeconds(" : "WaitForSecondsRealtime(") << c.seconds << ") at scale "
+              << c.timeScale;
 }
 
 class TimedWait : public WaitsTest, public ::testing::WithParamInterface<TimedCase> {};
@@ -231,8 +233,10 @@ TEST_F(WaitsTest, EndOfFrameWaitsResumeAfterLateUpdate) {
 }
 
 Routine IE_Until(std::function<bool()> f, bool until, long long* resumedAt) {
-    if (until) co_await engine::WaitUntil(f);
-    else co_await engine::WaitWhile(f);
+    if (until)
+        co_await engine::WaitUntil(f);
+    else
+        co_await engine::WaitWhile(f);
     *resumedAt = engine::Time::frameCount;
 }
 

@@ -33,9 +33,7 @@ protected:
             scene.CreateGameObject("Hand", arm->transform());
         });
     }
-    void TearDown() override {
-        engine::Prefabs::Clear();
-    }
+    void TearDown() override { engine::Prefabs::Clear(); }
 
     engine::Scene scene;
     int builds = 0;

@@ -143,12 +143,10 @@ TEST_P(PhaseWalk, DisablingABehaviourInsteadOfItsObject) {
     for (size_t i = 0; i < walkers.size(); ++i) EXPECT_EQ(Runs(i), i == 7 ? 0 : 1) << "W" << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPhase, PhaseWalk, ::testing::Values(kFixed, kUpdate, kLate),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                             return std::string(p.param == kFixed ? "FixedUpdate"
-                                                : p.param == kUpdate ? "Update"
-                                                                     : "LateUpdate");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryPhase, PhaseWalk, ::testing::Values(kFixed, kUpdate, kLate), [](const ::testing::TestParamInfo<int>& p) {
+        return std::string(p.param == kFixed ? "FixedUpdate" : p.param == kUpdate ? "Update" : "LateUpdate");
+    });
 
 TEST(Scene, CurrentIsTheLatestLivingScene) {
     engine::Scene outer;

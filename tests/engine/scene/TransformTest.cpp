@@ -20,11 +20,11 @@ using engine::Vec3;
 
 constexpr float kTol = 1e-4f;
 
-#define EXPECT_VEC2_NEAR(actual, ex, ey)            \
-    do {                                            \
-        const Vec2 v_ = (actual);                   \
-        EXPECT_NEAR(v_.x, (ex), kTol) << #actual;   \
-        EXPECT_NEAR(v_.y, (ey), kTol) << #actual;   \
+#define EXPECT_VEC2_NEAR(actual, ex, ey)          \
+    do {                                          \
+        const Vec2 v_ = (actual);                 \
+        EXPECT_NEAR(v_.x, (ex), kTol) << #actual; \
+        EXPECT_NEAR(v_.y, (ey), kTol) << #actual; \
     } while (0)
 
 class TransformTest : public ::testing::Test {
@@ -202,8 +202,10 @@ TEST_F(TransformTest, StampsRiseAfterEveryMoveUpTheChainAndOnlyThen) {
             continue;
         }
         unsigned long long s = nodes[node]->changeStamp();
-        if (moved[node]) EXPECT_GT(s, seen[node]);
-        else EXPECT_EQ(s, seen[node]);
+        if (moved[node])
+            EXPECT_GT(s, seen[node]);
+        else
+            EXPECT_EQ(s, seen[node]);
         seen[node] = s;
         moved[node] = false;
         // Physics reads a stamp and only then, if it changed, the pose.

@@ -30,9 +30,9 @@ TEST_F(EventSystemTest, ClickGoesToTheTopmostTargetOnlyAndNotThroughNonRaycastIm
     glass->raycastTarget = false;
     glass->color = engine::Color::clear();
 
-    script.Tap(Pixel({60, 10}));         // both buttons: front wins
-    script.Tap(Pixel({-150, 0}), 3);     // back only
-    script.Tap(Pixel({700, 0}), 6);      // nothing
+    script.Tap(Pixel({60, 10}));      // both buttons: front wins
+    script.Tap(Pixel({-150, 0}), 3);  // back only
+    script.Tap(Pixel({700, 0}), 6);   // nothing
     Frames(10);
     EXPECT_EQ(clicks, (std::vector<std::string>{"front", "back"}));
 

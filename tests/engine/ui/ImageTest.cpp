@@ -39,8 +39,13 @@ TEST_F(ImageTest, FillAmountIsClampedToZeroToOne) {
     Image* img = ImageAt("img", root(), {0, 0}, {100, 100});
     const struct {
         float in, out;
-    } cases[] = {{-0.5f, 0.0f}, {-0.0f, 0.0f}, {0.3f, 0.3f}, {1.0f, 1.0f}, {1.7f, 1.0f},
-                 {std::numeric_limits<float>::infinity(), 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    } cases[] = {{-0.5f, 0.0f},
+                 {-0.0f, 0.0f},
+                 {0.3f, 0.3f},
+                 {1.0f, 1.0f},
+                 {1.7f, 1.0f},
+                 {std::numeric_limits<float>::infinity(), 1.0f},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const auto& c : cases) {
         img->SetFillAmount(c.in);
         EXPECT_FLOAT_EQ(img->fillAmount(), c.out) << c.in;

@@ -13,8 +13,10 @@ class InputFieldTest : public UIFixture {
 protected:
     InputFieldTest() {
         Image* box = ImageAt("field", root(), {0, 0}, {400, 60});
-        auto* label = Element("text", box->transform(), {0, 0}, {380, 50})->gameObject()->AddComponent<engine::ui::Text>();
-        auto* hint = Element("hint", box->transform(), {0, 0}, {380, 50})->gameObject()->AddComponent<engine::ui::Text>();
+        auto* label =
+            Element("text", box->transform(), {0, 0}, {380, 50})->gameObject()->AddComponent<engine::ui::Text>();
+        auto* hint =
+            Element("hint", box->transform(), {0, 0}, {380, 50})->gameObject()->AddComponent<engine::ui::Text>();
         hint->text = "v1.0";
         field = box->gameObject()->AddComponent<InputField>();
         field->textComponent = label;

@@ -40,7 +40,8 @@ protected:
         system.SetBackend(sdl.get());
         // Measured as the desktop game measures, so that centred text is centred in the picture.
         if (sdl->glyphs().ok()) {
-            ui::TextLayout::SetMeasure([this](std::u32string_view t, float size) { return sdl->glyphs().MeasureAt(t, size); });
+            ui::TextLayout::SetMeasure(
+                [this](std::u32string_view t, float size) { return sdl->glyphs().MeasureAt(t, size); });
         }
         GameObject* cam = scene.CreateGameObject("Main Camera");
         cam->SetTag("MainCamera");
@@ -107,9 +108,16 @@ TEST_F(OverlayPainterPictureTest, RewardedVideo) {
 TEST_F(OverlayPainterPictureTest, Leaderboard) {
     LeaderboardView view;
     view.open = true;
-    const char* names[] = {"Ada", "Bo", "\xED\x94\x8C\xEB\xA0\x88\xEC\x9D\xB4\xEC\x96\xB4", "Dmitri", "Eve",
-                           "\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4\xE3\x83\xA4\xE3\x83\xBC", "Gus",
-                           "A name far too long to fit into its column at all, really", "Ivo", "Jo"};
+    const char* names[] = {"Ada",
+                           "Bo",
+                           "\xED\x94\x8C\xEB\xA0\x88\xEC\x9D\xB4\xEC\x96\xB4",
+                           "Dmitri",
+                           "Eve",
+                           "\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4\xE3\x83\xA4\xE3\x83\xBC",
+                           "Gus",
+                           "A name far too long to fit into its column at all, really",
+                           "Ivo",
+                           "Jo"};
     for (int i = 0; i < LeaderboardView::kRows; ++i) {
         int64_t score = 98000 - 7350 * i;
         view.rows.push_back({i + 1, score, std::to_string(score), "id" + std::to_string(i), names[i]});
@@ -122,8 +130,12 @@ TEST_F(OverlayPainterPictureTest, Leaderboard) {
 }
 
 TEST_F(OverlayPainterPictureTest, ShareNotice) {
-    ShareNotice notice{true, "Share this game", "Figgan Quendril",
-                       "I reached the ice dragon tomb! Come and play: https://figgan-quendril.example/play", true, 2.0f};
+    ShareNotice notice{true,
+                       "Share this game",
+                       "Figgan Quendril",
+                       "I reached the ice dragon tomb! Come and play: https://figgan-quendril.example/play",
+                       true,
+                       2.0f};
     Draw("share", [&] { painter.DrawShareNotice(notice); });
     Color corner = At(2.0f, 2.0f);
     EXPECT_NEAR(corner.b, kBackground.b, 0.02f) << "a notice does not cover the game";

@@ -106,7 +106,9 @@ public:
 };
 
 namespace {
-bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool Has(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
 }  // namespace
 
 TEST_F(OverlayPainterTest, EachOpenScreenDrawsOverTheGameAndNothingOnceClosed) {

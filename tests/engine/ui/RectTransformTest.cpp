@@ -22,7 +22,8 @@ void ExpectNear(Vec2 a, Vec2 b, const char* what) {
 class RectTransformTest : public UIFixture {};
 
 TEST_F(RectTransformTest, AnchoredLayoutsAcrossAspectRatiosAndMatches) {
-    const Screen screens[] = {{"16:9", 1920, 1080}, {"16:9 small", 1280, 720}, {"19.5:9", 2340, 1080}, {"4:3", 1024, 768}};
+    const Screen screens[] = {
+        {"16:9", 1920, 1080}, {"16:9 small", 1280, 720}, {"19.5:9", 2340, 1080}, {"4:3", 1024, 768}};
     auto* scaler = canvas->gameObject()->GetComponent<engine::ui::CanvasScaler>();
     auto* corner = Element("corner", root(), {-20, -30}, {200, 100});
     corner->SetAnchors({1, 1}, {1, 1});

@@ -39,7 +39,8 @@ protected:
         ASSERT_TRUE(target.Create(width, height)) << target.error();
         sdl = std::make_unique<SdlBackend>(target.renderer());
         ASSERT_TRUE(sdl->glyphs().ok()) << "font " << Text::FontPath();
-        ui::TextLayout::SetMeasure([this](std::u32string_view t, float size) { return sdl->glyphs().MeasureAt(t, size); });
+        ui::TextLayout::SetMeasure(
+            [this](std::u32string_view t, float size) { return sdl->glyphs().MeasureAt(t, size); });
         system = std::make_unique<RenderSystem>(scene);
         system->SetBackend(sdl.get());
         loop = std::make_unique<MainLoop>(scene);
@@ -94,7 +95,8 @@ protected:
         const std::u32string u = Text::DecodeUtf8(s);
         std::string out;
         for (size_t i = 0; i < u.size(); ++i) {
-            if (u[i] == U' ' && Ink(static_cast<int>(0.5f * (pens[i] + pens[i + 1])))) out += "[at " + std::to_string(i) + "]";
+            if (u[i] == U' ' && Ink(static_cast<int>(0.5f * (pens[i] + pens[i + 1]))))
+                out += "[at " + std::to_string(i) + "]";
         }
         return out;
     }
@@ -127,9 +129,9 @@ TEST_F(TextSpacingPictureTest, SpacesStayWhereTheLayoutPutsThem) {
     };
     for (const char* s : lines) {
         std::vector<float> pens;
-        const ui::TextLayout::Run run = Draw(s, 15.0f, false, [](char32_t c) {
-            return ui::TextLayout::MeasureWidth(std::u32string_view(&c, 1), 15.0f);
-        }, pens);
+        const ui::TextLayout::Run run = Draw(
+            s, 15.0f, false, [](char32_t c) { return ui::TextLayout::MeasureWidth(std::u32string_view(&c, 1), 15.0f); },
+            pens);
         EXPECT_EQ(InkedSpaces(s, pens), "") << s;
         EXPECT_NEAR(LastInk(), Screen(run.x + run.width, run.y).x, 2.5f) << s;
     }
@@ -143,8 +145,9 @@ TEST_F(TextSpacingPictureTest, SymmetricCapitalsSitCentredOnTheirAdvance) {
     for (const char* s : {"A", "V", "W", "T", "O", "H", "X", "Y"}) {
         for (float size : {12.0f, 13.0f, 20.0f}) {
             std::vector<float> pens;
-            Draw(s, size, true, [&](char32_t c) { return sdl->glyphs().MeasurePixels(std::u32string_view(&c, 1), size, true); },
-                 pens);
+            Draw(
+                s, size, true,
+                [&](char32_t c) { return sdl->glyphs().MeasurePixels(std::u32string_view(&c, 1), size, true); }, pens);
             int first = -1, last = -1;
             for (int x = 0; x < target.width(); ++x) {
                 if (!Ink(x)) continue;

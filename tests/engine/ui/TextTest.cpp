@@ -25,9 +25,12 @@ std::vector<std::string> Describe(const std::vector<RichSpan>& spans) {
                       engine::DrawList::ToByte(s.color.g), engine::DrawList::ToByte(s.color.b),
                       engine::DrawList::ToByte(s.color.a));
         std::string size = std::to_string(static_cast<int>(s.size));
-        if (s.kind == K::LineBreak) out.push_back("/");
-        else if (s.kind == K::Sprite) out.push_back("[sprite " + std::to_string(s.sprite) + "]" + hex);
-        else out.push_back(s.text + "|" + hex + "|" + size);
+        if (s.kind == K::LineBreak)
+            out.push_back("/");
+        else if (s.kind == K::Sprite)
+            out.push_back("[sprite " + std::to_string(s.sprite) + "]" + hex);
+        else
+            out.push_back(s.text + "|" + hex + "|" + size);
     }
     return out;
 }
@@ -134,8 +137,10 @@ TEST_F(TextTest, DrawsColouredRunsAndInlineSprites) {
     int sprites = 0;
     for (const auto& rec : backend.records()) {
         if (rec.owner != t) continue;
-        if (rec.kind == engine::DrawKind::Text) texts.push_back(rec.text);
-        else ++sprites;
+        if (rec.kind == engine::DrawKind::Text)
+            texts.push_back(rec.text);
+        else
+            ++sprites;
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"x", "y", "z"}));
     EXPECT_EQ(sprites, 1);  // index 7 is not in the sheet

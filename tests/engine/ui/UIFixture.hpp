@@ -59,9 +59,7 @@ protected:
     engine::Transform* root() { return canvas->transform(); }
 
     // The pixel of a canvas point given from the canvas centre in reference units.
-    engine::Vec2 Pixel(engine::Vec2 canvasPoint) const {
-        return canvas->transform()->TransformPoint(canvasPoint);
-    }
+    engine::Vec2 Pixel(engine::Vec2 canvasPoint) const { return canvas->transform()->TransformPoint(canvasPoint); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.Frame(0.02f);

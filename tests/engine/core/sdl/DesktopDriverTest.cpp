@@ -52,9 +52,9 @@ TEST(DesktopDriver, DriversThatShowNothingCountOnlyWhenAskedForByName) {
         bool usable;
     };
     const Case cases[] = {
-        {"x11", nullptr, true},           {"wayland", nullptr, true},       {"offscreen", nullptr, false},
-        {"dummy", nullptr, false},        {"offscreen", "offscreen", true}, {"dummy", "dummy", true},
-        {"dummy", "x11", false},          {"offscreen", "OFFSCREEN", true}, {nullptr, nullptr, false},
+        {"x11", nullptr, true},    {"wayland", nullptr, true},       {"offscreen", nullptr, false},
+        {"dummy", nullptr, false}, {"offscreen", "offscreen", true}, {"dummy", "dummy", true},
+        {"dummy", "x11", false},   {"offscreen", "OFFSCREEN", true}, {nullptr, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.driver ? c.driver : "(none)") + " / " + (c.requested ? c.requested : "(unset)"));
@@ -68,10 +68,16 @@ TEST(DesktopDriver, GlRasterisersOnTheCpuAreKnownByName) {
         bool cpu;
     };
     const Case cases[] = {
-        {"llvmpipe (LLVM 15.0.6, 256 bits)", true}, {"softpipe", true},  {"Software Rasterizer", true},
-        {"Mesa swrast", true},                      {"SwiftShader Device (Subzero)", true},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false}, {"AMD Radeon RX 6600 (radeonsi, navi23)", false},
-        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false}, {"", false}, {nullptr, false},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa swrast", true},
+        {"SwiftShader Device (Subzero)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"", false},
+        {nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.renderer ? c.renderer : "(none)");
