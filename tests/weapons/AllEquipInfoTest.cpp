@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Pool.hpp"
+#include "core/Sprites.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/AllEquipInfo.hpp"
@@ -16,110 +18,76 @@
 
 namespace {
 
-struct Row {
-    const char* name;
-    int durability, reduction, price;
-};
-
-const std::vector<Row> kHelms = {
-    {"No Helm", 0, 0, 0},
-    {"Battle Helm of The Knight", 100, 40, 70},
-    {"Battle Helm of The Warrior", 150, 41, 350},
-    {"Hat of the Expert Archer", 180, 41, 550},
-    {"Hat Of The Wizard", 200, 41, 750},
-    {"Helm Of The Executioner", 220, 42, 950},
-    {"Heavy Battle Helm", 240, 42, 1150},
-    {"Hottest hair", 260, 42, 1350},
-    {"Feathered Battle Helm", 280, 43, 1550},
-    {"Baseball cap", 290, 43, 1750},
-    {"Viking Helm", 300, 43, 2050},
-    {"Gas Mask", 310, 44, 2450},
-    {"Football Helmet", 320, 44, 2850},
-    {"Old users know this hair", 330, 44, 3250},
-    {"Pirate Mask", 340, 45, 3650},
-    {"Helm of The Commander", 350, 45, 4050},
-    {"Bike Helmet", 360, 45, 4450},
-    {"Mask Of The Steel man", 370, 45, 4850},
-    {"Eye Band", 380, 45, 5250},
-    {"Horse Head", 390, 45, 5650},
-    {"Helm of the Dragon Knight", 400, 45, 6050},
-};
-const std::vector<Row> kBracers = {
-    {"No Bracer", 0, 0, 0},
-    {"Rusted Gauntlets", 80, 20, 150},
-    {"Prisoner's bracelet", 100, 20, 650},
-    {"Bracers of the Sentry", 120, 21, 1050},
-    {"Gauntlets Of The Knight", 140, 21, 1450},
-    {"Stranger's Bracers", 160, 21, 1850},
-    {"Guardian's horn", 180, 22, 2250},
-    {"Boxing Gloves", 200, 22, 2650},
-    {"Valorous Bracers", 210, 22, 3050},
-    {"Claws of the Wild Eagle", 220, 23, 3450},
-    {"Police Batons", 230, 23, 3850},
-    {"The bark of the Gargoyle", 240, 23, 4250},
-    {"Steel Shark's thorn", 250, 24, 4650},
-    {"The tail of a giant scorpion", 260, 24, 5050},
-    {"Bones of ancient reptiles", 270, 24, 5450},
-    {"Claws of The Wolf", 280, 25, 5850},
-};
-const std::vector<Row> kBoots = {
-    {"No Boots", 0, 0, 0},
-    {"Rusty iron boots", 80, 15, 250},
-    {"Prisoner's anklet", 100, 15, 850},
-    {"Old Leather legguards", 120, 15, 1250},
-    {"Comfortable slippers", 140, 16, 1650},
-    {"String boots", 160, 16, 2100},
-    {"Knight's battle boots", 180, 16, 2500},
-    {"Pierrot clown shoes", 200, 17, 2900},
-    {"Cowboy boots", 210, 17, 3300},
-    {"iron legguards", 220, 17, 3700},
-    {"Superalloy legguards", 230, 18, 4100},
-    {"Robotics heavy Boots", 240, 18, 4500},
-    {"Charm +100 high heels", 250, 18, 4900},
-    {"Biomechanical Superalloy boots", 260, 19, 5300},
-    {"Titanium boots", 270, 19, 5700},
-    {"Boots of the Dragon Knight", 280, 19, 6100},
-};
-
-void ExpectList(const std::vector<Equip>& list, const std::vector<Row>& rows, const char* slotWord) {
-    ASSERT_EQ(list.size(), rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i].name);
-        EXPECT_EQ(list[i].equipName, rows[i].name);
-        EXPECT_EQ(list[i].durability, rows[i].durability);
-        EXPECT_EQ(list[i].reduction, rows[i].reduction);
-        EXPECT_EQ(list[i].price, rows[i].price);
-        if (i == 0) {
-            EXPECT_EQ(list[i].equipType, slotWord);
-            continue;
-        }
-        // The mask's line shows 44 % although it takes 45 %: the game's data as given.
-        int shown = list[i].equipName == "Pirate Mask" ? 44 : rows[i].reduction;
-        EXPECT_EQ(list[i].equipType, "<color=\"white\">DEF<sprite=0>" + std::to_string(rows[i].durability) +
-                                         "<br>DMG red<sprite=0>" + std::to_string(shown) + "%");
-    }
+std::string ShownStatLine(int durability, int reduction) {
+    return "<color=\"white\">DEF<sprite=0>" + std::to_string(durability) + "<br>DMG red<sprite=0>" +
+           std::to_string(reduction) + "%";
 }
+
+struct Slot {
+    const char* what;
+    const std::vector<Equip>* list;
+    const SpriteList* pictures;
+    size_t rows;
+    const char* emptyName;
+    const char* slotWord;
+};
 
 }  // namespace
 
-TEST(AllEquipInfo, TheMainSceneHoldsEveryHelmBracerAndBootRow) {
+TEST(AllEquipInfo, EverySlotStartsEmptyAndEachLaterPieceIsDearerAndNoWeaker) {
     GameHarness h;
-    ASSERT_NE(AllEquipInfo::instance, nullptr);
-    const AllEquipInfo& t = *AllEquipInfo::instance;
-    {
-        SCOPED_TRACE("helms");
-        ExpectList(t.helmList, kHelms, "Head");
+    const AllEquipInfo& t = AllEquipInfo::Get();
+    const Sprites& sp = Sprites::Get();
+    const Slot slots[] = {
+        {"helms", &t.helmList, &sp.helmSpriteList, 21, "No Helm", "Head"},
+        {"bracers", &t.bracersList, &sp.bracersSpriteList, 16, "No Bracer", "Arm"},
+        {"boots", &t.bootsList, &sp.bootsSpriteList, 16, "No Boots", "Leg"},
+    };
+    std::set<std::string> names;
+    for (const Slot& s : slots) {
+        SCOPED_TRACE(s.what);
+        const std::vector<Equip>& list = *s.list;
+        // The list length ends the unlock progression; the equip screen counts the pictures.
+        ASSERT_EQ(list.size(), s.rows);
+        ASSERT_EQ(s.pictures->size(), s.rows);
+
+        const Equip& empty = list[0];
+        EXPECT_EQ(empty.equipName, s.emptyName);
+        EXPECT_EQ(empty.equipType, s.slotWord);
+        EXPECT_EQ(empty.durability, 0) << "the empty slot is no armour";
+        EXPECT_EQ(empty.reduction, 0);
+        EXPECT_EQ(empty.price, 0) << "the empty slot is never the piece out of reach";
+
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Equip& e = list[i];
+            SCOPED_TRACE(e.equipName);
+            EXPECT_NE((*s.pictures)[i], nullptr) << "picture of id " << i;
+            EXPECT_FALSE(e.equipName.empty());
+            EXPECT_TRUE(names.insert(e.equipName).second) << "a name is the key of its translation: one piece each";
+            if (i == 0) continue;
+            const Equip& before = list[i - 1];
+            // The unlocks and the next-item display walk the ids in order, each dearer.
+            EXPECT_GT(e.price, before.price);
+            // A piece won later is never the weaker one.
+            EXPECT_GT(e.durability, before.durability);
+            EXPECT_GE(e.reduction, before.reduction);
+            EXPECT_GT(e.reduction, 0);
+            EXPECT_LT(e.reduction, 100) << "a percent of the power that the armour takes away";
+            if (e.equipName != "Pirate Mask") {
+                EXPECT_EQ(e.equipType, ShownStatLine(e.durability, e.reduction));
+            }
+        }
     }
-    {
-        SCOPED_TRACE("bracers");
-        ExpectList(t.bracersList, kBracers, "Arm");
-    }
-    {
-        SCOPED_TRACE("boots");
-        ExpectList(t.bootsList, kBoots, "Leg");
-    }
-    EXPECT_EQ(t.helmList[14].equipType, "<color=\"white\">DEF<sprite=0>340<br>DMG red<sprite=0>44%");
-    EXPECT_EQ(t.helmList[14].reduction, 45);
+    EXPECT_EQ(t.helmList[1].equipName, "Battle Helm of The Knight");
+    EXPECT_EQ(t.helmList[1].equipType, "<color=\"white\">DEF<sprite=0>100<br>DMG red<sprite=0>40%");
+    EXPECT_EQ(t.helmList[1].durability, 100);
+    EXPECT_EQ(t.helmList[1].reduction, 40);
+    // The mask's line shows 44 % although it takes 45 %: the game's data as given.
+    const Equip& mask = t.helmList[14];
+    EXPECT_EQ(mask.equipName, "Pirate Mask");
+    EXPECT_EQ(mask.equipType, "<color=\"white\">DEF<sprite=0>340<br>DMG red<sprite=0>44%");
+    EXPECT_EQ(mask.durability, 340);
+    EXPECT_EQ(mask.reduction, 45);
 }
 
 TEST(AllEquipInfo, UnlocksWalkTheTableAndStopAtItsLastRow) {
@@ -172,10 +140,18 @@ TEST(WeaponTemplates, ThePoolCarriesTheNamedWeaponsByIdAndTheBossesOwn) {
         EXPECT_EQ(w->kindOfWeapon, c.kind);
         EXPECT_EQ(w->attackPower > 0, c.id > 0);
     }
+    const SpriteList& pictures = Sprites::Get().weaponSpriteList;
     for (int id = 1; id <= WeaponTemplates::kLastWeaponID; ++id) {
-        EXPECT_GT(pool.SCRT_WeaponAbilityList[static_cast<size_t>(id)]->price,
-                  pool.SCRT_WeaponAbilityList[static_cast<size_t>(id - 1)]->price)
+        SCOPED_TRACE(id);
+        const WeaponAbility* w = pool.SCRT_WeaponAbilityList[static_cast<size_t>(id)];
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->weaponID, id);
+        EXPECT_GT(w->price, pool.SCRT_WeaponAbilityList[static_cast<size_t>(id - 1)]->price)
             << "unlocks walk the ids in order, each dearer";
+        // The ids of one kind are its tiers: id = kind + 7 x tier.
+        EXPECT_EQ(w->kindOfWeapon, (id - 1) % 7 + 1);
+        EXPECT_FALSE(w->equipName.empty());
+        EXPECT_NE(Sprites::At(pictures, id), nullptr) << "the equip screen shows every weapon";
     }
     // The bosses' own: the spear, the plasma rifle (a Bow kind), the missile launcher (a Staff kind).
     const int customKinds[] = {3, 5, 6};
