@@ -44,6 +44,20 @@ bool DesktopDriver::IsSoftwareRasteriser(const char* glRenderer) {
     return false;
 }
 
+std::optional<DesktopDriver::Drawing> DesktopDriver::WantedDrawing(const char* value) {
+    if (!value) return std::nullopt;
+    if (SDL_strcasecmp(value, "gpu") == 0) return Drawing::Gpu;
+    if (SDL_strcasecmp(value, "software") == 0) return Drawing::Software;
+    return std::nullopt;
+}
+
+DesktopDriver::Drawing DesktopDriver::ChooseDrawing(std::optional<Drawing> wanted, bool accelerated,
+                                                    const char* glRenderer) {
+    if (!accelerated) return Drawing::Software;
+    if (wanted) return *wanted;
+    return IsSoftwareRasteriser(glRenderer) ? Drawing::Software : Drawing::Gpu;
+}
+
 bool DesktopDriver::PresentsOutrunTheDisplay(double averageSeconds, double period) {
     return averageSeconds < 0.75 * period;
 }
@@ -98,34 +112,55 @@ bool DesktopDriver::Open(const std::string& title, int width, int height) {
         error_ = std::string("the window could not be opened (") + SDL_GetError() + ")";
         return false;
     }
-    // Mesa's CPU rasteriser starts a thread for every core, and the more it has the more it spends
-    // keeping them in step: under a virtual display two drew the title at 60 frames a second on
-    // less than the sixteen it starts here used, and kept 60 in play where sixteen fell behind.
-    // Read by that rasteriser only; a value set by the user stays.
-    setenv("LP_NUM_THREADS", "2", 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) {
-        Log::Info("no hardware renderer (", SDL_GetError(), "); drawing in software");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer_) {
-        error_ = std::string("no renderer could be created (") + SDL_GetError() + ")";
-        return false;
-    }
+    if (!MakeRenderer()) return false;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         // The software renderer reports no vsync, and where it claims one it does not wait.
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-        // A GL rasteriser on the CPU claims vsync and has no display to wait for. It is still the
-        // one to draw with: under a virtual display it spent less CPU on a frame than SDL's software
-        // renderer (39 against 48 ms) and drew three times the frames a second.
         const std::string gl = GlRendererName(renderer_);
+        // A GL rasteriser on the CPU claims vsync and has no display to wait for.
         if (IsSoftwareRasteriser(gl.c_str())) vsync_ = false;
         std::string pacing = vsync_ ? "vsync" : "frames paced to " + std::to_string(RefreshRate()) + " Hz";
         Log::Info("window ", size.width, "x", size.height, " (", driver, "), renderer ", info.name,
-                  gl.empty() ? "" : " (" + gl + ")", ", ", pacing);
+                  gl.empty() ? "" : " (" + gl + ")", drawing_ == Drawing::Software ? " on the window's surface" : "",
+                  ", ", pacing);
     }
     return true;
+}
+
+bool DesktopDriver::MakeRenderer() {
+    const char* asked = std::getenv("FIGGAN_RENDERER");
+    const std::optional<Drawing> wanted = WantedDrawing(asked);
+    if (asked && *asked && !wanted)
+        Log::Warning("FIGGAN_RENDERER=", asked, " is neither 'gpu' nor 'software'; the renderer is chosen");
+    std::string gl;
+    if (wanted != Drawing::Software) {
+        // Mesa's CPU rasteriser starts a thread for every core, and the more it has the more it
+        // spends keeping them in step: two drew the title on less than sixteen did. Read by that
+        // rasteriser only; a value set by the user stays.
+        setenv("LP_NUM_THREADS", "2", 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) Log::Info("no hardware renderer (", SDL_GetError(), ")");
+        if (renderer_) gl = GlRendererName(renderer_);
+    }
+    drawing_ = ChooseDrawing(wanted, renderer_ != nullptr, gl.c_str());
+    if (drawing_ == Drawing::Gpu) return true;
+    if (renderer_) {
+        Log::Info("the GL draws on the CPU (", gl, "); drawing in software instead");
+        SDL_DestroyRenderer(renderer_);
+    }
+    // Else SDL would show the window's surface through a GL texture, the very rasteriser avoided.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = std::string("no renderer could be created (") + SDL_GetError() + ")";
+        return false;
+    }
+    return true;
+}
+
+SDL_Surface* DesktopDriver::SoftwareTarget() const {
+    return drawing_ == Drawing::Software && window_ ? SDL_GetWindowSurface(window_) : nullptr;
 }
 
 bool DesktopDriver::WindowIsHidden() const {
@@ -230,7 +265,14 @@ void DesktopDriver::RunFrames(MainLoop& loop, int frames, float dt) {
     }
 }
 
+void DesktopDriver::DrawWith(SdlBackend* backend) {
+    backend_ = backend;
+    if (backend_ && drawing_ == Drawing::Software) backend_->DrawInto(SoftwareTarget());
+}
+
 bool DesktopDriver::Present() {
+    // A resized window has a new surface.
+    if (backend_ && drawing_ == Drawing::Software) backend_->DrawInto(SoftwareTarget());
     const bool draw = backend_ ? backend_->EndFrame(redraw_, kBackground) : true;
     redraw_ = false;
     if (draw) SDL_RenderPresent(renderer_);

@@ -1,17 +1,20 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/MainLoop.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
 class SdlBackend;
 
 /// The desktop window and its frame pump: an SDL window (1280 x 720 or what fits the screen,
-/// resizable), a renderer with vsync (hardware where present, software otherwise), events fed to
+/// resizable), a renderer (a GPU's with vsync where there is one, else SDL's software renderer on
+/// the window's surface, with the backend filling turned pictures itself), events fed to
 /// engine::Input, and frames timed by the display: by vsync where presents wait for it (not on a
 /// GL rasteriser on the CPU), else by sleeping to the display's refresh rate. A frame
 /// whose draws are those on screen is not drawn again; a hidden or minimised window waits for
@@ -32,6 +35,17 @@ public:
     /// Whether a GL_RENDERER string names a rasteriser that draws on the CPU (Mesa's llvmpipe,
     /// softpipe, swrast): its presents wait for no display, whatever vsync it reports.
     static bool IsSoftwareRasteriser(const char* glRenderer);
+    /// Who draws the window: a GPU through SDL's accelerated renderer, or the CPU through SDL's
+    /// software renderer on the window's surface.
+    enum class Drawing { Gpu, Software };
+    /// The drawing a developer asks for by FIGGAN_RENDERER ("gpu" or "software", any case);
+    /// none for an unset, empty or unknown value (then it is chosen).
+    static std::optional<Drawing> WantedDrawing(const char* value);
+    /// The drawing to use: the one wanted, where it can be had, else the GPU's when SDL made an
+    /// accelerated renderer whose GL (glRenderer, empty or null for a renderer that is not GL)
+    /// does not rasterise on the CPU. A GL rasteriser on the CPU costs more than the software
+    /// path: it spends most of a frame shading fragments one quad at a time.
+    static Drawing ChooseDrawing(std::optional<Drawing> wanted, bool accelerated, const char* glRenderer);
     /// Whether frames ending this far apart on average (seconds) came faster than a display
     /// refreshing every period seconds lets them: vsync is not holding the presents.
     static bool PresentsOutrunTheDisplay(double averageSeconds, double period);
@@ -46,8 +60,9 @@ public:
     const std::string& error() const { return error_; }
 
     /// The backend the loop draws with; Run holds its frames and presents only changed ones.
-    /// Not owned; null (the default) presents every frame.
-    void DrawWith(SdlBackend* backend) { backend_ = backend; }
+    /// Not owned; null (the default) presents every frame. Drawing in software, the backend is
+    /// given the window's surface to fill pictures into.
+    void DrawWith(SdlBackend* backend);
     /// Runs frames until the window closes or the loop asks to quit.
     void Run(MainLoop& loop);
     /// Runs this many frames of dt seconds each, with the window's events, without waiting for
@@ -56,6 +71,7 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    Drawing drawing() const { return drawing_; }
 
 private:
     void Pump(MainLoop& loop);
@@ -74,8 +90,14 @@ private:
         int frames = 0, presented = 0, slow = 0;
     } stats_;
 
+    /// Makes the renderer for the drawing chosen; false with error_ set when none can be made.
+    bool MakeRenderer();
+    /// Where the backend fills pictures itself: the window's surface, when drawing in software.
+    SDL_Surface* SoftwareTarget() const;
+
     /// Present waits for the display.
     bool vsync_ = false;
+    Drawing drawing_ = Drawing::Gpu;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlBackend* backend_ = nullptr;

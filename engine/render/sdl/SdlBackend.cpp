@@ -84,6 +84,21 @@ void Trim(SDL_Vertex* v, const SDL_FRect& keep) {
     }
 }
 
+// Whether SDL's software renderer blits a quad that starts at its top-left (see StartAtTopLeft)
+// with one of its fast copies: untinted, blended, at the picture's own size. Scaled, tinted or
+// added, it goes through a generic blitter that took 12 ms for one full-screen dim.
+bool FastBlit(const SDL_Vertex* v, int textureWidth, int textureHeight, BlendMode blend) {
+    if (blend != BlendMode::Alpha) return false;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Color& c = v[i].color;
+        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    }
+    const float w = v[2].position.x - v[0].position.x, h = v[2].position.y - v[0].position.y;
+    const float du = std::fabs(v[1].tex_coord.x - v[0].tex_coord.x) * static_cast<float>(textureWidth);
+    const float dv = std::fabs(v[3].tex_coord.y - v[0].tex_coord.y) * static_cast<float>(textureHeight);
+    return std::fabs(w - du) < 0.5f && std::fabs(h - dv) < 0.5f;
+}
+
 bool OpaqueColours(const DrawList& list, const DrawItem& item) {
     const DrawVertex* v = list.vertices().data() + item.firstVertex;
     for (uint32_t i = 0; i < item.vertexCount; ++i) {
@@ -101,13 +116,15 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : renderer_(renderer),
       textures_(std::make_unique<SpriteTextures>(renderer)),
       glyphs_(std::make_unique<GlyphCache>(renderer)) {
+    DrawInto(softwareTarget);
+}
+
+void SdlBackend::DrawInto(SDL_Surface* softwareTarget) {
     const bool usable = softwareTarget && softwareTarget->format->BytesPerPixel == 4 &&
                         (softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ||
                          softwareTarget->format->format == SDL_PIXELFORMAT_RGB888);
-    if (usable) {
-        target_ = softwareTarget;
-        textures_->KeepPixels(true);
-    }
+    target_ = usable ? softwareTarget : nullptr;
+    if (usable) textures_->KeepPixels(true);
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -277,15 +294,27 @@ bool SdlBackend::ScreenQuad(const DrawList& list, const DrawItem& item, SDL_Vert
     return true;
 }
 
-bool SdlBackend::DirectQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const {
-    if (!target_) return false;
-    SDL_Vertex v[4];
-    if (!ScreenQuad(list, item, v) || !textures_->PixelsOf(texture)) return false;
-    // A rectangle on the screen's axes is left to the renderer's blit, which is faster still.
-    SDL_Vertex probe[4];
-    std::copy(v, v + 4, probe);
-    if (StartAtTopLeft(probe)) return false;
-    return FillableQuad(v);
+bool SdlBackend::DirectQuads(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const {
+    if (!target_ || item.kind == DrawKind::Text) return false;
+    const SDL_Surface* pixels = textures_->PixelsOf(texture);
+    if (!pixels || item.vertexCount == 0 || item.vertexCount % 4 != 0 || item.indexCount != item.vertexCount / 4 * 6)
+        return false;
+    const int* idx = list.indices().data() + item.firstIndex;
+    const DrawVertex* src = list.vertices().data() + item.firstVertex;
+    bool slowBlit = false;
+    for (int q = 0; q < static_cast<int>(item.vertexCount); q += 4) {
+        const int want[6] = {q, q + 1, q + 2, q, q + 2, q + 3};
+        if (!std::equal(want, want + 6, idx + q / 4 * 6)) return false;
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            v[i].position = {(src[q + i].x - view_.x) * ppu_, (view_.yMax() - src[q + i].y) * ppu_};
+            v[i].color = {src[q + i].r, src[q + i].g, src[q + i].b, src[q + i].a};
+            v[i].tex_coord = {src[q + i].u, src[q + i].v};
+        }
+        if (!FillableQuad(v)) return false;
+        if (!StartAtTopLeft(v) || !FastBlit(v, pixels->w, pixels->h, item.blend)) slowBlit = true;
+    }
+    return slowBlit;
 }
 
 void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
@@ -302,6 +331,10 @@ void SdlBackend::Append(const DrawList& list, const DrawItem& item) {
     const int* idx = list.indices().data() + item.firstIndex;
     if (state_.direct) {
         for (uint32_t i = 0; i < item.indexCount; ++i) indices_.push_back(base + idx[i]);
+        // Those on the screen's axes go on whole pixels as blits would: they meet blitted neighbours.
+        for (uint32_t q = 0; q + 4 <= item.vertexCount; q += 4) {
+            if (StartAtTopLeft(dst + q) && trim_ && item.vertexCount == 4) Trim(dst + q, *trim_);
+        }
         return;
     }
     // SDL's software renderer draws two triangles that make a rectangle on the screen's axes as a
@@ -481,7 +514,7 @@ void SdlBackend::DrawItems(const DrawList& list) {
         if (item.texture == DrawTexture::Sprite && !s.texture) continue;  // unreadable picture
         s.opaque =
             s.blend == BlendMode::Alpha && s.texture && textures_->IsOpaque(s.texture) && OpaqueColours(list, item);
-        s.direct = DirectQuad(list, item, s.texture);
+        s.direct = DirectQuads(list, item, s.texture);
         if (item.mask == MaskInteraction::VisibleInsideMask) {
             s.clipped = true;
             s.clip = ToScreen(item.maskRect);

@@ -25,6 +25,10 @@ public:
     /// triangles, and the pictures' pixels are kept in memory for that.
     explicit SdlBackend(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
     ~SdlBackend() override;
+    /// Gives the surface the software renderer now draws into (a window's surface is made anew
+    /// when the window is resized); null, or one of another format, leaves all drawing to the
+    /// renderer. Pictures made before the first usable target are drawn by the renderer.
+    void DrawInto(SDL_Surface* softwareTarget);
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
@@ -73,8 +77,9 @@ private:
     bool ExactTextureSize(const DrawList& list, const DrawItem& item, int& width, int& height) const;
     /// One quad item (not text) in screen pixels, its corners in drawing order.
     bool ScreenQuad(const DrawList& list, const DrawItem& item, SDL_Vertex (&v)[4]) const;
-    /// Whether the item is one quad this backend fills itself in the software target.
-    bool DirectQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const;
+    /// Whether the item's quads are filled by this backend in the software target: all fillable,
+    /// and not all such that the renderer blits them fast.
+    bool DirectQuads(const DrawList& list, const DrawItem& item, SDL_Texture* texture) const;
     SDL_Texture* TextureOf(const DrawList& list, const DrawItem& item);
     /// The whole-pixel rectangle of an item that is one quad on the screen's axes.
     bool AxisRect(const DrawList& list, const DrawItem& item, SDL_FRect& rect) const;

@@ -33,9 +33,18 @@ inline uint32_t MixLanes(uint32_t s, uint32_t d, uint32_t sa) {
     return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
 
+// The tinted texel, remembered for the run of equal texels that fills a panel or a stretched picture.
+struct TintCache {
+    uint32_t texel = 0, tinted = 0;
+    bool Holds(uint32_t s) const { return s == texel; }
+};
+
 template <QuadBlend kBlend, bool kTinted>
-inline void Put(uint32_t& d, uint32_t s, const Tint& tint) {
-    if constexpr (kTinted) s = Tinted(s, tint);
+inline void Put(uint32_t& d, uint32_t s, const Tint& tint, TintCache& cache) {
+    if constexpr (kTinted) {
+        if (!cache.Holds(s)) cache = {s, Tinted(s, tint)};
+        s = cache.tinted;
+    }
     const uint32_t sa = s >> 24;
     if constexpr (kBlend == QuadBlend::Copy) {
         d = s;
@@ -68,19 +77,20 @@ struct Span {
 template <QuadBlend kBlend, bool kTinted>
 void FillSpan(const Span& s, const QuadPicture& pic, const Tint& tint) {
     int32_t u = s.u, v = s.v;
+    TintCache cache{pic.pixels[0], Tinted(pic.pixels[0], tint)};
     // Coordinates move in a straight line: when both ends of the span are inside the picture's
     // part, every texel between is too and needs no clamping (the usual case).
     const int32_t lastU = s.u + s.du * (s.count - 1), lastV = s.v + s.dv * (s.count - 1);
     const auto inside = [&](int32_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) <= hi; };
     if (inside(u, s.u0, s.u1) && inside(lastU, s.u0, s.u1) && inside(v, s.v0, s.v1) && inside(lastV, s.v0, s.v1)) {
         for (int i = 0; i < s.count; ++i, u += s.du, v += s.dv)
-            Put<kBlend, kTinted>(s.out[i], pic.pixels[(v >> 16) * pic.stride + (u >> 16)], tint);
+            Put<kBlend, kTinted>(s.out[i], pic.pixels[(v >> 16) * pic.stride + (u >> 16)], tint, cache);
         return;
     }
     for (int i = 0; i < s.count; ++i, u += s.du, v += s.dv) {
         const int tu = std::clamp(u >> 16, s.u0, s.u1);
         const int tv = std::clamp(v >> 16, s.v0, s.v1);
-        Put<kBlend, kTinted>(s.out[i], pic.pixels[tv * pic.stride + tu], tint);
+        Put<kBlend, kTinted>(s.out[i], pic.pixels[tv * pic.stride + tu], tint, cache);
     }
 }
 

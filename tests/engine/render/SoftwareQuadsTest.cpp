@@ -218,10 +218,10 @@ protected:
         system.SetBackend(sdl.get());
         camera->backgroundColor = engine::Color(0, 0, 1);
     }
-    engine::SpriteRenderer* Square(engine::Vec3 pos, float degrees, engine::Color c, int order) {
+    engine::SpriteRenderer* Square(engine::Vec3 pos, float degrees, engine::Color c, int order, float scale = 2) {
         engine::GameObject* go = Make("Square", pos);
         go->transform()->SetLocalRotation(degrees);
-        go->transform()->SetLocalScale({2, 2, 1});
+        go->transform()->SetLocalScale({scale, scale, 1});
         auto* sr = go->AddComponent<engine::SpriteRenderer>();
         sr->sprite = Sprite("square");
         sr->color = c;
@@ -234,10 +234,12 @@ protected:
 
 // Turned pictures filled by the backend keep the draw order with those the renderer blits.
 TEST_F(DirectFillTest, TurnedAndUnturnedPicturesKeepTheirOrder) {
-    Square({-3, 0, 0}, 0, engine::Color(1, 0, 0), 1);   // blitted, over
-    Square({-3, 0, 0}, 30, engine::Color(0, 1, 0), 0);  // filled, under
-    Square({3, 0, 0}, 0, engine::Color(1, 0, 0), 0);    // blitted, under
-    Square({3, 0, 0}, 30, engine::Color(0, 1, 0), 1);   // filled, over
+    // On the axes, untinted and large enough for a texture of its own size, a picture is blitted.
+    // The one under sticks out of the one over it, which would hide it wholly (and skip it).
+    Square({-5, 0, 0}, 0, engine::Color::white(), 1, 8);   // blitted, over
+    Square({-5, 0, 0}, 30, engine::Color(0, 1, 0), 0, 9);  // filled, under
+    Square({5, 0, 0}, 0, engine::Color::white(), 0, 8);    // blitted, under
+    Square({5, 0, 0}, 30, engine::Color(0, 1, 0), 1);      // filled, over
     Frame();
     SDL_RenderFlush(target.renderer());
     EXPECT_EQ(sdl->filledQuads(), 2) << "the turned ones filled by the backend";
@@ -246,7 +248,91 @@ TEST_F(DirectFillTest, TurnedAndUnturnedPicturesKeepTheirOrder) {
         return std::fabs(got.r - want.r) < 0.02f && std::fabs(got.g - want.g) < 0.02f &&
                std::fabs(got.b - want.b) < 0.02f;
     };
-    EXPECT_TRUE(near(160 - 54, 90, engine::Color(1, 0, 0))) << "the blit over the turned one";
-    EXPECT_TRUE(near(160 + 54, 90, engine::Color(0, 1, 0))) << "the turned one over the blit";
-    EXPECT_TRUE(near(5, 5, engine::Color(0, 0, 1))) << "the background";
+    EXPECT_TRUE(near(160 - 90, 90, engine::Color::white())) << "the blit over the turned one";
+    EXPECT_TRUE(near(160 + 90, 90, engine::Color(0, 1, 0))) << "the turned one over the blit";
+    EXPECT_TRUE(near(160, 5, engine::Color(0, 0, 1))) << "the background";
+}
+
+namespace {
+// How far two frames of one size are apart: the largest channel difference and the share of
+// pixels with a channel more than 8 (of 255) off.
+struct FrameDifference {
+    int largest = 0;
+    double offShare = 0;
+};
+FrameDifference Compare(const engine::OffscreenTarget& a, const engine::OffscreenTarget& b) {
+    FrameDifference d;
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const engine::Color p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+            const int most = static_cast<int>(
+                std::lround(255 * std::max({std::fabs(p.r - q.r), std::fabs(p.g - q.g), std::fabs(p.b - q.b)})));
+            d.largest = std::max(d.largest, most);
+            off += most > 8;
+        }
+    }
+    d.offShare = static_cast<double>(off) / (a.width() * a.height());
+    return d;
+}
+}  // namespace
+
+// Pictures on the screen's axes that SDL would blit scaled, tinted or added are filled by the
+// backend: the frame matches SDL's own within a texel's choice at the edges of scaled pictures.
+TEST_F(DirectFillTest, PicturesOnTheAxesFilledMatchTheRenderersBlits) {
+    engine::OffscreenTarget plain;
+    ASSERT_TRUE(plain.Create(320, 180));
+    engine::SdlBackend sdlOnly(plain.renderer());
+    struct Case {
+        const char* what;
+        const char* sprite;
+        engine::Color color;
+        engine::BlendMode blend;
+        engine::SpriteDrawMode mode;
+        float scale;
+        bool flip;
+        bool ownSize = false;
+    };
+    const Case cases[] = {
+        {"tinted at its own size", "square", engine::Color(1, 0.5f, 0.2f, 0.8f), engine::BlendMode::Alpha,
+         engine::SpriteDrawMode::Simple, 8, false, true},
+        {"tinted", "square", engine::Color(1, 0.5f, 0.2f), engine::BlendMode::Alpha, engine::SpriteDrawMode::Simple, 2,
+         false},
+        {"a full-screen dim", "panel", engine::Color(0, 0, 0, 0.6f), engine::BlendMode::Alpha,
+         engine::SpriteDrawMode::Sliced, 1, false},
+        {"a sliced panel, scaled", "panel", engine::Color::white(), engine::BlendMode::Alpha,
+         engine::SpriteDrawMode::Sliced, 0.7f, false},
+        {"added and faded", "zone_circle", engine::Color(1, 1, 1, 0.7f), engine::BlendMode::Additive,
+         engine::SpriteDrawMode::Simple, 3, false},
+        {"mirrored and scaled", "arena_cannon", engine::Color::white(), engine::BlendMode::Alpha,
+         engine::SpriteDrawMode::Simple, 1.37f, true},
+    };
+    // A picture under each, so that blending shows.
+    Square({0, 0, 0}, 0, engine::Color(0.9f, 0.8f, 0.1f), -1, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* go = Make("Picture", {0.2f, -0.1f, 0});
+        go->transform()->SetLocalScale({c.scale, c.scale, 1});
+        auto* sr = go->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = Sprite(c.sprite);
+        sr->color = c.color;
+        sr->blend = c.blend;
+        sr->drawMode = c.mode;
+        sr->size = {19, 11};
+        sr->flipX = c.flip;
+        const long long filled = sdl->filledQuads();
+        system.SetBackend(sdl.get());
+        Frame();
+        EXPECT_GT(sdl->filledQuads(), filled) << "filled by the backend";
+        system.SetBackend(&sdlOnly);
+        system.Render();
+        SDL_RenderFlush(target.renderer());
+        SDL_RenderFlush(plain.renderer());
+        const FrameDifference d = Compare(target, plain);
+        EXPECT_LE(d.offShare, 0.02) << "largest difference " << d.largest;
+        if (c.ownSize) {
+            EXPECT_LE(d.largest, 2) << "at its own size the same texels";
+        }
+        go->SetActive(false);
+    }
 }

@@ -2,8 +2,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +14,12 @@
 #include "engine/core/MainLoop.hpp"
 #include "engine/core/sdl/DesktopDriver.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldText.hpp"
+#include "engine/render/sdl/OffscreenTarget.hpp"
 #include "engine/render/sdl/SdlBackend.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -85,6 +92,37 @@ TEST(DesktopDriver, GlRasterisersOnTheCpuAreKnownByName) {
     }
 }
 
+TEST(DesktopDriver, TheWindowIsDrawnInSoftwareWhereTheGlDrawsOnTheCpu) {
+    using Drawing = DesktopDriver::Drawing;
+    struct Case {
+        const char* asked;  // FIGGAN_RENDERER
+        bool accelerated;   // SDL made an accelerated renderer
+        const char* gl;     // its GL_RENDERER
+        Drawing drawing;
+    };
+    const Case cases[] = {
+        {nullptr, true, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", Drawing::Gpu},
+        {nullptr, true, "NVIDIA GeForce GTX 1060/PCIe/SSE2", Drawing::Gpu},
+        {nullptr, true, "", Drawing::Gpu},  // a renderer that is not GL
+        {nullptr, true, "llvmpipe (LLVM 15.0.6, 256 bits)", Drawing::Software},
+        {nullptr, true, "softpipe", Drawing::Software},
+        {nullptr, true, "Mesa swrast", Drawing::Software},
+        {nullptr, false, nullptr, Drawing::Software},
+        {"gpu", true, "llvmpipe (LLVM 15.0.6, 256 bits)", Drawing::Gpu},
+        {"GPU", true, "softpipe", Drawing::Gpu},
+        {"gpu", false, nullptr, Drawing::Software},  // there is none to be had
+        {"software", true, "AMD Radeon RX 6600 (radeonsi, navi23)", Drawing::Software},
+        {"Software", true, "", Drawing::Software},
+        {"", true, "llvmpipe (LLVM 15.0.6, 256 bits)", Drawing::Software},
+        {"opengl", true, "AMD Radeon RX 6600 (radeonsi, navi23)", Drawing::Gpu},  // unknown: chosen
+        {"opengl", true, "llvmpipe (LLVM 15.0.6, 256 bits)", Drawing::Software},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.asked ? c.asked : "(unset)") + " / " + (c.gl ? c.gl : "(none)"));
+        EXPECT_EQ(DesktopDriver::ChooseDrawing(DesktopDriver::WantedDrawing(c.asked), c.accelerated, c.gl), c.drawing);
+    }
+}
+
 namespace {
 // Ends the run with its frames-th frame.
 class QuitAfter final : public engine::FrameSystem {
@@ -124,6 +162,86 @@ TEST(DesktopDriver, AStillScreenIsDrawnOnceAndItsFramesArePaced) {
     EXPECT_EQ(backend.unchangedFrames(), kFrames - 1);
     // A lower bound only: a loaded machine makes frames later, never sooner.
     EXPECT_GE(took, 0.9 * (kFrames - 1) / 60.0) << "unchanged frames waited for the display's refresh";
+}
+
+// The window drawn in software through the frame pump (held frames, the window's own surface)
+// shows what the offscreen frame of the same scene shows: turned, tinted, sliced and added
+// pictures, text and particles.
+TEST(DesktopDriver, TheWindowDrawnInSoftwareShowsTheOffscreenFrame) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "opens a window on the driver SDL_VIDEODRIVER names";
+    DesktopDriver driver;
+    ASSERT_TRUE(driver.Open("software", 320, 180)) << driver.error();
+    if (driver.drawing() != DesktopDriver::Drawing::Software) GTEST_SKIP() << "this display has a GPU";
+    engine::SdlBackend backend(driver.renderer());
+    engine::Scene scene;
+    engine::MainLoop loop(scene);
+    engine::RenderSystem system(scene, &backend);
+    engine::GameObject* eye = scene.CreateGameObject("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.0f;
+    camera->backgroundColor = engine::Color(0.1f, 0.2f, 0.4f);
+    auto picture = [&](const char* sprite, engine::Vec3 at, float degrees, engine::Color c) {
+        engine::GameObject* go = scene.CreateGameObject(sprite);
+        go->transform()->SetPosition(at);
+        go->transform()->SetLocalRotation(degrees);
+        go->transform()->SetLocalScale({2, 2, 1});
+        auto* sr = go->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = engine::SpriteLibrary::Get(sprite);
+        sr->color = c;
+        return sr;
+    };
+    picture("arena_cannon", {-5, 2, 0}, 30, engine::Color::white());
+    picture("square", {-2, 2, 0}, 0, engine::Color(1, 0.4f, 0.2f, 0.8f));
+    picture("zone_circle", {2, 2, 0}, 0, engine::Color::white())->blend = engine::BlendMode::Additive;
+    auto* panel = picture("panel", {0, -2, 0}, 0, engine::Color(0.2f, 0.2f, 0.3f, 0.9f));
+    panel->drawMode = engine::SpriteDrawMode::Sliced;
+    panel->size = {4, 1.5f};
+    auto* label = scene.CreateGameObject("Label")->AddComponent<engine::WorldText>();
+    label->transform()->SetPosition({0, -2, 0});
+    label->text = "Score 12,345";
+    label->fontSize = 0.8f;
+    engine::GameObject* sparks = scene.CreateGameObject("Sparks");
+    sparks->transform()->SetPosition({5, -2, 0});
+    auto* particles = sparks->AddComponent<engine::ParticleSystem>();
+    particles->main.startSpeed = engine::MinMaxFloat{2.0f};
+    particles->main.startSize = engine::MinMaxFloat{0.6f};
+    particles->Emit(30);
+
+    QuitAfter quit(loop, 3);
+    loop.AddSystem(&quit);
+    loop.AddSystem(&system);
+    driver.DrawWith(&backend);
+    driver.Run(loop);
+    EXPECT_GT(backend.filledQuads(), 0) << "pictures filled into the window's surface";
+
+    SDL_Surface* shown = SDL_GetWindowSurface(driver.window());
+    ASSERT_TRUE(shown);
+    engine::OffscreenTarget offscreen;
+    ASSERT_TRUE(offscreen.Create(shown->w, shown->h));
+    engine::SdlBackend drawn(offscreen.renderer(), offscreen.surface());
+    system.SetBackend(&drawn);
+    system.Render();
+    SDL_RenderFlush(offscreen.renderer());
+    int largest = 0, lit = 0;
+    for (int y = 0; y < shown->h; ++y) {
+        for (int x = 0; x < shown->w; ++x) {
+            const Uint32 pixel =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + y * shown->pitch)[x];
+            Uint8 r, g, b;
+            SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+            const engine::Color want = offscreen.PixelAt(x, y);
+            const engine::Color got = engine::Color::FromBytes(r, g, b, 255);
+            largest = std::max(
+                largest,
+                static_cast<int>(std::lround(255 * std::max({std::fabs(got.r - want.r), std::fabs(got.g - want.g),
+                                                             std::fabs(got.b - want.b)}))));
+            lit += r + g + b > 3 * 200;
+        }
+    }
+    EXPECT_LE(largest, 2);
+    EXPECT_GT(lit, 100) << "the frame shows pictures, not only the background";
 }
 
 TEST(DesktopDriver, TheGameWithoutADisplaySaysSoAndExits) {
