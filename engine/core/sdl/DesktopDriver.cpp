@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -56,6 +57,28 @@ DesktopDriver::Drawing DesktopDriver::ChooseDrawing(std::optional<Drawing> wante
     if (!accelerated) return Drawing::Software;
     if (wanted) return *wanted;
     return IsSoftwareRasteriser(glRenderer) ? Drawing::Software : Drawing::Gpu;
+}
+
+bool DesktopDriver::IsGpuDeviceName(const char* name) {
+    if (!name) return false;
+    auto numbered = [name](const char* prefix) {
+        const size_t n = std::strlen(prefix);
+        return std::strncmp(name, prefix, n) == 0 && name[n] != '\0' &&
+               std::all_of(name + n, name + std::strlen(name), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return numbered("card") || numbered("renderD") || numbered("nvidia");
+}
+
+bool DesktopDriver::GpuDevicePresent() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (IsGpuDeviceName(entry.path().filename().c_str())) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
 }
 
 bool DesktopDriver::PresentsOutrunTheDisplay(double averageSeconds, double period) {
@@ -134,7 +157,9 @@ bool DesktopDriver::MakeRenderer() {
     if (asked && *asked && !wanted)
         Log::Warning("FIGGAN_RENDERER=", asked, " is neither 'gpu' nor 'software'; the renderer is chosen");
     std::string gl;
-    if (wanted != Drawing::Software) {
+    if (!wanted && !GpuDevicePresent()) {
+        Log::Info("no GPU device (/dev/dri, /dev/nvidia0); drawing in software");
+    } else if (wanted != Drawing::Software) {
         // Mesa's CPU rasteriser starts a thread for every core, and the more it has the more it
         // spends keeping them in step: two drew the title on less than sixteen did. Read by that
         // rasteriser only; a value set by the user stays.

@@ -46,6 +46,13 @@ public:
     /// does not rasterise on the CPU. A GL rasteriser on the CPU costs more than the software
     /// path: it spends most of a frame shading fragments one quad at a time.
     static Drawing ChooseDrawing(std::optional<Drawing> wanted, bool accelerated, const char* glRenderer);
+    /// Whether a name in /dev/dri or /dev is a GPU's device: a DRM card or render node, or one
+    /// of NVIDIA's.
+    static bool IsGpuDeviceName(const char* name);
+    /// Whether the machine shows a GPU device to draw with (not known off Linux: true). Without
+    /// one every GL is a rasteriser on the CPU, and loading one only to find that out leaves
+    /// its code pages and buffers in the game (some 60 MB).
+    static bool GpuDevicePresent();
     /// Whether frames ending this far apart on average (seconds) came faster than a display
     /// refreshing every period seconds lets them: vsync is not holding the presents.
     static bool PresentsOutrunTheDisplay(double averageSeconds, double period);

@@ -123,6 +123,21 @@ TEST(DesktopDriver, TheWindowIsDrawnInSoftwareWhereTheGlDrawsOnTheCpu) {
     }
 }
 
+TEST(DesktopDriver, GpuDevicesAreKnownByName) {
+    struct Case {
+        const char* name;
+        bool gpu;
+    };
+    const Case cases[] = {
+        {"card0", true},      {"card1", true}, {"renderD128", true},  {"nvidia0", true}, {"by-path", false},
+        {"nvidiactl", false}, {"card", false}, {"renderD12a", false}, {"", false},       {nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name ? c.name : "(none)");
+        EXPECT_EQ(DesktopDriver::IsGpuDeviceName(c.name), c.gpu);
+    }
+}
+
 namespace {
 // Ends the run with its frames-th frame.
 class QuitAfter final : public engine::FrameSystem {
