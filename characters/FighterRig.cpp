@@ -151,6 +151,7 @@ void FighterRig::Finish(Humanoid& h, const Options& o, bool activate) {
     h.basicAttackRangeWidth = o.basicAttackRangeWidth;
     h.basicAttackRangeHeight = o.basicAttackRangeHeight;
     h.basicAtkPower = o.basicAtkPower;
+    h.heldWeaponPowerFactor = o.heldWeaponPowerFactor;
     h.maxHP = o.maxHP;
     h.hp = o.maxHP;
     h.attackRange = {static_cast<float>(o.basicAttackRangeWidth), static_cast<float>(o.basicAttackRangeHeight)};

@@ -41,6 +41,7 @@ public:
         int basicAttackRangeWidth = 2;
         int basicAttackRangeHeight = 2;
         int basicAtkPower = 10;
+        float heldWeaponPowerFactor = 1.0f;
         float maxHP = 100.0f;
         /// Tint of the body parts (the player near-white, enemies dark).
         engine::Color color = engine::Color::white();

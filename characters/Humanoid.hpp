@@ -70,6 +70,9 @@ public:
     engine::Vec2 isVisibleOnScreen{};
     int grabingWeaponID = 0;
     int basicWeaponAtkPower = 0;
+    /// An enemy's held weapon strikes with the weapon's enemy power times this: a boss's weapon
+    /// is the grunts' weapon, and only the boss hits harder with it.
+    float heldWeaponPowerFactor = 1.0f;
     engine::Vec2 attackRange{};
     float lastHP = 0.0f;
     float hp = 0.0f;

@@ -1,5 +1,7 @@
 // Taking and dropping the weapon in hand; the weapon object's own life in the hand and on the
 // floor is WeaponAbility's.
+#include <cmath>
+
 #include "characters/AttackInfo.hpp"
 #include "characters/Humanoid.hpp"
 #include "characters/Player.hpp"
@@ -44,6 +46,12 @@ void Humanoid::WeaponGetOrDrop(const std::string& who, bool get, int kind, int w
             w->Get(1, who, TF_InHands[0], weaponid, parentArrayNumORDropType);
             bool stuns = w->kindOfSpecialEffect == 1 || w->kindOfSpecialEffect == 2;
             SetExpandAttackInfo(ZoneTagOf(*w), stuns ? w->time : 0.0f, stuns ? w->chance : 0.0f);
+            if (who == "Enemy" && heldWeaponPowerFactor != 1.0f) {
+                // On the object too: the shots and throws of the weapon read its power.
+                w->attackPower =
+                    static_cast<int>(std::lround(static_cast<float>(w->attackPower) * heldWeaponPowerFactor));
+                w->attackPowerForEnemy = w->attackPower;
+            }
             // The owner itself, also before its registry slot is bound.
             basicWeaponAtkPower = w->attackPower;
             if (at) at->Play("Figgan_FrontPunchL", -1, 0.45f);

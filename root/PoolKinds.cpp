@@ -411,6 +411,7 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
             o.maxHP = t.maxHP;
             o.runningSpeed = t.runningSpeed;
             o.basicAtkPower = t.basicAtkPower;
+            o.heldWeaponPowerFactor = t.heldWeaponPowerFactor;
             o.basicAttackRangeWidth = t.basicAttackRangeWidth;
             o.basicAttackRangeHeight = t.basicAttackRangeHeight;
         }

@@ -38,7 +38,8 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
     auto fail = [&] {
         error =
             "--stage takes title, title:G (G gems), area:N or area:N:hard (N 1 to 11), hidden:N (N 100 to 110 or 200), "
-            "boss:N (N 50 to 66), battleship, machines, groundcracks, bombdrone, tutorial, tutorial:charged, result, "
+            "boss:N or boss:N:A (N 50 to 66, area A 1 to 11), battleship, machines, groundcracks, bombdrone, tutorial, "
+            "tutorial:charged, result, "
             "reward, equip, equip:N or equip:N:P (tab N 0 to 5, pane P), upgrade, modes or modes:P (pane P 0 or 1), "
             "not '" +
             name + "'";
@@ -101,7 +102,12 @@ std::optional<SimStage> SimStage::Parse(const std::string& name, std::string& er
         return s;
     }
     if (name.starts_with("boss:")) {
-        if (!ParseInt(name.substr(5), s.number) || s.number < 50 || s.number > 66) return fail();
+        std::string rest = name.substr(5);
+        if (size_t colon = rest.find(':'); colon != std::string::npos) {
+            if (!ParseInt(rest.substr(colon + 1), s.area) || s.area < 1 || s.area > 11) return fail();
+            rest.resize(colon);
+        }
+        if (!ParseInt(rest, s.number) || s.number < 50 || s.number > 66) return fail();
         s.kind = Kind::Boss;
         return s;
     }
@@ -159,7 +165,7 @@ bool SimStage::Start() const {
             break;
         case Kind::Boss:
             // An area with its waves stopped and one boss brought in where the hidden stages bring theirs.
-            AllAreasInfo::areaNumber = 1;
+            AllAreasInfo::areaNumber = area;
             FileManager::SetInt("difficultOfArea", 0);
             RealTimeData::difficultOfArea = 0;
             FileManager::SetInt(Consts::File::FirstPlay, 3);

@@ -13,8 +13,8 @@ struct SimStage {
     /// selector from the title at pane number (0 areas, 1 the battleship).
     /// Machines is area 1 without waves, with the machines that no spawner creates placed around
     /// the player.
-    /// Boss is area 1 without waves and one area boss (number 50 to 66) spawned as a wave would,
-    /// to measure a boss alone.
+    /// Boss is an area (area 1 unless named) without waves and one area boss (number 50 to 66)
+    /// spawned as a wave would, to measure a boss alone where it stands.
     /// GroundCracks is area 1 without waves with the ground-crack test object stepping along it.
     enum class Kind {
         Title,
@@ -37,6 +37,8 @@ struct SimStage {
     /// equipment tab or the title's gems.
     /// For the tutorial: 0 the combo demonstration, 1 the charged attack through every weapon kind.
     int number = 0;
+    /// Boss only: the area it stands in.
+    int area = 1;
     /// Areas only: the hard form.
     bool hard = false;
     /// Areas and the boss stage only: the wave level the run starts at, 1 to 13.
@@ -48,7 +50,7 @@ struct SimStage {
     /// The weapon id the player starts with; -1 keeps the stored choice.
     int weapon = -1;
 
-    /// "title", "title:G" (the title with G gems stored), "area:N", "area:N:hard", "hidden:N", "boss:N", "battleship", "machines", "groundcracks", "bombdrone", "tutorial", "result",
+    /// "title", "title:G" (the title with G gems stored), "area:N", "area:N:hard", "hidden:N", "boss:N", "boss:N:A", "battleship", "machines", "groundcracks", "bombdrone", "tutorial", "result",
     /// "reward", "equip", "equip:N", "equip:N:P" or "upgrade"; on a bad name
     /// returns nothing and sets error.
     static std::optional<SimStage> Parse(const std::string& name, std::string& error);

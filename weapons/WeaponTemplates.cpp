@@ -25,11 +25,14 @@ struct KindStats {
     float width, height, pivotX, pivotY;
 };
 // Tier-0 look and stats by weapon kind 1 to 7: Sword, Battle Axe, Spear, War Hammer, Bow, Staff, Blade.
+// The grunts carry only the tier-0 sword, axe, spear and bow; every other weapon in an enemy's
+// hand is a boss's. The hammer boss first comes late in area 1, where the wave level already adds
+// to each blow: its hammer stays light enough for the beginner's dodge hint.
 constexpr std::array<KindStats, kKinds> kKindStats = {{
     {"Sword", "sword", 14, 10, 3, 3, 1, 0.6f, 2.4f, 0.5f, 0.2f},
     {"Battle Axe", "battle_axe", 18, 12, 3, 3, 1, 1.05f, 2.4f, 0.5f, 0.2f},
     {"Spear", "spear", 13, 9, 5, 2, 1, 0.46f, 3.4f, 0.5f, 0.25f},
-    {"War Hammer", "war_hammer", 20, 14, 3, 3, 1, 1.05f, 2.4f, 0.5f, 0.2f},
+    {"War Hammer", "war_hammer", 20, 10, 3, 3, 1, 1.05f, 2.4f, 0.5f, 0.2f},
     {"Battle Bow", "bow", 10, 8, 3, 3, 0, 0.9f, 2.4f, 0.7f, 0.5f},
     {"Magic Staff", "staff", 11, 8, 3, 3, 0, 0.68f, 2.8f, 0.5f, 0.2f},
     {"Blade", "blade", 12, 9, 3, 3, 0, 1.1f, 1.1f, 0.5f, 0.5f},

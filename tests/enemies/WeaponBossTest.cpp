@@ -8,8 +8,11 @@
 #include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
 #include "core/AllAreasInfo.hpp"
+#include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/Sprites.hpp"
+#include "enemies/BossTemplates.hpp"
+#include "enemies/Enemy1.hpp"
 #include "enemies/Enemy50.hpp"
 #include "enemies/Enemy51.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -126,6 +129,29 @@ TEST_F(WeaponBossTest, EachWeaponKindClimbsItsOwnTiers) {
     AreaBoss* again = Boss<AreaBoss>(kWeaponBoss, {1});
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->grabingWeaponID, 1) << "a new run starts over";
+}
+
+TEST_F(WeaponBossTest, TheBossHitsHarderWithTheSwordAGruntCarries) {
+    const WeaponAbility* sword = h.pool()->WeaponPrefabList[1]->GetComponent<WeaponAbility>();
+    ASSERT_NE(sword, nullptr);
+    Enemy1* grunt = Spawn<Enemy1>(17, {8, 1}, {1});
+    Enemy50* boss = Boss();
+    ASSERT_NE(grunt, nullptr);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(grunt->SCRT_WeaponAbility, nullptr);
+    ASSERT_NE(boss->SCRT_WeaponAbility, nullptr);
+    EXPECT_EQ(grunt->AttackPower(1.0f, 1.0f), sword->attackPowerForEnemy);
+    const float factor = BossTemplate::Of(50).heldWeaponPowerFactor;
+    EXPECT_GT(factor, 1.0f);
+    const int bossPower = static_cast<int>(std::lround(static_cast<float>(sword->attackPowerForEnemy) * factor));
+    EXPECT_EQ(boss->AttackPower(1.0f, 1.0f), bossPower);
+    EXPECT_EQ(boss->SCRT_WeaponAbility->attackPower, bossPower) << "the weapon's own shots read it";
+
+    // On the floor it is the sword anyone else picks up.
+    WeaponAbility* dropped = boss->SCRT_WeaponAbility;
+    boss->WeaponGetOrDrop("Enemy", false, 1, 1, -100);
+    EXPECT_EQ(dropped->attackPower, sword->attackPower);
+    EXPECT_EQ(grunt->AttackPower(1.0f, 1.0f), sword->attackPowerForEnemy);
 }
 
 TEST_F(WeaponBossTest, BodySizeGrowsFromLevelFive) {

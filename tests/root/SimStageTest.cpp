@@ -82,3 +82,21 @@ TEST(SimStage, TheBossStageFieldsOneAreaBossAndNoWaves) {
     EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Area);
     EXPECT_EQ(AllAreasInfo::areaNumber, 1);
 }
+
+TEST(SimStage, TheBossStageTakesTheAreaItStandsIn) {
+    std::string error;
+    for (const char* bad : {"boss:57:0", "boss:57:12", "boss:57:", "boss::3", "boss:57:3:1"})
+        EXPECT_FALSE(game::SimStage::Parse(bad, error)) << bad;
+    GameHarness h;
+    ASSERT_TRUE(h.RunUntilStartupDone());
+    auto stage = game::SimStage::Parse("boss:61:8", error);
+    ASSERT_TRUE(stage) << error;
+    EXPECT_EQ(stage->number, 61);
+    ASSERT_TRUE(stage->Start());
+    h.StepSeconds(8.0);
+    EXPECT_EQ(AllAreasInfo::areaNumber, 8);
+    int bosses = 0;
+    for (EnemySelecter* e : AllObjectsInfo::SCRT_EnemyList)
+        if (e) bosses += e->gameObject()->name() == "Enemy61(Clone)" ? 1 : 0;
+    EXPECT_EQ(bosses, 1);
+}
