@@ -21,7 +21,7 @@
 #include "engine/render/WorldText.hpp"
 #include "frontend/DamageText.hpp"
 #include "frontend/TextBubble.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/HommingMagic1.hpp"
 
 namespace {

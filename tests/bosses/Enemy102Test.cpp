@@ -20,7 +20,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/WorldText.hpp"
 #include "frontend/DamageText.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
+#include "tests/support/PoolCopies.hpp"
 #include "weapons/Arrow1.hpp"
 #include "weapons/Grenade.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -64,18 +65,8 @@ public:
         std::sort(out.begin(), out.end());
         return out;
     }
-    void Clear(int kind) {
-        for (int c = 0; c < h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount; ++c)
-            h.Copy(kind, c)->SetActive(false);
-    }
-    std::vector<Grenade*> Bombs() {
-        std::vector<Grenade*> out;
-        for (int c = 0; c < h.BuildPool().Prefabs[Consts::Obj::Grenade].amount; ++c) {
-            engine::GameObject* go = h.Copy(Consts::Obj::Grenade, c);
-            if (go->activeSelf()) out.push_back(go->GetComponent<Grenade>());
-        }
-        return out;
-    }
+    void Clear(int kind) { h.PutAwayCopies(kind); }
+    std::vector<Grenade*> Bombs() { return ActiveCopiesOf<Grenade>(h, Consts::Obj::Grenade); }
 };
 
 // The boots count picks the bow tier (every three boots), the boots pictures and the cape.

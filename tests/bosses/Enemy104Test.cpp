@@ -28,12 +28,9 @@ using File = Consts::File;
 using engine::Vec2;
 constexpr int kBoss = 40;
 
-class Enemy104Test : public BossFixture {
+class Enemy104Test : public HiddenBossFixture {
 public:
-    Enemy104Test() : BossFixture(3, 0) {
-        RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
-        HiddenLevelController::hiddenLevel = 0;
-    }
+    Enemy104Test() : HiddenBossFixture(0) {}
     Enemy104* Boss() { return BossFixture::Boss<Enemy104>(kBoss); }
     // A boss past its entrance whose turret hovers in place.
     Enemy104* FightingBoss() {

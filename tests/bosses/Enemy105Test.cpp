@@ -16,6 +16,7 @@
 #include "frontend/TextBubble.hpp"
 #include "tests/support/BossFixture.hpp"
 #include "tests/support/GemBossStage.hpp"
+#include "tests/support/PoolCopies.hpp"
 
 namespace {
 
@@ -25,13 +26,9 @@ using Ring = ElectricPetController;
 constexpr int kBoss = 43;
 constexpr int kPet = Consts::Obj::ElectricPet;
 
-class Enemy105Test : public BossFixture {
+class Enemy105Test : public HiddenBossFixture {
 public:
-    Enemy105Test() : BossFixture(3, 0) {
-        RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
-        HiddenLevelController::hiddenLevel = 0;
-        Player::instance->hp = Player::instance->maxHP = 1e6f;
-    }
+    Enemy105Test() : HiddenBossFixture(0) { Player::instance->hp = Player::instance->maxHP = 1e6f; }
     Enemy105* Boss(int level = 0) {
         HiddenLevelController::hiddenLevel = level;
         HiddenLevelController::instance->SetEnemySpeedByLevel();
@@ -39,12 +36,7 @@ public:
         if (e) e->defenseType = "normal";
         return e;
     }
-    std::vector<ElectricPet*> Pets() {
-        std::vector<ElectricPet*> out;
-        for (int c = 0; c < h.BuildPool().Prefabs[kPet].amount; ++c)
-            if (h.Copy(kPet, c)->activeSelf()) out.push_back(h.Copy(kPet, c)->GetComponent<ElectricPet>());
-        return out;
-    }
+    std::vector<ElectricPet*> Pets() { return ActiveCopiesOf<ElectricPet>(h, kPet); }
     bool ImageShown(const Ring& r, int i) {
         return r.TF_JustImageElectricPetList[static_cast<size_t>(i)]->gameObject()->activeSelf();
     }

@@ -20,10 +20,9 @@ namespace {
 using File = Consts::File;
 constexpr int kBoss = 46;
 
-class Enemy106Test : public BossFixture {
+class Enemy106Test : public HiddenBossFixture {
 public:
-    Enemy106Test() : BossFixture(3, 0) {
-        RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
+    Enemy106Test() : HiddenBossFixture(0) {
         Level(0);
         Player::instance->hp = Player::instance->maxHP = 900.0f;
     }

@@ -24,7 +24,8 @@
 #include "frontend/TextBubble.hpp"
 #include "modes/Background.hpp"
 #include "tests/support/BossFixture.hpp"
-#include "weapons/AllEquipInfo.hpp"
+#include "tests/support/GemBossStage.hpp"
+#include "tests/support/SmallArmourTable.hpp"
 #include "weapons/ThrowingWeapon.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -261,26 +262,10 @@ TEST_F(HelmBossTest, TheDeathFitsTheStage) {
 }
 
 // The stage as the runner plays it: the boss comes, speaks, fights, and its death pays.
-class HelmBossStageTest : public ::testing::Test {
+class HelmBossStageTest : public GemBossStage {
 public:
-    HelmBossStageTest() {
-        EXPECT_TRUE(h.RunUntilStartupDone());
-        if (!AllEquipInfo::instance) h.scene().CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
-        auto piece = [](const char* name, int price) {
-            Equip e;
-            e.equipName = name;
-            e.price = price;
-            return e;
-        };
-        AllEquipInfo::instance->helmList = {piece("", 0), piece("Iron Helm", 10), piece("Gold Helm", 20)};
-        FileManager::SetInt(File::FirstPlay, 3);
-        FileManager::SetInt(File::PlayerGem, 50);
-    }
-    Enemy103* Boss() {
-        for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
-            if (s) return s->gameObject()->GetComponent<Enemy103>();
-        return nullptr;
-    }
+    HelmBossStageTest() { UseSmallArmourTable(h.scene(), true); }
+    Enemy103* Boss() { return Find<Enemy103>(); }
     void Kill(Enemy103& e) {
         AttackInfo& a = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
         a.power = static_cast<int>(e.hp);
@@ -288,7 +273,6 @@ public:
         a.force = {4, 6};
         e.Damaged(a);
     }
-    GameHarness h;
 };
 
 TEST_F(HelmBossStageTest, ItsOwnStageUnlocksTheNextHelm) {
@@ -305,9 +289,7 @@ TEST_F(HelmBossStageTest, ItsOwnStageUnlocksTheNextHelm) {
     EXPECT_NEAR(e->tf->position().x, Player::instance->transform()->position().x + 12.0f, 3.0f);
     ASSERT_NE(TextBubble::instance->GO_TextBox, nullptr);
     EXPECT_TRUE(TextBubble::instance->GO_TextBox->activeSelf());
-    bool oneOfItsLines = false;
-    for (const char* line : VariousInfo::helmBossSpeechList) oneOfItsLines |= TextBubble::instance->txt->text == line;
-    EXPECT_TRUE(oneOfItsLines) << TextBubble::instance->txt->text;
+    EXPECT_TRUE(Says(VariousInfo::helmBossSpeechList)) << TextBubble::instance->txt->text;
     h.StepSeconds(2.0);
     EXPECT_EQ(e->defenseType, "normal");
     Kill(*e);

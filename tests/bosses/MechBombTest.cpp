@@ -4,7 +4,7 @@
 #include "bosses/MechBombGenerator.hpp"
 #include "core/Cam.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"
 
 namespace {

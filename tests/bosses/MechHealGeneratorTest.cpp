@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"
 
 namespace {

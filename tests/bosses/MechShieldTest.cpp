@@ -9,7 +9,8 @@
 #include "core/Pool.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
+#include "tests/support/PoolCopies.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -24,13 +25,7 @@ public:
         orb = boss->SCRT_MechShield;
     }
     std::vector<MechShieldPiece*> LivePieces() {
-        std::vector<MechShieldPiece*> out;
-        int amount = h.BuildPool().Prefabs[static_cast<size_t>(Consts::Obj::MechShieldPiece)].amount;
-        for (int c = 0; c < amount; ++c) {
-            engine::GameObject* go = h.Copy(Consts::Obj::MechShieldPiece, c);
-            if (go->activeSelf()) out.push_back(go->GetComponent<MechShieldPiece>());
-        }
-        return out;
+        return ActiveCopiesOf<MechShieldPiece>(h, Consts::Obj::MechShieldPiece);
     }
 
     Enemy108* boss = nullptr;

@@ -17,6 +17,7 @@
 #include "frontend/SmokeEffectForAdding.hpp"
 #include "tests/support/BossFixture.hpp"
 #include "tests/support/GemBossStage.hpp"
+#include "tests/support/PoolCopies.hpp"
 #include "weapons/HomingSteer.hpp"
 #include "weapons/HommingMissle1.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -28,22 +29,12 @@ using engine::Vec2;
 constexpr int kBoss = 77;
 constexpr int kMissile = Consts::Obj::HommingMissle1;
 
-class MissileBossTest : public BossFixture {
+class MissileBossTest : public HiddenBossFixture {
 public:
-    MissileBossTest() : BossFixture(3, 0) {
-        RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
-        HiddenLevelController::hiddenLevel = 3;
-    }
+    MissileBossTest() : HiddenBossFixture(3) {}
     Enemy109* Boss() { return BossFixture::Boss<Enemy109>(kBoss); }
-    std::vector<HommingMissle1*> Missiles() {
-        std::vector<HommingMissle1*> out;
-        for (int c = 0; c < h.BuildPool().Prefabs[kMissile].amount; ++c)
-            if (h.Copy(kMissile, c)->activeSelf()) out.push_back(h.Copy(kMissile, c)->GetComponent<HommingMissle1>());
-        return out;
-    }
-    void ClearMissiles() {
-        for (int c = 0; c < h.BuildPool().Prefabs[kMissile].amount; ++c) h.Copy(kMissile, c)->SetActive(false);
-    }
+    std::vector<HommingMissle1*> Missiles() { return ActiveCopiesOf<HommingMissle1>(h, kMissile); }
+    void ClearMissiles() { h.PutAwayCopies(kMissile); }
     static float Heading(const HommingMissle1& m) {
         return engine::Mathf::NormalizeAngle(HomingSteer::AngleOf(m.rb->velocity()));
     }

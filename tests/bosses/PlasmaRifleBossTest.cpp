@@ -17,6 +17,7 @@
 #include "frontend/ShowGotRewardItems.hpp"
 #include "tests/support/BossFixture.hpp"
 #include "tests/support/GemBossStage.hpp"
+#include "tests/support/PoolCopies.hpp"
 #include "weapons/LightningBall.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -28,25 +29,17 @@ constexpr int kBoss = 49;
 constexpr int kPulse = Consts::Obj::PlasmaPulse;
 constexpr int kBall = Consts::Obj::LightningBall;
 
-class PlasmaRifleBossTest : public BossFixture {
+class PlasmaRifleBossTest : public HiddenBossFixture {
 public:
-    PlasmaRifleBossTest() : BossFixture(3, 0) {
-        RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
-        HiddenLevelController::hiddenLevel = 3;
-    }
+    PlasmaRifleBossTest() : HiddenBossFixture(3) {}
     Enemy107* Boss() { return BossFixture::Boss<Enemy107>(kBoss); }
 
     template <typename T>
     std::vector<T*> Live(int kind) {
-        std::vector<T*> out;
-        for (int c = 0; c < h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount; ++c)
-            if (h.Copy(kind, c)->activeSelf()) out.push_back(h.Copy(kind, c)->GetComponent<T>());
-        return out;
+        return ActiveCopiesOf<T>(h, kind);
     }
     void ClearShots() {
-        for (int kind : {kPulse, kBall})
-            for (int c = 0; c < h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount; ++c)
-                h.Copy(kind, c)->SetActive(false);
+        for (int kind : {kPulse, kBall}) h.PutAwayCopies(kind);
     }
     // A pulse fired from (x, y) with velocity v, through the spawner as the boss fires it.
     PlasmaPulse* Fire(Vec2 at, Vec2 v) { return Spawn<PlasmaPulse>(kPulse, at, {12, -999, 20, v.x, v.y, 100, 0.3f}); }

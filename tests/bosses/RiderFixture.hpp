@@ -4,7 +4,7 @@
 #include "core/RealTimeData.hpp"
 #include "enemies/Enemy21.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 
 /// A hidden stage at a level, where a test spawns the rider through the real spawner and lets
 /// its entrance call up the big spider.

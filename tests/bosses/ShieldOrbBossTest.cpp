@@ -26,12 +26,9 @@ using Anim = Consts::Anim;
 using engine::Vec2;
 constexpr int kBoss = 74;
 
-class ShieldOrbBossTest : public BossFixture {
+class ShieldOrbBossTest : public HiddenBossFixture {
 public:
-    ShieldOrbBossTest() : BossFixture(3, 0) {
-        RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
-        HiddenLevelController::hiddenLevel = 3;
-    }
+    ShieldOrbBossTest() : HiddenBossFixture(3) {}
     Enemy108* Boss(int level) {
         HiddenLevelController::hiddenLevel = level;
         Enemy108* e = BossFixture::Boss<Enemy108>(kBoss);

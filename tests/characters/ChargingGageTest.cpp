@@ -13,7 +13,6 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
-#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "enemies/CommonEnemy.hpp"
 #include "engine/anim/Animator.hpp"
@@ -22,7 +21,8 @@
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/Field.hpp"
+#include "tests/support/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -37,8 +37,7 @@ public:
         FileManager::SetInt(Consts::File::FirstPlay, 4);
         FileManager::SetInt(Consts::File::CurrentUnlockedHelmNumber, 1);
         StartArea();
-        LevelController::instance->StopCo();
-        h().pool()->DeActiveAllObject();
+        EmptyField(h());
         P().SCRT_WeaponAbility = nullptr;
     }
     ChargingGageController& G() { return *ChargingGageController::instance; }

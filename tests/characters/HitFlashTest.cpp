@@ -8,7 +8,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/PlayerFixture.hpp"
 
 namespace {
 

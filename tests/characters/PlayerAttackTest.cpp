@@ -12,7 +12,6 @@
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Generator.hpp"
-#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/PoolStandIn.hpp"
 #include "core/RealTimeData.hpp"
@@ -20,7 +19,8 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/Field.hpp"
+#include "tests/support/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -43,9 +43,7 @@ public:
         PlayerFixture::SetUp();
         StartArea();
         // Only the targets the tests put: the area's own enemies fight back.
-        LevelController::instance->StopCo();
-        h().pool()->DeActiveAllObject();
-        AllObjectsInfo::Reset();
+        EmptyFieldAndRegistry(h());
     }
     // Weapon id = kind: the tier-0 weapon of each kind; 0 empties the hand.
     void Arm(int kind) {

@@ -19,7 +19,7 @@
 #include "engine/scene/Scene.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ResultScreen.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/PlayerFixture.hpp"
 
 namespace {
 

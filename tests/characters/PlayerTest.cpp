@@ -6,7 +6,6 @@
 #include "characters/OnTheFloorSensor.hpp"
 #include "core/Cam.hpp"
 #include "core/Generator.hpp"
-#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/VariousInfo.hpp"
@@ -18,7 +17,8 @@
 #include "modes/MechSideWallController.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "modes/Mod_RaidBoss.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/Field.hpp"
+#include "tests/support/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -209,8 +209,7 @@ TEST_F(PlayerTest, TheAutopilotGivesNoCommandWithoutAVisibleLiveEnemy) {
     ASSERT_TRUE(TouchEvent::IsAutopilot());
     ASSERT_TRUE(StepUntil([&] { return Landed(); }, 200));
     // Only the rows put here: the demo's own wave enemies walk into view and keep their rows.
-    LevelController::instance->StopCo();
-    h().pool()->DeActiveAllObject();
+    EmptyField(h());
     PutEnemy(0, {80.0f, 2.0f});             // far outside the view
     PutEnemy(1, {3.0f, 2.0f}, 1.0f, 0.0f);  // dead
     for (int f = 0; f < 150; ++f) {
@@ -222,8 +221,7 @@ TEST_F(PlayerTest, TheAutopilotGivesNoCommandWithoutAVisibleLiveEnemy) {
 
 TEST_F(PlayerTest, TheAutopilotGoesForAVisibleEnemy) {
     ASSERT_TRUE(StepUntil([&] { return Landed(); }, 200));
-    LevelController::instance->StopCo();
-    h().pool()->DeActiveAllObject();
+    EmptyField(h());
     PutEnemy(4, {9.0f, 2.0f});
     bool inFront = false;
     for (int f = 0; f < 400 && !inFront; ++f) {

@@ -11,7 +11,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/PlayerFixture.hpp"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "characters/EnemySelecter.hpp"
 #include "characters/OnTheFloorSensor.hpp"
 #include "characters/Player.hpp"
-#include "characters/TouchEvent.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/AllObjectsInfo.hpp"
@@ -27,6 +26,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
+#include "tests/support/Field.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -40,26 +40,13 @@ using File = Consts::File;
 class TypeOfEnemyTest : public ::testing::Test {
 public:
     TypeOfEnemyTest() {
-        h.BuildPool();
-        TouchEvent::instance->TouchEventStart();
-        LevelController::instance->StopCo();
-        h.pool()->DeActiveAllObject();
-        AllObjectsInfo::Reset();
+        PlayOnAnEmptyField(h);
         Player::instance->hp = Player::instance->maxHP = 100.0f;
     }
 
     TypeOfEnemy* Spawn(int kind, Vec2 pos = {6, 1}, std::initializer_list<float> data = {}) {
-        // The copy that the spawn activated: its set-up may spawn objects of its own.
-        Pool& pool = h.BuildPool();
-        int amount = pool.Prefabs[static_cast<size_t>(kind)].amount;
-        std::vector<bool> wasActive;
-        for (int c = 0; c < amount; ++c) wasActive.push_back(h.Copy(kind, c)->activeSelf());
-        h.Spawn(kind, pos, data);
-        for (int c = 0; c < amount; ++c) {
-            engine::GameObject* go = h.Copy(kind, c);
-            if (go->activeSelf() && !wasActive[static_cast<size_t>(c)]) return go->GetComponent<TypeOfEnemy>();
-        }
-        return nullptr;
+        engine::GameObject* go = h.SpawnCopy(kind, pos, data);
+        return go ? go->GetComponent<TypeOfEnemy>() : nullptr;
     }
     static Enemy& Row(TypeOfEnemy* e) {
         return AllObjectsInfo::enemy[static_cast<size_t>(e->arrayNumForAllObjectsInfo)];

@@ -23,7 +23,7 @@
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/Tutorial.hpp"
 #include "tests/support/GameHarness.hpp"
-#include "weapons/AllEquipInfo.hpp"
+#include "tests/support/SmallArmourTable.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -58,16 +58,7 @@ public:
             a->comboLevel = w.combo;
             pool->SCRT_WeaponAbilityList.push_back(a);
         }
-        if (!AllEquipInfo::instance) s.CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
-        auto piece = [](const char* name, int price) {
-            Equip e;
-            e.equipName = name;
-            e.price = price;
-            return e;
-        };
-        AllEquipInfo::instance->helmList = {piece("", 0), piece("Iron Helm", 10), piece("Gold Helm", 20)};
-        AllEquipInfo::instance->bracersList = {piece("", 0), piece("Iron Bracers", 10)};
-        AllEquipInfo::instance->bootsList = {piece("", 0), piece("Iron Boots", 10)};
+        UseSmallArmourTable(s);
         if (!Audio::instance) s.CreateGameObject("Audio")->AddComponent<Audio>();
         if (!CanvasList::instance) s.CreateGameObject("CanvasList")->AddComponent<CanvasList>();
         if (!QuestManager::instance) s.CreateGameObject("QuestManager")->AddComponent<QuestManager>();

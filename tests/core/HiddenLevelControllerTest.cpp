@@ -22,7 +22,7 @@
 #include "frontend/ShowGotRewardItems.hpp"
 #include "modes/Background.hpp"
 #include "tests/support/GameHarness.hpp"
-#include "weapons/AllEquipInfo.hpp"
+#include "tests/support/SmallArmourTable.hpp"
 
 namespace {
 using File = Consts::File;
@@ -34,16 +34,7 @@ class HiddenStage {
 public:
     HiddenStage() {
         EXPECT_TRUE(h.RunUntilStartupDone());
-        if (!AllEquipInfo::instance) h.scene().CreateGameObject("AllEquipInfo")->AddComponent<AllEquipInfo>();
-        auto piece = [](const char* name, int price) {
-            Equip e;
-            e.equipName = name;
-            e.price = price;
-            return e;
-        };
-        AllEquipInfo::instance->helmList = {piece("", 0), piece("Iron Helm", 10), piece("Gold Helm", 20)};
-        AllEquipInfo::instance->bracersList = {piece("", 0), piece("Iron Bracers", 10)};
-        AllEquipInfo::instance->bootsList = {piece("", 0), piece("Iron Boots", 10)};
+        UseSmallArmourTable(h.scene());
         FileManager::SetInt(File::FirstPlay, 3);
     }
     void Start(int request) {

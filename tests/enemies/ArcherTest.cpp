@@ -3,7 +3,7 @@
 #include "characters/AttackInfo.hpp"
 #include "enemies/Enemy5.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/Arrow1.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "frontend/HowToControl.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {

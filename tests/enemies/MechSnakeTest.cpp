@@ -5,7 +5,7 @@
 #include "enemies/Enemy22.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/SmallLightningBall.hpp"
 
 namespace {

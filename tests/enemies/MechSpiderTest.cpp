@@ -9,7 +9,7 @@
 #include "enemies/Enemy20.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
-#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "enemies/WeaponDropingMagicCircle.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/Field.hpp"
+#include "tests/support/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -29,8 +29,7 @@ public:
         PlayerFixture::SetUp();
         FileManager::SetInt(Consts::File::FirstPlay, 4);
         StartArea();
-        LevelController::instance->StopCo();
-        h().pool()->DeActiveAllObject();
+        EmptyField(h());
         P().hp = P().maxHP = 100.0f;
     }
 

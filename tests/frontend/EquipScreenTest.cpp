@@ -22,6 +22,7 @@
 #include "services/AdMobCtrl.hpp"
 #include "services/TimeServer.hpp"
 #include "tests/frontend/TitleFixture.hpp"
+#include "tests/support/Tap.hpp"
 #include "weapons/AllEquipInfo.hpp"
 
 namespace {
@@ -40,13 +41,6 @@ protected:
         ASSERT_TRUE(AdMobCtrl::instance->CanshowRewardedAd());
     }
     SnapScrollerForEquip* E() const { return SnapScrollerForEquip::instance; }
-    void TapOn(engine::GameObject* go, double settle = 0.6) {
-        ASSERT_NE(go, nullptr);
-        ASSERT_TRUE(go->activeInHierarchy()) << go->name();
-        h.input().Tap(go->GetComponent<engine::ui::RectTransform>()->worldCenter());
-        h.StepFrames(3);
-        h.StepSeconds(settle);
-    }
     engine::GameObject* Tab(int i) const { return hub->IMG_EquipSelectBtnList[static_cast<size_t>(i)]->gameObject(); }
     engine::GameObject* SelectButton() const { return hub->IMG_BTN_SelectTheEquip->gameObject(); }
     // A finger drags the list by n panes (positive: on to the later panes, which sit above), one
@@ -72,7 +66,7 @@ protected:
 
 TEST_F(EquipScreenTest, ChosenWeaponAndHelmAreStoredAndWornInTheNextRun) {
     Start({{"playerGem", 120}, {"currentUnlockedWeaponNumber", 2}, {"currentUnlockedHelmNumber", 1}});
-    TapOn(hub->GO_PropsForTitle[P::BTN_Equip]);
+    TapOn(h, hub->GO_PropsForTitle[P::BTN_Equip], kSettle);
     ASSERT_EQ(hub->GetCurrentScreenName(), "equip");
     EXPECT_EQ(hub->ShowingKindOfEquipList, "weaponList");
     EXPECT_EQ(E()->snap.selectedPanID, 0) << "opens at the weapon in hand";
@@ -82,21 +76,21 @@ TEST_F(EquipScreenTest, ChosenWeaponAndHelmAreStoredAndWornInTheNextRun) {
     ASSERT_EQ(E()->snap.selectedPanID, 2);
     EXPECT_EQ(hub->TXT_EquipName->text, "Battle Axe");
     EXPECT_FALSE(Locked());
-    TapOn(SelectButton());
+    TapOn(h, SelectButton(), kSettle);
     EXPECT_EQ(hub->GetCurrentScreenName(), "title") << "choosing closes the panel";
     EXPECT_EQ(FileManager::GetInt(File::SelectedWeaponID), 2);
     EXPECT_EQ(Player::instance->grabingWeaponID, 2) << "the title demo restarts with the new outfit";
 
-    TapOn(hub->GO_PropsForTitle[P::BTN_Equip]);
+    TapOn(h, hub->GO_PropsForTitle[P::BTN_Equip], kSettle);
     EXPECT_EQ(E()->snap.selectedPanID, 2) << "the list stays built where it was";
-    TapOn(Tab(1));
+    TapOn(h, Tab(1), kSettle);
     ASSERT_EQ(hub->ShowingKindOfEquipList, "helmList");
     EXPECT_EQ(hub->IMG_EquipSelectBtnList[1]->color, engine::Color(1, 1, 1, 1));
     EXPECT_EQ(hub->IMG_EquipSelectBtnList[0]->color, engine::Color(0, 0, 0, 1));
     Drag(1);
     ASSERT_EQ(E()->snap.selectedPanID, 1);
     EXPECT_EQ(hub->TXT_EquipName->text, "Battle Helm of The Knight");
-    TapOn(SelectButton());
+    TapOn(h, SelectButton(), kSettle);
     EXPECT_EQ(FileManager::GetInt(File::SelectedHelmID), 1);
 
     GM::instance->AreaStart();
@@ -110,15 +104,15 @@ TEST_F(EquipScreenTest, ChosenWeaponAndHelmAreStoredAndWornInTheNextRun) {
 // Gems between the prices of helm 3 (550) and helm 4 (750), helm 3 not yet won.
 TEST_F(EquipScreenTest, ALockedHelmRefusesTheChoiceAndSaysWhatIsMissing) {
     StartWithVideo({{"playerGem", 600}, {"currentUnlockedWeaponNumber", 6}, {"currentUnlockedHelmNumber", 2}});
-    TapOn(hub->GO_PropsForTitle[P::BTN_Equip]);
-    TapOn(Tab(1));
+    TapOn(h, hub->GO_PropsForTitle[P::BTN_Equip], kSettle);
+    TapOn(h, Tab(1), kSettle);
     Drag(3);
     ASSERT_EQ(E()->snap.selectedPanID, 3);
     EXPECT_TRUE(Locked());
     EXPECT_TRUE(BoxShown());
     EXPECT_EQ(Need(), "Clear the new Helm Challenge");
     EXPECT_FALSE(OfferShown()) << "the gems are enough: no video";
-    TapOn(SelectButton());
+    TapOn(h, SelectButton(), kSettle);
     EXPECT_EQ(hub->GetCurrentScreenName(), "equip") << "a locked piece is not chosen";
     EXPECT_EQ(FileManager::GetInt(File::SelectedHelmID), 0);
 
@@ -141,17 +135,17 @@ TEST_F(EquipScreenTest, ALockedHelmRefusesTheChoiceAndSaysWhatIsMissing) {
 
 TEST_F(EquipScreenTest, TheFiveGemVideoPaysAndTheShownRequirementFollows) {
     StartWithVideo({{"playerGem", 600}, {"currentUnlockedWeaponNumber", 6}, {"currentUnlockedHelmNumber", 2}});
-    TapOn(hub->GO_PropsForTitle[P::BTN_Equip]);
-    TapOn(Tab(1));
+    TapOn(h, hub->GO_PropsForTitle[P::BTN_Equip], kSettle);
+    TapOn(h, Tab(1), kSettle);
     Drag(4);
     ASSERT_EQ(Need(), "<sprite=3>X150");
-    TapOn(hub->GO_PlayVideoRewardAdForEquip, 0.0);
+    TapOn(h, hub->GO_PlayVideoRewardAdForEquip);
     ASSERT_TRUE(h.world().platform().ads().panel().open);
     h.StepSeconds(h.world().platform().settings().rewardedVideoSeconds + 0.2);
     h.StepSeconds(3.0);  // the reveal pays and closes
     EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 605);
     ASSERT_EQ(hub->GetCurrentScreenName(), "title") << "the reward is revealed on the title";
-    TapOn(hub->GO_PropsForTitle[P::BTN_Equip]);
+    TapOn(h, hub->GO_PropsForTitle[P::BTN_Equip], kSettle);
     ASSERT_EQ(E()->snap.selectedPanID, 4) << "the list stays where it was";
     EXPECT_EQ(Need(), "<sprite=3>X145");
     EXPECT_FALSE(OfferShown()) << "the next offer waits out its cooldown";
@@ -236,7 +230,7 @@ TEST_F(EquipScreenTest, TheWidgetShowsTheCheapestPieceOutOfReachAndOpensItsList)
     h.StepSeconds(1.0);
     EXPECT_NEAR(w.IMG_FillerForTheNextItem->fillAmount(), 0.25f, 0.01f);
 
-    TapOn(hub->GO_ShowGemCountForTheNextItem);
+    TapOn(h, hub->GO_ShowGemCountForTheNextItem, kSettle);
     ASSERT_EQ(hub->GetCurrentScreenName(), "equip");
     EXPECT_EQ(hub->ShowingKindOfEquipList, "weaponList");
     EXPECT_EQ(E()->snap.selectedPanID, 6);
@@ -247,13 +241,13 @@ TEST_F(EquipScreenTest, TheWidgetShowsTheCheapestPieceOutOfReachAndOpensItsList)
     armour.helmList[3].price = 500;
     w.Show();
     ASSERT_EQ(w.itemNumber, (std::array<int, 2>{1, 3}));
-    TapOn(hub->GO_ShowGemCountForTheNextItem);
+    TapOn(h, hub->GO_ShowGemCountForTheNextItem, kSettle);
     ASSERT_EQ(hub->ShowingKindOfEquipList, "helmList");
     EXPECT_EQ(E()->snap.selectedPanID, 3);
     Drag(-2);
     ASSERT_EQ(E()->snap.selectedPanID, 1);
     hub->Panel_Equip_Toggle(true);
-    TapOn(hub->GO_ShowGemCountForTheNextItem);
+    TapOn(h, hub->GO_ShowGemCountForTheNextItem, kSettle);
     EXPECT_EQ(E()->snap.selectedPanID, 1) << "the helm list already shown is not moved";
 }
 

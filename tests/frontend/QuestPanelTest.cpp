@@ -14,6 +14,7 @@
 #include "engine/ui/Text.hpp"
 #include "frontend/text/LanguageData.hpp"
 #include "tests/frontend/TitleFixture.hpp"
+#include "tests/support/Tap.hpp"
 
 namespace {
 
@@ -24,10 +25,6 @@ protected:
     QuestPanel* Panel() {
         engine::GameObject* go = hub->GO_PropsForTitle[P::QuestContainerForTitle];
         return go ? go->GetComponent<QuestPanel>() : nullptr;
-    }
-    void TapOn(engine::GameObject* go) {
-        h.input().Tap(go->GetComponent<engine::ui::RectTransform>()->worldCenter());
-        h.StepFrames(3);
     }
 };
 
@@ -63,7 +60,7 @@ TEST_F(QuestPanelTest, TheTitleShowsTheQuestsAndAFinishedOnePaysOnATap) {
         EXPECT_NE(s.icon->sprite->name, "square");
     }
 
-    TapOn(done.button);
+    TapOn(h, done.button);
     EXPECT_EQ(h.ActiveCopies(Consts::Obj::FlyingItemImageForUI), 1) << "one gem flies to the gem counter";
     h.StepSeconds(0.6);
     EXPECT_EQ(FileManager::GetInt(Consts::File::PlayerGem), 11);

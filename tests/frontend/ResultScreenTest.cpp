@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/Crt.hpp"
-#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/platform/Platform.hpp"
@@ -18,7 +17,8 @@
 #include "frontend/FlyingItemImageForUI.hpp"
 #include "frontend/text/LanguageData.hpp"
 #include "services/AdMobCtrl.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/Field.hpp"
+#include "tests/support/PlayerFixture.hpp"
 
 namespace {
 
@@ -66,8 +66,7 @@ public:
     void EndARun(int gems, const std::vector<std::string>& beads) {
         StartArea();
         // An empty field: a grunt's first-play hint would hold the time under the screen.
-        LevelController::instance->StopCo();
-        h().pool()->DeActiveAllObject();
+        EmptyField(h());
         h().StepSeconds(1.0);
         P().showAvoidHintForBegginner = 0;
         P().defenseType = "normal";

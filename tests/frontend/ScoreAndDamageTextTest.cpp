@@ -12,7 +12,6 @@
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
-#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/render/Camera.hpp"
@@ -26,6 +25,7 @@
 #include "frontend/ComboText.hpp"
 #include "frontend/DamageText.hpp"
 #include "frontend/text/LanguageData.hpp"
+#include "tests/support/Field.hpp"
 #include "tests/support/GameHarness.hpp"
 
 namespace {
@@ -38,8 +38,7 @@ public:
         FileManager::SetInt(Consts::File::FirstPlay, 4);
         GM::instance->AreaStart();
         h.StepSeconds(0.5);
-        LevelController::instance->StopCo();
-        h.pool()->DeActiveAllObject();
+        EmptyField(h);
         Player::instance->hp = Player::instance->maxHP;
     }
     ComboText& C() { return *ComboText::instance; }

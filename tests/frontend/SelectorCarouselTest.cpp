@@ -15,6 +15,7 @@
 #include "frontend/AreaListScroller.hpp"
 #include "frontend/ModListScroller.hpp"
 #include "tests/frontend/TitleFixture.hpp"
+#include "tests/support/Tap.hpp"
 
 namespace {
 
@@ -22,14 +23,6 @@ using P = Consts::PropsForTitle;
 
 class SelectorCarouselTest : public TitleFixture {
 protected:
-    // A finger tap on the middle of a real on-screen object, then time for the routines to settle.
-    void TapOn(engine::GameObject* go, double settle = 0.6) {
-        ASSERT_NE(go, nullptr);
-        ASSERT_TRUE(go->activeInHierarchy()) << go->name();
-        h.input().Tap(go->GetComponent<engine::ui::RectTransform>()->worldCenter());
-        h.StepFrames(3);
-        h.StepSeconds(settle);
-    }
     AreaListScroller* Areas() const { return hub->SCRT_AreaListScroller; }
     ModListScroller* Mods() const { return ModListScroller::instance; }
     void OpenAreas() {
@@ -40,19 +33,19 @@ protected:
 
 TEST_F(SelectorCarouselTest, TapsLeadFromTheTitleThroughBothCarouselsIntoAreaOne) {
     Start();
-    TapOn(hub->GO_PropsForTitle[P::TapToStart]);
+    TapOn(h, hub->GO_PropsForTitle[P::TapToStart], kSettle);
     ASSERT_EQ(hub->GetCurrentScreenName(), "modSelector");
     ASSERT_NE(Mods(), nullptr);
     EXPECT_EQ(Mods()->snap.selectedPanID, 0) << "the list settles on the first pane";
     EXPECT_EQ(Mods()->currentModCondition, "UnLocked");
 
-    TapOn(Mods()->GO_BTN_PlayOrLockTouchZone);
+    TapOn(h, Mods()->GO_BTN_PlayOrLockTouchZone, kSettle);
     ASSERT_EQ(hub->GetCurrentScreenName(), "areaSelector");
     EXPECT_EQ(Areas()->selectedPanID(), 0);
     EXPECT_EQ(Areas()->TXT_AreaNameList[0]->text, "The plateau");
     EXPECT_EQ(Areas()->TXT_AreaNameList[1]->text, "Locked");
 
-    TapOn(Areas()->GO_BTN_PlayOrLockTouchZone);
+    TapOn(h, Areas()->GO_BTN_PlayOrLockTouchZone, kSettle);
     EXPECT_FALSE(hub->GO_Panel_AreaSelector->activeSelf());
     EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Area);
     EXPECT_EQ(AllAreasInfo::areaNumber, 1);
@@ -68,7 +61,7 @@ TEST_F(SelectorCarouselTest, ALockedPaneRefusesPlayAndSaysWhatIsMissing) {
     EXPECT_EQ(Areas()->TXT_NeedsList[2]->text, "Unlocking the previous area is required");
     EXPECT_EQ(Areas()->TXT_AreaNameList[11]->text, "No entry");
     const int stage = RealTimeData::kindOfStage;
-    TapOn(Areas()->GO_BTN_PlayOrLockTouchZone);
+    TapOn(h, Areas()->GO_BTN_PlayOrLockTouchZone, kSettle);
     EXPECT_TRUE(hub->GO_Panel_AreaSelector->activeSelf());
     EXPECT_EQ(RealTimeData::kindOfStage, stage);
 }
@@ -87,7 +80,7 @@ TEST_F(SelectorCarouselTest, ADragMovesTheSelectionToTheNextPane) {
     h.StepFrames(12);
     h.StepSeconds(1.5);
     EXPECT_EQ(Areas()->selectedPanID(), 0);
-    TapOn(Areas()->GO_BTN_PlayOrLockTouchZone);
+    TapOn(h, Areas()->GO_BTN_PlayOrLockTouchZone, kSettle);
     EXPECT_EQ(AllAreasInfo::areaNumber, 1);
 }
 
@@ -151,7 +144,7 @@ TEST_F(SelectorCarouselTest, TheDifficultySwitchFlipsOverToTheOtherSide) {
     engine::Transform* face = word->gameObject()->transform()->parent();
     ASSERT_EQ(word->text, "NORMAL");
     EXPECT_FLOAT_EQ(face->localScale().x, 1.0f) << "the selector opens on the end pose";
-    TapOn(face->gameObject(), 0.0);
+    TapOn(h, face->gameObject());
     h.StepSeconds(0.1);
     EXPECT_EQ(word->text, "HARD");
     EXPECT_LT(face->localScale().x, 0.6f) << "half way it stands edge-on";

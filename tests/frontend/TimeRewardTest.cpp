@@ -19,6 +19,7 @@
 #include "services/AdMobCtrl.hpp"
 #include "services/TimeServer.hpp"
 #include "tests/frontend/TitleFixture.hpp"
+#include "tests/support/Tap.hpp"
 
 namespace {
 
@@ -42,12 +43,7 @@ protected:
     bool GemShown() { return T().GO_IMG_Gem->activeSelf(); }
     /// One display turn (the routine ticks every real second).
     void Tick() { h.StepSeconds(1.05); }
-    void TapTheWidget() {
-        engine::GameObject* w = hub->GO_PropsForTitle[P::TimeReward];
-        ASSERT_TRUE(w->activeInHierarchy());
-        h.input().Tap(w->GetComponent<engine::ui::RectTransform>()->worldCenter());
-        h.StepFrames(3);
-    }
+    void TapTheWidget() { TapOn(h, hub->GO_PropsForTitle[P::TimeReward]); }
     static int Gems() { return Crt::Get(Consts::File::PlayerGem); }
 };
 

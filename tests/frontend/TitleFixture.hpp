@@ -16,6 +16,9 @@
 // The main scene run to the title demo, with the stored progress a case asks for written first.
 class TitleFixture : public ::testing::Test {
 protected:
+    /// Time for the routines a tap on the title's screens starts.
+    static constexpr double kSettle = 0.6;
+
     GameHarness h;
     CanvasList* hub = nullptr;
 

@@ -24,6 +24,7 @@
 #include "frontend/TutorialIcon.hpp"
 #include "services/Popup_RequestAccept.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "tests/support/Tap.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -45,11 +46,6 @@ protected:
             if (I().BTN_InnerTutorialButtonList[i]->gameObject()->activeSelf())
                 out.push_back(I().BTN_InnerTutorialButtonTextList[i]->text);
         return out;
-    }
-    void TapOn(engine::GameObject* go) {
-        ASSERT_TRUE(go->activeInHierarchy()) << go->name();
-        h.input().Tap(go->GetComponent<engine::ui::RectTransform>()->worldCenter());
-        h.StepFrames(3);
     }
 };
 
@@ -96,10 +92,10 @@ TEST_F(TutorialIconTest, AnInnerButtonStartsTheDemonstrationOfThePanesWeapon) {
     I().ShowGO_TutorialIcon(true, 5, &Weapon(5));
     h.StepSeconds(0.5);
     EXPECT_FALSE(I().GO_InnerList->activeSelf()) << "folded until the icon is tapped";
-    TapOn(h.scene().FindIncludingInactive("BTN_TutorialIcon"));
+    TapOn(h, h.scene().FindIncludingInactive("BTN_TutorialIcon"));
     ASSERT_TRUE(I().GO_InnerList->activeSelf());
     h.StepSeconds(0.3);
-    TapOn(I().BTN_InnerTutorialButtonList[0]->gameObject());
+    TapOn(h, I().BTN_InnerTutorialButtonList[0]->gameObject());
     EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::Tutorial);
     EXPECT_EQ(Tutorial::instance->returningScreenName, "toEquipScreen");
     EXPECT_EQ(Tutorial::instance->TXT_Title->text, "Charged Attack : Bow") << "the pane's weapon, not the held one";
@@ -124,16 +120,16 @@ TEST_F(TutorialIconTest, ADemonstrationFromTheEquipmentScreenRunsWithoutTheRatin
     ASSERT_NE(rating, nullptr);
     ChargingGageController::instance->activeChagingingSystem = true;
     I().ShowGO_TutorialIcon(true, 1, &Weapon(1));
-    TapOn(h.scene().FindIncludingInactive("BTN_TutorialIcon"));
+    TapOn(h, h.scene().FindIncludingInactive("BTN_TutorialIcon"));
     h.StepSeconds(0.3);
-    TapOn(I().BTN_InnerTutorialButtonList[0]->gameObject());
+    TapOn(h, I().BTN_InnerTutorialButtonList[0]->gameObject());
     ASSERT_EQ(RealTimeData::kindOfStage, Consts::Stage::Tutorial);
     EXPECT_FALSE(rating->activeSelf()) << "no request over the demonstration";
 
     Tutorial::instance->ExitTutorial();
     ASSERT_EQ(CanvasList::instance->GetCurrentScreenName(), "equip");
     EXPECT_FALSE(rating->activeSelf());
-    TapOn(h.scene().FindIncludingInactive("Panel_Equip")->transform()->Find("Box/BTN_Close")->gameObject());
+    TapOn(h, h.scene().FindIncludingInactive("Panel_Equip")->transform()->Find("Box/BTN_Close")->gameObject());
     EXPECT_EQ(CanvasList::instance->GetCurrentScreenName(), "title");
     EXPECT_TRUE(rating->activeSelf()) << "asked once back on the title";
 }

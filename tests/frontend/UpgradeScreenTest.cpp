@@ -19,6 +19,7 @@
 #include "services/AdMobCtrl.hpp"
 #include "services/TimeServer.hpp"
 #include "tests/frontend/TitleFixture.hpp"
+#include "tests/support/Tap.hpp"
 
 namespace {
 
@@ -34,11 +35,7 @@ protected:
         TimeServer::clock = [this] { return now; };
         for (int i = 0; i < 200 && !AdMobCtrl::instance->CanshowRewardedAd(); ++i) h.StepFrames(1);
         ASSERT_TRUE(AdMobCtrl::instance->CanshowRewardedAd());
-        engine::GameObject* button = hub->GO_PropsForTitle[P::BTN_Upgrade];
-        ASSERT_TRUE(button && button->activeInHierarchy());
-        h.input().Tap(button->GetComponent<engine::ui::RectTransform>()->worldCenter());
-        h.StepFrames(3);
-        h.StepSeconds(0.6);
+        TapOn(h, hub->GO_PropsForTitle[P::BTN_Upgrade], kSettle);
         ASSERT_EQ(hub->GetCurrentScreenName(), "upgrade");
     }
     SnapScrollerForUpgrade* U() const { return SnapScrollerForUpgrade::instance; }

@@ -18,7 +18,7 @@
 #include "frontend/TimeReward.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "services/TimeServer.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/PlayerFixture.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "characters/Player.hpp"
+#include "core/DangerZoneInfo.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
@@ -34,6 +35,13 @@ protected:
         Mode().gameStart = true;
         P().showAvoidHintForBegginner = 0;
         ASSERT_TRUE(StepUntil([&] { return P().transform()->position().y < 0.5f && P().hp > 0.0f; }, 400));
+    }
+    /// The mode in its trap levels' state at level, the player standing, no routine of its own.
+    void Standing(int level) {
+        StartWithPlayerOnly(0.0f);
+        h.StepSeconds(8.0);
+        Mode().level = level;
+        DangerZoneInfo::time = {};
     }
     bool StepUntil(const std::function<bool()>& pred, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {

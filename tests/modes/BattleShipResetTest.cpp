@@ -10,13 +10,6 @@ using Obj = Consts::Obj;
 
 class BattleShipResetTest : public BattleShipFixture {
 protected:
-    /// The mode in its trap levels' state at level, the player standing, no routine of its own.
-    void Standing(int level) {
-        StartWithPlayerOnly(0.0f);
-        h.StepSeconds(8.0);
-        Mode().level = level;
-        DangerZoneInfo::time = {};
-    }
     /// Copies of kind put into play over the next seconds.
     int SpawnsOver(int kind, double seconds) {
         std::map<int, int>& spawned = h.generator()->spawnedCount;

@@ -25,13 +25,6 @@ constexpr int kAIFighter = 81;
 
 class ModeTest : public BattleShipFixture {
 protected:
-    /// The mode in its trap levels' state, with the player standing and no routine of its own.
-    void Standing(int level) {
-        StartWithPlayerOnly(0.0f);
-        h.StepSeconds(8.0);
-        Mode().level = level;
-        DangerZoneInfo::time = {};
-    }
     BattleShipController& Ship() { return *BattleShipController::instance; }
 };
 

@@ -14,6 +14,7 @@
 #include "services/Popup_RequestAccept.hpp"
 #include "services/SharingGame.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "tests/support/Tap.hpp"
 
 namespace {
 
@@ -34,8 +35,7 @@ void TapButton(GameHarness& h, int popup, const std::string& name) {
     engine::GameObject* root = Popups().GO_Popup_List[static_cast<size_t>(popup)];
     for (engine::ui::Button* b : root->GetComponentsInChildren<engine::ui::Button>()) {
         if (b->gameObject()->name() != name) continue;
-        h.input().Tap(b->gameObject()->GetComponent<engine::ui::RectTransform>()->worldCenter());
-        h.StepFrames(3);
+        TapOn(h, b->gameObject());
         return;
     }
     FAIL() << "no button " << name;

@@ -6,10 +6,12 @@
 
 #include "characters/EnemySelecter.hpp"
 #include "core/AllAreasInfo.hpp"
+#include "core/Consts.hpp"
+#include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "enemies/AreaBoss.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 
 /// An area stage at a given area and level, where a test spawns a boss that only moves when the
 /// test asks it to decide.
@@ -69,5 +71,14 @@ public:
             SCOPED_TRACE(c.what);
             EXPECT_EQ(moves(c), c.moves);
         }
+    }
+};
+
+/// A hidden-boss stage at hiddenLevel, on area 3 at level 0 behind it.
+class HiddenBossFixture : public BossFixture {
+public:
+    explicit HiddenBossFixture(int hiddenLevel) : BossFixture(3, 0) {
+        RealTimeData::kindOfStage = Consts::Stage::HiddenBoss;
+        HiddenLevelController::hiddenLevel = hiddenLevel;
     }
 };

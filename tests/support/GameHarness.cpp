@@ -98,11 +98,31 @@ engine::GameObject* GameHarness::Copy(int kind, int c) {
     return BuildPool().allPrefabs.at(static_cast<size_t>(kind)).at(static_cast<size_t>(c));
 }
 
-int GameHarness::ActiveCopies(int kind) {
-    Pool& p = BuildPool();
-    int n = 0;
-    for (engine::GameObject* go : p.allPrefabs.at(static_cast<size_t>(kind))) {
-        if (go && go->activeSelf()) ++n;
+engine::GameObject* GameHarness::SpawnCopy(int kind, engine::Vec2 pos, std::initializer_list<float> data,
+                                           engine::Transform* target) {
+    const int amount = BuildPool().Prefabs.at(static_cast<size_t>(kind)).amount;
+    std::vector<bool> was;
+    for (int c = 0; c < amount; ++c) was.push_back(Copy(kind, c)->activeSelf());
+    generator()->SpawnObj(kind, pos, data, target);
+    for (int c = 0; c < amount; ++c) {
+        engine::GameObject* go = Copy(kind, c);
+        if (go->activeSelf() && !was[static_cast<size_t>(c)]) return go;
     }
-    return n;
+    return nullptr;
+}
+
+int GameHarness::ActiveCopies(int kind) { return static_cast<int>(ActiveCopyObjects(kind).size()); }
+
+std::vector<engine::GameObject*> GameHarness::ActiveCopyObjects(int kind) {
+    std::vector<engine::GameObject*> out;
+    for (engine::GameObject* go : BuildPool().allPrefabs.at(static_cast<size_t>(kind))) {
+        if (go && go->activeSelf()) out.push_back(go);
+    }
+    return out;
+}
+
+void GameHarness::PutAwayCopies(int kind) {
+    for (engine::GameObject* go : BuildPool().allPrefabs.at(static_cast<size_t>(kind))) {
+        if (go) go->SetActive(false);
+    }
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Vec2.hpp"
@@ -12,7 +13,8 @@ class Generator;
 class Pool;
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 /// The real main scene, headless and seeded, with an in-memory store. Every static of the engine
 /// and the game is reset when a harness is made, so tests never see each other's state. The
@@ -51,8 +53,16 @@ public:
     int Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data = {});
     /// Copy c of kind.
     engine::GameObject* Copy(int kind, int c);
+    /// The copy of kind that a spawn through the real spawner put into play (its set-up may
+    /// spawn objects of its own), or null.
+    engine::GameObject* SpawnCopy(int kind, engine::Vec2 pos, std::initializer_list<float> data = {},
+                                  engine::Transform* target = nullptr);
     /// Active copies of kind.
     int ActiveCopies(int kind);
+    /// The copies of kind now in play, in copy order.
+    std::vector<engine::GameObject*> ActiveCopyObjects(int kind);
+    /// Every copy of kind back out of play.
+    void PutAwayCopies(int kind);
 
 private:
     std::string dataDir_;

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "tests/support/PoolCopies.hpp"
 #include "tests/weapons/AdvancedPowerFixture.hpp"
 #include "weapons/AdvBeadItem.hpp"
 #include "weapons/LightningBall.hpp"
@@ -40,13 +41,7 @@ public:
     }
     template <typename T>
     std::vector<T*> Active(int kind) {
-        std::vector<T*> out;
-        const int amount = h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount;
-        for (int c = 0; c < amount; ++c) {
-            engine::GameObject* go = h.Copy(kind, c);
-            if (go->activeSelf()) out.push_back(go->GetComponent<T>());
-        }
-        return out;
+        return ActiveCopiesOf<T>(h, kind);
     }
     std::vector<std::string> Recorded() const { return RealTimeData::gotBeadIdInThisGame; }
 };

@@ -4,7 +4,7 @@
 
 #include "core/Cam.hpp"
 #include "core/RealTimeData.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"
 
 /// The main scene with an empty field, for the advanced powers and their machines.

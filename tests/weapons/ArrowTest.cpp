@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"
 #include "weapons/Arrow1.hpp"
 #include "weapons/Arrow2.hpp"

@@ -9,7 +9,7 @@
 #include "core/RealTimeData.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/BeadItem.hpp"
 #include "weapons/Grenade.hpp"
 #include "weapons/LightningShield.hpp"

@@ -4,7 +4,7 @@
 
 #include "core/Cam.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"
 #include "weapons/ChainLightningGenerator.hpp"
 

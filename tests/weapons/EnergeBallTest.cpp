@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Cam.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"
 #include "weapons/EnergeBall.hpp"
 

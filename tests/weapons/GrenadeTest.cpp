@@ -16,7 +16,7 @@
 #include "modes/BackgroundStone.hpp"
 #include "modes/BackgroundStoneManager.hpp"
 #include "modes/DangerZone.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/Grenade.hpp"
 #include "weapons/Grenade_ElectricShock.hpp"
 

@@ -13,7 +13,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/HomingSteer.hpp"
 #include "weapons/HommingMagic1.hpp"
 #include "weapons/HommingMagic2.hpp"
@@ -34,15 +34,8 @@ public:
     /// The copy of kind that the spawn activated.
     template <typename T>
     T* Fire(int kind, Vec2 at, std::initializer_list<float> data, engine::Transform* target = nullptr) {
-        int amount = h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount;
-        std::vector<bool> was;
-        for (int c = 0; c < amount; ++c) was.push_back(h.Copy(kind, c)->activeSelf());
-        h.generator()->SpawnObj(kind, at, data, target);
-        for (int c = 0; c < amount; ++c) {
-            engine::GameObject* go = h.Copy(kind, c);
-            if (go->activeSelf() && !was[static_cast<size_t>(c)]) return go->GetComponentInChildren<T>();
-        }
-        return nullptr;
+        engine::GameObject* go = h.SpawnCopy(kind, at, data, target);
+        return go ? go->GetComponentInChildren<T>() : nullptr;
     }
     /// Only the balls of kind that are flying now, by their headings.
     std::vector<float> Headings(int kind) {
@@ -60,15 +53,7 @@ public:
         const double end = engine::Time::time + seconds;
         while (engine::Time::time < end - 1e-6) h.StepFrames(1);
     }
-    Enemy1* StillEnemy(Vec2 at) {
-        Enemy1* e = Spawn<Enemy1>(17, at, {1});
-        Still(*e);
-        e->rb->SetGravityScale(0);
-        e->rb->SetVelocity({});
-        e->tf->SetPosition({at.x, at.y, 0});
-        e->Row()->pos = {at.x, at.y + 2};
-        return e;
-    }
+    Enemy1* StillEnemy(Vec2 at) { return Hanging<Enemy1>(17, at, {1}); }
 };
 
 // A bare body the step drives: the rule itself, on the real physics.

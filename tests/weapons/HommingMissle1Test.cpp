@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "modes/MechSideWallController.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/HomingSteer.hpp"
 #include "weapons/HommingMissle1.hpp"
 
@@ -25,19 +25,11 @@ public:
     HommingMissle1Test() { Player::instance->transform()->SetPosition({0, 0, 0}); }
 
     HommingMissle1* Fire(Vec2 at, float angle, float speed, float turn, engine::Transform* target) {
-        int amount = h.BuildPool().Prefabs[kMissile].amount;
-        for (int c = 0; c < amount; ++c) h.Copy(kMissile, c)->SetActive(false);
-        h.generator()->SpawnObj(kMissile, at, {12, 3, angle, speed, 10, turn}, target);
-        for (int c = 0; c < amount; ++c)
-            if (h.Copy(kMissile, c)->activeSelf()) return h.Copy(kMissile, c)->GetComponent<HommingMissle1>();
-        return nullptr;
+        h.PutAwayCopies(kMissile);
+        engine::GameObject* go = h.SpawnCopy(kMissile, at, {12, 3, angle, speed, 10, turn}, target);
+        return go ? go->GetComponent<HommingMissle1>() : nullptr;
     }
-    int Live(int kind) {
-        int n = 0;
-        for (int c = 0; c < h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount; ++c)
-            n += h.Copy(kind, c)->activeSelf();
-        return n;
-    }
+    int Live(int kind) { return h.ActiveCopies(kind); }
     // Game seconds.
     void Run(double seconds) {
         const double end = engine::Time::time + seconds;

@@ -3,7 +3,7 @@
 #include "core/Cam.hpp"
 #include "enemies/Enemy1.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/ElectricCircle.hpp"
 #include "weapons/LightningBall.hpp"
 

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "services/DebugManager.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/BounceChainingBeam.hpp"
 #include "weapons/ElectricChainMech.hpp"
 #include "weapons/ElectricChainer.hpp"

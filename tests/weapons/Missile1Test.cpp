@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "modes/DangerZone.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "weapons/Missile1.hpp"
 
 namespace {
@@ -17,21 +17,8 @@ constexpr int kMissile = Consts::Obj::Missile1;
 class Missile1Test : public EnemyFixture {
 public:
     Missile1Test() { Player::instance->transform()->SetPosition({-30, 0, 0}); }
-    Enemy1* StillEnemy(Vec2 at) {
-        Enemy1* e = Spawn<Enemy1>(17, at, {1});
-        Still(*e);
-        e->rb->SetGravityScale(0);
-        e->rb->SetVelocity({});
-        e->tf->SetPosition({at.x, at.y, 0});
-        e->Row()->pos = {at.x, at.y + 2};
-        return e;
-    }
-    int Live(int kind) {
-        int n = 0;
-        for (int c = 0; c < h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount; ++c)
-            n += h.Copy(kind, c)->activeSelf();
-        return n;
-    }
+    Enemy1* StillEnemy(Vec2 at) { return Hanging<Enemy1>(17, at, {1}); }
+    int Live(int kind) { return h.ActiveCopies(kind); }
 };
 
 // The battleship's air strike: up out of the picture, a warning, then down through everyone.

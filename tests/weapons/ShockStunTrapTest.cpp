@@ -7,7 +7,7 @@
 #include "core/Cam.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"
 #include "weapons/ShockStunTrap.hpp"
 

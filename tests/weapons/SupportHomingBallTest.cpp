@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/enemies/EnemyFixture.hpp"
+#include "tests/support/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"
 #include "weapons/HommingMagic4.hpp"
 #include "weapons/HommingMagic5.hpp"

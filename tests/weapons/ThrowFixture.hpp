@@ -12,13 +12,13 @@
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Generator.hpp"
-#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/Field.hpp"
+#include "tests/support/PlayerFixture.hpp"
 
 /// A fighter standing in for the AI fighters that throw and catch: it keeps every hit it takes
 /// and every weapon handed back to it.
@@ -36,9 +36,7 @@ public:
     void SetUp() override {
         PlayerFixture::SetUp();
         StartArea();
-        LevelController::instance->StopCo();
-        h().pool()->DeActiveAllObject();
-        AllObjectsInfo::Reset();
+        EmptyFieldAndRegistry(h());
     }
 
     /// Weapon id = kind gives the plain weapon of each kind; 0 empties the hand.

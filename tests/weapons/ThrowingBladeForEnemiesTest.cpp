@@ -8,12 +8,10 @@
 #include "characters/FighterRig.hpp"
 #include "characters/HitBoxForPlayer.hpp"
 #include "characters/Player.hpp"
-#include "characters/TouchEvent.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/Generator.hpp"
-#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/RealTimeData.hpp"
 #include "core/ThrowingBladeForEnemiesData.hpp"
@@ -23,6 +21,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "tests/support/Field.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/ThrowingBladeForEnemies.hpp"
 #include "weapons/WeaponAbility.hpp"
@@ -54,11 +53,7 @@ public:
 class ThrowingBladeForEnemiesTest : public ::testing::Test {
 public:
     ThrowingBladeForEnemiesTest() {
-        h.BuildPool();
-        TouchEvent::instance->TouchEventStart();
-        LevelController::instance->StopCo();
-        h.pool()->DeActiveAllObject();
-        AllObjectsInfo::Reset();
+        PlayOnAnEmptyField(h);
         // Out of the blade's way unless a test wants it hit.
         Player::instance->transform()->SetPosition({-60, 0, 0});
         thrower = MakeThrower({0, 0});

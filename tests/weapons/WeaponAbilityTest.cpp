@@ -10,7 +10,6 @@
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
-#include "core/LevelController.hpp"
 #include "core/Pool.hpp"
 #include "core/Sprites.hpp"
 #include "engine/core/Time.hpp"
@@ -19,7 +18,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "frontend/HowToControl.hpp"
-#include "tests/characters/PlayerFixture.hpp"
+#include "tests/support/Field.hpp"
+#include "tests/support/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
 namespace {
@@ -35,8 +35,7 @@ public:
         PlayerFixture::SetUp();
         FileManager::SetInt(Consts::File::FirstPlay, 4);
         StartArea();
-        LevelController::instance->StopCo();
-        h().pool()->DeActiveAllObject();
+        EmptyField(h());
         P().grabingWeaponID = 0;
         P().SCRT_WeaponAbility = nullptr;
     }

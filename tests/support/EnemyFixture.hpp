@@ -19,18 +19,16 @@
 #include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "tests/support/Field.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "tests/support/PoolCopies.hpp"
 
 /// The main scene out of the title demo with an empty field, where a test spawns enemies
 /// through the real spawner and puts them and the player where a decision needs them.
 class EnemyFixture : public ::testing::Test {
 public:
     EnemyFixture() {
-        h.BuildPool();
-        TouchEvent::instance->TouchEventStart();
-        LevelController::instance->StopCo();
-        h.pool()->DeActiveAllObject();
-        AllObjectsInfo::Reset();
+        PlayOnAnEmptyField(h);
         FileManager::SetInt(Consts::File::FirstPlay, 3);
         Player::instance->hp = Player::instance->maxHP = 100.0f;
     }
@@ -38,15 +36,8 @@ public:
     /// The copy of kind that the spawn activated (its set-up may spawn objects of its own).
     template <typename T>
     T* Spawn(int kind, engine::Vec2 pos, std::initializer_list<float> data = {}) {
-        int amount = h.BuildPool().Prefabs[static_cast<size_t>(kind)].amount;
-        std::vector<bool> was;
-        for (int c = 0; c < amount; ++c) was.push_back(h.Copy(kind, c)->activeSelf());
-        h.Spawn(kind, pos, data);
-        for (int c = 0; c < amount; ++c) {
-            engine::GameObject* go = h.Copy(kind, c);
-            if (go->activeSelf() && !was[static_cast<size_t>(c)]) return go->GetComponent<T>();
-        }
-        return nullptr;
+        engine::GameObject* go = h.SpawnCopy(kind, pos, data);
+        return go ? go->GetComponent<T>() : nullptr;
     }
 
     /// Steps frames until pred holds or seconds of real time have passed; pred's last answer.
@@ -61,6 +52,17 @@ public:
 
     /// Only the test's own calls decide.
     static void Still(CommonEnemy& e) { e.StopCoroutine(e.CO_Motions); }
+    /// An enemy of kind hanging at at without a decision of its own, its registry row with it.
+    template <typename T>
+    T* Hanging(int kind, engine::Vec2 at, std::initializer_list<float> data = {}) {
+        T* e = Spawn<T>(kind, at, data);
+        Still(*e);
+        e->rb->SetGravityScale(0);
+        e->rb->SetVelocity({});
+        e->tf->SetPosition({at.x, at.y, 0});
+        e->Row()->pos = {at.x, at.y + 2};
+        return e;
+    }
 
     struct Scene {
         float enemyX = 0.0f;
@@ -106,19 +108,11 @@ public:
     /// its start values counts as -1.
     std::vector<int> DamageNumbers() {
         std::vector<int> out;
-        int amount = h.BuildPool().Prefabs[static_cast<size_t>(Consts::Obj::DamageText)].amount;
-        for (int c = 0; c < amount; ++c) {
-            engine::GameObject* go = h.Copy(Consts::Obj::DamageText, c);
-            if (!go->activeSelf()) continue;
-            const PoolStandIn* s = go->GetComponent<PoolStandIn>();
+        for (const PoolStandIn* s : ActiveCopiesOf<PoolStandIn>(h, Consts::Obj::DamageText))
             out.push_back(s && s->initValues.size() > 2 ? static_cast<int>(s->initValues[2]) : -1);
-        }
         return out;
     }
-    void ClearDamageNumbers() {
-        int amount = h.BuildPool().Prefabs[static_cast<size_t>(Consts::Obj::DamageText)].amount;
-        for (int c = 0; c < amount; ++c) h.Copy(Consts::Obj::DamageText, c)->SetActive(false);
-    }
+    void ClearDamageNumbers() { h.PutAwayCopies(Consts::Obj::DamageText); }
 
     GameHarness h;
 };
