@@ -16,6 +16,7 @@ public:
     Move Tick() override;
     void ChangeMotionOfEnemy(int num) override;
     void GrabThrowingWeapon(int weaponIDNumber) override;
+    using BladeBoss::ShowMotionOfEnemy;
     /// Adds 4 the bounce-kick stance, 5 the kick, 10 the empty-handed move.
     void ShowMotionOfEnemy(int kind) override;
     void JumpAwayToTheTarget();

@@ -7,6 +7,7 @@
 class Enemy66 final : public BladeBoss {
 public:
     Move Tick() override;
+    using BladeBoss::ShowMotionOfEnemy;
     /// Adds 5, the pass-by move.
     void ShowMotionOfEnemy(int kind) override;
     /// Whether the pass-by move may start now (the end of a tick that made no attack or throw).
