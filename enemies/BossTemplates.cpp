@@ -30,7 +30,7 @@ BossTemplate BossTemplate::Of(int classNumber) {
         // No one else holds the guard bosses' weapons at a first meeting, but the same tier arms
         // the archer and mage bosses, who already strike hard: a stronger tier would overshoot
         // them, so the factor is the guard bosses' own.
-        case 57: t.heldWeaponPowerFactor = 1.8f; break;
+        case 57: t.heldWeaponPowerFactor = 2.2f; break;
         case 58:
             t.heldWeaponPowerFactor = 2.8f;
             t.runningSpeed = 26;
@@ -38,6 +38,8 @@ BossTemplate BossTemplate::Of(int classNumber) {
         case 59: t.heldWeaponPowerFactor = 2.2f; break;
         case 62: t.basicAtkPower = 36; break;
         case 64: t.heldWeaponPowerFactor = 1.8f; break;
+        // In no wave table: tuned alone in area 1, the only place it is met.
+        case 66: t.heldWeaponPowerFactor = 1.3f; break;
         case 100: t.basicAtkPower = 28; break;
         case 101:
             // The gorilla's reach grows with its size and its slam sends a wave: a plain fist. A
@@ -46,7 +48,7 @@ BossTemplate BossTemplate::Of(int classNumber) {
             t.basicAttackRangeWidth = 3;
             t.basicAttackRangeHeight = 3;
             break;
-        case 102: t.heldWeaponPowerFactor = 2.0f; break;
+        case 102: t.heldWeaponPowerFactor = 2.2f; break;
         case 104: t.basicAtkPower = 50; break;
         case 105: t.basicAtkPower = 44; break;
         case 106: t.basicAtkPower = 40; break;
