@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,5 +72,50 @@ void BM_SoftwareFrameInPlay(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_SoftwareFrameInPlay)->Arg(1)->Arg(6)->Arg(11)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// The title on a first start (the terms popup over a full-screen dim) drawn the same way.
+void BM_SoftwareTitleFrame(benchmark::State& state) {
+    engine::Log::SetStderr(false);
+    std::string dir = (std::filesystem::temp_directory_path() / "figgan-bench-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary data folder");
+        return;
+    }
+    setenv("FIGGAN_DATA_DIR", dir.c_str(), 1);
+    {
+        game::ResetEngineAndGameStatics();
+        auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
+        engine::HeadlessDriver driver(world->loop());
+        for (int f = 0; f < 500 && !(GM::instance && GM::instance->isStartupDone); ++f) driver.RunFrames(1);
+        driver.RunFrames(120);
+        engine::OffscreenTarget target;
+        if (!target.Create(1280, 720)) {
+            state.SkipWithError("no offscreen target");
+        } else {
+            engine::SdlBackend backend(target.renderer(), target.surface());
+            engine::RenderSystem& render = world->render();
+            engine::RenderBackend* headless = render.backend();
+            render.SetBackend(&backend);
+            render.Render();
+            for (auto _ : state) {
+                state.PauseTiming();
+                render.SetBackend(headless);
+                driver.RunFrames(1);
+                render.SetBackend(&backend);
+                state.ResumeTiming();
+                render.Render();
+                SDL_RenderPresent(target.renderer());
+            }
+            render.SetBackend(headless);
+            state.counters["drawCalls"] = backend.drawCalls();
+            if (const char* path = std::getenv("FIGGAN_BENCH_FRAME")) target.SavePNG(path);
+        }
+        world.reset();
+        game::ResetEngineAndGameStatics();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_SoftwareTitleFrame)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

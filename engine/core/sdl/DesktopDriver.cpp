@@ -304,18 +304,22 @@ bool DesktopDriver::Present() {
     return draw;
 }
 
-void DesktopDriver::CountFrame(double work, bool presented) {
+void DesktopDriver::CountFrame(double work, double drawing, bool presented) {
     if (!stats_.on) return;
     const double now =
         static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (stats_.first < 0) {
         // The first frame builds the title: reported on its own.
         stats_.first = work;
-        stats_.since = now;
+        stats_.since = stats_.start = now;
         Log::Info("frame stats: first frame ", std::lround(work * 1000), " ms");
         return;
     }
     ++stats_.frames;
+    if (work > 0.033) {
+        Log::Info("frame stats: a frame of ", std::lround(work * 1000), " ms (", std::lround(drawing * 1000),
+                  " drawing and presenting) ", std::lround((now - stats_.start) * 1000), " ms after the first");
+    }
     stats_.presented += presented;
     stats_.slow += work > 0.033;
     stats_.longest = std::max(stats_.longest, work);
@@ -362,12 +366,14 @@ void DesktopDriver::Run(MainLoop& loop) {
             SDL_RenderClear(renderer_);
         }
         loop.Frame(dt);
+        const auto drawStart = Clock::now();
         const bool presented = Present();
         // The first frame shows every picture in full; after it, a picture seen for the first time
         // is made in the background, so that no frame waits for one (a stage's first seconds).
         if (backend_ && presented) backend_->textures().RasteriseInBackground(true);
         const auto t = Clock::now();
-        CountFrame(std::chrono::duration<double>(t - workStart).count(), presented);
+        CountFrame(std::chrono::duration<double>(t - workStart).count(),
+                   std::chrono::duration<double>(t - drawStart).count(), presented);
         const double period = 1.0 / RefreshRate();
         if (vsync_ && presented) {
             // Some drivers report vsync and do not wait (software GL, virtual displays): presents

@@ -88,12 +88,13 @@ private:
     /// Frames per second to pace to when vsync is not in force.
     int RefreshRate() const;
     /// Developer tooling (FIGGAN_FRAME_STATS set): every few seconds the log gets the frames
-    /// drawn, presented, the longest frame's work and how many took over 33 ms.
-    void CountFrame(double workSeconds, bool presented);
+    /// drawn, presented, the longest frame's work and how many took over 33 ms; and each such
+    /// frame, with the part of it spent drawing and presenting.
+    void CountFrame(double workSeconds, double drawingSeconds, bool presented);
 
     struct FrameStats {
         bool on = false;
-        double since = 0, longest = 0, first = -1;
+        double since = 0, start = 0, longest = 0, first = -1;
         int frames = 0, presented = 0, slow = 0;
     } stats_;
 
