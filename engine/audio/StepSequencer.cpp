@@ -87,6 +87,37 @@ size_t MusicFrames(const MusicRecipe& m, const std::vector<size_t>& voiceFrames,
     return frames;
 }
 
+namespace {
+std::vector<size_t> VoiceFrames(const std::vector<std::vector<float>>& voices) {
+    std::vector<size_t> frames;
+    frames.reserve(voices.size());
+    for (const std::vector<float>& v : voices) frames.push_back(v.size());
+    return frames;
+}
+}  // namespace
+
+void MixMusicRange(const MusicRecipe& m, const std::vector<std::vector<float>>& voices, int sampleRate, size_t first,
+                   size_t count, float* out) {
+    std::fill(out, out + count, 0.0f);
+    const size_t total = MusicFrames(m, VoiceFrames(voices), sampleRate);
+    if (total == 0 || count == 0) return;
+    const size_t end = first + count;
+    // Each note adds in the same order as a whole mix, so every sum is the same to the bit; a
+    // loop's tail wraps to the start, maybe more than once.
+    ForEachNote(m, [&](const SequencerTrack&, size_t s, int, size_t, size_t index, bool) {
+        const std::vector<float>& voice = voices[index];
+        const size_t at = StepFrame(m, s, sampleRate);
+        const size_t noteEnd = at + voice.size();
+        for (size_t wrap = 0; first + wrap < noteEnd; wrap += total) {
+            const size_t lo = std::max(first + wrap, at);
+            const size_t hi = std::min(end + wrap, noteEnd);
+            for (size_t p = lo; p < hi; ++p) out[p - wrap - first] += voice[p - at];
+            if (!m.loop) break;
+        }
+    });
+    for (size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
 std::vector<float> MixMusic(const MusicRecipe& m, const std::vector<std::vector<float>>& voices, int sampleRate) {
     std::vector<float> out(LoopFrames(m, sampleRate), 0.0f);
     ForEachNote(m, [&](const SequencerTrack&, size_t s, int, size_t, size_t index, bool) {

@@ -38,6 +38,10 @@ std::vector<float> RenderMusic(const MusicRecipe& recipe, int sampleRate);
 /// order the mix needs them; then the mix of their samples, given in that order.
 std::vector<SfxRecipe> MusicVoices(const MusicRecipe& recipe);
 std::vector<float> MixMusic(const MusicRecipe& recipe, const std::vector<std::vector<float>>& voices, int sampleRate);
+/// Samples first..first + count of MixMusic's result, to the bit, into out; so that a long piece
+/// can be mixed a block at a time. The range must lie within MusicFrames.
+void MixMusicRange(const MusicRecipe& recipe, const std::vector<std::vector<float>>& voices, int sampleRate,
+                   size_t first, size_t count, float* out);
 /// How many samples MixMusic gives for voices of these lengths, without mixing.
 size_t MusicFrames(const MusicRecipe& recipe, const std::vector<size_t>& voiceFrames, int sampleRate);
 

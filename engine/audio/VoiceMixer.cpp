@@ -75,9 +75,10 @@ void VoiceMixer::Render(float* stereo, int frames) {
     const float invFrames = 1.0f / static_cast<float>(frames);
     for (Voice& v : voices_) {
         if (!v.active) continue;
-        const std::vector<float>& samples = v.clip->samples();
-        const float* data = samples.data();
-        const size_t n = samples.size();
+        const Pcm16& pcm = v.clip->pcm();
+        const int16_t* data = pcm.steps.data();
+        const size_t n = pcm.steps.size();
+        const float unit = pcm.step;
         const double len = static_cast<double>(n);
         double pos = v.position;
         const double step = v.step;
@@ -92,8 +93,8 @@ void VoiceMixer::Render(float* stereo, int frames) {
         for (; i < frames; ++i) {
             size_t k = static_cast<size_t>(pos);
             float frac = static_cast<float>(pos - static_cast<double>(k));
-            float a = data[k];
-            float b = k + 1 < n ? data[k + 1] : (v.loop ? data[0] : 0.0f);
+            const float a = static_cast<float>(data[k]) * unit;
+            const float b = static_cast<float>(k + 1 < n ? data[k + 1] : (v.loop ? data[0] : int16_t{0})) * unit;
             const float s = a + (b - a) * frac;
             stereo[2 * i] += s * gl;
             stereo[2 * i + 1] += s * gr;

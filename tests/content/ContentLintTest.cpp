@@ -162,7 +162,7 @@ TEST(ContentLint, EverySoundRecipeSynthesises) {
     for (const auto& clip : lib.clips()) {
         SCOPED_TRACE(clip->name);
         float peak = 0.0f;
-        for (float v : clip->samples()) peak = std::max(peak, std::fabs(v));
+        for (float v : clip->Decoded()) peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.01f);  // a recipe that makes silence is a mistake
     }
 }

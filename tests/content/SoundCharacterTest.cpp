@@ -31,7 +31,7 @@ float Rms(const std::vector<float>& s, size_t a, size_t b) {
 }
 
 Shape ShapeOf(const engine::AudioClip& c) {
-    const auto& s = c.samples();
+    const std::vector<float> s = c.Decoded();
     const float sr = static_cast<float>(c.sampleRate);
     Shape r;
     r.length = c.length();

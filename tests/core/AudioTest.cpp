@@ -257,7 +257,7 @@ TEST_F(AudioTest, PreloadPlaysEverythingSilentlyThenRestoresVolumes) {
 TEST_F(AudioTest, ContentLevelsMixWell) {
     auto peak = [](const engine::AudioClip& c) {
         float p = 0;
-        for (float v : c.samples()) p = std::max(p, std::fabs(v));
+        for (float v : c.Decoded()) p = std::max(p, std::fabs(v));
         return p;
     };
     std::vector<float> effectPeaks;

@@ -21,14 +21,19 @@ namespace {
 
 constexpr int kRate = 48000;
 
-// One second whose sample i is i / 48000: the value heard tells the play position.
+// One second rising from -1 by one 16-bit step a sample, so that the value heard tells the play
+// position (RampAt: the value at a clip sample, between two samples too).
+float RampAt(double sample) {
+    constexpr double kFull = engine::Pcm16::kFullScale;
+    return static_cast<float>((sample - kFull) / kFull);
+}
 engine::AudioClip Ramp() {
     engine::AudioClip c;
     c.name = "ramp";
     c.sampleRate = kRate;
     std::vector<float> samples;
-    for (int i = 0; i < kRate; ++i) samples.push_back(static_cast<float>(i) / kRate);
-    c.SetSamples(std::move(samples));
+    for (int i = 0; i < kRate; ++i) samples.push_back(RampAt(i));
+    c.SetSamples(samples);
     return c;
 }
 
@@ -89,7 +94,7 @@ TEST_F(AudioFixture, ADeferredClipIsMadeByItsFirstPlay) {
     int made = 0;
     later.Defer(static_cast<size_t>(kRate) / 10, [&made] {
         ++made;
-        return std::vector<float>(static_cast<size_t>(kRate) / 10, 0.25f);
+        return engine::Pcm16::From(std::vector<float>(static_cast<size_t>(kRate) / 10, 0.25f));
     });
     source->clip = &later;
     Frames(3);
@@ -133,8 +138,8 @@ TEST_F(AudioFixture, PitchTwoSoundsForHalfTheSamplesAndResamples) {
     source->Play();
     Frames(1);
     std::vector<float> heard = Listen(kRate / 2 + 100);
-    EXPECT_NEAR(heard[1000], 2000.0f / kRate, 1e-5);  // two clip samples per output sample
-    EXPECT_NEAR(heard[kRate / 2 - 1], 1.0f - 2.0f / kRate, 1e-4);
+    EXPECT_NEAR(heard[1000], RampAt(2000), 1e-5);  // two clip samples per output sample
+    EXPECT_NEAR(heard[kRate / 2 - 1], RampAt(kRate - 2), 1e-4);
     EXPECT_EQ(heard[kRate / 2 + 10], 0.0f);  // over after half a second
     EXPECT_EQ(audio.headless()->mixer().activeVoices(), 0);
 }
@@ -146,7 +151,7 @@ TEST_F(AudioFixture, StartTimeSkipsIntoTheClip) {
     EXPECT_NEAR(source->time(), 0.75f, 1e-6);
     Frames(1);
     std::vector<float> heard = Listen(10);
-    EXPECT_NEAR(heard[0], 0.75f, 1e-5);
+    EXPECT_NEAR(heard[0], RampAt(0.75 * kRate), 1e-5);
     EXPECT_NEAR(FramesUntilStopped(), 13, 1);  // the rest, a quarter second, in 0.02 s frames
     // The next Play starts from the beginning again.
     source->Play();
@@ -162,7 +167,7 @@ TEST_F(AudioFixture, PlayAgainRestartsWithTheNewPitch) {
     source->Play();
     Frames(1);
     EXPECT_EQ(audio.headless()->mixer().activeVoices(), 1);
-    EXPECT_NEAR(Listen(1)[0], 0.0f, 1e-6);
+    EXPECT_NEAR(Listen(1)[0], RampAt(0), 1e-6);
     EXPECT_NEAR(FramesUntilStopped(), 34, 1);  // 50 / 1.5 frames
 }
 
@@ -174,8 +179,8 @@ TEST_F(AudioFixture, ALoopKeepsPlaying) {
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(std::remainder(source->time(), 1.0f), 0.0f, 1e-3);
     std::vector<float> heard = Listen(kRate * 2 + 10);
-    EXPECT_NEAR(heard[kRate + 100], 100.0f / kRate, 1e-5);  // wrapped round
-    EXPECT_NEAR(heard[2 * kRate + 5], 5.0f / kRate, 1e-5);
+    EXPECT_NEAR(heard[kRate + 100], RampAt(100), 1e-5);  // wrapped round
+    EXPECT_NEAR(heard[2 * kRate + 5], RampAt(5), 1e-5);
     source->Stop();
     Frames(1);
     EXPECT_FALSE(source->isPlaying());
@@ -232,7 +237,7 @@ TEST_F(AudioFixture, OneShotsOverlapAndStopEndsThem) {
     source->PlayOneShot(&dc, 0.5f);
     Frames(1);
     EXPECT_EQ(audio.headless()->mixer().activeVoices(), 3);
-    EXPECT_NEAR(Listen(1)[0], 0.5f, 1e-5);  // 0 + 0.25 + 0.25
+    EXPECT_NEAR(Listen(1)[0], RampAt(0) + dc.Decoded()[0], 1e-5);  // the ramp's start and dc at half twice
     source->Stop();
     Frames(1);
     EXPECT_EQ(audio.headless()->mixer().activeVoices(), 0);

@@ -67,10 +67,30 @@ TEST(MasterBus, QuietInputPassesWithOnlyTheHeadroom) {
     engine::VoiceMixer m(kRate);
     Start(m, 1, quiet, 1.0f);
     const std::vector<float> out = Mix(m, kRate / 10);
-    const std::vector<float>& in = quiet.samples();
+    const std::vector<float> in = quiet.Decoded();
     for (size_t i = 0; i < out.size() / 2; ++i) {
         ASSERT_FLOAT_EQ(out[2 * i], in[i] * engine::Limiter::kHeadroom) << i;
         ASSERT_FLOAT_EQ(out[2 * i + 1], in[i] * engine::Limiter::kHeadroom) << i;
+    }
+}
+
+// Clips are kept in 16 bits at their own peak's step: what the mixer plays of a quiet sound is
+// as close to its float as a loud one's, within half a step of that sound's own peak.
+TEST(MasterBus, A16BitClipMixesWithinHalfItsStepOfTheFloats) {
+    for (float amplitude : {0.9f, 0.02f}) {
+        SCOPED_TRACE(amplitude);
+        std::vector<float> floats(kRate / 10);
+        for (size_t i = 0; i < floats.size(); ++i)
+            floats[i] = amplitude * std::sin(kTwoPi * 330.0f * static_cast<float>(i) / kRate);
+        const engine::AudioClip clip("sine", kRate, floats);
+        engine::VoiceMixer m(kRate);
+        Start(m, 1, clip, 1.0f);
+        const std::vector<float> out = Mix(m, kRate / 10);
+        float worst = 0.0f;
+        for (size_t i = 0; i < floats.size(); ++i)
+            worst = std::max(worst, std::fabs(out[2 * i] / engine::Limiter::kHeadroom - floats[i]));
+        EXPECT_LE(worst, 0.5f * amplitude / engine::Pcm16::kFullScale * 1.01f);
+        EXPECT_GT(worst, 0.0f) << "kept in 16 bits, not as floats";
     }
 }
 

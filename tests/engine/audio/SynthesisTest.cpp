@@ -145,11 +145,15 @@ TEST(SoundLibrary, LayersAddUpOverTheBaseAndMayOutlastIt) {
     ASSERT_TRUE(errors.empty()) << errors.Joined();
     const engine::AudioClip* base = lib.Find("Base");
     const engine::AudioClip* both = lib.Find("Both");
-    ASSERT_EQ(base->samples().size(), 100u);
-    ASSERT_EQ(both->samples().size(), 150u) << "grows to hold the delayed layer";
-    for (size_t i = 0; i < 50; ++i) EXPECT_FLOAT_EQ(both->samples()[i], base->samples()[i]);
-    for (size_t i = 50; i < 100; ++i) EXPECT_FLOAT_EQ(both->samples()[i], base->samples()[i] + base->samples()[i - 50]);
-    for (size_t i = 100; i < 150; ++i) EXPECT_FLOAT_EQ(both->samples()[i], base->samples()[i - 50]);
+    const std::vector<float> b = base->Decoded();
+    const std::vector<float> sum = both->Decoded();
+    ASSERT_EQ(b.size(), 100u);
+    ASSERT_EQ(sum.size(), 150u) << "grows to hold the delayed layer";
+    // Each kept within half its clip's 16-bit step of the float.
+    const float one = base->pcm().step / 2 + both->pcm().step / 2;
+    for (size_t i = 0; i < 50; ++i) EXPECT_NEAR(sum[i], b[i], one);
+    for (size_t i = 50; i < 100; ++i) EXPECT_NEAR(sum[i], b[i] + b[i - 50], one + base->pcm().step / 2);
+    for (size_t i = 100; i < 150; ++i) EXPECT_NEAR(sum[i], b[i - 50], one);
 }
 
 // The game's own sounds, synthesised on one thread and on many: every clip the same length and
@@ -172,10 +176,13 @@ TEST(SoundLibrary, WorkerThreadsChangeNoSample) {
         SCOPED_TRACE(a.name);
         ASSERT_EQ(a.name, b.name);
         EXPECT_TRUE(b.made());
-        ASSERT_EQ(a.frames(), a.samples().size()) << "the length known at load";
-        ASSERT_EQ(a.samples().size(), b.samples().size());
-        ASSERT_FALSE(a.samples().empty());
-        EXPECT_EQ(std::memcmp(a.samples().data(), b.samples().data(), a.samples().size() * sizeof(float)), 0);
+        const engine::Pcm16& pa = a.pcm();
+        const engine::Pcm16& pb = b.pcm();
+        ASSERT_EQ(a.frames(), pa.steps.size()) << "the length known at load";
+        ASSERT_EQ(pa.steps.size(), pb.steps.size());
+        ASSERT_FALSE(pa.steps.empty());
+        EXPECT_EQ(pa.step, pb.step);
+        EXPECT_EQ(std::memcmp(pa.steps.data(), pb.steps.data(), pa.steps.size() * sizeof(int16_t)), 0);
     }
 }
 
@@ -195,15 +202,17 @@ TEST(SoundLibrary, ClipsPlayedWhileAnotherThreadMakesThemAllAreWhole) {
     ASSERT_TRUE(errors.empty()) << errors.Joined();
     std::thread warmUp([&shared] { shared.MakeAll(); });
     // The reverse of the warm-up's order, so that the two meet on some clip.
-    std::vector<const std::vector<float>*> played;
-    for (auto it = shared.clips().rbegin(); it != shared.clips().rend(); ++it) played.push_back(&(*it)->samples());
+    std::vector<const engine::Pcm16*> played;
+    for (auto it = shared.clips().rbegin(); it != shared.clips().rend(); ++it) played.push_back(&(*it)->pcm());
     warmUp.join();
     ASSERT_EQ(played.size(), reference.clips().size());
     for (size_t i = 0; i < played.size(); ++i) {
         const engine::AudioClip& want = *reference.clips()[reference.clips().size() - 1 - i];
         SCOPED_TRACE(want.name);
-        ASSERT_EQ(played[i]->size(), want.samples().size());
-        EXPECT_EQ(std::memcmp(played[i]->data(), want.samples().data(), want.samples().size() * sizeof(float)), 0);
+        const std::vector<int16_t>& steps = want.pcm().steps;
+        ASSERT_EQ(played[i]->steps.size(), steps.size());
+        EXPECT_EQ(played[i]->step, want.pcm().step);
+        EXPECT_EQ(std::memcmp(played[i]->steps.data(), steps.data(), steps.size() * sizeof(int16_t)), 0);
     }
 }
 
@@ -242,19 +251,21 @@ TEST(SoundLibrary, TheLengthKnownAtLoadIsTheLengthMade) {
         EXPECT_FALSE(clip->made()) << "made on its first use, not at load";
         const size_t told = clip->frames();
         EXPECT_GT(told, 0u);
-        EXPECT_EQ(clip->samples().size(), told);
+        EXPECT_EQ(clip->pcm().steps.size(), told);
         EXPECT_TRUE(clip->made());
         EXPECT_EQ(clip->frames(), told);
     }
 }
 
-TEST(Synthesis, MusicMixedFromItsVoicesIsTheWholeRender) {
+// Two tracks of eight steps at 150 bpm (0.8 s), each note ringing for decay after its steps.
+engine::MusicRecipe TwoTracks(float decay, bool loop) {
     engine::MusicRecipe m;
     m.bpm = 150;
+    m.loop = loop;
     for (const char* steps : {"C3 - . E3 G3 - - C3", "C5 . C5 D5 - . C5 ."}) {
         engine::SequencerTrack t;
         t.instrument.wave = engine::Waveform::Triangle;
-        t.instrument.decay = 0.3f;  // tails overlap the next notes and wrap the loop
+        t.instrument.decay = decay;
         t.volume = 0.6f;
         for (const char* p = steps; *p;) {
             std::string tok;
@@ -266,13 +277,53 @@ TEST(Synthesis, MusicMixedFromItsVoicesIsTheWholeRender) {
         }
         m.tracks.push_back(t);
     }
+    return m;
+}
+
+std::vector<std::vector<float>> VoicesOf(const engine::MusicRecipe& m, int rate) {
     std::vector<std::vector<float>> voices;
-    for (const engine::SfxRecipe& r : engine::MusicVoices(m)) voices.push_back(engine::SynthesizeSfx(r, 8000));
+    for (const engine::SfxRecipe& r : engine::MusicVoices(m)) voices.push_back(engine::SynthesizeSfx(r, rate));
+    return voices;
+}
+
+TEST(Synthesis, MusicMixedFromItsVoicesIsTheWholeRender) {
+    const engine::MusicRecipe m = TwoTracks(0.3f, true);  // tails overlap the next notes and wrap the loop
+    const std::vector<std::vector<float>> voices = VoicesOf(m, 8000);
     EXPECT_EQ(voices.size(), 6u) << "C3 held twice, E3, G3 held three, C5, D5 held two: one voice each";
     const std::vector<float> whole = engine::RenderMusic(m, 8000);
     const std::vector<float> mixed = engine::MixMusic(m, voices, 8000);
     ASSERT_EQ(whole.size(), mixed.size());
     EXPECT_EQ(std::memcmp(whole.data(), mixed.data(), whole.size() * sizeof(float)), 0);
+}
+
+// The library mixes a piece a block at a time: whatever the blocks, the same bits as one mix.
+TEST(Synthesis, MusicMixedABlockAtATimeIsTheWholeMix) {
+    struct Case {
+        const char* what;
+        float decay;
+        bool loop;
+    };
+    const Case cases[] = {
+        {"a loop whose tails wrap once", 0.3f, true},
+        {"a loop whose tails wrap round it twice", 2.0f, true},
+        {"a one-off ringing past its steps", 0.9f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::MusicRecipe m = TwoTracks(c.decay, c.loop);
+        const std::vector<std::vector<float>> voices = VoicesOf(m, 8000);
+        const std::vector<float> whole = engine::MixMusic(m, voices, 8000);
+        std::vector<size_t> lengths;
+        for (const auto& v : voices) lengths.push_back(v.size());
+        ASSERT_EQ(engine::MusicFrames(m, lengths, 8000), whole.size());
+        for (size_t block : {size_t{1}, size_t{7}, size_t{1000}, whole.size()}) {
+            SCOPED_TRACE(block);
+            std::vector<float> pieced(whole.size(), -9.0f);
+            for (size_t at = 0; at < whole.size(); at += block)
+                engine::MixMusicRange(m, voices, 8000, at, std::min(block, whole.size() - at), pieced.data() + at);
+            EXPECT_EQ(std::memcmp(whole.data(), pieced.data(), whole.size() * sizeof(float)), 0);
+        }
+    }
 }
 
 }  // namespace
