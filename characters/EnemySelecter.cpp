@@ -6,6 +6,7 @@
 #include "bosses/MechHealGenerator.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "core/AllObjectsInfo.hpp"
+#include "core/CharacterDispatch.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/None.hpp"
@@ -13,6 +14,24 @@
 #include "engine/scene/GameObject.hpp"
 #include "modes/UnknownBox.hpp"
 #include "weapons/MechOrb.hpp"
+
+namespace {
+class Dispatch final : public CharacterDispatch {
+public:
+    bool Register(engine::GameObject& copy, int number, int value) const override {
+        auto* s = copy.GetComponent<EnemySelecter>();
+        if (!s) return false;
+        AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(number)] = s;
+        s->Init(number, value);
+        return true;
+    }
+    engine::Transform* Body(const EnemySelecter& s) const override { return s.gameObject()->transform(); }
+    std::string DefenseType(const EnemySelecter& s) const override { return s.GetDefenseType(); }
+};
+const Dispatch kDispatch;
+}  // namespace
+
+EnemySelecter::EnemySelecter() { CharacterDispatch::handedDown = &kDispatch; }
 
 int EnemySelecter::KindOfName(const std::string& objectName) {
     if (objectName == "UnKnownBox_Enemy_Obj(Clone)") return 1000;

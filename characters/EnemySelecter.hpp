@@ -26,6 +26,9 @@ class WeaponAbility;
 /// character number, 0 for other numbers, false, null or an empty text.
 class EnemySelecter final : public engine::Behaviour {
 public:
+    /// Hands core the dispatchers' operations (CharacterDispatch).
+    EnemySelecter();
+
     /// Class number from the object name ("Enemy57(Clone)" -> 57; the mystery box 1000, the heal
     /// generator 1010, the mech orb 1020); 0 for any other name. Fixed when the object wakes.
     int kindOfCharacter = 0;

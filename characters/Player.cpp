@@ -45,6 +45,11 @@ void Player::Awake() {
     Humanoid::Awake();
 }
 
+void Player::HoldForPause() {
+    motionCommander = Consts::motionCommander::DoNothing;
+    freezingTime = std::max(freezingTime, 0.05f);
+}
+
 int Player::StoredIndex(int value, int count) { return value >= 0 && value < count ? value : 0; }
 
 void Player::StopCo() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/Humanoid.hpp"
+#include "core/PlayerFacts.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Current.hpp"
@@ -15,14 +16,11 @@ class MechOrb_Blaster;
 
 /// The player's fighter (singleton: the first to wake). It never walks: taps and swipes write a
 /// motion command, which the per-step loop executes at the next physics step.
-class Player final : public Humanoid, public engine::Current<Player> {
+class Player final : public Humanoid, public engine::Current<Player, PlayerFacts>, public PlayerFacts {
 public:
     /// Where the player stands, to place its sounds; nothing while there is no player.
     static std::optional<engine::Vec2> SoundAt();
 
-    /// The player is in the scene and has hp left. No player (a test scene, before the scene
-    /// wakes) counts as not alive.
-    static bool Alive() { return instance && instance->hp > 0.0f; }
     /// A target x that means no target.
     static constexpr float kNoTarget = -99999.0f;
     /// Where the fighter waits between lives, out of every view.
@@ -30,6 +28,13 @@ public:
     /// Drop-in speed from the top of the view, world units per second.
     static constexpr float kDropInSpeed = -120.0f;
     void Awake() override;
+
+    engine::Transform* Body() const override { return tf; }
+    float Hp() const override { return hp; }
+    float HitSize() const override { return hitSize; }
+    int BasicAttackRangeWidth() const override { return basicAttackRangeWidth; }
+    const std::string& DefenseType() const override { return defenseType; }
+    void HoldForPause() override;
 
     /// Velocity the swipe attack gives the body, world units per second.
     engine::Vec2 velocityForSwipeAttack{};

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Autopilot.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -8,7 +9,7 @@
 /// a release near its press is a tap (teleport, or teleport and attack when it meets an enemy),
 /// a release farther than minSwipeDistance pixels is a swipe. Behind the title screen the
 /// autopilot CO_PlayerAI writes the commands instead; while it runs, the game is in the demo.
-class TouchEvent final : public engine::Behaviour, public engine::Current<TouchEvent> {
+class TouchEvent final : public engine::Behaviour, public engine::Current<TouchEvent, Autopilot>, public Autopilot {
 public:
     /// The lowest world height a touch point is taken at.
     static constexpr float kMinTouchHeight = 2.0f;
@@ -47,7 +48,8 @@ public:
     /// Scripted input: kind 2 a swipe, 1 a tap at releaseworldpos, 0 only stores the point.
     void EasyTouch(int kind, engine::Vec2 releaseworldpos, engine::Vec2 touchdownworldpos);
 
-    static bool IsAutopilot() { return instance && instance->CO_PlayerAI.IsRunning(); }
+    static bool IsAutopilot() { return Autopilot::Running(); }
+    bool Playing() const override { return CO_PlayerAI.IsRunning(); }
 
 private:
     engine::Routine IE_TouchEvent();

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/Cam.hpp"
+#include "core/MainCanvas.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Transform.hpp"
-#include "frontend/CanvasList.hpp"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -128,15 +128,8 @@ Vec2 Calc::IsVisibleCharacterOnScreen(Vec2 p) {
     return {x, (c.y + s.y) - p.y};
 }
 
-namespace {
-Vec2 MainCanvasSize() {
-    if (CanvasList::Get().TF_CanvasList.empty()) return {};
-    return CanvasList::Get().TF_CanvasList.front().size();
-}
-}  // namespace
-
 Vec2 Calc::WorldPosToCanvasPos(Vec2 worldPos) {
-    Vec2 size = MainCanvasSize();
+    Vec2 size = engine::CurrentAs<MainCanvas>::Get().MainCanvasSize();
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return {};
     Vec2 v = cam->WorldToViewportPoint(Vec3{worldPos.x, worldPos.y, 0.0f}).xy();
@@ -144,7 +137,7 @@ Vec2 Calc::WorldPosToCanvasPos(Vec2 worldPos) {
 }
 
 Vec2 Calc::CanvasPosToWorldPos(Vec2 canvasPos) {
-    Vec2 size = MainCanvasSize();
+    Vec2 size = engine::CurrentAs<MainCanvas>::Get().MainCanvasSize();
     engine::Camera* cam = engine::Camera::main();
     if (!cam || size.x == 0.0f || size.y == 0.0f) return {};
     Vec2 v{(canvasPos.x + size.x * 0.5f) / size.x, (canvasPos.y + size.y * 0.5f) / size.y};

@@ -1,12 +1,12 @@
 // Calc: searches for a target among the live characters of the registry.
 #include <algorithm>
 
-#include "characters/EnemySelecter.hpp"
-#include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
 #include "core/Cam.hpp"
+#include "core/CharacterDispatch.hpp"
 #include "core/Generator.hpp"
+#include "core/PlayerFacts.hpp"
 #include "core/Pool.hpp"
 #include "engine/core/None.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -22,20 +22,22 @@ constexpr float kSearchStartDistance = 999.0f;
 
 const Enemy& Row(int slot) { return AllObjectsInfo::enemy[static_cast<size_t>(slot)]; }
 
-Player* LivingPlayer() {
-    Player& p = Player::Get();
-    return p.tf && p.hp > 0.0f ? &p : nullptr;
+const PlayerFacts& ThePlayer() { return engine::CurrentAs<PlayerFacts>::Get(); }
+
+const PlayerFacts* LivingPlayer() {
+    const PlayerFacts& p = ThePlayer();
+    return p.Body() && p.Hp() > 0.0f ? &p : nullptr;
 }
 
-Vec2 PlayerPos(const Player& p) { return p.tf->position().xy(); }
+Vec2 PlayerPos(const PlayerFacts& p) { return p.Body()->position().xy(); }
 }  // namespace
 
 bool Calc::IsFieldObject(int slot) { return Row(slot).objName.find("Obj") != std::string::npos; }
 
 bool Calc::PassesDefence(int slot, const std::string& defenceType) {
     if (defenceType.empty()) return true;
-    EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(slot)];
-    return s && s->GetDefenseType() == defenceType;
+    const EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(slot)];
+    return s && CharacterDispatch::handedDown->DefenseType(*s) == defenceType;
 }
 
 bool Calc::IsEmptyField() {
@@ -46,15 +48,15 @@ bool Calc::IsEmptyField() {
 }
 
 bool Calc::IsTherePlayerInTheEnemyRangeOfAttack(int arrayNumForAllObjectsInfo, Vec2 attackRange, float addRange) {
-    Player& p = Player::Get();
-    if (!p.tf || arrayNumForAllObjectsInfo < 0 || arrayNumForAllObjectsInfo >= AllObjectsInfo::ArrayLength)
+    const PlayerFacts& p = ThePlayer();
+    if (!p.Body() || arrayNumForAllObjectsInfo < 0 || arrayNumForAllObjectsInfo >= AllObjectsInfo::ArrayLength)
         return false;
     float d = Vec2::Distance(PlayerPos(p), Row(arrayNumForAllObjectsInfo).pos);
-    return d < attackRange.x + p.hitSize + addRange;
+    return d < attackRange.x + p.HitSize() + addRange;
 }
 
 int Calc::FindEnemiesForMeleeAttack(Vec2 releasePos) {
-    float reach = static_cast<float>(Player::Get().basicAttackRangeWidth);
+    float reach = static_cast<float>(ThePlayer().BasicAttackRangeWidth());
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
         const Enemy& e = Row(i);
         if (e.hp > 0.0f && Vec2::Distance(e.pos, releasePos) < e.hitSize + reach) return i;
@@ -63,10 +65,10 @@ int Calc::FindEnemiesForMeleeAttack(Vec2 releasePos) {
 }
 
 engine::Transform* Calc::FindTargetTransform(int characterNumber) {
-    if (characterNumber == kPlayer) return Player::Get().tf;
+    if (characterNumber == kPlayer) return ThePlayer().Body();
     if (characterNumber < 0 || characterNumber >= AllObjectsInfo::ArrayLength) return nullptr;
-    EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(characterNumber)];
-    return s ? s->gameObject()->transform() : nullptr;
+    const EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(characterNumber)];
+    return s ? CharacterDispatch::handedDown->Body(*s) : nullptr;
 }
 
 int Calc::FindClosestEnemyNumberThePosition(Vec2 pos, float screenMargin, const std::string& defenceType) {
@@ -118,9 +120,9 @@ int Calc::FindClosestCharacterNumberThePosition(Vec2 pos, float screenMargin, co
                 bestDistance = d;
             }
         }
-        if (Player* p = LivingPlayer()) {
+        if (const PlayerFacts* p = LivingPlayer()) {
             float d = Vec2::Distance(PlayerPos(*p), pos);
-            if (d < bestDistance && (defenceType.empty() || p->defenseType == defenceType)) {
+            if (d < bestDistance && (defenceType.empty() || p->DefenseType() == defenceType)) {
                 best = kPlayer;
                 bestDistance = d;
             }
@@ -142,7 +144,7 @@ int Calc::FindFarthestCharacterNumberThePosition(Vec2 pos, float screenMargin) {
                 bestDistance = d;
             }
         }
-        if (Player* p = LivingPlayer()) {
+        if (const PlayerFacts* p = LivingPlayer()) {
             float d = Vec2::Distance(PlayerPos(*p), pos);
             if (d > bestDistance) {
                 best = kPlayer;

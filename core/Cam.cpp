@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "characters/Player.hpp"
 #include "core/AllObjectsInfo.hpp"
 #include "core/Calc.hpp"
 #include "core/Consts.hpp"
 #include "core/GM.hpp"
+#include "core/PlayerFacts.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -23,7 +23,10 @@ using engine::Vec3;
 namespace {
 constexpr float kModeFactor = 1.2f;
 
-float PlayerX() { return Player::Get().tf ? Player::Get().tf->position().x : 0.0f; }
+float PlayerX() {
+    engine::Transform* body = engine::CurrentAs<PlayerFacts>::Get().Body();
+    return body ? body->position().x : 0.0f;
+}
 }  // namespace
 
 Cam* Cam::Build(engine::Scene& scene) {
@@ -141,7 +144,7 @@ engine::Routine Cam::IE_MovingForMod(int stageKind) {
         co_await engine::WaitForFixedUpdate();
         if (RealTimeData::kindOfStage != stageKind || !tf) break;
         float step = Time::fixedDeltaTime;
-        if (Player::Alive()) {
+        if (PlayerFacts::Alive()) {
             targetCamPos.x = PlayerX();
             targetCamPos.y = camPos.y;
         } else if (playerView) {

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/Consts.hpp"
+#include "core/FloorDust.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteLibrary.hpp"
+#include "engine/scene/Current.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "modes/Background.hpp"
-#include "modes/BackgroundStoneManager.hpp"
 
 namespace {
 
@@ -272,9 +272,8 @@ bool EffectBurst::Dress(engine::GameObject& root, int kind) {
 
 void EffectBurst::OnEnable() {
     if (floorColoured && !systems.empty()) {
-        size_t i = static_cast<size_t>(Background::Get().floorColorSwitch);
-        const auto& colours = BackgroundStoneManager::Get().explosionParticleGradientColor;
-        if (i < colours.size()) systems.front()->main.startColor = {colours[i].minMax[0], colours[i].minMax[1]};
+        if (const auto* c = engine::CurrentAs<FloorDust>::Get().FloorDustColours())
+            systems.front()->main.startColor = {(*c)[0], (*c)[1]};
     }
     for (ParticleSystem* p : systems) {
         p->Clear();

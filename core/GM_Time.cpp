@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "characters/Player.hpp"
 #include "core/Audio.hpp"
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
+#include "core/PlayerFacts.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -93,9 +93,7 @@ engine::Routine GM::IE_PauseGame() {
     SetActive(GO_BTN_ReturnToTheTitle, true);
     tempTimeScale = Time::timeScale;
     HoldTime(TimeHold::PauseMenu);
-    Player& p = Player::Get();
-    p.motionCommander = Consts::motionCommander::DoNothing;
-    p.freezingTime = std::max(p.freezingTime, 0.05f);
+    engine::CurrentAs<PlayerFacts>::Get().HoldForPause();
 }
 
 void GM::ResumeGame() {

@@ -3,17 +3,16 @@
 #include <exception>
 #include <string>
 
-#include "characters/EnemySelecter.hpp"
-#include "characters/TouchEvent.hpp"
 #include "core/AllObjectsInfo.hpp"
+#include "core/Autopilot.hpp"
+#include "core/CharacterDispatch.hpp"
 #include "core/Consts.hpp"
+#include "core/DebugManager.hpp"
 #include "core/Pool.hpp"
 #include "core/PoolKind.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "services/DebugManager.hpp"
-#include "weapons/WeaponAbility.hpp"
 
 namespace {
 void Place(engine::GameObject& copy, engine::Vec2 p) { copy.transform()->SetPosition({p.x, p.y, 0.0f}); }
@@ -103,15 +102,13 @@ int Generator::SpawnCharacter(int kind, int c, engine::Vec2 spawnPos, std::span<
     go = copy;
     Place(*copy, spawnPos);
     copy->SetActive(true);
-    auto* selecter = copy->GetComponent<EnemySelecter>();
-    if (!selecter) {
-        LogSpawnError(kind, c, "the character has no EnemySelecter");
-        copy->SetActive(false);
-        return kNone;
-    }
-    AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(number)] = selecter;
+    const CharacterDispatch* dispatch = CharacterDispatch::handedDown;
     try {
-        selecter->Init(number, data.empty() ? 0 : static_cast<int>(data[0]));
+        if (!dispatch || !dispatch->Register(*copy, number, data.empty() ? 0 : static_cast<int>(data[0]))) {
+            LogSpawnError(kind, c, "the character has no EnemySelecter");
+            copy->SetActive(false);
+            return kNone;
+        }
         lastSpawned = true;
         ++spawnedCount[kind];
     } catch (const std::exception& e) {
@@ -124,7 +121,7 @@ int Generator::SpawnCharacter(int kind, int c, engine::Vec2 spawnPos, std::span<
 }
 
 void Generator::SpawnEnemy(int num, float genPosX) {
-    if (TouchEvent::IsAutopilot()) num = 0;
+    if (Autopilot::Running()) num = 0;
     float y = engine::Random::RangeFloat(1.0f, 5.0f);
     int kind = -1;
     std::vector<float> data;
@@ -239,18 +236,18 @@ void Generator::SpawnEnemy(int num, float genPosX) {
 }
 
 bool Generator::HasFreeWeaponAbility() const {
-    constexpr int kHolders = 101;
-    return pool && kHolders < static_cast<int>(pool->allPrefabs.size()) && FirstInactiveCopy(kHolders) >= 0;
+    return pool && Pool::kWeaponHolders < static_cast<int>(pool->allPrefabs.size()) &&
+           FirstInactiveCopy(Pool::kWeaponHolders) >= 0;
 }
 
 WeaponAbility* Generator::CreateEmptyWeaponAbilityScript(engine::Vec2 pos) {
-    constexpr int kHolders = 101;
-    if (!pool || kHolders >= static_cast<int>(pool->allPrefabs.size())) return nullptr;
-    int c = FirstInactiveCopy(kHolders);
+    if (!pool || Pool::kWeaponHolders >= static_cast<int>(pool->allPrefabs.size())) return nullptr;
+    int c = FirstInactiveCopy(Pool::kWeaponHolders);
     if (c < 0) return nullptr;
-    engine::GameObject* copy = pool->allPrefabs[kHolders][static_cast<size_t>(c)];
+    engine::GameObject* copy = pool->allPrefabs[Pool::kWeaponHolders][static_cast<size_t>(c)];
     go = copy;
     Place(*copy, pos);
     copy->SetActive(true);
-    return copy->GetComponent<WeaponAbility>();
+    const auto& holders = pool->SCRT_WeaponHolderList;
+    return static_cast<size_t>(c) < holders.size() ? holders[static_cast<size_t>(c)] : nullptr;
 }

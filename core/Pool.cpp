@@ -5,14 +5,11 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Consts.hpp"
 #include "core/PoolKind.hpp"
-#include "core/PoolStandIn.hpp"
+#include "core/PooledPart.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "engine/scene/Scene.hpp"
-#include "weapons/AttackObject.hpp"
-#include "weapons/WeaponAbility.hpp"
 
 void Pool::Init() {
     if (built_) {
@@ -52,53 +49,15 @@ void Pool::Init() {
             ++copyCount_;
         }
     }
-    CacheWeapons();
 }
 
 bool Pool::PointPartsAtRoot(engine::GameObject& copy) {
     bool any = false;
-    for (PoolStandIn* s : copy.GetComponentsInChildren<PoolStandIn>(true)) {
-        s->go = &copy;
-        any = true;
-    }
-    for (AttackObject* s : copy.GetComponentsInChildren<AttackObject>(true)) {
+    for (PooledPart* s : copy.GetComponentsInChildren<PooledPart>(true)) {
         s->go = &copy;
         any = true;
     }
     return any;
-}
-
-void Pool::CacheWeapons() {
-    auto cache = [](const std::vector<engine::GameObject*>& templates, bool firstIsEmptyHand, auto& abilities,
-                    auto& renderers, auto& sprites, auto& cols, auto& touchPos, auto& effects) {
-        size_t n = templates.size();
-        abilities.assign(n, nullptr);
-        renderers.assign(n, nullptr);
-        sprites.assign(n, nullptr);
-        cols.assign(n, nullptr);
-        touchPos.assign(n, engine::Vec2{});
-        effects.assign(n, nullptr);
-        for (size_t i = 0; i < n; ++i) {
-            engine::GameObject* t = templates[i];
-            WeaponAbility* w = t ? t->GetComponent<WeaponAbility>() : nullptr;
-            if (!w) continue;
-            abilities[i] = w;
-            renderers[i] = w->sr;
-            sprites[i] = w->sr ? w->sr->sprite : nullptr;
-            // The empty hand has no touch collider, effect or solid collider.
-            if (firstIsEmptyHand && i == 0) continue;
-            if (w->COL_WeaponTouchCol) {
-                engine::Vec3 p = w->COL_WeaponTouchCol->transform()->localPosition();
-                touchPos[i] = {p.x, p.y};
-            }
-            effects[i] = w->PS_Effect;
-            cols[i] = w->col;
-        }
-    };
-    cache(WeaponPrefabList, true, SCRT_WeaponAbilityList, SR_WeaponList, SPR_WeaponList, COL_WeaponColList,
-          weaponTouchColPosList, PS_WeaponEffectList);
-    cache(CustomWeaponPrefabList, false, SCRT_CustomWeaponAbilityList, SR_CustomWeaponList, SPR_CustomWeaponList,
-          COL_CustomWeaponColList, customWeaponTouchColPosList, PS_CustomWeaponEffectList);
 }
 
 void Pool::DeActiveKind(int kind) {

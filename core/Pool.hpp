@@ -31,6 +31,8 @@ public:
     static constexpr int maxCountEachPrefab = 100;
     /// The most copies of a kind bound into the registry.
     static constexpr int maxCountBound = 50;
+    /// The kind of the weapon holders, handed out by Generator::CreateEmptyWeaponAbilityScript.
+    static constexpr int kWeaponHolders = 101;
 
     /// One row per pool kind (scene data).
     std::vector<Prefab> Prefabs;
@@ -41,6 +43,7 @@ public:
     std::vector<engine::GameObject*> WeaponPrefabList;
     std::vector<engine::GameObject*> CustomWeaponPrefabList;
     /// Caches of the templates, one entry per template; null or zero where a template has none.
+    /// The weapons fill them (WeaponTemplates::Cache) once the copies are built.
     std::vector<WeaponAbility*> SCRT_WeaponAbilityList;
     std::vector<engine::SpriteRenderer*> SR_WeaponList;
     std::vector<const engine::Sprite*> SPR_WeaponList;
@@ -53,6 +56,8 @@ public:
     std::vector<engine::GameObject*> COL_CustomWeaponColList;
     std::vector<engine::Vec2> customWeaponTouchColPosList;
     std::vector<engine::GameObject*> PS_CustomWeaponEffectList;
+    /// The weapon of each weapon holder (kWeaponHolders) by copy index, filled with the caches.
+    std::vector<WeaponAbility*> SCRT_WeaponHolderList;
 
     /// Scene references read by the menus and the dropped equipment. Not owned.
     engine::GameObject* euipImage = nullptr;
@@ -60,8 +65,8 @@ public:
     /// Scratch list of DeActiveChildren.
     std::vector<engine::GameObject*> allChildren;
 
-    /// Builds every copy (inactive, under its group), binds the registry and fills the weapon
-    /// caches. Once, from the game manager's start-up.
+    /// Builds every copy (inactive, under its group) and binds the registry. Once, from the game
+    /// manager's start-up.
     void Init();
     /// Returns every copy to the pool except the flying item images (kind 65).
     void DeActiveAllObject();
@@ -75,8 +80,7 @@ public:
 
 private:
     void DeActiveKind(int kind);
-    void CacheWeapons();
-    /// Points the copy's stand-ins and attack objects at it; false when it holds none.
+    /// Points the copy's pooled parts at it; false when it holds none.
     static bool PointPartsAtRoot(engine::GameObject& copy);
 
     bool built_ = false;

@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/PooledPart.hpp"
 #include "engine/routine/Routine.hpp"
-#include "engine/scene/Behaviour.hpp"
 
 namespace engine {
 class GameObject;
@@ -12,7 +12,7 @@ class Transform;
 
 /// The behaviour of a pooled copy whose own class is not built yet: it keeps what its last start
 /// was given, lives for lifeSeconds and then returns its copy to the pool.
-class PoolStandIn : public engine::Behaviour {
+class PoolStandIn : public PooledPart {
 public:
     /// The last start's values in parameter order (a vector gives x then y, an int its value).
     std::vector<float> initValues;
@@ -22,8 +22,6 @@ public:
     int initCount = 0;
     /// Scaled seconds from activation to the return to the pool.
     float lifeSeconds = 3.0f;
-    /// The pooled copy this behaviour sits on or under; set by the pool. Not owned.
-    engine::GameObject* go = nullptr;
     /// Runs at the end of every start (tests raise errors from it).
     std::function<void()> onInit;
 

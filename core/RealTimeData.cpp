@@ -6,11 +6,12 @@
 #include "core/Calc.hpp"
 #include "core/Consts.hpp"
 #include "core/Crt.hpp"
+#include "core/GamesAccount.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
 #include "core/VariousInfo.hpp"
 #include "engine/platform/Platform.hpp"
-#include "services/GPGS.hpp"
+#include "engine/scene/Current.hpp"
 
 namespace {
 constexpr int kBladeKind = Consts::Obj::ThrowingBladeForEnemies;
@@ -80,8 +81,9 @@ void RealTimeData::SendAnalyticsData(const std::string& kind, const std::string&
 }
 
 std::optional<std::string> RealTimeData::GetGID() {
-    if (!GPGS::instance) return std::nullopt;  // asked before the services wake, or in a scene without them
-    return GPGS::Get().GetGPGSID();
+    const GamesAccount* account = engine::CurrentAs<GamesAccount>::instance;
+    if (!account) return std::nullopt;  // asked before the services wake, or in a scene without them
+    return account->GetGPGSID();
 }
 
 bool RealTimeData::IsOnline() {

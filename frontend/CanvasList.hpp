@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MainCanvas.hpp"
 #include "engine/core/Rect.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/Current.hpp"
@@ -19,7 +20,7 @@ class DeadScreenForHiddenBoss;
 /// The hub of the UI canvas (singleton: the first to wake): every panel, title prop and head-up
 /// text other components write to; it decides which title props show by the stored progress,
 /// opens and closes the panels, names the open screen and runs the menu's pages.
-class CanvasList final : public engine::Behaviour, public engine::Current<CanvasList> {
+class CanvasList final : public engine::Behaviour, public engine::Current<CanvasList, MainCanvas>, public MainCanvas {
 public:
     static constexpr int kPropCount = 20;
 
@@ -28,6 +29,9 @@ public:
 
     /// Canvas rectangles in canvas units; entry 0 is the main canvas.
     std::vector<engine::Rect> TF_CanvasList;
+    engine::Vec2 MainCanvasSize() const override {
+        return TF_CanvasList.empty() ? engine::Vec2{} : TF_CanvasList.front().size();
+    }
 
     // Scene references below are not owned; null where the scene has none.
     /// The title props by Consts::PropsForTitle; slot 18 stays null.

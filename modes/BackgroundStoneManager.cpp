@@ -15,6 +15,11 @@ void BackgroundStoneManager::Awake() {
     ClaimCurrent();
 }
 
+const std::array<engine::Color, 2>* BackgroundStoneManager::FloorDustColours() const {
+    size_t i = static_cast<size_t>(Background::Get().floorColorSwitch);
+    return i < explosionParticleGradientColor.size() ? &explosionParticleGradientColor[i].minMax : nullptr;
+}
+
 void BackgroundStoneManager::Init() {
     StopCoroutine(CO_GenStones);
     CO_GenStones = {};

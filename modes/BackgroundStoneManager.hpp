@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "core/FloorDust.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -13,7 +14,9 @@ struct explosionParticleGradientColorList {
 
 /// Grows the ground's rocks around the camera from area 2 on (singleton) and keeps the x of each
 /// live rock by its copy index, which explosions read to break the foreground rocks near them.
-class BackgroundStoneManager final : public engine::Behaviour, public engine::Current<BackgroundStoneManager> {
+class BackgroundStoneManager final : public engine::Behaviour,
+                                     public engine::Current<BackgroundStoneManager, FloorDust>,
+                                     public FloorDust {
 public:
     static constexpr int kSlots = 50;
     static constexpr float kFree = -99999.0f;
@@ -32,6 +35,8 @@ public:
     std::array<float, kSlots> backgroundStonePosXList{};
     /// Dust colours by floor colour (set with the scene).
     std::array<explosionParticleGradientColorList, 11> explosionParticleGradientColor{};
+    /// The entry of the scenery's floor colour.
+    const std::array<engine::Color, 2>* FloorDustColours() const override;
     /// The foreground flag drawn for the last rock.
     int rnd = 0;
     engine::Coroutine CO_GenStones;

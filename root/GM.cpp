@@ -42,6 +42,7 @@
 #include "services/TimeServer.hpp"
 #include "weapons/FindTwoBeadItemsForMerging.hpp"
 #include "weapons/MechOrb_Blaster.hpp"
+#include "weapons/WeaponTemplates.hpp"
 
 GM::~GM() {
     if (engine::Platform* p = engine::Platform::Current(); p && focusListener_)
@@ -60,7 +61,9 @@ engine::Routine GM::IE_Start() {
     co_await engine::WaitUntil([] { return RealTimeData::isMainSceneLoaded; });
     if (Title::Get().GO_JustTXT_TestDevice) Title::Get().GO_JustTXT_TestDevice->SetActive(false);
     OnlineServices::Get().Init();
-    engine::Wired(engine::Wired(Generator::instance, "Generator").pool, "Generator.pool").Init();
+    Pool& pool = engine::Wired(engine::Wired(Generator::instance, "Generator").pool, "Generator.pool");
+    pool.Init();
+    WeaponTemplates::Cache(pool);
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
 
     if (AT_OpenerBlackScreen) AT_OpenerBlackScreen->SetActive(false);

@@ -4,6 +4,7 @@
 #include "core/AllObjectsInfo.hpp"
 #include "core/Crt.hpp"
 #include "core/DangerZoneInfo.hpp"
+#include "core/DebugManager.hpp"
 #include "core/GM.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
@@ -16,7 +17,6 @@
 #include "engine/scene/Current.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "frontend/InPlayOverlays.hpp"
-#include "services/DebugManager.hpp"
 #include "services/TimeServer.hpp"
 
 namespace game {

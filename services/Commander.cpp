@@ -1,6 +1,7 @@
 #include "services/Commander.hpp"
 
 #include "core/Consts.hpp"
+#include "core/DebugManager.hpp"
 #include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/platform/Platform.hpp"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.hpp"
 #include "frontend/UiKit.hpp"
 #include "services/AdMobCtrl.hpp"
-#include "services/DebugManager.hpp"
 #include "services/GPGS.hpp"
 
 namespace {

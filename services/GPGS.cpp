@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/Consts.hpp"
+#include "core/DebugManager.hpp"
 #include "core/FileManager.hpp"
 #include "core/GM.hpp"
 #include "core/YieldInstructionCache.hpp"
@@ -10,7 +11,6 @@
 #include "engine/platform/PlatformSettings.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/routine/Waits.hpp"
-#include "services/DebugManager.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GamesAccount.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/platform/GamesServices.hpp"
 #include "engine/routine/Routine.hpp"
@@ -16,7 +17,7 @@
 /// score leaderboard with the title's best score and rank, and the cloud record
 /// "FigganQuendrilSave" that copies part of the store to the account and merges it back.
 /// Every answer of the kit arrives later, on the main thread.
-class GPGS final : public engine::Behaviour, public engine::Current<GPGS> {
+class GPGS final : public engine::Behaviour, public engine::Current<GPGS, GamesAccount>, public GamesAccount {
 public:
     static constexpr const char* kSaveName = "FigganQuendrilSave";
     static constexpr int kFieldCount = 84;
@@ -28,7 +29,7 @@ public:
     /// Once, from the title start-up: signs in unless a sign-in failed or was declined before.
     void FirstStart();
     bool IsLoggedIn() const;
-    std::optional<std::string> GetGPGSID() const;
+    std::optional<std::string> GetGPGSID() const override;
     std::optional<std::string> GetNameGPGS() const;
     /// The statistics text of the debug console; filled when the kit's answer has arrived.
     std::string DayOfStarted();

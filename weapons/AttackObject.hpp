@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/PooledPart.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
-#include "engine/scene/Behaviour.hpp"
 
 namespace engine {
 class Collider2D;
@@ -42,15 +42,14 @@ class AttackInfo;
 /// Init must check what it needs (target, owner) before it changes anything outside the copy: a
 /// throw from Init makes the spawner switch the copy off again, and that must leave nothing
 /// half set up behind.
-class AttackObject : public engine::Behaviour {
+class AttackObject : public PooledPart {
 public:
     /// Where a switched-off pickup waits, so that searches over the copies never find it.
     static constexpr float kParked = -99999.0f;
     /// How far inside a side wall a body is put back.
     static constexpr float kWallInset = 2.0f;
 
-    /// The pooled copy (the object switched on and off); the pool sets it, else this object.
-    engine::GameObject* go = nullptr;
+    // `go` (PooledPart): the pool sets it, else it is this object.
     engine::Transform* tf = nullptr;
     /// Null for a copy without a body.
     engine::Rigidbody2D* rb = nullptr;

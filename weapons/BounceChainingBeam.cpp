@@ -4,10 +4,10 @@
 
 #include "core/Calc.hpp"
 #include "core/Cam.hpp"
+#include "core/DebugManager.hpp"
 #include "core/YieldInstructionCache.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "services/DebugManager.hpp"
 
 namespace {
 constexpr float kReach = 10000.0f;

@@ -160,6 +160,48 @@ int WeaponTemplates::PriceOf(int id) {
     return id < 8 ? kFirst[static_cast<size_t>(id)] : kFirst[7] + 150 * (id - 7);
 }
 
+void WeaponTemplates::Cache(Pool& pool) {
+    auto cache = [](const std::vector<engine::GameObject*>& templates, bool firstIsEmptyHand, auto& abilities,
+                    auto& renderers, auto& sprites, auto& cols, auto& touchPos, auto& effects) {
+        size_t n = templates.size();
+        abilities.assign(n, nullptr);
+        renderers.assign(n, nullptr);
+        sprites.assign(n, nullptr);
+        cols.assign(n, nullptr);
+        touchPos.assign(n, engine::Vec2{});
+        effects.assign(n, nullptr);
+        for (size_t i = 0; i < n; ++i) {
+            engine::GameObject* t = templates[i];
+            WeaponAbility* w = t ? t->GetComponent<WeaponAbility>() : nullptr;
+            if (!w) continue;
+            abilities[i] = w;
+            renderers[i] = w->sr;
+            sprites[i] = w->sr ? w->sr->sprite : nullptr;
+            // The empty hand has no touch collider, effect or solid collider.
+            if (firstIsEmptyHand && i == 0) continue;
+            if (w->COL_WeaponTouchCol) {
+                engine::Vec3 p = w->COL_WeaponTouchCol->transform()->localPosition();
+                touchPos[i] = {p.x, p.y};
+            }
+            effects[i] = w->PS_Effect;
+            cols[i] = w->col;
+        }
+    };
+    cache(pool.WeaponPrefabList, true, pool.SCRT_WeaponAbilityList, pool.SR_WeaponList, pool.SPR_WeaponList,
+          pool.COL_WeaponColList, pool.weaponTouchColPosList, pool.PS_WeaponEffectList);
+    cache(pool.CustomWeaponPrefabList, false, pool.SCRT_CustomWeaponAbilityList, pool.SR_CustomWeaponList,
+          pool.SPR_CustomWeaponList, pool.COL_CustomWeaponColList, pool.customWeaponTouchColPosList,
+          pool.PS_CustomWeaponEffectList);
+
+    pool.SCRT_WeaponHolderList.clear();
+    if (static_cast<size_t>(Pool::kWeaponHolders) >= pool.allPrefabs.size()) return;
+    const int amount = pool.Prefabs[static_cast<size_t>(Pool::kWeaponHolders)].amount;
+    for (int c = 0; c < amount; ++c) {
+        engine::GameObject* copy = pool.allPrefabs[Pool::kWeaponHolders][static_cast<size_t>(c)];
+        pool.SCRT_WeaponHolderList.push_back(copy ? copy->GetComponent<WeaponAbility>() : nullptr);
+    }
+}
+
 void WeaponTemplates::Build(engine::Scene& scene, Pool& pool) {
     engine::GameObject* group = scene.CreateGameObject("WeaponTemplates", nullptr, false);
     for (int id = 0; id <= kLastWeaponID; ++id) AddTemplate(scene, group->transform(), pool, id, false);

@@ -30,5 +30,8 @@ int PriceOf(int weaponID);
 
 /// Builds the templates, inactive, into the pool's weapon lists.
 void Build(engine::Scene& scene, Pool& pool);
+/// Fills the pool's weapon caches from its templates, and its list of the weapon holders' weapons
+/// from the copies of kind 101: once the pool has built its copies.
+void Cache(Pool& pool);
 
 }  // namespace WeaponTemplates

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Consts.hpp"
+#include "core/DebugManager.hpp"
 #include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/input/Input.hpp"
@@ -14,7 +15,6 @@
 #include "frontend/CanvasList.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "services/Commander.hpp"
-#include "services/DebugManager.hpp"
 #include "services/DebugScreen.hpp"
 #include "tests/support/GameHarness.hpp"
 

@@ -7,11 +7,11 @@
 
 #include "characters/AttackInfo.hpp"
 #include "core/Cam.hpp"
+#include "core/DebugManager.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "services/DebugManager.hpp"
 #include "tests/support/EnemyFixture.hpp"
 #include "weapons/BounceChainingBeam.hpp"
 #include "weapons/ElectricChainMech.hpp"

@@ -1,4 +1,4 @@
-#include "services/DebugManager.hpp"
+#include "core/DebugManager.hpp"
 
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
