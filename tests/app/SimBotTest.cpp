@@ -1,4 +1,5 @@
 #include "app/SimBot.hpp"
+#include "engine/input/ScriptedInput.hpp"
 
 #include <gtest/gtest.h>
 

@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/WorldText.hpp"
+#include "engine/scene/Scene.hpp"
 #include "frontend/DamageText.hpp"
 #include "frontend/TextBubble.hpp"
 #include "tests/support/EnemyFixture.hpp"

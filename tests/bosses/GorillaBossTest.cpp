@@ -12,6 +12,7 @@
 #include "core/Sprites.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Scene.hpp"
 #include "modes/EnergyBlastGenerator.hpp"
 #include "tests/support/BossFixture.hpp"
 

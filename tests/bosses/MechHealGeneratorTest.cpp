@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/support/EnemyFixture.hpp"
 #include "tests/weapons/Victims.hpp"

@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/routine/Waits.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/support/Field.hpp"
 #include "tests/support/PlayerFixture.hpp"

@@ -11,6 +11,7 @@
 #include "characters/TypeOfEnemy.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/characters/FighterFixture.hpp"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/support/GameHarness.hpp"
 
 /// The harness with physics and animation running, a floor whose top is y = 0, and helpers that

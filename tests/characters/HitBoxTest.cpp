@@ -9,6 +9,7 @@
 #include "core/Calc.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/characters/FighterFixture.hpp"
 
 namespace {

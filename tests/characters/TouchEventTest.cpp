@@ -4,6 +4,8 @@
 
 #include "core/RealTimeData.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"

@@ -4,6 +4,7 @@
 #include "characters/TriggerForAnim.hpp"
 #include "characters/TypeOfEnemy.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/characters/FighterFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 

@@ -24,6 +24,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "frontend/ShowGotRewardItems.hpp"
 #include "modes/Mod_BattleShipAttack.hpp"
 #include "tests/support/Field.hpp"

@@ -1,4 +1,5 @@
 #include "core/Audio.hpp"
+#include "root/GameWorld.hpp"
 
 #include <gtest/gtest.h>
 

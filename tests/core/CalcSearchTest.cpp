@@ -12,6 +12,7 @@
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/support/GameHarness.hpp"
 
 using engine::Vec2;

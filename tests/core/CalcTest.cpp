@@ -1,4 +1,5 @@
 #include "core/Calc.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <gtest/gtest.h>
 

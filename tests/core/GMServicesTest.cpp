@@ -23,6 +23,7 @@
 #include "frontend/DamageText.hpp"
 #include "frontend/FlyingItemImageForUI.hpp"
 #include "frontend/TimeReward.hpp"
+#include "root/GameWorld.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "tests/support/GameHarness.hpp"
 

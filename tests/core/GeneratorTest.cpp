@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/ElectricPet.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include "weapons/ShockStunTrap.hpp"
 

@@ -18,6 +18,7 @@
 #include "core/LevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "tests/support/GameHarness.hpp"

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "root/GameWorld.hpp"
 #include "tests/support/GameHarness.hpp"
 
 namespace {

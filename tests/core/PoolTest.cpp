@@ -9,6 +9,7 @@
 #include "core/PoolKind.hpp"
 #include "core/PoolStandIn.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/support/GameHarness.hpp"
 #include "weapons/AttackObject.hpp"
 #include "weapons/Grenade.hpp"

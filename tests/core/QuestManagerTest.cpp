@@ -12,6 +12,7 @@
 #include "core/QuestManager.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/Goal.hpp"
 #include "tests/support/GameHarness.hpp"

@@ -1,4 +1,6 @@
 #include "core/RealTimeData.hpp"
+#include "engine/scene/Scene.hpp"
+#include "root/GameWorld.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "enemies/Enemy65.hpp"
 #include "enemies/Enemy66.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/support/BossFixture.hpp"
 #include "weapons/ThrowingBladeForEnemies.hpp"
 #include "weapons/WeaponAbility.hpp"

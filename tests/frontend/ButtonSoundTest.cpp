@@ -9,6 +9,7 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"

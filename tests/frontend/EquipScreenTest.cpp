@@ -19,6 +19,7 @@
 #include "engine/ui/Text.hpp"
 #include "frontend/ShowGemCountForTheNextItem.hpp"
 #include "frontend/SnapScrollerForEquip.hpp"
+#include "root/GameWorld.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "services/TimeServer.hpp"
 #include "tests/frontend/TitleFixture.hpp"

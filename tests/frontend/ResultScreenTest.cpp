@@ -1,4 +1,6 @@
+#include "engine/input/ScriptedInput.hpp"
 #include "frontend/ResultScreen.hpp"
+#include "root/GameWorld.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "core/Consts.hpp"
 #include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.hpp"
 #include "frontend/AreaListScroller.hpp"
 #include "frontend/ModListScroller.hpp"
+#include "root/GameWorld.hpp"
 #include "tests/frontend/TitleFixture.hpp"
 #include "tests/support/Tap.hpp"
 

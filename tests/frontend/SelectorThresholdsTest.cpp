@@ -16,6 +16,7 @@
 #include "frontend/AreaListScroller.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ModListScroller.hpp"
+#include "root/GameWorld.hpp"
 #include "tests/support/GameHarness.hpp"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "frontend/OnlyColliderOnOffForAnim.hpp"
 #include "frontend/OnlyObjectSetRotation.hpp"

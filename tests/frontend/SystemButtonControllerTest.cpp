@@ -8,12 +8,14 @@
 #include "core/RealTimeData.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/ResultScreen.hpp"
 #include "frontend/SystemButtonController.hpp"
+#include "root/GameWorld.hpp"
 #include "tests/frontend/TitleFixture.hpp"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/platform/Platform.hpp"
 #include "frontend/CanvasList.hpp"
+#include "root/GameWorld.hpp"
 #include "tests/support/GameHarness.hpp"
 
 // The main scene run to the title demo, with the stored progress a case asks for written first.

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "frontend/CanvasList.hpp"
 #include "frontend/Title.hpp"
+#include "root/GameWorld.hpp"
 #include "services/AdMobCtrl.hpp"
 #include "services/GDPRpopup.hpp"
 #include "services/GPGS.hpp"

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "modes/Background.hpp"
 #include "modes/BackgroundStoneManager.hpp"

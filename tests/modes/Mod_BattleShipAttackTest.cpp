@@ -16,6 +16,7 @@
 #include "frontend/TimeCount.hpp"
 #include "modes/BattleShipController.hpp"
 #include "modes/DangerZone.hpp"
+#include "root/GameWorld.hpp"
 #include "tests/modes/BattleShipFixture.hpp"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/FileManager.hpp"
 #include "core/RealTimeData.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/InputField.hpp"

@@ -1,3 +1,4 @@
+#include "root/GameWorld.hpp"
 #include "services/GDPRpopup.hpp"
 
 #include <gtest/gtest.h>

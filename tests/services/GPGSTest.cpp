@@ -1,3 +1,4 @@
+#include "root/GameWorld.hpp"
 #include "services/GPGS.hpp"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "tests/support/Field.hpp"
 #include "tests/support/GameHarness.hpp"

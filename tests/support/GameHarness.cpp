@@ -9,6 +9,7 @@
 #include "core/GM.hpp"
 #include "core/Generator.hpp"
 #include "core/Pool.hpp"
+#include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
@@ -17,6 +18,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "engine/scene/Scene.hpp"
+#include "root/GameWorld.hpp"
 #include "root/StaticReset.hpp"
 
 namespace {
@@ -49,6 +51,14 @@ GameHarness::~GameHarness() {
     else
         unsetenv("FIGGAN_DATA_DIR");
 }
+
+engine::Scene& GameHarness::scene() { return world_->scene(); }
+
+engine::MainLoop& GameHarness::loop() { return world_->loop(); }
+
+engine::ScriptedInput& GameHarness::input() { return world_->script(); }
+
+game::GameWorld& GameHarness::world() { return *world_; }
 
 void GameHarness::StepFrames(long long frames) { driver_->RunFrames(frames); }
 

@@ -5,16 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Vec2.hpp"
-#include "root/GameWorld.hpp"
 
 class Generator;
 class Pool;
 namespace engine {
 class GameObject;
+class HeadlessDriver;
+class MainLoop;
+class Scene;
+class ScriptedInput;
 class Transform;
 }  // namespace engine
+namespace game {
+class GameWorld;
+}
 
 /// The real main scene, headless and seeded, with an in-memory store. Every static of the engine
 /// and the game is reset when a harness is made, so tests never see each other's state. The
@@ -26,10 +31,12 @@ public:
     explicit GameHarness(uint64_t seed = 1, SceneKind kind = SceneKind::Main);
     ~GameHarness();
 
-    engine::Scene& scene() { return world_->scene(); }
-    engine::MainLoop& loop() { return world_->loop(); }
-    engine::ScriptedInput& input() { return world_->script(); }
-    game::GameWorld& world() { return *world_; }
+    // Declared only: the world's headers cost a test file more to compile than most tests need.
+    // A test that calls into these includes their headers (root/GameWorld.hpp for world()).
+    engine::Scene& scene();
+    engine::MainLoop& loop();
+    engine::ScriptedInput& input();
+    game::GameWorld& world();
 
     /// The data folder of this harness (a fresh temporary one; removed with the harness).
     const std::string& dataDir() const { return dataDir_; }

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/Scene.hpp"
 #include "modes/DangerZone.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "tests/characters/FighterFixture.hpp"

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/support/EnemyFixture.hpp"
 #include "weapons/HomingSteer.hpp"
 #include "weapons/HommingMagic1.hpp"

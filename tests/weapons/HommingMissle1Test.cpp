@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Scene.hpp"
 #include "modes/MechSideWallController.hpp"
 #include "tests/support/EnemyFixture.hpp"
 #include "weapons/HomingSteer.hpp"

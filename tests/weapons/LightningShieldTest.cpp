@@ -10,6 +10,7 @@
 #include "core/Generator.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/characters/FighterFixture.hpp"
 #include "weapons/LightningShield.hpp"
 #include "weapons/LightningStunEffect.hpp"

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Scene.hpp"
 #include "tests/weapons/ThrowFixture.hpp"
 #include "weapons/ThrowingWeapon.hpp"
 #include "weapons/WeaponAbility.hpp"

@@ -1,4 +1,7 @@
+#include "engine/core/MainLoop.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/ScriptedInput.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <gtest/gtest.h>
 

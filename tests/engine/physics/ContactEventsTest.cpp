@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/physics/Physics2D.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "tests/engine/physics/PhysicsFixture.hpp"
 

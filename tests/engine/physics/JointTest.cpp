@@ -3,6 +3,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/DistanceJoint2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "tests/engine/physics/PhysicsFixture.hpp"
 
 using namespace engine;

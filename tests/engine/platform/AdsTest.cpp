@@ -1,3 +1,4 @@
+#include "engine/input/Input.hpp"
 #include "engine/platform/Ads.hpp"
 
 #include <gtest/gtest.h>

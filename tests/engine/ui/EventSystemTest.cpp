@@ -1,3 +1,4 @@
+#include "engine/input/Input.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 #include <string>

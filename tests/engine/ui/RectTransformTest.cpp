@@ -1,3 +1,4 @@
+#include "engine/input/Input.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include "tests/engine/ui/UIFixture.hpp"

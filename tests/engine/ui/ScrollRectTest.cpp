@@ -1,3 +1,4 @@
+#include "engine/input/Input.hpp"
 #include "engine/ui/ScrollRect.hpp"
 
 #include <vector>
