@@ -259,6 +259,65 @@ TEST(DesktopDriver, TheWindowDrawnInSoftwareShowsTheOffscreenFrame) {
     EXPECT_GT(lit, 100) << "the frame shows pictures, not only the background";
 }
 
+namespace {
+// Resizes the window at its frames-th frame, as a user dragging its edge would.
+class ResizeAt final : public engine::FrameSystem {
+public:
+    ResizeAt(SDL_Window* window, int frame, int width, int height)
+        : window_(window), frame_(frame), width_(width), height_(height) {}
+    void PollEvents() override {
+        if (--frame_ == 0) SDL_SetWindowSize(window_, width_, height_);
+    }
+
+private:
+    SDL_Window* window_;
+    int frame_, width_, height_;
+};
+}  // namespace
+
+// A resized window gets a new surface: turned pictures are filled into that one, not the old.
+TEST(DesktopDriver, AResizedWindowIsDrawnInSoftwareIntoItsNewSurface) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "opens a window on the driver SDL_VIDEODRIVER names";
+    DesktopDriver driver;
+    ASSERT_TRUE(driver.Open("resized", 320, 180)) << driver.error();
+    if (driver.drawing() != DesktopDriver::Drawing::Software) GTEST_SKIP() << "this display has a GPU";
+    engine::SdlBackend backend(driver.renderer());
+    engine::Scene scene;
+    engine::MainLoop loop(scene);
+    engine::RenderSystem system(scene, &backend);
+    engine::GameObject* eye = scene.CreateGameObject("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0, 0, 1);
+    engine::GameObject* square = scene.CreateGameObject("Square");
+    square->transform()->SetLocalRotation(30);
+    square->transform()->SetLocalScale({3, 3, 1});
+    auto* sr = square->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::SpriteLibrary::Get("square");
+    sr->color = engine::Color(1, 0, 0);
+    QuitAfter quit(loop, 6);
+    ResizeAt resize(driver.window(), 3, 400, 240);
+    loop.AddSystem(&quit);
+    loop.AddSystem(&resize);
+    loop.AddSystem(&system);
+    driver.DrawWith(&backend);
+    const long long filledBefore = backend.filledQuads();
+    driver.Run(loop);
+    EXPECT_GT(backend.filledQuads(), filledBefore);
+    SDL_Surface* shown = SDL_GetWindowSurface(driver.window());
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->w, 400);
+    ASSERT_EQ(shown->h, 240);
+    auto at = [&](int x, int y) {
+        Uint8 r, g, b;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + y * shown->pitch)[x],
+                   shown->format, &r, &g, &b);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(at(200, 120), (std::array<int, 3>{255, 0, 0})) << "the turned square at the new centre";
+    EXPECT_EQ(at(5, 5), (std::array<int, 3>{0, 0, 255})) << "the background";
+}
+
 TEST(DesktopDriver, TheGameWithoutADisplaySaysSoAndExits) {
     namespace fs = std::filesystem;
     char tmpl[] = "/tmp/figgan-nodisplay-XXXXXX";
