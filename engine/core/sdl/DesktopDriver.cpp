@@ -157,9 +157,9 @@ bool DesktopDriver::MakeRenderer() {
     if (asked && *asked && !wanted)
         Log::Warning("FIGGAN_RENDERER=", asked, " is neither 'gpu' nor 'software'; the renderer is chosen");
     std::string gl;
-    if (!wanted && !GpuDevicePresent()) {
-        Log::Info("no GPU device (/dev/dri, /dev/nvidia0); drawing in software");
-    } else if (wanted != Drawing::Software) {
+    bool triedGl = false;
+    auto makeGl = [&] {
+        triedGl = true;
         // Mesa's CPU rasteriser starts a thread for every core, and the more it has the more it
         // spends keeping them in step: two drew the title on less than sixteen did. Read by that
         // rasteriser only; a value set by the user stays.
@@ -167,6 +167,11 @@ bool DesktopDriver::MakeRenderer() {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) Log::Info("no hardware renderer (", SDL_GetError(), ")");
         if (renderer_) gl = GlRendererName(renderer_);
+    };
+    if (!wanted && !GpuDevicePresent()) {
+        Log::Info("no GPU device (/dev/dri, /dev/nvidia0); drawing in software");
+    } else if (wanted != Drawing::Software) {
+        makeGl();
     }
     drawing_ = ChooseDrawing(wanted, renderer_ != nullptr, gl.c_str());
     if (drawing_ == Drawing::Gpu) return true;
@@ -177,6 +182,15 @@ bool DesktopDriver::MakeRenderer() {
     // Else SDL would show the window's surface through a GL texture, the very rasteriser avoided.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_ && !triedGl) {
+        // A display whose windows have no surface of their own (SDL 2.26 on Wayland) still has its GL.
+        Log::Info("no software renderer on the window (", SDL_GetError(), "); trying the GL");
+        makeGl();
+        if (renderer_) {
+            drawing_ = Drawing::Gpu;
+            return true;
+        }
+    }
     if (!renderer_) {
         error_ = std::string("no renderer could be created (") + SDL_GetError() + ")";
         return false;
