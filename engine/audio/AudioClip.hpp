@@ -1,7 +1,5 @@
 #pragma once
-#include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,81 +9,95 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/Pcm16.hpp"
+#include "engine/audio/StepSequencer.hpp"
+
 namespace engine {
 
-/// A clip's samples in 16 bits: sample i is steps[i] * step. The step is the clip's peak over
-/// kFullScale, so that a quiet sound keeps as fine a grain as a loud one; each sample is within
-/// half a step of the float it was made from, in half the memory of floats.
-struct Pcm16 {
-    static constexpr float kFullScale = 32767.0f;
-    std::vector<int16_t> steps;
-    float step = 1.0f / kFullScale;
-
-    /// The step that keeps samples whose largest magnitude is peak (clamped to 0..1).
-    static float StepFor(float peak) {
-        peak = std::min(peak, 1.0f);
-        return peak > 0.0f ? peak / kFullScale : 1.0f / kFullScale;
-    }
-    static int16_t Quantise(float x, float step) {
-        if (!(x == x)) return 0;  // NaN
-        const float q = std::round(std::clamp(x, -1.0f, 1.0f) / step);
-        return static_cast<int16_t>(std::clamp(q, -kFullScale, kFullScale));
-    }
-    /// Samples clamped to -1..1, at the step of their peak.
-    static Pcm16 From(const std::vector<float>& samples) {
-        float peak = 0.0f;
-        for (float x : samples) peak = std::max(peak, std::fabs(x));
-        Pcm16 out;
-        out.step = StepFor(peak);
-        out.steps.resize(samples.size());
-        for (size_t i = 0; i < samples.size(); ++i) out.steps[i] = Quantise(samples[i], out.step);
-        return out;
-    }
-};
-
-/// Mono PCM (Pcm16). Content: made by the SoundLibrary, which owns it; it must outlive every
-/// source and the audio system that plays it.
+/// Mono PCM: held samples (Pcm16), or a piece of music's Score, mixed as it is read. Content:
+/// made by the SoundLibrary, which owns it; it must outlive every source and the audio system
+/// that plays it.
 ///
 /// A library clip knows its length from its recipe and is synthesised on its first use, so that
 /// a start pays only for the sounds it plays and every timing is the same as when made at once.
 struct AudioClip {
     std::string name;
-    /// Samples per second of pcm().
+    /// Samples per second.
     int sampleRate = 48000;
 
     AudioClip() = default;
     AudioClip(std::string clipName, int rate, const std::vector<float>& samples)
         : name(std::move(clipName)), sampleRate(rate), pcm_(Pcm16::From(samples)) {}
+    AudioClip(std::string clipName, int rate, Pcm16 samples)
+        : name(std::move(clipName)), sampleRate(rate), pcm_(std::move(samples)) {}
+    AudioClip(std::string clipName, int rate, Score score)
+        : name(std::move(clipName)), sampleRate(rate), score_(std::move(score)), composed_(true) {}
 
-    /// The samples; a deferred clip is made by the first call, from any thread, and a call while
-    /// another thread makes it waits for that making.
-    const Pcm16& pcm() const {
+    /// Makes a deferred clip, from any thread; a call while another thread makes it waits for
+    /// that making.
+    void Prepare() const {
         if (deferred_ && !deferred_->done.load(std::memory_order_acquire)) Make();
+    }
+    /// A Score rather than held samples (known before it is made).
+    bool composed() const { return composed_; }
+    /// The held samples (empty for a Score).
+    const Pcm16& pcm() const {
+        Prepare();
         return pcm_;
     }
-    /// pcm() as floats (tools and checks; the mixer reads pcm()).
-    std::vector<float> Decoded() const {
+    /// The Score (empty for held samples).
+    const Score& score() const {
+        Prepare();
+        return score_;
+    }
+    /// Samples first..first + count, within frames(), as floats.
+    void Read(size_t first, size_t count, float* out) const {
+        if (composed()) {
+            score().Read(first, count, out);
+            return;
+        }
         const Pcm16& p = pcm();
-        std::vector<float> out(p.steps.size());
-        for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(p.steps[i]) * p.step;
+        for (size_t i = 0; i < count; ++i) out[i] = p.at(first + i);
+    }
+    /// Every sample as floats (tools and checks; the mixer reads a block at a time).
+    std::vector<float> Decoded() const {
+        Prepare();
+        std::vector<float> out(frames());
+        Read(0, out.size(), out.data());
         return out;
     }
     void SetSamples(const std::vector<float>& samples) {
         deferred_.reset();
+        composed_ = false;
+        score_ = {};
         pcm_ = Pcm16::From(samples);
     }
-    /// Leaves the samples to the first pcm(): make returns exactly frames of them.
+    /// Leaves the samples to the first use: make returns exactly frames of them.
     void Defer(size_t frames, std::function<Pcm16()> make) {
         pcm_ = {};
+        score_ = {};
+        composed_ = false;
         deferred_ = std::make_unique<Deferred>();
         deferred_->frames = frames;
         deferred_->make = std::move(make);
     }
-    /// Whether pcm() returns at once.
+    /// As Defer, for a Score of frames samples.
+    void DeferScore(size_t frames, std::function<Score()> make) {
+        pcm_ = {};
+        score_ = {};
+        composed_ = true;
+        deferred_ = std::make_unique<Deferred>();
+        deferred_->frames = frames;
+        deferred_->makeScore = std::move(make);
+    }
+    /// Whether the clip is made (Prepare returns at once).
     bool made() const { return !deferred_ || deferred_->done.load(std::memory_order_acquire); }
 
     /// Length in samples, known before they are made.
-    size_t frames() const { return deferred_ ? deferred_->frames : pcm_.steps.size(); }
+    size_t frames() const {
+        if (deferred_) return deferred_->frames;
+        return composed_ ? score_.frames : pcm_.steps.size();
+    }
     /// Seconds.
     float length() const {
         return sampleRate > 0 ? static_cast<float>(frames()) / static_cast<float>(sampleRate) : 0.0f;
@@ -95,18 +107,25 @@ private:
     struct Deferred {
         size_t frames = 0;
         std::function<Pcm16()> make;
+        std::function<Score()> makeScore;
         std::once_flag once;
         std::atomic<bool> done{false};
     };
     void Make() const {
         std::call_once(deferred_->once, [this] {
-            pcm_ = deferred_->make();
+            if (composed_)
+                score_ = deferred_->makeScore();
+            else
+                pcm_ = deferred_->make();
             deferred_->make = nullptr;
+            deferred_->makeScore = nullptr;
             deferred_->done.store(true, std::memory_order_release);
         });
     }
 
     mutable Pcm16 pcm_;
+    mutable Score score_;
+    bool composed_ = false;
     std::unique_ptr<Deferred> deferred_;
 };
 

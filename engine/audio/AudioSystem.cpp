@@ -62,7 +62,7 @@ bool AudioSystem::Step(V& v, float gain, float pitch, float pan, bool loop, floa
         // A sound started this frame begins at its start position now and moves from the next frame.
         // Its samples are made here, on the first play, never on the device's thread; without a
         // device only a render of the headless mixer needs them, and makes them then.
-        if (hasDevice()) clip.pcm();
+        if (hasDevice()) clip.Prepare();
         Queue({AudioCommand::Kind::Start, v.id, &clip, v.position, pitch, gain, loop, pan});
         v.fresh = false;
         v.sentPitch = pitch;

@@ -19,7 +19,6 @@ namespace {
 using Json = JsonReader::Json;
 constexpr float kMaxEffectSeconds = 10.0f;
 constexpr double kMaxMusicSeconds = 600.0;
-constexpr size_t kMusicBlock = size_t{1} << 15;
 
 enum class RecipeKind { Effect, Instrument, Layer };
 
@@ -217,26 +216,16 @@ void SoundLibrary::DeferPending() {
             const size_t total = MusicFrames(*job.music, frames, rate);
             const unsigned threads = this->threads();
             // A piece's voices are many and independent: its first play waits for the longest.
-            job.clip->Defer(total, [job = std::move(job), threads, rate, total] {
-                std::vector<std::vector<float>> voices(job.parts.size());
-                ParallelFor(voices.size(), threads, [&](size_t v) { voices[v] = SynthesizeSfx(job.parts[v], rate); });
-                // A block at a time, once for the peak and once to keep: a whole piece in floats
-                // would be twice what it keeps.
-                std::vector<float> block(std::min<size_t>(total, kMusicBlock));
-                auto mix = [&](auto use) {
-                    for (size_t at = 0; at < total; at += block.size()) {
-                        const size_t n = std::min(block.size(), total - at);
-                        MixMusicRange(*job.music, voices, rate, at, n, block.data());
-                        for (size_t i = 0; i < n; ++i) use(at + i, block[i]);
-                    }
-                };
-                float peak = 0.0f;
-                mix([&](size_t, float x) { peak = std::max(peak, std::fabs(x)); });
-                Pcm16 out;
-                out.step = Pcm16::StepFor(peak);
-                out.steps.resize(total);
-                mix([&](size_t i, float x) { out.steps[i] = Pcm16::Quantise(x, out.step); });
-                return out;
+            // Kept as a Score: the voices are a fraction of the whole piece.
+            job.clip->DeferScore(total, [job = std::move(job), threads, rate, total] {
+                Score score;
+                score.voices.resize(job.parts.size());
+                ParallelFor(score.voices.size(), threads,
+                            [&](size_t v) { score.voices[v] = Pcm16::From(SynthesizeSfx(job.parts[v], rate)); });
+                score.notes = MusicNotes(*job.music, rate);
+                score.frames = total;
+                score.loop = job.music->loop;
+                return score;
             });
             continue;
         }
@@ -259,13 +248,13 @@ void SoundLibrary::MakeAll() const {
     for (const auto& clip : clips_) {
         if (clip->made()) continue;
         if (music_.contains(clip.get()))
-            clip->pcm();
+            clip->Prepare();
         else
             effects.push_back(clip.get());
     }
     std::stable_sort(effects.begin(), effects.end(),
                      [](const AudioClip* a, const AudioClip* b) { return a->frames() > b->frames(); });
-    ParallelFor(effects.size(), threads(), [&](size_t i) { effects[i]->pcm(); });
+    ParallelFor(effects.size(), threads(), [&](size_t i) { effects[i]->Prepare(); });
 }
 
 struct SoundLibrary::ParsedFile {

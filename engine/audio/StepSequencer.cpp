@@ -87,35 +87,45 @@ size_t MusicFrames(const MusicRecipe& m, const std::vector<size_t>& voiceFrames,
     return frames;
 }
 
-namespace {
-std::vector<size_t> VoiceFrames(const std::vector<std::vector<float>>& voices) {
-    std::vector<size_t> frames;
-    frames.reserve(voices.size());
-    for (const std::vector<float>& v : voices) frames.push_back(v.size());
-    return frames;
+std::vector<Score::Note> MusicNotes(const MusicRecipe& m, int sampleRate) {
+    std::vector<Score::Note> notes;
+    ForEachNote(m, [&](const SequencerTrack&, size_t s, int, size_t, size_t index, bool) {
+        notes.push_back({StepFrame(m, s, sampleRate), static_cast<uint32_t>(index)});
+    });
+    return notes;
 }
-}  // namespace
 
-void MixMusicRange(const MusicRecipe& m, const std::vector<std::vector<float>>& voices, int sampleRate, size_t first,
-                   size_t count, float* out) {
+namespace {
+// Adds each note over first..first + count in the notes' order, then clamps: the additions of a
+// whole mix in its order, so that every block is the same to the bit. A loop's tail wraps to the
+// start, maybe more than once.
+template <typename Voices>
+void MixNotes(const std::vector<Score::Note>& notes, const Voices& voices, size_t total, bool loop, size_t first,
+              size_t count, float* out) {
     std::fill(out, out + count, 0.0f);
-    const size_t total = MusicFrames(m, VoiceFrames(voices), sampleRate);
     if (total == 0 || count == 0) return;
     const size_t end = first + count;
-    // Each note adds in the same order as a whole mix, so every sum is the same to the bit; a
-    // loop's tail wraps to the start, maybe more than once.
-    ForEachNote(m, [&](const SequencerTrack&, size_t s, int, size_t, size_t index, bool) {
-        const std::vector<float>& voice = voices[index];
-        const size_t at = StepFrame(m, s, sampleRate);
-        const size_t noteEnd = at + voice.size();
+    for (const Score::Note& n : notes) {
+        const size_t noteEnd = n.at + voices.size(n.voice);
         for (size_t wrap = 0; first + wrap < noteEnd; wrap += total) {
-            const size_t lo = std::max(first + wrap, at);
+            const size_t lo = std::max(first + wrap, n.at);
             const size_t hi = std::min(end + wrap, noteEnd);
-            for (size_t p = lo; p < hi; ++p) out[p - wrap - first] += voice[p - at];
-            if (!m.loop) break;
+            for (size_t p = lo; p < hi; ++p) out[p - wrap - first] += voices.at(n.voice, p - n.at);
+            if (!loop) break;
         }
-    });
+    }
     for (size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+struct PcmVoices {
+    const std::vector<Pcm16>& v;
+    size_t size(uint32_t i) const { return v[i].steps.size(); }
+    float at(uint32_t i, size_t k) const { return v[i].at(k); }
+};
+}  // namespace
+
+void Score::Read(size_t first, size_t count, float* out) const {
+    MixNotes(notes, PcmVoices{voices}, frames, loop, first, count, out);
 }
 
 std::vector<float> MixMusic(const MusicRecipe& m, const std::vector<std::vector<float>>& voices, int sampleRate) {

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/audio/Pcm16.hpp"
 #include "engine/audio/SfxSynth.hpp"
 
 namespace engine {
@@ -38,12 +41,30 @@ std::vector<float> RenderMusic(const MusicRecipe& recipe, int sampleRate);
 /// order the mix needs them; then the mix of their samples, given in that order.
 std::vector<SfxRecipe> MusicVoices(const MusicRecipe& recipe);
 std::vector<float> MixMusic(const MusicRecipe& recipe, const std::vector<std::vector<float>>& voices, int sampleRate);
-/// Samples first..first + count of MixMusic's result, to the bit, into out; so that a long piece
-/// can be mixed a block at a time. The range must lie within MusicFrames.
-void MixMusicRange(const MusicRecipe& recipe, const std::vector<std::vector<float>>& voices, int sampleRate,
-                   size_t first, size_t count, float* out);
 /// How many samples MixMusic gives for voices of these lengths, without mixing.
 size_t MusicFrames(const MusicRecipe& recipe, const std::vector<size_t>& voiceFrames, int sampleRate);
+
+/// A piece of music kept as its distinct notes (voices) and where each starts, mixed as it is
+/// read: a fraction of the memory of the whole piece.
+struct Score {
+    struct Note {
+        size_t at = 0;
+        uint32_t voice = 0;
+    };
+    std::vector<Pcm16> voices;
+    /// In the order MixMusic adds them, which every read keeps.
+    std::vector<Note> notes;
+    size_t frames = 0;
+    /// A loop wraps each note's tail round to its start.
+    bool loop = true;
+
+    /// Samples first..first + count (within frames) into out: MixMusic's sums of these voices,
+    /// to the bit. Allocates nothing (the mixer reads on the audio thread).
+    void Read(size_t first, size_t count, float* out) const;
+};
+
+/// Every note of the piece in mix order: where it starts and its index into MusicVoices.
+std::vector<Score::Note> MusicNotes(const MusicRecipe& recipe, int sampleRate);
 
 /// "C4" -> 60, "A4" -> 69, "F#3", "Bb2"; kNone when not a note.
 int ParseNote(const std::string& name);

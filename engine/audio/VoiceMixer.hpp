@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/audio/AudioCommand.hpp"
@@ -45,9 +46,15 @@ private:
     };
     Voice* Find(uint32_t id);
     double StepFor(const AudioClip* clip, float pitch) const;
+    struct ScoreSamples;
+    template <typename Samples>
+    void MixVoice(Voice& v, Samples& samples, size_t n, float* stereo, int frames);
 
     int outputRate_;
     std::array<Voice, kMaxVoices> voices_{};
+    // Samples of the Score being mixed: a window's worth, read once per block and voice.
+    static constexpr size_t kWindow = 2048;
+    std::array<float, kWindow + 1> window_{};
     Limiter limiter_{outputRate_};
 };
 

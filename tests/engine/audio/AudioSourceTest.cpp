@@ -90,7 +90,7 @@ protected:
 // A library clip plays for the length it was given at load; without a device it is made only by
 // the first render of the headless mixer (a listener), on the main loop's thread.
 TEST_F(AudioFixture, ADeferredClipIsMadeByItsFirstPlay) {
-    engine::AudioClip later("later", kRate, {});
+    engine::AudioClip later("later", kRate, std::vector<float>{});
     int made = 0;
     later.Defer(static_cast<size_t>(kRate) / 10, [&made] {
         ++made;

@@ -176,13 +176,12 @@ TEST(SoundLibrary, WorkerThreadsChangeNoSample) {
         SCOPED_TRACE(a.name);
         ASSERT_EQ(a.name, b.name);
         EXPECT_TRUE(b.made());
-        const engine::Pcm16& pa = a.pcm();
-        const engine::Pcm16& pb = b.pcm();
-        ASSERT_EQ(a.frames(), pa.steps.size()) << "the length known at load";
-        ASSERT_EQ(pa.steps.size(), pb.steps.size());
-        ASSERT_FALSE(pa.steps.empty());
-        EXPECT_EQ(pa.step, pb.step);
-        EXPECT_EQ(std::memcmp(pa.steps.data(), pb.steps.data(), pa.steps.size() * sizeof(int16_t)), 0);
+        const std::vector<float> pa = a.Decoded();
+        const std::vector<float> pb = b.Decoded();
+        ASSERT_EQ(a.frames(), pa.size()) << "the length known at load";
+        ASSERT_EQ(pa.size(), pb.size());
+        ASSERT_FALSE(pa.empty());
+        EXPECT_EQ(std::memcmp(pa.data(), pb.data(), pa.size() * sizeof(float)), 0);
     }
 }
 
@@ -202,18 +201,27 @@ TEST(SoundLibrary, ClipsPlayedWhileAnotherThreadMakesThemAllAreWhole) {
     ASSERT_TRUE(errors.empty()) << errors.Joined();
     std::thread warmUp([&shared] { shared.MakeAll(); });
     // The reverse of the warm-up's order, so that the two meet on some clip.
-    std::vector<const engine::Pcm16*> played;
-    for (auto it = shared.clips().rbegin(); it != shared.clips().rend(); ++it) played.push_back(&(*it)->pcm());
+    std::vector<std::vector<float>> played;
+    for (auto it = shared.clips().rbegin(); it != shared.clips().rend(); ++it) played.push_back((*it)->Decoded());
     warmUp.join();
     ASSERT_EQ(played.size(), reference.clips().size());
     for (size_t i = 0; i < played.size(); ++i) {
         const engine::AudioClip& want = *reference.clips()[reference.clips().size() - 1 - i];
         SCOPED_TRACE(want.name);
-        const std::vector<int16_t>& steps = want.pcm().steps;
-        ASSERT_EQ(played[i]->steps.size(), steps.size());
-        EXPECT_EQ(played[i]->step, want.pcm().step);
-        EXPECT_EQ(std::memcmp(played[i]->steps.data(), steps.data(), steps.size() * sizeof(int16_t)), 0);
+        const std::vector<float> samples = want.Decoded();
+        ASSERT_EQ(played[i].size(), samples.size());
+        EXPECT_EQ(std::memcmp(played[i].data(), samples.data(), samples.size() * sizeof(float)), 0);
     }
+}
+
+// The samples a clip's making gave: a piece's reach its last note's end (a loop's, its steps).
+size_t MadeLength(const engine::AudioClip& clip) {
+    if (!clip.composed()) return clip.pcm().steps.size();
+    const engine::Score& s = clip.score();
+    if (s.loop) return s.frames;
+    size_t end = 0;
+    for (const engine::Score::Note& n : s.notes) end = std::max(end, n.at + s.voices[n.voice].steps.size());
+    return end;
 }
 
 // Every timing comes from a clip's length before it is made: the length told at load must be
@@ -251,7 +259,7 @@ TEST(SoundLibrary, TheLengthKnownAtLoadIsTheLengthMade) {
         EXPECT_FALSE(clip->made()) << "made on its first use, not at load";
         const size_t told = clip->frames();
         EXPECT_GT(told, 0u);
-        EXPECT_EQ(clip->pcm().steps.size(), told);
+        EXPECT_EQ(MadeLength(*clip), told);
         EXPECT_TRUE(clip->made());
         EXPECT_EQ(clip->frames(), told);
     }
@@ -296,8 +304,9 @@ TEST(Synthesis, MusicMixedFromItsVoicesIsTheWholeRender) {
     EXPECT_EQ(std::memcmp(whole.data(), mixed.data(), whole.size() * sizeof(float)), 0);
 }
 
-// The library mixes a piece a block at a time: whatever the blocks, the same bits as one mix.
-TEST(Synthesis, MusicMixedABlockAtATimeIsTheWholeMix) {
+// The library keeps a piece as a Score, mixed a block at a time as it plays: whatever the blocks,
+// the same bits as one mix of the same voices.
+TEST(Synthesis, AScoreReadABlockAtATimeIsTheWholeMix) {
     struct Case {
         const char* what;
         float decay;
@@ -311,16 +320,24 @@ TEST(Synthesis, MusicMixedABlockAtATimeIsTheWholeMix) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const engine::MusicRecipe m = TwoTracks(c.decay, c.loop);
-        const std::vector<std::vector<float>> voices = VoicesOf(m, 8000);
-        const std::vector<float> whole = engine::MixMusic(m, voices, 8000);
+        engine::Score score;
+        std::vector<std::vector<float>> voices;
         std::vector<size_t> lengths;
-        for (const auto& v : voices) lengths.push_back(v.size());
-        ASSERT_EQ(engine::MusicFrames(m, lengths, 8000), whole.size());
+        for (const std::vector<float>& v : VoicesOf(m, 8000)) {
+            score.voices.push_back(engine::Pcm16::From(v));
+            voices.push_back(engine::AudioClip("v", 8000, score.voices.back()).Decoded());
+            lengths.push_back(v.size());
+        }
+        score.notes = engine::MusicNotes(m, 8000);
+        score.frames = engine::MusicFrames(m, lengths, 8000);
+        score.loop = c.loop;
+        const std::vector<float> whole = engine::MixMusic(m, voices, 8000);
+        ASSERT_EQ(score.frames, whole.size());
         for (size_t block : {size_t{1}, size_t{7}, size_t{1000}, whole.size()}) {
             SCOPED_TRACE(block);
             std::vector<float> pieced(whole.size(), -9.0f);
             for (size_t at = 0; at < whole.size(); at += block)
-                engine::MixMusicRange(m, voices, 8000, at, std::min(block, whole.size() - at), pieced.data() + at);
+                score.Read(at, std::min(block, whole.size() - at), pieced.data() + at);
             EXPECT_EQ(std::memcmp(whole.data(), pieced.data(), whole.size() * sizeof(float)), 0);
         }
     }
