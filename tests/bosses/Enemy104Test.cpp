@@ -261,11 +261,7 @@ TEST_F(Enemy104Test, TheEntranceAndTheDeathFitTheStage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RealTimeData::kindOfStage = c.stage;
-        RealTimeData::score = 0;
-        HiddenLevelController::hiddenBossDie = false;
-        FileManager::SetInt(File::PlayerGem, 50);
-        FileManager::SetInt(File::CurrentGemCountForGemBoss, 0);
+        BeforeADeath(c.stage);
         Enemy104* e = Spawn<Enemy104>(kBoss, {20, 0});
         ASSERT_NE(e, nullptr);
         h.StepSeconds(0.2);
@@ -278,9 +274,7 @@ TEST_F(Enemy104Test, TheEntranceAndTheDeathFitTheStage) {
         }
         e->Damaged(Hit(static_cast<int>(e->hp) + 1));
         h.StepSeconds(0.5);
-        EXPECT_EQ(HiddenLevelController::hiddenBossDie, c.flag);
-        EXPECT_EQ(RealTimeData::score, c.score);
-        EXPECT_EQ(FileManager::GetInt(File::CurrentGemCountForGemBoss) - 50, c.rewardGems);
+        ExpectTheDeathsBooks(c.flag, c.score, c.rewardGems);
         h.StepSeconds(3.5);
         EXPECT_FALSE(e->gameObject()->activeSelf()) << "back in the pool";
         Reset();

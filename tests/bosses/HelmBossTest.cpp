@@ -230,11 +230,7 @@ TEST_F(HelmBossTest, TheDeathFitsTheStage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RealTimeData::kindOfStage = c.stage;
-        RealTimeData::score = 0;
-        HiddenLevelController::hiddenBossDie = false;
-        FileManager::SetInt(File::PlayerGem, 50);
-        FileManager::SetInt(File::CurrentGemCountForGemBoss, 0);
+        BeforeADeath(c.stage);
         Background::instance->TF_CrystalMountain->SetActive(c.crystalMountain);
         Enemy103* e = Boss();
         ASSERT_NE(e, nullptr);
@@ -242,9 +238,7 @@ TEST_F(HelmBossTest, TheDeathFitsTheStage) {
         // A killing blow of the boss's own hp: its hit-stop stays short.
         e->Damaged(Hit(static_cast<int>(e->hp)));
         h.StepSeconds(0.5);
-        EXPECT_EQ(HiddenLevelController::hiddenBossDie, c.flag);
-        EXPECT_EQ(RealTimeData::score, c.score);
-        EXPECT_EQ(FileManager::GetInt(File::CurrentGemCountForGemBoss) - 50, c.rewardGems);
+        ExpectTheDeathsBooks(c.flag, c.score, c.rewardGems);
         EXPECT_FALSE(e->HoldsSpear());
         if (c.stage == Consts::Stage::HiddenBoss && !c.crystalMountain) {
             // Its own death lets the spear fly up harmless.

@@ -316,11 +316,7 @@ TEST_F(PlasmaRifleBossTest, TheDeathPaysTheGemsAndLeavesNoRifle) {
     } cases[] = {{Consts::Stage::HiddenBoss, true, 0, 5}, {Consts::Stage::Area, false, 3000, -50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        RealTimeData::kindOfStage = c.stage;
-        RealTimeData::score = 0;
-        HiddenLevelController::hiddenBossDie = false;
-        FileManager::SetInt(File::PlayerGem, 50);
-        FileManager::SetInt(File::CurrentGemCountForGemBoss, 0);
+        BeforeADeath(c.stage);
         Enemy107* e = Boss();
         ASSERT_NE(e, nullptr);
         WeaponAbility* rifle = e->SCRT_WeaponAbility;
@@ -329,9 +325,7 @@ TEST_F(PlasmaRifleBossTest, TheDeathPaysTheGemsAndLeavesNoRifle) {
         // A killing blow of the boss's own hp: its hit-stop stays short.
         e->Damaged(Hit(static_cast<int>(e->hp) + 1));
         h.StepSeconds(0.5);
-        EXPECT_EQ(HiddenLevelController::hiddenBossDie, c.flag);
-        EXPECT_EQ(RealTimeData::score, c.score);
-        EXPECT_EQ(FileManager::GetInt(File::CurrentGemCountForGemBoss) - 50, c.rewardGems);
+        ExpectTheDeathsBooks(c.flag, c.score, c.rewardGems);
         EXPECT_EQ(e->SCRT_WeaponAbility, nullptr);
         EXPECT_EQ(rifle->equipType, "NoPickup");
         h.StepSeconds(3.5);

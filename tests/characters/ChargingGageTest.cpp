@@ -22,7 +22,6 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Image.hpp"
-#include "tests/support/Field.hpp"
 #include "tests/support/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -35,10 +34,8 @@ class ChargingGageTest : public PlayerFixture {
 public:
     void SetUp() override {
         PlayerFixture::SetUp();
-        FileManager::SetInt(Consts::File::FirstPlay, 4);
         FileManager::SetInt(Consts::File::CurrentUnlockedHelmNumber, 1);
-        StartArea();
-        EmptyField(h());
+        StartAreaOnAnEmptyField();
         P().SCRT_WeaponAbility = nullptr;
     }
     ChargingGageController& G() { return *ChargingGageController::instance; }

@@ -12,7 +12,6 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "tests/support/Field.hpp"
 #include "tests/support/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -27,9 +26,7 @@ class WeaponDropingMagicCircleTest : public PlayerFixture {
 public:
     void SetUp() override {
         PlayerFixture::SetUp();
-        FileManager::SetInt(Consts::File::FirstPlay, 4);
-        StartArea();
-        EmptyField(h());
+        StartAreaOnAnEmptyField();
         P().hp = P().maxHP = 100.0f;
     }
 

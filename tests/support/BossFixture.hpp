@@ -7,6 +7,7 @@
 #include "characters/EnemySelecter.hpp"
 #include "core/AllAreasInfo.hpp"
 #include "core/Consts.hpp"
+#include "core/FileManager.hpp"
 #include "core/HiddenLevelController.hpp"
 #include "core/RealTimeData.hpp"
 #include "enemies/AreaBoss.hpp"
@@ -31,6 +32,21 @@ public:
         T* e = Spawn<T>(kind, {0, 1}, data);
         if (e) e->StopCoroutine(e->CO_Motions);
         return e;
+    }
+
+    /// A death case's books on stage: no score, no death flag, 50 gems and no gem-boss reward yet.
+    static void BeforeADeath(int stage) {
+        RealTimeData::kindOfStage = stage;
+        RealTimeData::score = 0;
+        HiddenLevelController::hiddenBossDie = false;
+        FileManager::SetInt(Consts::File::PlayerGem, 50);
+        FileManager::SetInt(Consts::File::CurrentGemCountForGemBoss, 0);
+    }
+    /// What the death wrote: the flag, the score and the reward (the stored reward minus the 50 gems).
+    static void ExpectTheDeathsBooks(bool flag, int score, int rewardGems) {
+        EXPECT_EQ(HiddenLevelController::hiddenBossDie, flag);
+        EXPECT_EQ(RealTimeData::score, score);
+        EXPECT_EQ(FileManager::GetInt(Consts::File::CurrentGemCountForGemBoss) - 50, rewardGems);
     }
 
     /// The registry slot hits reach the boss through.

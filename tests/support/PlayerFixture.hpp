@@ -14,6 +14,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scene.hpp"
+#include "tests/support/Field.hpp"
 #include "tests/support/GameHarness.hpp"
 
 /// The main scene past its start-up, with helpers to start a stage, wait for the player to land
@@ -41,6 +42,12 @@ public:
     void StartArea() {
         GM::instance->AreaStart();
         ASSERT_TRUE(StepUntil([&] { return Landed(); }, 200)) << "the player never landed";
+    }
+    /// A normal area past the first-play hints, the player landed and the field empty.
+    void StartAreaOnAnEmptyField() {
+        FileManager::SetInt(Consts::File::FirstPlay, 4);
+        StartArea();
+        EmptyField(h());
     }
     bool Landed() {
         return P().currentOnTheFloorFlag && Pos().y < 0.1f && Pos().y > -0.1f && P().CO_Update.IsRunning();

@@ -33,14 +33,22 @@ public:
     BeadItem* Drop(Vec2 at, float kind, float number, float life = 120) {
         return Spawn<BeadItem>(Consts::Obj::BeadItem, at, {kind, number, life});
     }
-    // Lets the ball rise and settle, then puts the player's hurt box on it.
-    void Touch(BeadItem& b) {
+    // Lets the ball rise until it can be taken and stops it there; where it is.
+    Vec2 Settled(BeadItem& b) {
         for (int s = 0; s < 200 && !b.col->enabled(); ++s) h.StepPhysics(1);
-        ASSERT_TRUE(b.col->enabled());
         b.rb->SetVelocity({0, 0});
-        Vec2 at = b.Position2D();
+        return b.Position2D();
+    }
+    // The player's hurt box on at, standing still.
+    static void PlayerOn(Vec2 at) {
         Player::instance->rb->SetVelocity({0, 0});
         Player::instance->transform()->SetPosition({at.x, at.y - 1.5f, 0});
+    }
+    // Lets the ball rise and settle, then puts the player's hurt box on it.
+    void Touch(BeadItem& b) {
+        const Vec2 at = Settled(b);
+        ASSERT_TRUE(b.col->enabled());
+        PlayerOn(at);
         h.StepPhysics(2);
     }
     // The active copies of a kind placed at p, in copy order.
@@ -133,11 +141,8 @@ TEST_F(BeadItemTest, TheMagicBallFiresSixHomingBallsByItsLevel) {
         h.pool()->DeActiveAllObject();
         Level(1, pw.percent, pw.special);
         BeadItem* b = Drop({20, 2}, 0, 1);
-        for (int s = 0; s < 200 && !b->col->enabled(); ++s) h.StepPhysics(1);
-        b->rb->SetVelocity({0, 0});
-        const Vec2 at = b->Position2D();
-        Player::instance->transform()->SetPosition({at.x, at.y - 1.5f, 0});
-        Player::instance->rb->SetVelocity({0, 0});
+        const Vec2 at = Settled(*b);
+        PlayerOn(at);
         h.StepPhysics(1);
         std::vector<engine::GameObject*> balls = CopiesAt(Consts::Obj::HommingMagic2, at);
         ASSERT_EQ(balls.size(), 6u) << "six balls at the power ball";
@@ -195,11 +200,8 @@ TEST_F(BeadItemTest, TheGunBallCallsUpThePlayersTurretByItsLevel) {
         h.pool()->DeActiveAllObject();
         Level(3, pw.percent, pw.special);
         BeadItem* b = Drop({20, 2}, 0, 3);
-        for (int s = 0; s < 200 && !b->col->enabled(); ++s) h.StepPhysics(1);
-        b->rb->SetVelocity({0, 0});
-        const Vec2 at = b->Position2D();
-        Player::instance->transform()->SetPosition({at.x, at.y - 1.5f, 0});
-        Player::instance->rb->SetVelocity({0, 0});
+        const Vec2 at = Settled(*b);
+        PlayerOn(at);
         h.StepPhysics(1);
         std::vector<engine::GameObject*> turrets = CopiesAt(Consts::Obj::GeneralShootingMachine, at);
         ASSERT_EQ(turrets.size(), 1u);
@@ -214,9 +216,7 @@ TEST_F(BeadItemTest, TheGunBallCallsUpThePlayersTurretByItsLevel) {
 
 TEST_F(BeadItemTest, EnemiesTakeNothingOutsideTheBattleshipAndAnUnknownNumberFiresNothing) {
     BeadItem* b = Drop({20, 2}, 0, 2);
-    for (int s = 0; s < 200 && !b->col->enabled(); ++s) h.StepPhysics(1);
-    b->rb->SetVelocity({0, 0});
-    const Vec2 at = b->Position2D();
+    const Vec2 at = Settled(*b);
     // A grunt's hurt box on the ball.
     TypeOfEnemy* e = Spawn<TypeOfEnemy>(0, {at.x, at.y - 1.5f}, {0});
     ASSERT_NE(e, nullptr);
@@ -246,9 +246,7 @@ TEST_F(BeadItemTest, AnArmourPieceIsPutOnThePlayerAndRefusedByAPickerWithoutArmo
     // In the battleship mode a mystery box touching a floating piece has no armour to take it.
     RealTimeData::kindOfStage = Consts::Stage::BattleShipAttack;
     BeadItem* boots = Drop({60, 2}, BeadItem::kBoots, 3, 30);
-    for (int s = 0; s < 200 && !boots->col->enabled(); ++s) h.StepPhysics(1);
-    boots->rb->SetVelocity({0, 0});
-    const Vec2 at = boots->Position2D();
+    const Vec2 at = Settled(*boots);
     h.Spawn(80, {at.x, at.y - 0.5f}, {0});
     h.StepPhysics(3);
     EXPECT_TRUE(boots->gameObject()->activeSelf()) << "the piece waits for a fighter that wears armour";

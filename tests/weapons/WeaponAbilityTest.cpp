@@ -18,7 +18,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "frontend/HowToControl.hpp"
-#include "tests/support/Field.hpp"
 #include "tests/support/PlayerFixture.hpp"
 #include "weapons/WeaponAbility.hpp"
 
@@ -33,9 +32,7 @@ class WeaponAbilityTest : public PlayerFixture {
 public:
     void SetUp() override {
         PlayerFixture::SetUp();
-        FileManager::SetInt(Consts::File::FirstPlay, 4);
-        StartArea();
-        EmptyField(h());
+        StartAreaOnAnEmptyField();
         P().grabingWeaponID = 0;
         P().SCRT_WeaponAbility = nullptr;
     }
