@@ -210,7 +210,7 @@ engine::Routine ElectricPet::IE_ElectricCircleAttack() {
     for (float elapsed = 0.0f; elapsed < kDischargeTime; elapsed += engine::Time::fixedDeltaTime) {
         Player& player = Player::Get();
         // A missing player only ends this step's test; the discharge goes on.
-        if (TF_Target && player.hp > 0.0f && player.defenseType == "normal") {
+        if (TF_Target && player.hp > 0.0f && player.defenseType == DefenseType::normal) {
             Vec2 centre = TF_Target->position().xy();
             if ((Position2D() - centre).magnitude() < player.hitSize + attackRange) {
                 Vec2 d = centre - (Position2D() - Vec2{0.0f, 1.0f});

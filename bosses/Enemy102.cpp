@@ -211,7 +211,7 @@ bool Enemy102::TakesHealth(const AttackInfo& attackInfo) const {
 }
 
 void Enemy102::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
-    if (defenseType != "normal") return;
+    if (defenseType != DefenseType::normal) return;
     ThrowBombs();
     Audio::Get().PlaySFX(Consts::Sfx::Woosh1, 1.0f, 1.0f, 0.0f, transform()->position().xy());
     RamdomMove(12.0f);

@@ -39,7 +39,7 @@ void Enemy104::ShootBeam() {
 }
 
 void Enemy104::CompanionOnHit() {
-    if (ThrowingBlasterCount < kHitsBeforeThrow || defenseType != "normal") {
+    if (ThrowingBlasterCount < kHitsBeforeThrow || defenseType != DefenseType::normal) {
         ++ThrowingBlasterCount;
         return;
     }

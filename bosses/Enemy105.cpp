@@ -23,7 +23,7 @@ void Enemy105::ShootElectricPet() {
 }
 
 void Enemy105::CompanionOnHit() {
-    if (defenseType != "normal" || CompanionBusy() || engine::Random::RangeInt(0, 3) != 0) return;
+    if (defenseType != DefenseType::normal || CompanionBusy() || engine::Random::RangeInt(0, 3) != 0) return;
     SCRT_ElectricPetController->StandingAttack();
 }
 

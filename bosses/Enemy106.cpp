@@ -48,7 +48,7 @@ bool Enemy106::CompanionBusy() const {
 }
 
 void Enemy106::CompanionOnHit() {
-    if (defenseType != "normal" || CompanionBusy()) return;
+    if (defenseType != DefenseType::normal || CompanionBusy()) return;
     if (Random::RangeInt(0, kChargeOdds) == 0) SCRT_FlyingLightningBallRobot->MoveToThePlayerAndCircleElectricAttack(1);
 }
 

@@ -86,7 +86,7 @@ void Enemy107::BackJumpAttack() {
 
 void Enemy107::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
     const float px = Player::Get().transform()->position().x;
-    if (defenseType == "normal" && std::fabs(px - tf->position().x) < 12.0f && BodyY() < 8.0f) {
+    if (defenseType == DefenseType::normal && std::fabs(px - tf->position().x) < 12.0f && BodyY() < 8.0f) {
         if (backJumpAttackCount > 1 && Random::RangeInt(0, 2) == 0 && currentOnTheFloorFlag) {
             // Even a refused back jump ends the reaction.
             BackJumpAttack();

@@ -103,7 +103,7 @@ void Enemy109::BackJumpAttack() {
 
 void Enemy109::AfterHit(AttackInfo& /*attackInfo*/, bool /*blocked*/) {
     if (attackingNow) return;
-    if (defenseType == "normal" && currentOnTheFloorFlag && Random::RangeInt(0, 2) == 0) {
+    if (defenseType == DefenseType::normal && currentOnTheFloorFlag && Random::RangeInt(0, 2) == 0) {
         // Even a refused series ends the reaction.
         BackJumpAttack();
         return;

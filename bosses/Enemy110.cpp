@@ -50,7 +50,7 @@ void Enemy110::Init(int arrayNum, int weaponID) {
     ChangeCharacterAnimType(GetKindOfWeaponNumber());
     if (SCRT_OnTheFloorSensor) SCRT_OnTheFloorSensor->ActiveSwitch(true);
     if (SR_Helm) SR_Helm->sprite = engine::SpriteLibrary::Find("rider_helm");
-    defenseType = "justNoDamage";
+    defenseType = DefenseType::justNoDamage;
 }
 
 void Enemy110::ChangeMotionOfEnemy(int num) {
@@ -146,8 +146,8 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
     // A rider whose spider still stands is never stunned.
     if (SCRT_BigMechSpider && SCRT_BigMechSpider->connectStatus == BigMechSpiderStatus::Broken) SetFreezing(attackInfo);
     const float slowMotion = attackInfo.basicHitSlowMotionTime + static_cast<float>(power) * 0.0002f;
-    if (defenseType == "lightningShield") {
-        defenseType = "brokenShield";
+    if (defenseType == DefenseType::lightningShield) {
+        defenseType = DefenseType::brokenShield;
         Cam::Get().Shake(0.1f, 0.8f);
         HitStop(slowMotion);
         return;
@@ -156,8 +156,8 @@ void Enemy110::Damaged(AttackInfo& attackInfo) {
         Generator::Get().SpawnObj(Consts::Obj::ExplosionEffect3, TF_CenterBone->position().xy());
     }
     lastHP = hp;
-    if (defenseType == "normal") totalAttackPower = DamageFor(power);
-    SetHP(defenseType == "normal" ? hp - totalAttackPower : hp);
+    if (defenseType == DefenseType::normal) totalAttackPower = DamageFor(power);
+    SetHP(defenseType == DefenseType::normal ? hp - totalAttackPower : hp);
     Cam::Get().Shake(0.1f, 0.3f);
     if (power > 0) HPcontrollerForEnemy::Get().ShowHP(lastHP, hp, maxHP);
     Audio::Get().HitSound(attackInfo.kindOfWeapon, transform()->position().xy());

@@ -75,7 +75,7 @@ public:
     float LoopDelay() const;
     /// After a tick: 0.1 s while its linked spider waits empty, else the decision delay.
     float TickLength() const;
-    /// The hp a hit of power takes in "normal" defence (0.8 of it while carried).
+    /// The hp a hit of power takes in DefenseType::normal defence (0.8 of it while carried).
     float DamageFor(int power) const;
 
     void MoveToThePosition(engine::Vec2 touchedPos, engine::Vec2 targetPos);

@@ -38,7 +38,7 @@ engine::Routine Enemy110::Motions() {
         }
         co_await YieldInstructionCache::WaitForSeconds(1.5f);
     }
-    defenseType = "normal";
+    defenseType = DefenseType::normal;
     entranceDone = true;
     co_await YieldInstructionCache::WaitForSeconds(TickLength());
 

@@ -25,7 +25,7 @@ void EquipmentBoss::Init(int arrayNum, int value) {
     // A damaged store could hold a negative count: it would index before the look tables.
     unlockedCount = std::clamp(FileManager::GetInt(UnlockKey()), 0, kMaxUnlock);
     SetUp(value);
-    defenseType = "justNoDamage";
+    defenseType = DefenseType::justNoDamage;
 }
 
 engine::Vec2 EquipmentBoss::PlayerPos() const { return Player::Get().transform()->position().xy(); }
@@ -69,9 +69,9 @@ engine::Routine EquipmentBoss::Motions() {
         }
         co_await YieldInstructionCache::WaitForSeconds(1.8f);
         // A hit during the speech never changes the defence, so this is the entrance's end.
-        defenseType = "normal";
+        defenseType = DefenseType::normal;
     } else {
-        defenseType = "normal";
+        defenseType = DefenseType::normal;
         EntranceOutsideHiddenStage();
     }
     entranceDone = true;

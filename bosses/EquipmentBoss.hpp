@@ -59,7 +59,7 @@ protected:
     // Hits.
     /// False: the boss is never stunned.
     virtual bool Stuns() const { return true; }
-    /// Whether this hit costs health (only in "normal" defence).
+    /// Whether this hit costs health (only in DefenseType::normal defence).
     virtual bool TakesHealth(const AttackInfo& attackInfo) const;
     /// Health after a hit of power that costs health: the extra loss at the low levels included.
     virtual float HealthAfter(float power) { return GetDamage(hp, power, true, true); }

@@ -20,7 +20,7 @@
 #include "engine/scene/Transform.hpp"
 #include "frontend/ComboText.hpp"
 
-bool EquipmentBoss::TakesHealth(const AttackInfo& /*attackInfo*/) const { return defenseType == "normal"; }
+bool EquipmentBoss::TakesHealth(const AttackInfo& /*attackInfo*/) const { return defenseType == DefenseType::normal; }
 
 engine::Vec2 EquipmentBoss::SparkPoint() const {
     return TF_CenterBone ? TF_CenterBone->position().xy() : tf->position().xy();
@@ -52,8 +52,8 @@ void EquipmentBoss::Damaged(AttackInfo& attackInfo) {
     // left alone: it belongs to the attacker.
     int power = Player::Alive() ? attackInfo.power : 0;
     if (Stuns()) SetFreezing(attackInfo);
-    if (defenseType == "lightningShield") {
-        defenseType = "brokenShield";
+    if (defenseType == DefenseType::lightningShield) {
+        defenseType = DefenseType::brokenShield;
         Cam::Get().Shake(0.1f, 0.8f);
         HitSlowMotion(attackInfo, 0.0002f, power);
         return;
@@ -98,7 +98,7 @@ AreaBoss::Move EquipmentBoss::JumpToThePlayer() {
 }
 
 bool EquipmentBoss::CounterMove() {
-    if (defenseType != "normal" || freezingTime > 0.0f || !Player::Alive() || isVisibleOnScreen.x <= -2.0f)
+    if (defenseType != DefenseType::normal || freezingTime > 0.0f || !Player::Alive() || isVisibleOnScreen.x <= -2.0f)
         return false;
     if (engine::Random::RangeInt(0, 3) < 2) {
         bool rising = BodyY() > 4.0f && rb && rb->velocity().y > 1.0f;

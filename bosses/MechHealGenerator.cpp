@@ -89,7 +89,7 @@ void MechHealGenerator::Init(int arrayNum, float kind) {
     hp = 10.0f * L + 10.0f;
     addHPAmount = 5.0f * L + 5.0f;
     if (COL_HitCol) COL_HitCol->gameObject()->SetName(std::to_string(arrayNum));
-    defenseType = "normal";
+    defenseType = DefenseType::normal;
     SetBoxStats();
     StopCo();
     TF_Body->SetLocalRotation(90.0f);

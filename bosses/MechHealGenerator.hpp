@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "core/DefenseType.hpp"
 #include "engine/core/None.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
@@ -42,7 +43,7 @@ public:
     float defaultLineEffectSizeList = 0.5f;
     float hp = 0.0f;
     float hitSize = 1.0f;
-    std::string defenseType = "normal";
+    DefenseType defenseType = DefenseType::normal;
     int deactiveTimer = kLife;
     float addHPAmount = 0.0f;
     float dragAmount = 1.5f;

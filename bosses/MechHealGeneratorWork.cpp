@@ -197,7 +197,7 @@ void MechHealGenerator::Damaged(AttackInfo& attack) {
     if (!row || row->hp <= 0.0f || ending_) return;
     const engine::Vec2 at = Pos();
     Spawn(Consts::Obj::ExplosionEffect3, at);
-    if (defenseType == "normal") {
+    if (defenseType == DefenseType::normal) {
         const float power = static_cast<float>(attack.power);
         row->hp -= attack.type == 0 ? power : power * 0.2f;
     }

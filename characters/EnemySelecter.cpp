@@ -26,7 +26,7 @@ public:
         return true;
     }
     engine::Transform* Body(const EnemySelecter& s) const override { return s.gameObject()->transform(); }
-    std::string DefenseType(const EnemySelecter& s) const override { return s.GetDefenseType(); }
+    std::optional<DefenseType> Defense(const EnemySelecter& s) const override { return s.GetDefenseType(); }
 };
 const Dispatch kDispatch;
 }  // namespace

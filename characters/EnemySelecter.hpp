@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/DefenseType.hpp"
 #include "engine/core/None.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
@@ -99,9 +101,9 @@ public:
     void ChangeWeaponTrailShowingTime(float time);
     void ChangeAnimatorSpeed(float speed);
     void ChangeCOL_AttackZoneName(const std::string& name);
-    /// Empty for an object without the enemy base.
-    std::string GetDefenseType() const;
-    void ChangeDefenseType(const std::string& typeName);
+    /// None for an object without the enemy base.
+    std::optional<DefenseType> GetDefenseType() const;
+    void ChangeDefenseType(DefenseType typeName);
     engine::Animator* GetAnimator() const;
     void PlayAnimation(const std::string& animationName);
     engine::Transform* GetTF_CenterBone() const;

@@ -156,11 +156,12 @@ void EnemySelecter::ChangeCOL_AttackZoneName(const std::string& name) {
     if (SCRT_TypeOfEnemy && SCRT_TypeOfEnemy->GO_COL_AttackZone) SCRT_TypeOfEnemy->GO_COL_AttackZone->SetName(name);
 }
 
-std::string EnemySelecter::GetDefenseType() const {
-    return SCRT_TypeOfEnemy ? SCRT_TypeOfEnemy->defenseType : std::string();
+std::optional<DefenseType> EnemySelecter::GetDefenseType() const {
+    if (!SCRT_TypeOfEnemy) return std::nullopt;
+    return SCRT_TypeOfEnemy->defenseType;
 }
 
-void EnemySelecter::ChangeDefenseType(const std::string& typeName) {
+void EnemySelecter::ChangeDefenseType(DefenseType typeName) {
     if (SCRT_TypeOfEnemy) SCRT_TypeOfEnemy->defenseType = typeName;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ArmorStats.hpp"
+#include "core/DefenseType.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
@@ -79,7 +80,7 @@ public:
     ArmorStats helmStats{};
     ArmorStats bracersStats{};
     ArmorStats bootsStats{};
-    std::string defenseType = "normal";
+    DefenseType defenseType = DefenseType::normal;
     /// The shield rule every hit handler starts with: a dead fighter, "brokenShield" and
     /// "brokenArmor" ignore the hit; "lightningShield" becomes "brokenShield" and pushes the
     /// fighter by pushFactor x the record's force instead of hurting. True when the hit ends here.

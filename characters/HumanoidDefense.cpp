@@ -6,9 +6,9 @@
 
 bool Humanoid::DefenseTakesTheHit(const AttackInfo& attackInfo, float pushFactor) {
     if (hp <= 0.0f) return true;
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return true;
-    if (defenseType != "lightningShield") return false;
-    defenseType = "brokenShield";
+    if (defenseType == DefenseType::brokenShield || defenseType == DefenseType::brokenArmor) return true;
+    if (defenseType != DefenseType::lightningShield) return false;
+    defenseType = DefenseType::brokenShield;
     if (rb) rb->SetVelocity(attackInfo.force * pushFactor);
     Cam::Get().Shake(0.1f, 0.3f);
     GM::Get().SlowMotion(0.1f, 0.1f, true);

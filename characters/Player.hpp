@@ -33,7 +33,7 @@ public:
     float Hp() const override { return hp; }
     float HitSize() const override { return hitSize; }
     int BasicAttackRangeWidth() const override { return basicAttackRangeWidth; }
-    const std::string& DefenseType() const override { return defenseType; }
+    DefenseType Defense() const override { return defenseType; }
     void HoldForPause() override;
 
     /// Velocity the swipe attack gives the body, world units per second.

@@ -69,7 +69,7 @@ engine::Routine Player::IE_SpawnPlayer() {
     }
     if (tf) tf->SetPosition({x, ScreenSize().y, tf->position().z});
     if (rb) rb->SetVelocity({0.0f, kDropInSpeed});
-    defenseType = "normal";
+    defenseType = DefenseType::normal;
     CO_Update = StartCoroutine(IE_Update());
 }
 

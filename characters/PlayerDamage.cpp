@@ -52,14 +52,14 @@ void Player::Damaged(AttackInfo& attackInfo) {
     }
 
     GM& gm = GM::Get();
-    if (defenseType == "lightningShield") {
+    if (defenseType == DefenseType::lightningShield) {
         if (rb) rb->SetVelocity(attackInfo.force * 2.0f);
-        defenseType = "brokenShield";
+        defenseType = DefenseType::brokenShield;
         Cam::Get().Shake(0.1f, 0.8f);
         gm.SlowMotion(0.02f, attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f, true);
         return;
     }
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    if (defenseType == DefenseType::brokenShield || defenseType == DefenseType::brokenArmor) return;
     attackingNow = false;
 
     if (showAvoidHintForBegginner > 0 && attackPower > 90.0f && !TouchEvent::IsAutopilot()) {
@@ -85,7 +85,7 @@ void Player::Damaged(AttackInfo& attackInfo) {
 
     lastHP = hp;
     const bool onArmor = attPowAndDefenceHpList[1] != 0.0f;
-    const float loss = defenseType == "normal" ? attPowAndDefenceHpList[0] : 0.0f;
+    const float loss = defenseType == DefenseType::normal ? attPowAndDefenceHpList[0] : 0.0f;
     hp = onArmor ? std::max(hp - loss, 1.0f) : hp - loss;
 
     DamageEffect(attackInfo.force, attackInfo.power, attackInfo.basicHitSlowMotionTime);
@@ -155,8 +155,8 @@ void Player::SetFreezingTime(const AttackInfo& attackInfo) {
 void Player::DamageEffect(engine::Vec2 force, int power, float basicHitSlowMotionTime) {
     if (rb) rb->SetVelocity(force * 2.0f);
     // The hidden stage's victory keeps the player unhurtable to its end, not only to the next hit.
-    if (defenseType != "justNoDamage") {
-        defenseType = "brokenArmor";
+    if (defenseType != DefenseType::justNoDamage) {
+        defenseType = DefenseType::brokenArmor;
         StopCoroutine(co[0]);
         co[0] = StartCoroutine(IE_BrokenArmorTimer(0.2f));
     }
@@ -166,7 +166,7 @@ void Player::DamageEffect(engine::Vec2 force, int power, float basicHitSlowMotio
 
 engine::Routine Player::IE_BrokenArmorTimer(float timer) {
     co_await YieldInstructionCache::WaitForSeconds(timer);
-    if (defenseType == "brokenArmor") defenseType = "normal";
+    if (defenseType == DefenseType::brokenArmor) defenseType = DefenseType::normal;
     co[0] = {};
 }
 

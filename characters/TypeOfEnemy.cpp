@@ -112,7 +112,7 @@ void TypeOfEnemy::SetEnemy(float addBasicHpMultiply) {
     }
 
     lastHP = hp = maxHP;
-    defenseType = "normal";
+    defenseType = DefenseType::normal;
 
     if (SCRT_AttackInfo) {
         SCRT_AttackInfo->type = 1;
@@ -174,16 +174,16 @@ void TypeOfEnemy::Damaged(AttackInfo& attackInfo) {
     SlowMotionControl(0.0f);
     HideAttackZone();
     float slowMotion = attackInfo.basicHitSlowMotionTime + static_cast<float>(attackInfo.power) * 0.0002f;
-    if (defenseType == "lightningShield") {
+    if (defenseType == DefenseType::lightningShield) {
         if (rb) rb->SetVelocity(attackInfo.force * 0.5f);
-        defenseType = "brokenShield";
+        defenseType = DefenseType::brokenShield;
         Cam::Get().Shake(0.1f, 0.8f);
         HitStop(slowMotion);
         attackingNow = false;
         Play(Anim::damaged[0], 0.5f);
         return;
     }
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    if (defenseType == DefenseType::brokenShield || defenseType == DefenseType::brokenArmor) return;
 
     attackingNow = false;
     if (TF_CenterBone) {
@@ -250,7 +250,7 @@ void TypeOfEnemy::ShockFalling(const AttackInfo& attackInfo) {
 }
 
 void TypeOfEnemy::ShowDamagedMotion(int rate, float startAnimTime) {
-    if (defenseType != "normal") return;
+    if (defenseType != DefenseType::normal) return;
     if (at && at->IsName(Anim::damaged[0])) rate += engine::Random::RangeInt(1, 5);
     if (engine::Random::RangeInt(0, rate) != 0) return;
     Play(Anim::damaged[0], startAnimTime);

@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <chrono>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "core/ArmorStats.hpp"
+#include "core/DefenseType.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/Sprite.hpp"
@@ -75,12 +77,14 @@ public:
     static int FindEnemiesForMeleeAttack(engine::Vec2 releasePos);
     /// Null for kNone or an empty slot.
     static engine::Transform* FindTargetTransform(int characterNumber);
-    static int FindClosestEnemyNumberThePosition(engine::Vec2 pos, float screenMargin, const std::string& defenceType);
-    static int FindClosestEnemyNumberThePosition2(engine::Vec2 pos, float screenMargin, const std::string& defenceType,
-                                                  float maxDistanceForFind, std::span<const int> ignoreList);
+    static int FindClosestEnemyNumberThePosition(engine::Vec2 pos, float screenMargin,
+                                                 std::optional<DefenseType> defenceType);
+    static int FindClosestEnemyNumberThePosition2(engine::Vec2 pos, float screenMargin,
+                                                  std::optional<DefenseType> defenceType, float maxDistanceForFind,
+                                                  std::span<const int> ignoreList);
     /// screenMargin kNone switches the screen test off.
     static int FindClosestCharacterNumberThePosition(engine::Vec2 pos, float screenMargin,
-                                                     const std::string& defenceType);
+                                                     std::optional<DefenseType> defenceType);
     static int FindFarthestCharacterNumberThePosition(engine::Vec2 pos, float screenMargin);
     /// kNone none, -1 left only, 1 right only, 2 both sides.
     static int CheckEnemyIfOutOfCamera(float dist);
@@ -115,7 +119,7 @@ private:
     static bool IsFieldObject(int slot);
     /// Fills candidates for the random searches; returns how many places are taken.
     static int CollectRandomCandidates(std::span<int> candidates, int lastPlace);
-    static bool PassesDefence(int slot, const std::string& defenceType);
+    static bool PassesDefence(int slot, std::optional<DefenseType> defenceType);
 };
 
 template <typename T>

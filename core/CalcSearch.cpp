@@ -34,10 +34,10 @@ Vec2 PlayerPos(const PlayerFacts& p) { return p.Body()->position().xy(); }
 
 bool Calc::IsFieldObject(int slot) { return Row(slot).objName.find("Obj") != std::string::npos; }
 
-bool Calc::PassesDefence(int slot, const std::string& defenceType) {
-    if (defenceType.empty()) return true;
+bool Calc::PassesDefence(int slot, std::optional<DefenseType> defenceType) {
+    if (!defenceType) return true;
     const EnemySelecter* s = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(slot)];
-    return s && CharacterDispatch::handedDown->DefenseType(*s) == defenceType;
+    return s && CharacterDispatch::handedDown->Defense(*s) == defenceType;
 }
 
 bool Calc::IsEmptyField() {
@@ -71,7 +71,7 @@ engine::Transform* Calc::FindTargetTransform(int characterNumber) {
     return s ? CharacterDispatch::handedDown->Body(*s) : nullptr;
 }
 
-int Calc::FindClosestEnemyNumberThePosition(Vec2 pos, float screenMargin, const std::string& defenceType) {
+int Calc::FindClosestEnemyNumberThePosition(Vec2 pos, float screenMargin, std::optional<DefenseType> defenceType) {
     int best = kNone;
     float bestDistance = kSearchStartDistance;
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
@@ -88,7 +88,7 @@ int Calc::FindClosestEnemyNumberThePosition(Vec2 pos, float screenMargin, const 
     return best;
 }
 
-int Calc::FindClosestEnemyNumberThePosition2(Vec2 pos, float screenMargin, const std::string& defenceType,
+int Calc::FindClosestEnemyNumberThePosition2(Vec2 pos, float screenMargin, std::optional<DefenseType> defenceType,
                                              float maxDistanceForFind, std::span<const int> ignoreList) {
     int best = kNone;
     float bestDistance = kSearchStartDistance;
@@ -106,7 +106,7 @@ int Calc::FindClosestEnemyNumberThePosition2(Vec2 pos, float screenMargin, const
     return maxDistanceForFind > bestDistance ? best : kNone;
 }
 
-int Calc::FindClosestCharacterNumberThePosition(Vec2 pos, float screenMargin, const std::string& defenceType) {
+int Calc::FindClosestCharacterNumberThePosition(Vec2 pos, float screenMargin, std::optional<DefenseType> defenceType) {
     int best = kNone;
     float bestDistance = kSearchStartDistance;
     for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) {
@@ -122,7 +122,7 @@ int Calc::FindClosestCharacterNumberThePosition(Vec2 pos, float screenMargin, co
         }
         if (const PlayerFacts* p = LivingPlayer()) {
             float d = Vec2::Distance(PlayerPos(*p), pos);
-            if (d < bestDistance && (defenceType.empty() || p->DefenseType() == defenceType)) {
+            if (d < bestDistance && (!defenceType || p->Defense() == defenceType)) {
                 best = kPlayer;
                 bestDistance = d;
             }

@@ -1,5 +1,7 @@
 #pragma once
-#include <string>
+#include <optional>
+
+#include "core/DefenseType.hpp"
 
 namespace engine {
 class GameObject;
@@ -20,5 +22,6 @@ public:
     /// throw); false when copy has no dispatcher.
     virtual bool Register(engine::GameObject& copy, int number, int value) const = 0;
     virtual engine::Transform* Body(const EnemySelecter& dispatcher) const = 0;
-    virtual std::string DefenseType(const EnemySelecter& dispatcher) const = 0;
+    /// None for a dispatcher without the enemy base.
+    virtual std::optional<DefenseType> Defense(const EnemySelecter& dispatcher) const = 0;
 };

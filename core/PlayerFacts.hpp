@@ -1,6 +1,5 @@
 #pragma once
-#include <string>
-
+#include "core/DefenseType.hpp"
 #include "engine/scene/Current.hpp"
 
 namespace engine {
@@ -26,7 +25,7 @@ public:
     virtual float Hp() const = 0;
     virtual float HitSize() const = 0;
     virtual int BasicAttackRangeWidth() const = 0;
-    virtual const std::string& DefenseType() const = 0;
+    virtual DefenseType Defense() const = 0;
     /// Keeps the fighter still while the pause menu is open.
     virtual void HoldForPause() = 0;
 };

@@ -114,8 +114,8 @@ bool AreaBoss::BlastAndShield(const AttackInfo& attackInfo) {
         rb->SetVelocity(f);
         Play(Anim::damaged[0], 0.0f);
     }
-    if (defenseType != "lightningShield") return false;
-    defenseType = "brokenShield";
+    if (defenseType != DefenseType::lightningShield) return false;
+    defenseType = DefenseType::brokenShield;
     Cam::Get().Shake(0.1f, 0.8f);
     HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
     return true;
@@ -133,7 +133,7 @@ void AreaBoss::Damaged(AttackInfo& attackInfo) {
     if (hp <= 0.0f) return;
     SetFreezing(attackInfo);
     if (BlastAndShield(attackInfo)) return;
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    if (defenseType == DefenseType::brokenShield || defenseType == DefenseType::brokenArmor) return;
 
     bool blocked = false;
     int power = GuardHit(attackInfo, blocked);

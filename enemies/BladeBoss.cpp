@@ -168,7 +168,7 @@ void BladeBoss::Damaged(AttackInfo& attackInfo) {
     Spark(Consts::Obj::ExplosionEffect3);
     lastHP = hp;
     const float bonus = difficultyLevel == 1 ? 0.2f * static_cast<float>(power) : 0.0f;
-    SetHP(defenseType == "normal" ? hp - (static_cast<float>(power) + bonus) : hp);
+    SetHP(defenseType == DefenseType::normal ? hp - (static_cast<float>(power) + bonus) : hp);
     ShowLandedHit(attackInfo, power, true);
     if (hp <= 0.0f)
         BossDeath(attackInfo);

@@ -169,8 +169,8 @@ engine::Routine Enemy20::IE_Shooting() {
     Player& player = Player::Get();
     engine::Transform* aim = player.TF_CenterBone ? player.TF_CenterBone : player.transform();
     electricShockPosList[0] = aim ? aim->position().xy() : tf->position().xy();
-    bool shield = defenseType == "normal" && std::fabs(tf->position().x - player.transform()->position().x) < 15.0f &&
-                  Random::RangeInt(0, 3) == 0;
+    bool shield = defenseType == DefenseType::normal &&
+                  std::fabs(tf->position().x - player.transform()->position().x) < 15.0f && Random::RangeInt(0, 3) == 0;
     if (shield) {
         if (TF_CenterBone) {
             Generator::Get().SpawnObj(Consts::Obj::LightningShield, TF_CenterBone->position().xy(), {0.0f, 5.0f},

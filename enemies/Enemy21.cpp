@@ -88,7 +88,7 @@ void Enemy21::Init(int arrayNum, int parentArrayNum) {
     shootingMotion = 0;
     grabingWeaponID = 0;
     WeaponGetOrDrop("Enemy", true, 0, 0, arrayNum);
-    defenseType = "justNoDamage";
+    defenseType = DefenseType::justNoDamage;
     ChangeCharacterAnimType(34);
     InitSpecialMotions();
     if (SR_LED) SR_LED->color = ledColor;

@@ -44,7 +44,7 @@ engine::Routine Enemy21::IE_Motions(float loopDelay) {
     if (at) at->CrossFade(Anim::run[0], 0.1f);
     while (tf->position().x > stopX) co_await YieldInstructionCache::WaitForFixedUpdate;
     Play(Anim::throwing[0], 0.0f);
-    defenseType = "normal";
+    defenseType = DefenseType::normal;
 
     while (hp > 0.0f) {
         lastMove = Tick();

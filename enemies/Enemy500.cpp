@@ -86,7 +86,7 @@ void Enemy500::Init(int arrayNum, int cloakNum) {
     cloakNumber = std::clamp(cloakNum, 1, static_cast<int>(VariousInfo::cloakInfo.size()) - 1);
     usingEquipIDList = {0, 0, 0, cloakNumber};
     SetArmor("Init", 0, 0, 0, cloakNumber);
-    defenseType = "justNoDamage";
+    defenseType = DefenseType::justNoDamage;
     decisions = swipes = 0;
     StartCoroutine(IE_FindItem());
     StartCoroutine(IE_ChangeMoveRange());
@@ -120,7 +120,7 @@ engine::Routine Enemy500::Motions() {
     CO_Update = StartCoroutine(IE_Update());
     LookAtThePlayer(true);
     co_await YieldInstructionCache::WaitForSeconds(1.0f);
-    defenseType = "normal";
+    defenseType = DefenseType::normal;
 
     while (Alive()) {
         float d = RandomDelay(cloakNumber);

@@ -83,7 +83,7 @@ void Enemy500::Damaged(AttackInfo& attackInfo) {
         box->SetMaterial(GM::Get().physicMaterialList[0]);
     const bool harmless = attackInfo.type == kPlayerSide || attackInfo.kindOfCharacter == kAIFighterKind;
     attackPower = harmless ? 0.0f : static_cast<float>(attackInfo.power);
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    if (defenseType == DefenseType::brokenShield || defenseType == DefenseType::brokenArmor) return;
 
     attackingNow = false;
     SetFreezing(attackInfo);
@@ -101,7 +101,7 @@ void Enemy500::Damaged(AttackInfo& attackInfo) {
     }
 
     lastHP = hp;
-    const float loss = defenseType == "normal" ? attPowAndDefenceHpList[0] : 0.0f;
+    const float loss = defenseType == DefenseType::normal ? attPowAndDefenceHpList[0] : 0.0f;
     const bool onArmor = attPowAndDefenceHpList[1] != 0.0f;
     SetHP(onArmor ? std::max(hp - loss, 1.0f) : hp - loss);
     DamageEffect(attackInfo);
@@ -120,7 +120,7 @@ void Enemy500::Damaged(AttackInfo& attackInfo) {
 
 void Enemy500::DamageEffect(const AttackInfo& attackInfo) {
     if (rb) rb->SetVelocity(attackInfo.force * 2.0f);
-    defenseType = "brokenArmor";
+    defenseType = DefenseType::brokenArmor;
     // Fighters trading blows would otherwise stall the whole arena in hit-stops.
     if (!(attackInfo.type == 1 && attackInfo.kindOfCharacter == kAIFighterKind)) {
         Cam::Get().Shake(0.1f, 0.8f);
@@ -131,7 +131,7 @@ void Enemy500::DamageEffect(const AttackInfo& attackInfo) {
 
 engine::Routine Enemy500::IE_BrokenArmorTimer(float timer) {
     co_await YieldInstructionCache::WaitForSeconds(timer);
-    defenseType = "normal";
+    defenseType = DefenseType::normal;
 }
 
 void Enemy500::BreakPiece(int piece, engine::Vec2 force) {

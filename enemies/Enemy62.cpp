@@ -104,7 +104,7 @@ void Enemy62::Damaged(AttackInfo& attackInfo) {
     if (hp <= 0.0f || ProtectedWindow()) return;
     // Its order: the blast's push and the shields first, and only then the stun roll.
     if (BlastAndShield(attackInfo)) return;
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    if (defenseType == DefenseType::brokenShield || defenseType == DefenseType::brokenArmor) return;
     SetFreezing(attackInfo);
 
     int power = attackInfo.power;

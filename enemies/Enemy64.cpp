@@ -105,14 +105,14 @@ void Enemy64::Damaged(AttackInfo& attackInfo) {
         rb->SetVelocity(f);
         Play(Anim::damaged[0], 0.0f);
     }
-    if (defenseType == "lightningShield") {
-        defenseType = "brokenShield";
+    if (defenseType == DefenseType::lightningShield) {
+        defenseType = DefenseType::brokenShield;
         Cam::Get().Shake(0.1f, 0.8f);
         HitSlowMotion(attackInfo, 0.0002f, attackInfo.power);
         return;
     }
     // A broken shield or armour takes no hp here, but the hit still shows.
-    bool normal = defenseType == "normal";
+    bool normal = defenseType == DefenseType::normal;
     int power = attackInfo.power;
     Spark(Consts::Obj::ExplosionEffect3);
     lastHP = hp;

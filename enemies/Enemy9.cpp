@@ -90,16 +90,16 @@ void Enemy9::Damaged(AttackInfo& attackInfo) {
     SlowMotionControl(0.0f);
     float hitTime = attackInfo.basicHitSlowMotionTime;
     float power = static_cast<float>(attackInfo.power);
-    if (defenseType == "lightningShield") {
+    if (defenseType == DefenseType::lightningShield) {
         if (rb) rb->SetVelocity(attackInfo.force * 0.5f);
-        defenseType = "brokenShield";
+        defenseType = DefenseType::brokenShield;
         Cam::Get().Shake(0.1f, 0.8f);
         HitStop(hitTime + power * 0.0002f);
         attackingNow = false;
         Play(Anim::damaged[0], 0.5f);
         return;
     }
-    if (defenseType == "brokenShield" || defenseType == "brokenArmor") return;
+    if (defenseType == DefenseType::brokenShield || defenseType == DefenseType::brokenArmor) return;
     if (SCRT_Armor1) {
         Block(attackInfo, hitTime + power * 0.0001f);
         return;

@@ -28,13 +28,13 @@ float MechHit::SlowMotionTime(const AttackInfo& attackInfo) {
 }
 
 bool MechHit::Stopped(TypeOfEnemy& e, float slowMotion) {
-    if (e.defenseType == "lightningShield") {
-        e.defenseType = "brokenShield";
+    if (e.defenseType == DefenseType::lightningShield) {
+        e.defenseType = DefenseType::brokenShield;
         Cam::Get().Shake(0.1f, 0.8f);
         e.HitStop(slowMotion);
         return true;
     }
-    return e.defenseType == "brokenShield" || e.defenseType == "brokenArmor";
+    return e.defenseType == DefenseType::brokenShield || e.defenseType == DefenseType::brokenArmor;
 }
 
 void MechHit::TakePower(TypeOfEnemy& e, const AttackInfo& attackInfo) {

@@ -131,7 +131,7 @@ void WeaponDropingMagicCircle::Attack() {
     try {
         if (!PlayerInReach() || !SCRT_AttackInfo) return;
         Player& p = *Player::instance;
-        if (p.defenseType != "normal") return;
+        if (p.defenseType != DefenseType::normal) return;
         engine::Vec2 from = Position2D() - engine::Vec2{0.0f, kPushFromBelow};
         engine::Vec2 toPlayer = p.TF_CenterBone->position().xy() - from;
         SCRT_AttackInfo->force = toPlayer.normalized() * kPush;

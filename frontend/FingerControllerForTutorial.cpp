@@ -103,7 +103,7 @@ void FingerControllerForTutorial::Swipe() {
 }
 
 void FingerControllerForTutorial::TapTheClosestEnemy() {
-    int target = Calc::FindClosestEnemyNumberThePosition(PlayerPos(), -2.0f, "");
+    int target = Calc::FindClosestEnemyNumberThePosition(PlayerPos(), -2.0f, std::nullopt);
     if (target < 0) return;
     Vec2 at = AllObjectsInfo::enemy[static_cast<size_t>(target)].pos;
     SetTouchPos(false, at, at);
@@ -111,7 +111,7 @@ void FingerControllerForTutorial::TapTheClosestEnemy() {
 }
 
 void FingerControllerForTutorial::SwipeToTheClosestEnemy() {
-    int target = Calc::FindClosestEnemyNumberThePosition(PlayerPos(), -2.0f, "");
+    int target = Calc::FindClosestEnemyNumberThePosition(PlayerPos(), -2.0f, std::nullopt);
     if (target < 0) return;
     SwipeToTheTarget(AllObjectsInfo::enemy[static_cast<size_t>(target)].pos);
 }

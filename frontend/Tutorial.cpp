@@ -72,7 +72,7 @@ void Tutorial::MoveFromTheTarget(engine::Vec2 targetPos, int dist) {
 int Tutorial::FindValidTarget() {
     const Player& p = Player::Get();
     engine::Vec2 from = p.transform()->position().xy();
-    int n = Calc::FindClosestEnemyNumberThePosition(from, -2.0f, "");
+    int n = Calc::FindClosestEnemyNumberThePosition(from, -2.0f, std::nullopt);
     if (n < 0 || n >= AllObjectsInfo::ArrayLength) return engine::kNone;
     const Enemy& e = AllObjectsInfo::enemy[static_cast<size_t>(n)];
     if (e.pos.y > kGroundHeight || engine::Vec2::Distance(e.pos, from) > kTargetReach) return engine::kNone;

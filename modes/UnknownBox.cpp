@@ -60,7 +60,7 @@ void UnknownBox::Init(int arrayNum, float kind) {
     }
     arrayNumForAllObjectsInfo = arrayNum;
     if (COL_HitCol) COL_HitCol->gameObject()->SetName(std::to_string(arrayNum));
-    defenseType = "normal";
+    defenseType = DefenseType::normal;
     ending_ = false;
     SetBoxStats();
     if (rb) rb->SetVelocity({0.0f, -30.0f});
@@ -139,7 +139,7 @@ void UnknownBox::Damaged(AttackInfo& attack) {
     if (!row || row->hp <= 0.0f || ending_) return;
     const engine::Vec2 at = tf->position().xy();
     Spawn(Consts::Obj::ExplosionEffect3, at, {});
-    if (defenseType == "normal") row->hp -= static_cast<float>(attack.power);
+    if (defenseType == DefenseType::normal) row->hp -= static_cast<float>(attack.power);
     if (rb) rb->SetVelocity(attack.force);
     PropHit::Feedback(at, attack);
     if (row->hp <= 0.0f) StartCoroutine(IE_DeActive(true));

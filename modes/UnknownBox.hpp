@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "core/DefenseType.hpp"
 #include "engine/core/None.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -34,7 +35,7 @@ public:
     /// Copied into the registry row at set-up; the row's hp is the box's life.
     float hp = 40.0f;
     float hitSize = 1.2f;
-    std::string defenseType = "normal";
+    DefenseType defenseType = DefenseType::normal;
     /// 0 an armour piece, 1 gems.
     int kindOfSpawnItemNumber = 0;
     int spawnItemAmount = 1;

@@ -91,7 +91,7 @@ engine::Routine HiddenLevelController::IE_SpawnEnemies(bool spawnEnemySwt) {
 
     GM& gm = GM::Get();
     TouchEvent::Get().StopCo();
-    Player::Get().defenseType = "justNoDamage";
+    Player::Get().defenseType = DefenseType::justNoDamage;
     if (gm.GO_BTN_Pause) gm.GO_BTN_Pause->SetActive(false);
     Audio::Get().MusicControl(false, 0);
     gm.SlowMotion(0.02f, 3.0f, true);

@@ -277,7 +277,7 @@ bool AttackObject::ShockThePlayer(AttackInfo& record, engine::Vec2 from, float r
     record.force = len > 1e-5f ? d * (50.0f / len) : whenCentred;
     // Read before the hit: a hit that hurts leaves him "brokenArmor" for a moment, and a test
     // after it would never show the marker.
-    const bool unshielded = player.defenseType == "normal";
+    const bool unshielded = player.defenseType == DefenseType::normal;
     player.Damaged(record);
     if (unshielded) Spawn(Consts::Obj::LightningStunEffect, c, {3.0f}, centre);
     return true;

@@ -18,7 +18,7 @@ constexpr int kThePlayer = -1;
 
 void BeadItem::LightningShield(float duration, float addHP) {
     Player& p = Player::Get();
-    if (p.defenseType != "lightningShield" && p.TF_CenterBone) {
+    if (p.defenseType != DefenseType::lightningShield && p.TF_CenterBone) {
         Spawn(Consts::Obj::LightningShield, p.TF_CenterBone->position().xy(), {specialSkillON ? 1.0f : 0.0f, duration},
               p.TF_CenterBone);
     }

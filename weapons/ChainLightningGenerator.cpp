@@ -106,7 +106,7 @@ engine::Routine ChainLightningGenerator::IE_FindEnemies() {
             if (foundEnemyNumberList[n - 1] == engine::kNone) break;
             startPos = hitPosList[n - 1].xy();
         }
-        temp = Calc::FindClosestEnemyNumberThePosition2(startPos, kScreenMargin, "", maxDistanceForFind,
+        temp = Calc::FindClosestEnemyNumberThePosition2(startPos, kScreenMargin, std::nullopt, maxDistanceForFind,
                                                         foundEnemyNumberList);
         if (temp == engine::kNone) continue;
         const Enemy& row = AllObjectsInfo::enemy[static_cast<size_t>(temp)];

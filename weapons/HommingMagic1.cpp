@@ -81,7 +81,7 @@ engine::Routine HommingMagic1::IE_MoveToAllCharaters() {
 }
 
 void HommingMagic1::FindTarget() {
-    int n = Calc::FindClosestCharacterNumberThePosition(Position2D(), engine::kNone, "");
+    int n = Calc::FindClosestCharacterNumberThePosition(Position2D(), engine::kNone, std::nullopt);
     target = Calc::FindTargetTransform(n);
 }
 

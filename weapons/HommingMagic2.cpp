@@ -52,7 +52,7 @@ void HommingMagic2::Init(float kind, float launchAngle, float moveSpeed, float p
 }
 
 void HommingMagic2::FindTarget() {
-    foundEnemyNumber = Calc::FindClosestEnemyNumberThePosition(Position2D(), -2.0f, "");
+    foundEnemyNumber = Calc::FindClosestEnemyNumberThePosition(Position2D(), -2.0f, std::nullopt);
     target = Calc::FindTargetTransform(foundEnemyNumber);
 }
 

@@ -19,7 +19,7 @@ void HommingMagic4::Init(float angle, float moveSpeed, float time) {
 }
 
 void HommingMagic4::FindTarget() {
-    foundEnemyArrayNumber = Calc::FindClosestEnemyNumberThePosition(Position2D(), -2.0f, "normal");
+    foundEnemyArrayNumber = Calc::FindClosestEnemyNumberThePosition(Position2D(), -2.0f, DefenseType::normal);
     target = nullptr;
     if (foundEnemyArrayNumber == engine::kNone) return;
     const EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(foundEnemyArrayNumber)];
@@ -33,7 +33,7 @@ void HommingMagic4::FindTarget() {
 void HommingMagic4::CheckHitTheEnemy() {
     if (!ReachedFoundEnemy()) return;
     EnemySelecter* e = AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(foundEnemyArrayNumber)];
-    if (!e || e->GetDefenseType() != "normal") return;
+    if (!e || e->GetDefenseType() != DefenseType::normal) return;
     engine::Transform* centre = e->GetTF_CenterBone();
     if (!centre) centre = e->transform();
     Spawn(Consts::Obj::LightningShield, centre->position().xy(), {0.0f, activeShieldTime}, centre);

@@ -77,7 +77,7 @@ void LightningShield::Init(engine::Transform* TF_Target, std::vector<float> data
     psList[0]->color = electricShock ? engine::Color{0.7f, 0.9f, 1.0f, 1.0f} : engine::Color::white();
     psList[1]->color = electricShock ? engine::Color{0.8f, 0.9f, 1.0f, 1.0f} : engine::Color::white();
     duration = data[1];
-    ChangeDefenseType("lightningShield");
+    ChangeDefenseType(DefenseType::lightningShield);
     tf->SetPosition(TF_Target->position());
     StartCoroutine(IE_Show(TF_Target));
     StopCoroutine(CO_DestroyTimer);
@@ -85,16 +85,16 @@ void LightningShield::Init(engine::Transform* TF_Target, std::vector<float> data
     StartCoroutine(IE_DestroyShield());
 }
 
-void LightningShield::ChangeDefenseType(const std::string& type) {
+void LightningShield::ChangeDefenseType(DefenseType type) {
     if (SCRT_Player)
         SCRT_Player->defenseType = type;
     else if (SCRT_Enemy)
         SCRT_Enemy->ChangeDefenseType(type);
 }
 
-std::string LightningShield::OwnerDefenseType() const {
+std::optional<DefenseType> LightningShield::OwnerDefenseType() const {
     if (SCRT_Player) return SCRT_Player->defenseType;
-    return SCRT_Enemy ? SCRT_Enemy->GetDefenseType() : std::string();
+    return SCRT_Enemy ? SCRT_Enemy->GetDefenseType() : std::nullopt;
 }
 
 bool LightningShield::OwnerAlive() const {
@@ -110,32 +110,33 @@ engine::Routine LightningShield::IE_Show(engine::Transform* TF_Target) {
             co_return;
         }
         if (AT_Character && !AT_Character->enabled()) {
-            ChangeDefenseType("normal");
+            ChangeDefenseType(DefenseType::normal);
             DeActive();
             co_return;
         }
         // After a break the shield stays where it broke.
-        if (OwnerDefenseType() == "lightningShield") tf->SetPosition(TF_Target->position());
+        if (OwnerDefenseType() == DefenseType::lightningShield) tf->SetPosition(TF_Target->position());
         co_await YieldInstructionCache::WaitForFixedUpdate;
     }
 }
 
 engine::Routine LightningShield::IE_DestroyShield() {
-    while (OwnerDefenseType() == "lightningShield" && OwnerAlive()) co_await YieldInstructionCache::WaitForFixedUpdate;
+    while (OwnerDefenseType() == DefenseType::lightningShield && OwnerAlive())
+        co_await YieldInstructionCache::WaitForFixedUpdate;
     StopCoroutine(CO_DestroyTimer);
     GO_Shield->SetActive(false);
     GO_BrokenShield->SetActive(true);
     PlaySFX(Consts::Sfx::BrokenLightningShield);
     if (electricShock) ElectricShock();
     co_await YieldInstructionCache::WaitForSeconds(SCRT_Player ? kPlayerGrace : kEnemyGrace);
-    ChangeDefenseType("normal");
+    ChangeDefenseType(DefenseType::normal);
     co_await YieldInstructionCache::WaitForSeconds(kBrokenShows);
     DeActive();
 }
 
 engine::Routine LightningShield::IE_DestroyShieldTimer(float timer) {
     co_await YieldInstructionCache::WaitForSeconds(timer);
-    ChangeDefenseType("normal");
+    ChangeDefenseType(DefenseType::normal);
     Spawn(Consts::Obj::BrokenPieceParticle1, Position2D());
     PlaySFX(Consts::Sfx::Electricity_Short);
     if (electricShock) ElectricShock();

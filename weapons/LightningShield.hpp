@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/DefenseType.hpp"
 #include "weapons/AttackObject.hpp"
 
 namespace engine {
@@ -12,7 +14,7 @@ class EnemySelecter;
 class Player;
 
 /// Pool kind 51: a bubble of lightning on one character that makes its next hit harmless. While
-/// it stands the owner's defence type is "lightningShield"; the owner's own hit handling turns
+/// it stands the owner's defence type is DefenseType::lightningShield; the owner's own hit handling turns
 /// that into "brokenShield" at the first hit, and the shield then breaks, gives the owner
 /// "normal" back after a short grace and ends. Unbroken it runs out after its duration. The
 /// electric form also shocks the enemies around it when it breaks or runs out.
@@ -49,7 +51,7 @@ public:
     /// data: [0] exactly 1 for the electric form, [1] seconds until it runs out. TF_Target is the
     /// centre bone of the player or of an enemy; anything else is refused before any change.
     void Init(engine::Transform* TF_Target, std::vector<float> data);
-    void ChangeDefenseType(const std::string& type);
+    void ChangeDefenseType(DefenseType type);
     /// Hits every live enemy within its hit size + expolosionRange; a row without an enemy
     /// behind it is skipped. Returns how many were hit.
     int ElectricShock();
@@ -57,7 +59,8 @@ public:
 
 private:
     void SetCharacterInfo(engine::Transform* TF_Target);
-    std::string OwnerDefenseType() const;
+    /// None for an owner without a defense type.
+    std::optional<DefenseType> OwnerDefenseType() const;
     bool OwnerAlive() const;
     engine::Routine IE_Show(engine::Transform* TF_Target);
     engine::Routine IE_DestroyShield();

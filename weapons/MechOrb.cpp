@@ -103,7 +103,7 @@ void MechOrb::Init(int arrayNum, float /*kind*/) {
     RealTimeData::mechOrbWorking = 0;
     arrayNumForAllObjectsInfo = arrayNum;
     if (COL_HitCol) COL_HitCol->gameObject()->SetName(std::to_string(arrayNum));
-    defenseType = "normal";
+    defenseType = DefenseType::normal;
     mechOrbStandingPos = {-3.0f, 6.0f};
     shooting = 0;
     TF_ParentCharacter = Player::Get().transform();
@@ -235,7 +235,7 @@ void MechOrb::Damaged(AttackInfo& attack) {
     co[0] = {};
     const engine::Vec2 at = Pos();
     Spawn(Consts::Obj::ExplosionEffect3, at);
-    if (defenseType == "normal") row->hp -= static_cast<float>(attack.power);
+    if (defenseType == DefenseType::normal) row->hp -= static_cast<float>(attack.power);
     if (rb) rb->SetVelocity(attack.force.normalized() * 100.0f);
     PropHit::Feedback(at, attack);
     if (row->hp <= 0.0f) StartCoroutine(IE_DeActive());

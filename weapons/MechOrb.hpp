@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DefenseType.hpp"
 #include "engine/core/None.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/routine/Routine.hpp"
@@ -45,7 +46,7 @@ public:
     engine::Collider2D* COL_HitCol = nullptr;
     float hp = 3000.0f;
     float hitSize = 1.0f;
-    std::string defenseType = "normal";
+    DefenseType defenseType = DefenseType::normal;
     /// 0 follow, 1 gauge, 2 shadow, 3 bounce, 4 registry point.
     std::array<engine::Coroutine, 5> co{};
     float forceAngle = 0.0f;

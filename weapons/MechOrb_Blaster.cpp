@@ -214,7 +214,7 @@ engine::Routine MechOrb_Blaster::IE_LookAtTheEnemy() {
     while (followingTheCharacter) {
         if (!shootingON) {
             const engine::Vec2 p = tf->position().xy();
-            foundEnemyNumber = Calc::FindClosestEnemyNumberThePosition(p, -2.0f, "");
+            foundEnemyNumber = Calc::FindClosestEnemyNumberThePosition(p, -2.0f, std::nullopt);
             EnemySelecter* e = foundEnemyNumber >= 0 && foundEnemyNumber < AllObjectsInfo::ArrayLength
                                    ? AllObjectsInfo::SCRT_EnemyList[static_cast<size_t>(foundEnemyNumber)]
                                    : nullptr;

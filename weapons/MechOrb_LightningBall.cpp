@@ -74,7 +74,7 @@ void MechOrb_LightningBall::LookAtTheEnemy() {
 engine::Routine MechOrb_LightningBall::IE_LookAtTheEnemy() {
     while (true) {
         if (!shootingON) {
-            foundEnemyNumber = Calc::FindClosestEnemyNumberThePosition(Position2D(), -2.0f, "");
+            foundEnemyNumber = Calc::FindClosestEnemyNumberThePosition(Position2D(), -2.0f, std::nullopt);
             target = Calc::FindTargetTransform(foundEnemyNumber);
             if (target) {
                 const float a = Calc::FindAngleFromVelocity(target->position().xy() - Position2D());

@@ -23,7 +23,7 @@ public:
         if (!spider) return {nullptr, nullptr};
         Still(*rider);
         Still(*spider);
-        spider->defenseType = "normal";
+        spider->defenseType = DefenseType::normal;
         spider->connectStatus = Status::Carrying;
         Put(*spider, {.enemyX = x, .playerX = x - 10.0f});
         return {rider, spider};
@@ -57,13 +57,13 @@ TEST_F(BigMechSpiderTest, TheRiderCallsItUpWithItsOwnHealthAndItWalksInFromTheRi
     EXPECT_EQ(spider->connectStatus, Status::Empty);
     EXPECT_FLOAT_EQ(spider->maxHP, rider->maxHP);
     EXPECT_FLOAT_EQ(spider->hp, rider->maxHP);
-    EXPECT_EQ(spider->defenseType, "justNoDamage");
+    EXPECT_EQ(spider->defenseType, DefenseType::justNoDamage);
     const float right = Cam::instance->transform()->position().x + Cam::instance->screenSize.x;
     EXPECT_GT(spider->tf->position().x, right) << "it starts just outside the view";
     // Spawned 17 right of the player, it runs in to 5 beyond that and stops.
     ASSERT_TRUE(([&, spider = spider] {
-        for (int i = 0; i < 400 && spider->defenseType != "normal"; ++i) h.StepPhysics(1);
-        return spider->defenseType == "normal";
+        for (int i = 0; i < 400 && spider->defenseType != DefenseType::normal; ++i) h.StepPhysics(1);
+        return spider->defenseType == DefenseType::normal;
     }()));
     EXPECT_NEAR(spider->tf->position().x, 22.0f, 1.5f);
     EXPECT_EQ(rider->SCRT_BigMechSpider, spider);
@@ -72,16 +72,16 @@ TEST_F(BigMechSpiderTest, TheRiderCallsItUpWithItsOwnHealthAndItWalksInFromTheRi
 TEST_F(BigMechSpiderTest, HitsLowerItsOwnHealthAndBreakItOnceTheRiderIsLow) {
     struct Case {
         const char* what;
-        const char* defense;
+        DefenseType defense;
         float riderHpShare;
         float lost;  // -1: broken
-        const char* defenseAfter;
+        DefenseType defenseAfter;
     } cases[] = {
-        {"a plain hit", "normal", 1.0f, 30, "normal"},
-        {"its entrance does not shield it", "justNoDamage", 1.0f, 30, "justNoDamage"},
-        {"the rider low: any hit breaks it", "normal", 0.29f, -1, "normal"},
-        {"a shield only breaks, even then", "lightningShield", 0.29f, 0, "brokenShield"},
-        {"a broken armour takes nothing", "brokenArmor", 0.29f, 0, "brokenArmor"},
+        {"a plain hit", DefenseType::normal, 1.0f, 30, DefenseType::normal},
+        {"its entrance does not shield it", DefenseType::justNoDamage, 1.0f, 30, DefenseType::justNoDamage},
+        {"the rider low: any hit breaks it", DefenseType::normal, 0.29f, -1, DefenseType::normal},
+        {"a shield only breaks, even then", DefenseType::lightningShield, 0.29f, 0, DefenseType::brokenShield},
+        {"a broken armour takes nothing", DefenseType::brokenArmor, 0.29f, 0, DefenseType::brokenArmor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -49,7 +49,7 @@ public:
         Enemy100* e = Boss();
         if (!e) return nullptr;
         e->StopCoroutine(e->CO_Motions);
-        e->defenseType = "normal";
+        e->defenseType = DefenseType::normal;
         return e;
     }
     std::vector<std::string> DamageTexts() {
@@ -105,7 +105,7 @@ TEST_F(Enemy100Test, TheEntranceTakesNoHealthUntilTheSpeechEnds) {
     ASSERT_NE(e, nullptr);
     h.StepSeconds(0.2);
     EXPECT_NEAR(e->tf->position().x, 12.0f, 0.5f);
-    EXPECT_EQ(e->defenseType, "justNoDamage");
+    EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
     ClearDamageNumbers();
     const float full = e->hp;
     int sparks = Generator::instance->spawnedCount[Consts::Obj::ExplosionEffect3];
@@ -114,7 +114,7 @@ TEST_F(Enemy100Test, TheEntranceTakesNoHealthUntilTheSpeechEnds) {
     EXPECT_EQ(DamageTexts(), std::vector<std::string>{"-0"});
     EXPECT_EQ(Generator::instance->spawnedCount[Consts::Obj::ExplosionEffect3], sparks + 1);
     h.StepSeconds(2.5);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     EXPECT_TRUE(e->entranceDone);
 }
 
@@ -307,11 +307,11 @@ TEST_F(Enemy100Test, ItWaitsOutThePlayersDeathAndComesBackNearTheScreen) {
 TEST_F(Enemy100Test, ALightningShieldBreaksInsteadOfTheHealth) {
     Enemy100* e = StillBoss();
     ASSERT_NE(e, nullptr);
-    e->defenseType = "lightningShield";
+    e->defenseType = DefenseType::lightningShield;
     int sparks = Generator::instance->spawnedCount[Consts::Obj::ExplosionEffect3];
     float before = e->hp;
     e->Damaged(Hit(50));
-    EXPECT_EQ(e->defenseType, "brokenShield");
+    EXPECT_EQ(e->defenseType, DefenseType::brokenShield);
     EXPECT_FLOAT_EQ(e->hp, before);
     EXPECT_EQ(Generator::instance->spawnedCount[Consts::Obj::ExplosionEffect3], sparks);
     // A broken shield shows the hit but keeps the health.
@@ -334,7 +334,7 @@ TEST(Enemy100Stage, BeatingItOnItsStageOpensTheNextCape) {
     for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
         if (s && s->kindOfCharacter == 100) boss = dynamic_cast<Enemy100*>(s->SCRT_TypeOfEnemy);
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(boss->defenseType, "normal");
+    EXPECT_EQ(boss->defenseType, DefenseType::normal);
     EXPECT_EQ(boss->difficultyLevel, 2);
     AttackInfo& hit = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
     hit.power = 100000;

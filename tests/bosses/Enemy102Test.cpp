@@ -47,7 +47,7 @@ public:
         Enemy102* e = Spawn<Enemy102>(kBootsBoss, {20, 1}, {0});
         if (!e) return nullptr;
         e->StopCoroutine(e->CO_Motions);
-        e->defenseType = "normal";
+        e->defenseType = DefenseType::normal;
         return e;
     }
     void Fresh(int kind, int boots, int level) {
@@ -132,7 +132,7 @@ TEST_F(Enemy102Test, ArrowsAndFans) {
     EXPECT_EQ(ArrowAngles().size(), 5u);
 }
 
-// A hit in "normal" defence scatters the bombs of the boots count, all on one fuse of 1 to 2 s,
+// A hit in DefenseType::normal defence scatters the bombs of the boots count, all on one fuse of 1 to 2 s,
 // and teleports the boss at least 12 from the player; its own blast costs nothing.
 TEST_F(Enemy102Test, AHitScattersBombsAndTeleportsAway) {
     struct Case {
@@ -178,7 +178,7 @@ TEST_F(Enemy102Test, AHitDuringTheEntranceNeitherBombsNorTeleports) {
     Enemy102* e = Spawn<Enemy102>(kBootsBoss, {20, 1}, {0});
     ASSERT_NE(e, nullptr);
     h.StepSeconds(0.3);
-    ASSERT_EQ(e->defenseType, "justNoDamage");
+    ASSERT_EQ(e->defenseType, DefenseType::justNoDamage);
     engine::Vec3 at = e->tf->position();
     float before = e->hp;
     e->Damaged(Hit(40));
@@ -258,7 +258,7 @@ TEST_F(Enemy102Test, InAnAreaItJumpsInAndDiesAsAnAreaBoss) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->difficultyLevel, 11);
     h.StepPhysics(4);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     EXPECT_GT(e->rb->velocity().y, 15.0f);
     EXPECT_GT(e->tf->position().y, 0.2f);
     int score = RealTimeData::score;
@@ -282,7 +282,7 @@ TEST(Enemy102Stage, BeatingItOnItsStageOpensTheNextBoots) {
     for (EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList)
         if (s && s->kindOfCharacter == 102) boss = dynamic_cast<Enemy102*>(s->SCRT_TypeOfEnemy);
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(boss->defenseType, "normal");
+    EXPECT_EQ(boss->defenseType, DefenseType::normal);
     AttackInfo& hit = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
     hit.power = 100000;
     hit.force = {5, 8};

@@ -36,7 +36,7 @@ public:
     Enemy104* FightingBoss() {
         Enemy104* e = Boss();
         if (!e) return nullptr;
-        e->defenseType = "normal";
+        e->defenseType = DefenseType::normal;
         h.StepPhysics(1);
         return e;
     }
@@ -78,7 +78,7 @@ TEST_F(Enemy104Test, SetUpByLevelAndCapes) {
         EXPECT_EQ(e->difficultyLevel, c.level);
         EXPECT_EQ(e->runningSpeed, c.run);
         EXPECT_EQ(e->SCRT_WeaponAbility, nullptr) << "bare hands";
-        EXPECT_EQ(e->defenseType, "justNoDamage");
+        EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
         EXPECT_EQ(e->ThrowingBlasterCount, 0);
         ASSERT_NE(e->SCRT_BlastTrap, nullptr) << "the turret links itself";
         BlastTrap& t = *e->SCRT_BlastTrap;
@@ -89,7 +89,7 @@ TEST_F(Enemy104Test, SetUpByLevelAndCapes) {
         EXPECT_EQ(t.SCRT_AttackInfo->arrayNumber, e->arrayNumForAllObjectsInfo);
         EXPECT_FLOAT_EQ(t.SCRT_AttackInfo->chance, 0.0f) << "a beam never stuns";
         // The boss's order fires its level's volley.
-        e->defenseType = "normal";
+        e->defenseType = DefenseType::normal;
         e->ShootBeam();
         EXPECT_EQ(Salvo(t, 10.0).second, c.volley);
         h.pool()->DeActiveAllObject();
@@ -195,7 +195,7 @@ TEST_F(Enemy104Test, AThrownTurretSweepsTwelveBeamsAndComesBack) {
     Player::instance->hp = Player::instance->maxHP = 10000.0f;
     // Whichever way it spins, a beam that crosses the player costs nothing: a hit's slow motion
     // would stretch the sweep's count of steps.
-    Player::instance->defenseType = "brokenShield";
+    Player::instance->defenseType = DefenseType::brokenShield;
     h.StepSeconds(3.0);
     const int cracks = Generator::instance->spawnedCount[Consts::Obj::GroundCrack];
     t.ThrowingBlasterForBoss(12);
@@ -266,11 +266,11 @@ TEST_F(Enemy104Test, TheEntranceAndTheDeathFitTheStage) {
         ASSERT_NE(e, nullptr);
         h.StepSeconds(0.2);
         if (c.stage == Consts::Stage::Area) {
-            EXPECT_EQ(e->defenseType, "normal") << "no speech outside the hidden stages";
+            EXPECT_EQ(e->defenseType, DefenseType::normal) << "no speech outside the hidden stages";
             EXPECT_TRUE(e->entranceDone);
         } else {
-            EXPECT_EQ(e->defenseType, "justNoDamage");
-            e->defenseType = "normal";
+            EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
+            e->defenseType = DefenseType::normal;
         }
         e->Damaged(Hit(static_cast<int>(e->hp) + 1));
         h.StepSeconds(0.5);
@@ -292,7 +292,7 @@ TEST_F(Enemy104Test, HitsCountTowardTheTurretThrow) {
     EXPECT_EQ(e->ThrowingBlasterCount, 8) << "counted during the entrance";
     EXPECT_FALSE(t.shootingON);
 
-    e->defenseType = "normal";
+    e->defenseType = DefenseType::normal;
     int throws = 0, rolls = 0;
     for (int trial = 0; trial < 300; ++trial) {
         e->attackingNow = true;  // no counter-moves in the way
@@ -396,10 +396,10 @@ TEST_F(Enemy104StageTest, TheGemBossRequestFightsItAndItsWinPays) {
     Enemy104* e = Find<Enemy104>();
     ASSERT_NE(e, nullptr);
     ASSERT_NE(e->SCRT_BlastTrap, nullptr);
-    EXPECT_EQ(e->defenseType, "justNoDamage");
+    EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
     EXPECT_TRUE(Says(VariousInfo::gemBossSpeechList)) << TextBubble::instance->txt->text;
     h.StepSeconds(2.0);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     // Let it fight a while: its turret fires at some point.
     const int cracks = Generator::instance->spawnedCount[Consts::Obj::GroundCrack];
     h.StepSeconds(12.0);

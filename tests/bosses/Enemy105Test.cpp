@@ -33,7 +33,7 @@ public:
         HiddenLevelController::hiddenLevel = level;
         HiddenLevelController::instance->SetEnemySpeedByLevel();
         Enemy105* e = BossFixture::Boss<Enemy105>(kBoss);
-        if (e) e->defenseType = "normal";
+        if (e) e->defenseType = DefenseType::normal;
         return e;
     }
     std::vector<ElectricPet*> Pets() { return ActiveCopiesOf<ElectricPet>(h, kPet); }
@@ -136,14 +136,16 @@ TEST_F(Enemy105Test, FourPetsKeepTheirPointsApart) {
 TEST_F(Enemy105Test, ADischargeHitsOnlyANormalPlayerInReach) {
     struct Case {
         const char* what;
-        const char* defense;
+        DefenseType defense;
         Vec2 petFromCentre;
         bool hits;
         bool burst;
     } cases[] = {
-        {"near, low", "normal", {2, -1}, true, true},          {"near, high", "normal", {0, 3}, true, false},
-        {"shielded", "lightningShield", {2, -1}, false, true}, {"armour broken", "brokenArmor", {0, 3}, false, false},
-        {"out of reach", "normal", {15, 0}, false, true},
+        {"near, low", DefenseType::normal, {2, -1}, true, true},
+        {"near, high", DefenseType::normal, {0, 3}, true, false},
+        {"shielded", DefenseType::lightningShield, {2, -1}, false, true},
+        {"armour broken", DefenseType::brokenArmor, {0, 3}, false, false},
+        {"out of reach", DefenseType::normal, {15, 0}, false, true},
     };
     Enemy105* e = Boss(0);
     ASSERT_NE(e, nullptr);
@@ -169,7 +171,7 @@ TEST_F(Enemy105Test, ADischargeHitsOnlyANormalPlayerInReach) {
         h.StepSeconds(0.8);
         EXPECT_EQ(Player::instance->hp < hp, c.hits);
         EXPECT_EQ(Generator::instance->spawnedCount[Consts::Obj::GroundCrack] > cracks, c.burst);
-        Player::instance->defenseType = "normal";
+        Player::instance->defenseType = DefenseType::normal;
         pet->gameObject()->SetActive(false);
     }
 }
@@ -245,10 +247,10 @@ TEST_F(Enemy105Test, HitsSendThePetsOnGuard) {
     ASSERT_NE(e, nullptr);
     Ring& r = *e->SCRT_ElectricPetController;
     e->hp = e->maxHP = 1e9f;
-    e->defenseType = "justNoDamage";
+    e->defenseType = DefenseType::justNoDamage;
     for (int i = 0; i < 30; ++i) e->Damaged(Hit(0));
     EXPECT_EQ(r.shootingAmount, 0);
-    e->defenseType = "normal";
+    e->defenseType = DefenseType::normal;
     int guards = 0, hits = 0;
     for (int i = 0; i < 240; ++i) {
         e->attackingNow = true;

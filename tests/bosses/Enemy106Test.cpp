@@ -160,7 +160,7 @@ TEST_F(Enemy106Test, HitsSometimesSendTheDroneAtThePlayer) {
     for (int i = 0; i < 30; ++i) e->Damaged(Hit(0));
     EXPECT_FALSE(d.shootingON) << "no charge while it cannot be hurt";
 
-    e->defenseType = "normal";
+    e->defenseType = DefenseType::normal;
     int charges = 0;
     const int hits = 400;
     for (int i = 0; i < hits; ++i) {
@@ -183,7 +183,7 @@ TEST_F(Enemy106Test, HitsSometimesSendTheDroneAtThePlayer) {
 TEST_F(Enemy106Test, TheDroneGoesAtItsBossDeath) {
     Enemy106* e = Boss();
     ASSERT_NE(e, nullptr);
-    e->defenseType = "normal";
+    e->defenseType = DefenseType::normal;
     FlyingLightningBallRobot* d = e->SCRT_FlyingLightningBallRobot;
     ASSERT_NE(d, nullptr);
     d->ShootSmallLightningBall(3);
@@ -210,10 +210,10 @@ TEST_F(Enemy106StageTest, HiddenStage106FightsItAndItsWinPays) {
     Enemy106* e = Find<Enemy106>();
     ASSERT_NE(e, nullptr);
     ASSERT_NE(e->SCRT_FlyingLightningBallRobot, nullptr);
-    EXPECT_EQ(e->defenseType, "justNoDamage");
+    EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
     EXPECT_TRUE(Says(VariousInfo::gemBoss3SpeechList)) << TextBubble::instance->txt->text;
     h.StepSeconds(2.0);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     // Let it fight a while: its drone fires at some point.
     const int big = Generator::instance->spawnedCount[Consts::Obj::LightningBall];
     const int small = Generator::instance->spawnedCount[Consts::Obj::SmallLightningBall];

@@ -74,7 +74,7 @@ TEST_F(Enemy199Test, ItsEntranceRaisesItsHealthAndOnlyThenDoHitsCost) {
         EXPECT_FLOAT_EQ(e->hp, raised) << "nothing during the speech";
         h.StepSeconds(2.5);
         EXPECT_TRUE(e->getDamage);
-        EXPECT_EQ(e->defenseType, "justNoDamage") << "the gate, not the defence, opens";
+        EXPECT_EQ(e->defenseType, DefenseType::justNoDamage) << "the gate, not the defence, opens";
         e->Damaged(Hit(10));
         // The power alone, whatever the level.
         EXPECT_FLOAT_EQ(e->hp, raised - 10.0f);

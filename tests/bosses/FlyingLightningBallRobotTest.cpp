@@ -168,13 +168,13 @@ TEST_F(FlyingLightningBallRobotTest, TheDischargeHitsOnlyAPlayerInItsReachAndMar
     struct Case {
         const char* what;
         float gap;  // from the drone to the player's body centre, beyond his hit size
-        const char* defense;
+        DefenseType defense;
         bool hurt, marker;
-        const char* defenseAfter;
+        DefenseType defenseAfter;
     } cases[] = {
-        {"inside", 7.0f, "normal", true, true, "brokenArmor"},
-        {"out of reach", 8.0f, "normal", false, false, "normal"},
-        {"shielded", 3.0f, "lightningShield", false, false, "brokenShield"},
+        {"inside", 7.0f, DefenseType::normal, true, true, DefenseType::brokenArmor},
+        {"out of reach", 8.0f, DefenseType::normal, false, false, DefenseType::normal},
+        {"shielded", 3.0f, DefenseType::lightningShield, false, false, DefenseType::brokenShield},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -33,7 +33,7 @@ public:
     }
     Enemy101* Gorilla() {
         Enemy101* e = Boss<Enemy101>(kGorilla, {0});
-        if (e) e->defenseType = "normal";
+        if (e) e->defenseType = DefenseType::normal;
         return e;
     }
     void Reset() {
@@ -167,7 +167,7 @@ TEST_F(GorillaBossTest, AStunNeverFreezesItAndHitsCostNothingWhileItSpeaks) {
     EXPECT_FLOAT_EQ(e->freezingTime, 0.0f);
     // Level 0 on its own stage: the power once more.
     EXPECT_FLOAT_EQ(e->hp, full - 20.0f);
-    e->defenseType = "justNoDamage";
+    e->defenseType = DefenseType::justNoDamage;
     e->Damaged(Hit(10));
     EXPECT_FLOAT_EQ(e->hp, full - 20.0f);
 }
@@ -186,9 +186,9 @@ TEST(GorillaBossStage, ItsDeathUnlocksTheNextBracers) {
         if (s) e = s->gameObject()->GetComponent<Enemy101>();
     ASSERT_NE(e, nullptr);
     EXPECT_NEAR(e->tf->position().x, Player::instance->transform()->position().x + 12.0f, 1.0f);
-    EXPECT_EQ(e->defenseType, "justNoDamage");
+    EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
     h.StepSeconds(2.5);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     AttackInfo& a = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
     a.power = static_cast<int>(e->hp);
     a.kindOfAttack = "AttackZone";

@@ -96,7 +96,7 @@ TEST_F(HelmBossTest, SetUpFollowsTheHelmsAndTheLevel) {
         const int n = std::min(c.storedHelms, 19);
         EXPECT_EQ(e->SR_Helm->sprite, Sprites::At(Sprites::instance->helmSpriteList, n + 1));
         EXPECT_EQ(e->SCRT_WeaponAbility->weaponID, Enemy103::kSpearID);
-        EXPECT_EQ(e->defenseType, "justNoDamage");
+        EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
         EXPECT_FLOAT_EQ(e->LoopDelay(), VariousInfo::enemyLoopDelayList[static_cast<size_t>(c.level)]);
         e->gameObject()->SetActive(false);
         AllObjectsInfo::Reset();
@@ -200,7 +200,7 @@ TEST_F(HelmBossTest, HitsCostNothingDuringTheEntranceOrWhileThePlayerIsDown) {
     EXPECT_EQ(Numbers(), std::vector<std::string>{"-0"});
     ClearDamageNumbers();
 
-    e->defenseType = "normal";
+    e->defenseType = DefenseType::normal;
     e->attackingNow = true;
     e->Damaged(Hit(20));
     // Level 0 on its own stage: the power once more, no doubling.
@@ -234,7 +234,7 @@ TEST_F(HelmBossTest, TheDeathFitsTheStage) {
         Background::instance->TF_CrystalMountain->SetActive(c.crystalMountain);
         Enemy103* e = Boss();
         ASSERT_NE(e, nullptr);
-        e->defenseType = "normal";
+        e->defenseType = DefenseType::normal;
         // A killing blow of the boss's own hp: its hit-stop stays short.
         e->Damaged(Hit(static_cast<int>(e->hp)));
         h.StepSeconds(0.5);
@@ -277,7 +277,7 @@ TEST_F(HelmBossStageTest, ItsOwnStageUnlocksTheNextHelm) {
     h.StepSeconds(1.1);
     Enemy103* e = Boss();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->defenseType, "justNoDamage");
+    EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
     h.StepSeconds(0.6);
     // It rose beside the player and speaks.
     EXPECT_NEAR(e->tf->position().x, Player::instance->transform()->position().x + 12.0f, 3.0f);
@@ -285,7 +285,7 @@ TEST_F(HelmBossStageTest, ItsOwnStageUnlocksTheNextHelm) {
     EXPECT_TRUE(TextBubble::instance->GO_TextBox->activeSelf());
     EXPECT_TRUE(Says(VariousInfo::helmBossSpeechList)) << TextBubble::instance->txt->text;
     h.StepSeconds(2.0);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     Kill(*e);
     h.StepSeconds(4.0);
     EXPECT_EQ(FileManager::GetInt(File::CurrentUnlockedHelmNumber), 1);
@@ -302,7 +302,7 @@ TEST_F(HelmBossStageTest, WithEveryHelmOpenItServesAsTheGemBoss) {
     h.StepSeconds(4.0);
     Enemy103* e = Boss();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     Kill(*e);
     h.StepSeconds(7.0);
     EXPECT_EQ(FileManager::GetInt(File::PlayerGem), 55);

@@ -102,7 +102,7 @@ TEST_F(LightningMechsTest, TheLineMechBreaksUpAfterItsLiveTimeOrPastTheSideMovin
 
 TEST_F(LightningMechsTest, ItsLineStunsThePlayerItRollsInto) {
     Player::instance->transform()->SetPosition({CamX() + 3, 0.0f, 0.0f});
-    Player::instance->defenseType = "normal";
+    Player::instance->defenseType = DefenseType::normal;
     const float hp = Player::instance->hp;
     LightningLineMovingMech* m = Mech({CamX() - 3, 0.1f}, 270, 1, 0, 5);
     ASSERT_NE(m, nullptr);

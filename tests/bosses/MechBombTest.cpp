@@ -26,7 +26,7 @@ TEST_F(MechBombTest, TheBlastReachesThePlayerButNeverAnEnemy) {
         SCOPED_TRACE(c.what);
         AllObjectsInfo::Reset();
         Player::instance->hp = 100.0f;
-        Player::instance->defenseType = "normal";
+        Player::instance->defenseType = DefenseType::normal;
         Player::instance->transform()->SetPosition({c.playerX, 0.0f, 0.0f});
         RecordingEnemy* e = RecordingEnemy::Make(h.scene(), {1.0f, 0.0f}, 0);
         MechBomb* b = Bomb({0.0f, 0.5f}, 0.5f);

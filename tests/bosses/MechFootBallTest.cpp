@@ -94,7 +94,7 @@ TEST_F(MechFootBallTest, ReboundsFromTheArenaWallsWhileTheyStand) {
 }
 
 TEST_F(MechFootBallTest, AFighterItTouchesTakesItsHitAndSendsItBack) {
-    Player::instance->defenseType = "normal";
+    Player::instance->defenseType = DefenseType::normal;
     Player::instance->transform()->SetPosition({CamPos().x - 6.0f, 0.0f, 0.0f});
     h.StepPhysics(2);
     const engine::Vec2 p = Player::instance->transform()->position().xy();

@@ -130,7 +130,7 @@ TEST_F(MechShieldTest, APieceEndsAtTheSideOfTheViewItMovesTowardAtTheTopOrAfterT
 
 TEST_F(MechShieldTest, APieceThatTouchesThePlayerHitsHimAndIsGone) {
     ASSERT_NE(orb, nullptr);
-    Player::instance->defenseType = "normal";
+    Player::instance->defenseType = DefenseType::normal;
     Player::instance->transform()->SetPosition({-15.0f, 0.0f, 0.0f});
     h.StepPhysics(2);
     h.Spawn(Consts::Obj::MechShieldPiece, {-21.0f, 1.2f}, {0, 0, 30, 12});

@@ -62,7 +62,7 @@ TEST_F(MissileBossTest, SetUpTakesTheSmokingLauncher) {
         EXPECT_GT(e->rb->gravityScale(), 0.0f) << "a Staff kind, but its own weapon does not float it";
         EXPECT_FLOAT_EQ(e->attackRange.x, 4.0f);
         EXPECT_FLOAT_EQ(e->attackRange.y, 4.0f);
-        EXPECT_EQ(e->defenseType, "justNoDamage");
+        EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
         EXPECT_EQ(e->shootSkyHommingCount, 0);
         // The smoke rides on the muzzle.
         engine::Transform* muzzle = e->SCRT_WeaponAbility->trail->transform();
@@ -196,7 +196,7 @@ TEST_F(MissileBossTest, AHitOnTheGroundMayStartTheSkySeriesFromLevelThree) {
         int series = 0, flinches = 0;
         for (int i = 0; i < 120; ++i) {
             Put(*e, {.playerX = 20});
-            e->defenseType = "normal";
+            e->defenseType = DefenseType::normal;
             e->Damaged(Hit(1));
             series += e->at->IsName("Figgan_SpecialMotionThree");
             flinches += e->at->IsName("Figgan_Damaged");
@@ -211,7 +211,7 @@ TEST_F(MissileBossTest, AHitOnTheGroundMayStartTheSkySeriesFromLevelThree) {
         // An attacking boss neither answers nor flinches.
         Put(*e, {.playerX = 20});
         e->attackingNow = true;
-        e->defenseType = "normal";
+        e->defenseType = DefenseType::normal;
         e->Damaged(Hit(1));
         EXPECT_TRUE(e->at->IsName("Figgan_Idle"));
         Next();
@@ -225,7 +225,7 @@ TEST_F(MissileBossTest, TheDeathPaysTheGemsAndLeavesNoLauncher) {
     Enemy109* e = Boss();
     ASSERT_NE(e, nullptr);
     WeaponAbility* launcher = e->SCRT_WeaponAbility;
-    e->defenseType = "normal";
+    e->defenseType = DefenseType::normal;
     e->Damaged(Hit(static_cast<int>(e->hp) + 1));
     h.StepSeconds(0.5);
     EXPECT_TRUE(HiddenLevelController::hiddenBossDie);
@@ -247,7 +247,7 @@ TEST_F(MissileBossTest, EveryLifeGivesItsMuzzleSmokeBack) {
         EXPECT_EQ(h.ActiveCopies(kSmoke), 1) << "the held launcher smokes";
         WeaponAbility* launcher = e->SCRT_WeaponAbility;
         ASSERT_NE(launcher, nullptr);
-        e->defenseType = "normal";
+        e->defenseType = DefenseType::normal;
         e->Damaged(Hit(static_cast<int>(e->hp) + 1));
         ASSERT_TRUE(
             StepUntil([&] { return !launcher->gameObject()->activeSelf() && !e->gameObject()->activeSelf(); }, 12.0));
@@ -273,7 +273,7 @@ TEST_F(MissileBossStageTest, TheSixthGemBossComesFiresMissilesAndPays) {
     Enemy109* e = Find<Enemy109>();
     ASSERT_NE(e, nullptr);
     h.StepSeconds(2.5);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     bool fired = false;
     for (int i = 0; i < 1500 && !fired; ++i) {
         h.StepFrames(1);

@@ -63,7 +63,7 @@ TEST_F(PlasmaRifleBossTest, SetUpTakesTheRifleAndScalesByCapesAndLevel) {
         EXPECT_EQ(e->SCRT_WeaponAbility->weaponID, Enemy107::kRifleID);
         EXPECT_EQ(e->grabingWeaponID, Enemy107::kRifleID);
         EXPECT_EQ(e->GetKindOfWeaponNumber(), 5);
-        EXPECT_EQ(e->defenseType, "justNoDamage");
+        EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
         EXPECT_EQ(e->backJumpAttackCount, 0);
         e->gameObject()->SetActive(false);
         AllObjectsInfo::Reset();
@@ -282,7 +282,7 @@ TEST_F(PlasmaRifleBossTest, NearHitsBuildUpToABackJump) {
         bool jumped = false;
         for (int i = 0; i < 40 && !jumped; ++i) {
             Put(*e, {.playerX = 5});
-            e->defenseType = "normal";
+            e->defenseType = DefenseType::normal;
             const int before = e->backJumpAttackCount;
             e->Damaged(Hit(1));
             jumped = e->at->IsName("Figgan_Throwing");
@@ -321,7 +321,7 @@ TEST_F(PlasmaRifleBossTest, TheDeathPaysTheGemsAndLeavesNoRifle) {
         ASSERT_NE(e, nullptr);
         WeaponAbility* rifle = e->SCRT_WeaponAbility;
         ASSERT_NE(rifle, nullptr);
-        e->defenseType = "normal";
+        e->defenseType = DefenseType::normal;
         // A killing blow of the boss's own hp: its hit-stop stays short.
         e->Damaged(Hit(static_cast<int>(e->hp) + 1));
         h.StepSeconds(0.5);
@@ -347,9 +347,9 @@ TEST_F(PlasmaRifleBossStageTest, TheFourthGemBossComesFightsAndPays) {
     h.StepSeconds(1.1);
     Enemy107* e = Find<Enemy107>();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->defenseType, "justNoDamage");
+    EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
     h.StepSeconds(2.5);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     // Left to fight for a while, it fires.
     bool fired = false;
     for (int i = 0; i < 1500 && !fired; ++i) {

@@ -32,7 +32,7 @@ public:
     Enemy108* Boss(int level) {
         HiddenLevelController::hiddenLevel = level;
         Enemy108* e = BossFixture::Boss<Enemy108>(kBoss);
-        if (e) e->defenseType = "normal";
+        if (e) e->defenseType = DefenseType::normal;
         return e;
     }
     void Drop(Enemy108* e) {
@@ -223,7 +223,7 @@ TEST_F(ShieldOrbBossTest, ADiveCutShortByAStunPutsOutTheOrbsGlow) {
 TEST_F(ShieldOrbBossTest, ADiveEndsOnThePlayerItStrikes) {
     Enemy108* e = Boss(3);
     ASSERT_NE(e, nullptr);
-    Player::instance->defenseType = "normal";
+    Player::instance->defenseType = DefenseType::normal;
     Put(*e, {.enemyX = CamX() - 8, .playerX = CamX()});
     const float hp = Player::instance->hp;
     ASSERT_EQ(e->ShowMechShieldSpinAttack("onTheGround"), AreaBoss::Move::Special);
@@ -256,7 +256,7 @@ TEST_F(ShieldOrbBossStageTest, TheFifthGemBossComesWithItsOrbDivesAndPays) {
     ASSERT_NE(e->SCRT_MechShield, nullptr);
     MechShield* orb = e->SCRT_MechShield;
     h.StepSeconds(2.5);
-    EXPECT_EQ(e->defenseType, "normal");
+    EXPECT_EQ(e->defenseType, DefenseType::normal);
     // Left to fight for a while at level 14, it dives and bursts its orb.
     bool dived = false, burst = false;
     for (int i = 0; i < 3000 && !(dived && burst); ++i) {

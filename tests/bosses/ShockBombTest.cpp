@@ -107,7 +107,7 @@ TEST_F(ShockBombTest, TheBurstingFloorBounceStillCracksTheGroundAndLeavesPieces)
 
 TEST_F(ShockBombTest, ItsCircleStunsThePlayerItFliesThrough) {
     Player::instance->transform()->SetPosition({0.0f, 0.0f, 0.0f});
-    Player::instance->defenseType = "normal";
+    Player::instance->defenseType = DefenseType::normal;
     const float hp = Player::instance->hp;
     ElectricShockCircleBullet* b = Bomb({-6, 2.5f}, {15, 0}, 5);
     ASSERT_NE(b, nullptr);

@@ -24,7 +24,7 @@ public:
         Still(*spider);
         spider->connectStatus = Status::Broken;
         spider->gameObject()->SetActive(false);
-        rider->defenseType = "normal";
+        rider->defenseType = DefenseType::normal;
         return rider;
     }
     std::set<Move> Moves(Enemy110& e, const Scene& s, int tries = 40) {
@@ -43,10 +43,10 @@ public:
 TEST_F(SpiderRiderTest, RunsToItsSpiderJumpsOnAndRidesItFacingWithIt) {
     auto [rider, spider] = Pair(0.0f);
     ASSERT_NE(spider, nullptr);
-    EXPECT_EQ(rider->defenseType, "justNoDamage");
+    EXPECT_EQ(rider->defenseType, DefenseType::justNoDamage);
     ASSERT_TRUE(StepUntil([&, spider = spider] { return spider->connectStatus == Status::Carrying; }, 12.0))
         << "the rider reached and mounted its spider";
-    EXPECT_EQ(rider->defenseType, "normal");
+    EXPECT_EQ(rider->defenseType, DefenseType::normal);
     EXPECT_EQ(rider->look, Enemy110::LookAt::WithBigMechSpider);
     EXPECT_FALSE(rider->TF_IMG_Shadow->gameObject()->activeSelf());
     spider->tf->SetPosition({spider->tf->position().x - 3.0f, 0, 0});
@@ -65,16 +65,21 @@ TEST_F(SpiderRiderTest, HitsTakeMoreAtLowLevelsLessWhileCarriedAndNothingDuringT
     struct Case {
         int level, stage;
         bool carried;
-        const char* defense;
+        DefenseType defense;
         float lost;
     } cases[] = {
-        {3, Consts::Stage::HiddenBoss, false, "normal", 140}, {3, Consts::Stage::HiddenBoss, true, "normal", 112},
-        {0, Consts::Stage::HiddenBoss, false, "normal", 200}, {0, Consts::Stage::HiddenBoss, true, "normal", 160},
-        {7, Consts::Stage::HiddenBoss, false, "normal", 100}, {7, Consts::Stage::HiddenBoss, true, "normal", 80},
-        {7, Consts::Stage::Area, false, "normal", 200},       {3, Consts::Stage::HiddenBoss, false, "justNoDamage", 0},
+        {3, Consts::Stage::HiddenBoss, false, DefenseType::normal, 140},
+        {3, Consts::Stage::HiddenBoss, true, DefenseType::normal, 112},
+        {0, Consts::Stage::HiddenBoss, false, DefenseType::normal, 200},
+        {0, Consts::Stage::HiddenBoss, true, DefenseType::normal, 160},
+        {7, Consts::Stage::HiddenBoss, false, DefenseType::normal, 100},
+        {7, Consts::Stage::HiddenBoss, true, DefenseType::normal, 80},
+        {7, Consts::Stage::Area, false, DefenseType::normal, 200},
+        {3, Consts::Stage::HiddenBoss, false, DefenseType::justNoDamage, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.level) + (c.carried ? " carried" : " on foot") + c.defense);
+        SCOPED_TRACE(std::to_string(c.level) + (c.carried ? " carried " : " on foot ") +
+                     std::string(DefenseTypeName(c.defense)));
         HiddenLevelController::hiddenLevel = c.level;
         LevelController::instance->level = c.level;
         auto [rider, spider] = Pair(-10.0f);
@@ -184,7 +189,7 @@ TEST_F(SpiderRiderTest, WithoutASpiderItNeverAttacksAndSaysSo) {
     h.StepPhysics(4);
     EXPECT_EQ(rider->SCRT_BigMechSpider, nullptr);
     Still(*rider);
-    rider->defenseType = "normal";
+    rider->defenseType = DefenseType::normal;
     const std::set<Move> seen = Moves(*rider, {.enemyX = 10.0f, .playerX = 10.0f + rider->attackRange.x * 0.5f});
     EXPECT_EQ(seen.count(Move::Attack), 0u);
     EXPECT_GT(log.Count("null"), 0);

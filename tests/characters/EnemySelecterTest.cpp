@@ -259,7 +259,7 @@ TEST_F(EnemySelecterTest, BaseOperationsReachTheEnemyBaseAndGiveSentinelsElsewhe
     e->attackingNow = true;
     e->comboProgress = 2;
     e->freezingTime = 0.5f;
-    e->defenseType = "lightningShield";
+    e->defenseType = DefenseType::lightningShield;
     EnemySelecter& s = Of(e);
     EXPECT_EQ(s.GetArrayNumForAllObjectsInfo(), 9);
     EXPECT_FLOAT_EQ(s.GetHP(), 40);
@@ -267,16 +267,16 @@ TEST_F(EnemySelecterTest, BaseOperationsReachTheEnemyBaseAndGiveSentinelsElsewhe
     EXPECT_TRUE(s.CheckAttackingNow());
     EXPECT_EQ(s.GetComboProgress(), 2);
     EXPECT_FLOAT_EQ(s.GetFreezingTime(), 0.5f);
-    EXPECT_EQ(s.GetDefenseType(), "lightningShield");
+    EXPECT_EQ(s.GetDefenseType(), DefenseType::lightningShield);
     EXPECT_EQ(s.GetAnimator(), e->at);
     EXPECT_EQ(s.GetTF_CenterBone(), e->TF_CenterBone);
     EXPECT_EQ(s.GetAttackInfo(), e->SCRT_AttackInfo);
     s.SetComboProgress(5);
-    s.ChangeDefenseType("brokenShield");
+    s.ChangeDefenseType(DefenseType::brokenShield);
     s.SetWeaponAtkPower(33);
     s.IncreaseHP(100);
     EXPECT_EQ(e->comboProgress, 5);
-    EXPECT_EQ(e->defenseType, "brokenShield");
+    EXPECT_EQ(e->defenseType, DefenseType::brokenShield);
     EXPECT_EQ(e->basicWeaponAtkPower, 33);
     EXPECT_FLOAT_EQ(e->hp, 80) << "healing stops at the maximum";
     AttackInfo& hit = *h.scene().CreateGameObject("Attack")->AddComponent<AttackInfo>();
@@ -299,7 +299,7 @@ TEST_F(EnemySelecterTest, BaseOperationsReachTheEnemyBaseAndGiveSentinelsElsewhe
         EXPECT_EQ(x->TotalAttackPower(), 0);
         EXPECT_FALSE(x->GetOnTheFloor());
         EXPECT_EQ(x->GetFreezingTime(), 0.0f);
-        EXPECT_EQ(x->GetDefenseType(), "");
+        EXPECT_EQ(x->GetDefenseType(), std::nullopt);
         EXPECT_EQ(x->GetAnimator(), nullptr);
         EXPECT_EQ(x->GetTF_CenterBone(), nullptr);
         EXPECT_EQ(x->GetAttackInfo(), nullptr);

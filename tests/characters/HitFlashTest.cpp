@@ -68,17 +68,17 @@ public:
 
 TEST_F(HitFlashTest, AHitThatHurtsFlashesTheEnemyWhiteForTwoFramesAndKeepsItsColours) {
     struct Case {
-        const char* defense;
+        DefenseType defense;
         int power;
         bool flashes;
     } cases[] = {
-        {"normal", 10, true},
-        {"brokenShield", 10, false},     // ignored
-        {"lightningShield", 10, false},  // the shield breaks, the fighter is only pushed
-        {"normal", 0, false},            // no hp lost
+        {DefenseType::normal, 10, true},
+        {DefenseType::brokenShield, 10, false},     // ignored
+        {DefenseType::lightningShield, 10, false},  // the shield breaks, the fighter is only pushed
+        {DefenseType::normal, 0, false},            // no hp lost
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.defense) + " " + std::to_string(c.power));
+        SCOPED_TRACE(std::string(DefenseTypeName(c.defense)) + " " + std::to_string(c.power));
         h.pool()->DeActiveAllObject();
         AllObjectsInfo::Reset();
         auto* e = Spawn<TypeOfEnemy>(0, {0.0f, 0.0f});

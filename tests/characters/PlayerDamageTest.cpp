@@ -117,26 +117,26 @@ TEST_F(PlayerDamageTest, ProtectionAfterAHitAndTheFilters) {
     StartPlainArea();
     Wear(0, 0, 0, 0);
     P().Damaged(Hit(100));
-    EXPECT_EQ(P().defenseType, "brokenArmor");
+    EXPECT_EQ(P().defenseType, DefenseType::brokenArmor);
     P().Damaged(Hit(100));
     EXPECT_NEAR(P().hp, 870.0f, 0.01f) << "a second hit within 0.2 s is ignored";
     for (int i = 0; i < 10; ++i) {
         h().StepSeconds(0.1);
     }
-    EXPECT_EQ(P().defenseType, "normal");
+    EXPECT_EQ(P().defenseType, DefenseType::normal);
     P().Damaged(Hit(100));
     EXPECT_NEAR(P().hp, 740.0f, 0.01f);
 
     // The lightning shield only breaks; the broken shield then ignores hits.
     h().StepSeconds(1.0);
-    P().defenseType = "lightningShield";
+    P().defenseType = DefenseType::lightningShield;
     P().Damaged(Hit(100));
-    EXPECT_EQ(P().defenseType, "brokenShield");
+    EXPECT_EQ(P().defenseType, DefenseType::brokenShield);
     P().Damaged(Hit(100));
     EXPECT_NEAR(P().hp, 740.0f, 0.01f);
 
     // Above 1000 is cut before the hit.
-    P().defenseType = "normal";
+    P().defenseType = DefenseType::normal;
     P().hp = 5000.0f;
     P().Damaged(Hit(100));
     EXPECT_NEAR(P().hp, 870.0f, 0.01f);
@@ -145,12 +145,12 @@ TEST_F(PlayerDamageTest, ProtectionAfterAHitAndTheFilters) {
 TEST_F(PlayerDamageTest, TheVictoryKeepsThePlayerUnhurtableToItsEnd) {
     StartPlainArea();
     Wear(0, 0, 0, 0);
-    P().defenseType = "justNoDamage";
+    P().defenseType = DefenseType::justNoDamage;
     for (int i = 0; i < 5; ++i) {
         P().Damaged(Hit(2000));
         h().StepSeconds(0.5);
     }
-    EXPECT_EQ(P().defenseType, "justNoDamage");
+    EXPECT_EQ(P().defenseType, DefenseType::justNoDamage);
     EXPECT_NEAR(P().hp, 1000.0f, 0.01f);
 }
 
@@ -190,7 +190,7 @@ TEST_F(PlayerDamageTest, DeathEndsTheRunPerStageKind) {
         if (std::string(c.name).find("hidden") != std::string::npos) HiddenLevelController::hiddenBossDie = true;
         ASSERT_FALSE(TouchEvent::IsAutopilot());
         P().showAvoidHintForBegginner = 0;
-        P().defenseType = "normal";
+        P().defenseType = DefenseType::normal;
         RealTimeData::score = 500;
         RealTimeData::enemiesKilledCountInThisGame = 7;
         RealTimeData::SetGemAmountInThisGame(25);
@@ -234,7 +234,7 @@ TEST_F(PlayerDamageTest, DeathEndsTheRunPerStageKind) {
 TEST_F(PlayerDamageTest, ADeathInTheTitleDemoWritesNothingAndShowsNothing) {
     ASSERT_TRUE(TouchEvent::IsAutopilot());
     P().hp = 10.0f;
-    P().defenseType = "normal";
+    P().defenseType = DefenseType::normal;
     P().usingEquipIDList = {0, 0, 0, 0};
     P().Damaged(Hit(100));
     ASSERT_LE(P().hp, 0.0f);
@@ -293,7 +293,7 @@ TEST_F(PlayerDamageTest, TheRunAfterADeathStartsClean) {
     for (const EnemySelecter* s : AllObjectsInfo::SCRT_EnemyList) live += s != nullptr;
     ASSERT_GT(live, 0) << "the first waves are on the field";
     P().showAvoidHintForBegginner = 0;
-    P().defenseType = "normal";
+    P().defenseType = DefenseType::normal;
     P().hp = 10.0f;
     P().Damaged(Hit(100));
     ASSERT_LE(P().hp, 0.0f) << P().defenseType;

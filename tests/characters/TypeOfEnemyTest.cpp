@@ -109,7 +109,8 @@ TEST_F(TypeOfEnemyTest, SetUpScalesHitPointsAndSpeedByLevelAreaAndDifficulty) {
         EXPECT_EQ(e->runningSpeed, c.speed);
         // The battleship's fighter waits out of sight, unhurtable, until it drops in.
         const bool fighter = e->kindOfCharacter == 500;
-        EXPECT_EQ(e->defenseType, fighter || e->kindOfCharacter == 104 ? "justNoDamage" : "normal");
+        EXPECT_EQ(e->defenseType,
+                  fighter || e->kindOfCharacter == 104 ? DefenseType::justNoDamage : DefenseType::normal);
         Enemy& row = Row(e);
         EXPECT_EQ(row.hp, e->hp);
         EXPECT_EQ(row.objName, e->gameObject()->name());
@@ -181,16 +182,16 @@ TEST_F(TypeOfEnemyTest, StunEffectFollowsTheZoneTagAndAFrozenEnemyIsNotStunnedAg
 
 TEST_F(TypeOfEnemyTest, DefaultHitByDefenseType) {
     struct Case {
-        const char* defense;
+        DefenseType defense;
         float hpAfter;
-        const char* defenseAfter;
+        DefenseType defenseAfter;
         int damageNumbers;
         Vec2 velocity;
     } cases[] = {
-        {"normal", 100 * 1.3f - 30, "normal", 1, {4, 6}},
-        {"lightningShield", 100 * 1.3f, "brokenShield", 0, {2, 3}},
-        {"brokenShield", 100 * 1.3f, "brokenShield", 0, {0, 0}},
-        {"brokenArmor", 100 * 1.3f, "brokenArmor", 0, {0, 0}},
+        {DefenseType::normal, 100 * 1.3f - 30, DefenseType::normal, 1, {4, 6}},
+        {DefenseType::lightningShield, 100 * 1.3f, DefenseType::brokenShield, 0, {2, 3}},
+        {DefenseType::brokenShield, 100 * 1.3f, DefenseType::brokenShield, 0, {0, 0}},
+        {DefenseType::brokenArmor, 100 * 1.3f, DefenseType::brokenArmor, 0, {0, 0}},
     };
     AllAreasInfo::areaNumber = 1;
     LevelController::instance->level = 0;

@@ -37,7 +37,7 @@ public:
     void SetPlayer(Vec2 p) { player->tf->SetPosition({p.x, p.y, 0}); }
 
     EnemySelecter* Put(int slot, Vec2 pos, float hp = 10, const char* name = "Enemy0(Clone)",
-                       const char* defense = "normal") {
+                       DefenseType defense = DefenseType::normal) {
         auto& e = AllObjectsInfo::enemy[static_cast<size_t>(slot)];
         e.objName = name;
         e.pos = pos;
@@ -59,8 +59,8 @@ public:
 
 TEST_F(CalcSearch, EmptyRegistryFindsNothing) {
     player->hp = 0;
-    EXPECT_EQ(Calc::FindClosestEnemyNumberThePosition({0, 0}, -2, ""), -999);
-    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, ""), -999);
+    EXPECT_EQ(Calc::FindClosestEnemyNumberThePosition({0, 0}, -2, std::nullopt), -999);
+    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, std::nullopt), -999);
     EXPECT_EQ(Calc::FindFarthestCharacterNumberThePosition({0, 0}, -999), -999);
     EXPECT_EQ(Calc::FindRandomEnemyNumber(), -999);
     EXPECT_EQ(Calc::FindRandomCharacterNumber(), -999);
@@ -74,7 +74,7 @@ TEST_F(CalcSearch, ClosestEnemyTiesKeepTheLowerSlotAndFilters) {
     struct Case {
         const char* what;
         std::function<void(CalcSearch&)> setup;
-        std::string defence;
+        std::optional<DefenseType> defence;
         int expected;
     };
     // Queried from (0, 0) with margin -2 unless stated.
@@ -84,50 +84,50 @@ TEST_F(CalcSearch, ClosestEnemyTiesKeepTheLowerSlotAndFilters) {
              f.Put(7, {5, 0});
              f.Put(3, {-5, 0});
          },
-         "", 3},
+         std::nullopt, 3},
         {"nearer slot wins",
          [](CalcSearch& f) {
              f.Put(1, {6, 0});
              f.Put(2, {-4, 0});
          },
-         "", 2},
+         std::nullopt, 2},
         {"dead slots are skipped",
          [](CalcSearch& f) {
              f.Put(1, {1, 0}, 0);
              f.Put(2, {4, 0});
          },
-         "", 2},
+         std::nullopt, 2},
         {"field objects count here",
          [](CalcSearch& f) {
              f.Put(4, {1, 0}, 5, "StoneObj");
          },
-         "", 4},
+         std::nullopt, 4},
         {"999 units or more is never found",
          [](CalcSearch& f) {
              f.Put(0, {0, -999});
          },
-         "", -999},
+         std::nullopt, -999},
         {"defence filter skips a shielded enemy",
          [](CalcSearch& f) {
-             f.Put(0, {1, 0}, 5, "Enemy50(Clone)", "lightningShield");
+             f.Put(0, {1, 0}, 5, "Enemy50(Clone)", DefenseType::lightningShield);
              f.Put(1, {3, 0});
          },
-         "normal", 1},
+         DefenseType::normal, 1},
         {"2 units beyond the side border is still seen",
          [](CalcSearch& f) {
              f.Put(0, {21.9f, 0});
          },
-         "", 0},
+         std::nullopt, 0},
         {"more than 2 units beyond is not",
          [](CalcSearch& f) {
              f.Put(0, {-22.1f, 0});
          },
-         "", -999},
+         std::nullopt, -999},
         {"above the top line by more than 2 is not",
          [](CalcSearch& f) {
              f.Put(0, {0, 28.5f});
          },
-         "", -999},
+         std::nullopt, -999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,33 +142,35 @@ TEST_F(CalcSearch, ClosestWithLimitsIgnoresListedSlotsAndFarTargets) {
     Put(1, {3, 0});
     Put(2, {0, 40});  // far above the top line: only the side margin is tested here
     const int ignore[] = {0};
-    EXPECT_EQ(Calc::FindClosestEnemyNumberThePosition2({0, 0}, -2, "", 10, ignore), 1);
-    EXPECT_EQ(Calc::FindClosestEnemyNumberThePosition2({0, 0}, -2, "", 3, ignore), -999);  // not nearer than 3
+    EXPECT_EQ(Calc::FindClosestEnemyNumberThePosition2({0, 0}, -2, std::nullopt, 10, ignore), 1);
+    EXPECT_EQ(Calc::FindClosestEnemyNumberThePosition2({0, 0}, -2, std::nullopt, 3, ignore),
+              -999);  // not nearer than 3
     const int ignoreTwo[] = {0, 1};
-    EXPECT_EQ(Calc::FindClosestEnemyNumberThePosition2({0, 0}, -2, "", 100, ignoreTwo), 2);
+    EXPECT_EQ(Calc::FindClosestEnemyNumberThePosition2({0, 0}, -2, std::nullopt, 100, ignoreTwo), 2);
 }
 
 TEST_F(CalcSearch, ClosestCharacterComparesThePlayerAfterEachSlot) {
     // Player at distance 5 from the query point, like slots 0 and 1.
     SetPlayer({5, 0});
     Put(0, {-5, 0});
-    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, ""), 0);  // slot 0 keeps its place
+    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, std::nullopt), 0);  // slot 0 keeps its place
     AllObjectsInfo::ResetStatics();
     Put(1, {-5, 0});
-    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, ""), -1);  // the player keeps its place
+    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, std::nullopt),
+              -1);  // the player keeps its place
     Put(2, {0, 4});
-    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, ""), 2);
+    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, std::nullopt), 2);
     Put(3, {0, 1}, 5, "BoxObj");  // field objects are skipped
-    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, ""), 2);
+    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, -999, std::nullopt), 2);
     player->hp = 0;
-    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({10, 0}, -999, ""), 2);
+    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({10, 0}, -999, std::nullopt), 2);
 }
 
 TEST_F(CalcSearch, ClosestCharacterScreenTestSkipsThePlayerWithTheSlot) {
     SetPlayer({1, 0});
     // Every slot is off screen with margin 0: no step reaches the player.
-    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, 100, ""), -999);
-    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, 0, ""), -1);
+    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, 100, std::nullopt), -999);
+    EXPECT_EQ(Calc::FindClosestCharacterNumberThePosition({0, 0}, 0, std::nullopt), -1);
 }
 
 TEST_F(CalcSearch, FarthestCharacter) {

@@ -178,7 +178,7 @@ TEST(HiddenLevelController, AWinPaysItsStageAndReturnsToTheTitleDemo) {
         s.h.StepSeconds(1.0);
         // The win holds the stage in slow motion for 3.1 s of real time before it pays.
         EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.02f);
-        EXPECT_EQ(Player::instance->defenseType, "justNoDamage");
+        EXPECT_EQ(Player::instance->defenseType, DefenseType::justNoDamage);
         EXPECT_FALSE(GM::instance->GO_BTN_Pause->activeSelf());
         EXPECT_EQ(RealTimeData::kindOfStage, Consts::Stage::HiddenBoss);
         s.h.StepSeconds(3.0);

@@ -178,9 +178,9 @@ TEST_F(BladeBossTest, BladeIdsByAppearance) {
 
 TEST_F(BladeBossTest, ABrokenShieldShowsEveryHitButKeepsTheHp) {
     struct Case {
-        const char* defense;
+        DefenseType defense;
         float lost;
-    } cases[] = {{"normal", 100}, {"brokenShield", 0}, {"brokenArmor", 0}};
+    } cases[] = {{DefenseType::normal, 100}, {DefenseType::brokenShield, 0}, {DefenseType::brokenArmor, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defense);
         Enemy65* e = Boss<Enemy65>(kBladeBoss);

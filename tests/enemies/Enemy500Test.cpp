@@ -47,8 +47,8 @@ protected:
         EXPECT_NE(e, nullptr);
         if (!e) return nullptr;
         EXPECT_EQ(Mode().survivorCount, before + 1) << "its armour set-up counts it in";
-        EXPECT_EQ(e->defenseType, "justNoDamage");
-        EXPECT_TRUE(StepUntil([&] { return e->defenseType == "normal"; }, 200));
+        EXPECT_EQ(e->defenseType, DefenseType::justNoDamage);
+        EXPECT_TRUE(StepUntil([&] { return e->defenseType == DefenseType::normal; }, 200));
         return e;
     }
     /// A fighter standing still on the floor at x: its own loops are stopped.
@@ -102,7 +102,8 @@ TEST_F(Enemy500Test, TheModeDropsFiveToNineFightersThatCountAsSurvivorsAndLand) 
         if (!f) continue;
         ++fighters;
         // The drop-in's guard is over: open to hits ("brokenArmor" is the moment after one).
-        EXPECT_TRUE(f->defenseType == "normal" || f->defenseType == "brokenArmor") << f->defenseType;
+        EXPECT_TRUE(f->defenseType == DefenseType::normal || f->defenseType == DefenseType::brokenArmor)
+            << f->defenseType;
         EXPECT_GE(f->cloakNumber, 1);
         EXPECT_LE(f->cloakNumber, 11);
         const float x = f->tf->position().x;
@@ -218,14 +219,14 @@ TEST_F(Enemy500Test, OnlyHostileAttacksCostHpButEveryHitKnocksAndGuards) {
         EXPECT_EQ(e->hp < before, c.hurts);
         EXPECT_FLOAT_EQ(AllObjectsInfo::enemy[static_cast<size_t>(e->arrayNumForAllObjectsInfo)].hp, e->hp);
         EXPECT_FALSE(e->attackingNow);
-        EXPECT_EQ(e->defenseType, "brokenArmor");
+        EXPECT_EQ(e->defenseType, DefenseType::brokenArmor);
         const float after = e->hp;
         record->type = 1;
         record->kindOfCharacter = 0;
         e->Damaged(*record);
         EXPECT_EQ(e->hp, after) << "hits are ignored for half a second";
         StepScaled(0.6);
-        EXPECT_EQ(e->defenseType, "normal");
+        EXPECT_EQ(e->defenseType, DefenseType::normal);
     }
 }
 

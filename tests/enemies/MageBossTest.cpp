@@ -196,11 +196,11 @@ TEST_F(MageBossTest, HitsCountAndABlastDoesNotPush) {
     ASSERT_NE(e, nullptr);
     Put(*e, {.playerX = 40, .enemyY = 5});
     e->rb->SetVelocity({0, 0});
-    e->defenseType = "lightningShield";
+    e->defenseType = DefenseType::lightningShield;
     e->Damaged(Hit(5));
     EXPECT_EQ(e->hitCount, 1);
-    EXPECT_EQ(e->defenseType, "brokenShield");
-    e->defenseType = "normal";
+    EXPECT_EQ(e->defenseType, DefenseType::brokenShield);
+    e->defenseType = DefenseType::normal;
     AttackInfo& blast = Hit(5, {40, 30});
     blast.kindOfWeapon = 1000;
     float hp = e->hp;

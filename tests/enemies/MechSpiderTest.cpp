@@ -66,7 +66,7 @@ TEST_F(MechSpiderTest, AFreeSpiderAboveAnotherMountsItAndRidesOnItsBack) {
 TEST_F(MechSpiderTest, TheRiderMarksItsPointsAndItsShockBallsStunThePlayerThere) {
     auto [low, up] = Stack(0.0f);
     ASSERT_EQ(up->connecting, 2);
-    up->defenseType = "brokenArmor";  // no shield instead of shots
+    up->defenseType = DefenseType::brokenArmor;  // no shield instead of shots
     up->isVisibleOnScreen = {10, 10};
     up->shootDelay = -1.0f;
     float hp = Player::instance->hp;
@@ -87,11 +87,11 @@ TEST_F(MechSpiderTest, TheRiderMarksItsPointsAndItsShockBallsStunThePlayerThere)
 TEST_F(MechSpiderTest, AnyHitBreaksTheStackEvenWhenAShieldTakesIt) {
     auto [low, up] = Stack(0.0f);
     ASSERT_EQ(up->connecting, 2);
-    up->defenseType = "lightningShield";
+    up->defenseType = DefenseType::lightningShield;
     float hp = up->hp;
     up->Damaged(Hit(30, {6, 2}));
     EXPECT_EQ(up->hp, hp) << "the shield takes the damage";
-    EXPECT_EQ(up->defenseType, "brokenShield");
+    EXPECT_EQ(up->defenseType, DefenseType::brokenShield);
     EXPECT_EQ(up->connecting, 0);
     EXPECT_EQ(low->connecting, 0);
     EXPECT_NEAR(up->rb->velocity().x, 6.0f, 1e-4f);
@@ -111,7 +111,7 @@ TEST_F(MechSpiderTest, OneBlowOnBothFreesTheSecondWhichThenTakesItsDamageAndStay
     // A spider freed by its partner's hit does not look again, even right above a free one.
     h.StepSeconds(1.2);
     Put(*low, {.enemyX = 0.0f, .playerX = 12.0f});
-    low->defenseType = "normal";
+    low->defenseType = DefenseType::normal;
     up->tf->SetPosition({0.0f, 2.4f, 0.0f});
     h.StepPhysics(3);
     EXPECT_EQ(up->connecting, 0);

@@ -175,12 +175,12 @@ TEST_F(SawBossTest, ABrokenShieldTakesNoHpButTheHitStillShows) {
     Enemy64* e = Boss();
     ASSERT_NE(e, nullptr);
     float hp = e->hp;
-    e->defenseType = "brokenShield";
+    e->defenseType = DefenseType::brokenShield;
     int sparks = h.ActiveCopies(Consts::Obj::ExplosionEffect3);
     e->Damaged(Hit(20));
     EXPECT_FLOAT_EQ(e->hp, hp);
     EXPECT_GT(h.ActiveCopies(Consts::Obj::ExplosionEffect3), sparks);
-    e->defenseType = "normal";
+    e->defenseType = DefenseType::normal;
     e->Damaged(Hit(20));
     EXPECT_FLOAT_EQ(e->hp, hp - 20.0f);
 }

@@ -204,17 +204,17 @@ TEST_F(WeaponBossTest, HitsByLevelAreaAndShield) {
     struct Case {
         const char* what;
         int level, area;
-        std::string defense;
+        DefenseType defense;
         int power, weaponKind;
         float lost;
-        std::string defenseAfter;
+        DefenseType defenseAfter;
     } cases[] = {
-        {"level 1, area 1: two and a half times", 1, 1, "normal", 100, 1, 250, "normal"},
-        {"level 1, area 2", 1, 2, "normal", 100, 1, 130, "normal"},
-        {"level 2", 2, 1, "normal", 100, 1, 100, "normal"},
-        {"the lightning shield only breaks", 2, 1, "lightningShield", 100, 1, 0, "brokenShield"},
-        {"a broken shield ignores the hit", 2, 1, "brokenShield", 100, 1, 0, "brokenShield"},
-        {"broken armour ignores the hit", 2, 1, "brokenArmor", 100, 1, 0, "brokenArmor"},
+        {"level 1, area 1: two and a half times", 1, 1, DefenseType::normal, 100, 1, 250, DefenseType::normal},
+        {"level 1, area 2", 1, 2, DefenseType::normal, 100, 1, 130, DefenseType::normal},
+        {"level 2", 2, 1, DefenseType::normal, 100, 1, 100, DefenseType::normal},
+        {"the lightning shield only breaks", 2, 1, DefenseType::lightningShield, 100, 1, 0, DefenseType::brokenShield},
+        {"a broken shield ignores the hit", 2, 1, DefenseType::brokenShield, 100, 1, 0, DefenseType::brokenShield},
+        {"broken armour ignores the hit", 2, 1, DefenseType::brokenArmor, 100, 1, 0, DefenseType::brokenArmor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,7 +229,7 @@ TEST_F(WeaponBossTest, HitsByLevelAreaAndShield) {
         Slot(*e).Damaged(hit);
         EXPECT_FLOAT_EQ(e->maxHP - e->hp, c.lost);
         std::vector<int> numbers = DamageNumbers();
-        if (c.defense == "normal") {
+        if (c.defense == DefenseType::normal) {
             ASSERT_EQ(numbers.size(), 1u);
             if (numbers[0] >= 0) {
                 EXPECT_EQ(numbers[0], c.power) << "the number shows the attack's power, not the bonus";
@@ -246,12 +246,12 @@ TEST_F(WeaponBossTest, HitsByLevelAreaAndShield) {
 TEST_F(WeaponBossTest, ABlastKnocksAShieldedBossBack) {
     Enemy50* e = Boss();
     ASSERT_NE(e, nullptr);
-    e->defenseType = "lightningShield";
+    e->defenseType = DefenseType::lightningShield;
     AttackInfo& blast = Hit(300, {40, 12});
     blast.kindOfWeapon = 1000;
     Slot(*e).Damaged(blast);
     EXPECT_EQ(e->hp, e->maxHP);
-    EXPECT_EQ(e->defenseType, "brokenShield");
+    EXPECT_EQ(e->defenseType, DefenseType::brokenShield);
     EXPECT_EQ(e->rb->velocity(), (engine::Vec2{20, 12})) << "a strong sideways push is halved";
     EXPECT_TRUE(e->at->IsName("Figgan_Damaged"));
 }

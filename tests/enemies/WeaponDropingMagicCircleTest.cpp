@@ -54,16 +54,16 @@ TEST_F(WeaponDropingMagicCircleTest, StrikesThePlayerInReachAfterTheWarning) {
         float playerDx;      // from the circle
         double walkInAt;     // the player steps onto the circle then; < 0 never
         double switchOffAt;  // the circle is switched off then; < 0 never
-        const char* defense;
+        DefenseType defense;
         bool struck;
     } cases[] = {
-        {"on the circle with a sword", kSword, 0, -1, -1, "normal", true},
-        {"on the circle empty-handed", 0, 0, -1, -1, "normal", true},
-        {"steps on while it turns", kSword, 12, 0.7, -1, "normal", true},
-        {"out of reach", kSword, 12, -1, -1, "normal", false},
-        {"steps on after it gave up", kSword, 12, 1.35, -1, "normal", false},
-        {"behind a lightning shield", kSword, 0, -1, -1, "lightningShield", false},
-        {"circle switched off before the strike", kSword, 0, -1, 0.15, "normal", false},
+        {"on the circle with a sword", kSword, 0, -1, -1, DefenseType::normal, true},
+        {"on the circle empty-handed", 0, 0, -1, -1, DefenseType::normal, true},
+        {"steps on while it turns", kSword, 12, 0.7, -1, DefenseType::normal, true},
+        {"out of reach", kSword, 12, -1, -1, DefenseType::normal, false},
+        {"steps on after it gave up", kSword, 12, 1.35, -1, DefenseType::normal, false},
+        {"behind a lightning shield", kSword, 0, -1, -1, DefenseType::lightningShield, false},
+        {"circle switched off before the strike", kSword, 0, -1, 0.15, DefenseType::normal, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,7 +110,7 @@ TEST_F(WeaponDropingMagicCircleTest, StrikesThePlayerInReachAfterTheWarning) {
         EXPECT_EQ(P().hp < 100.0f, c.struck) << "one strike at most";
         P().transform()->SetPosition({feet.x, feet.y, 0.0f});
     }
-    P().defenseType = "normal";
+    P().defenseType = DefenseType::normal;
 }
 
 // What the player sees: the warning fades over a quarter second, then the drawn circle turns.

@@ -71,7 +71,7 @@ public:
         EmptyField(h());
         h().StepSeconds(1.0);
         P().showAvoidHintForBegginner = 0;
-        P().defenseType = "normal";
+        P().defenseType = DefenseType::normal;
         P().usingEquipIDList = {0, 0, 0, 0};
         P().helmStats = P().bracersStats = P().bootsStats = {};
         RealTimeData::SetGemAmountInThisGame(gems);

@@ -106,7 +106,7 @@ TEST_F(BeadItemTest, TheShieldBallShieldsAndHealsByItsLevel) {
         h.pool()->DeActiveAllObject();
         Level(0, pw.percent, pw.special);
         Player* p = Player::instance;
-        p->defenseType = "normal";
+        p->defenseType = DefenseType::normal;
         p->maxHP = 1000;
         p->hp = 500;
         BeadItem* b = Drop({20, 2}, 0, 0);
@@ -114,7 +114,7 @@ TEST_F(BeadItemTest, TheShieldBallShieldsAndHealsByItsLevel) {
         const int numbers = h.ActiveCopies(Consts::Obj::DamageText);
         Touch(*b);
         EXPECT_NEAR(p->hp, 500 + 100 * pw.scale(), 1e-3f);
-        EXPECT_EQ(p->defenseType, "lightningShield");
+        EXPECT_EQ(p->defenseType, DefenseType::lightningShield);
         LightningShield* s = AllObjectsInfo::SCRT_LightningShield[0];
         ASSERT_TRUE(s->gameObject()->activeSelf());
         EXPECT_EQ(s->SCRT_Player, p);
@@ -167,7 +167,7 @@ TEST_F(BeadItemTest, TheBombBallThrowsFiveGrenadesOfNobodyThatAlsoHurtThePlayer)
         Level(2, pw.percent, pw.special);
         Player* p = Player::instance;
         p->hp = p->maxHP = 100000;
-        p->defenseType = "normal";
+        p->defenseType = DefenseType::normal;
         BeadItem* b = Drop({20, 2}, 0, 2);
         Touch(*b);
         ASSERT_EQ(h.ActiveCopies(Consts::Obj::Grenade), 5);

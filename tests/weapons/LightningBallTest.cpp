@@ -101,7 +101,7 @@ TEST_F(LightningBallTest, TheElectricCircleShocksOnlyALivePlayerInsideIt) {
         SCOPED_TRACE(c.what);
         Player::instance->transform()->SetPosition({c.playerX, 0.0f, 0.0f});
         Player::instance->hp = c.playerHp;
-        Player::instance->defenseType = "normal";
+        Player::instance->defenseType = DefenseType::normal;
         ElectricCircle* e = Spawn<ElectricCircle>(Consts::Obj::ElectricCircle, {0, 1}, {10, 1});
         ASSERT_NE(e, nullptr);
         EXPECT_FLOAT_EQ(e->attackRange, 4.0f);

@@ -76,12 +76,12 @@ TEST_F(LightningShieldTest, APlayersShieldTakesOneHitAndTheGraceThenHitsLandAgai
     Player* p = MakePlayer({5, 0, 0});
     LightningShield* s = Shield(p->TF_CenterBone, 0, 10);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(p->defenseType, "lightningShield");
+    EXPECT_EQ(p->defenseType, DefenseType::lightningShield);
     h.StepPhysics(3);
     EXPECT_NEAR(s->tf->position().x, p->TF_CenterBone->position().x, 1e-3f) << "it rides on the centre bone";
 
     EXPECT_TRUE(p->DefenseTakesTheHit(*hit, 2.0f));
-    EXPECT_EQ(p->defenseType, "brokenShield");
+    EXPECT_EQ(p->defenseType, DefenseType::brokenShield);
     EXPECT_FLOAT_EQ(p->rb->velocity().x, 12.0f) << "pushed by twice the force instead of hurt";
     h.StepPhysics(1);
     EXPECT_TRUE(s->GO_BrokenShield->activeSelf());
@@ -90,7 +90,7 @@ TEST_F(LightningShieldTest, APlayersShieldTakesOneHitAndTheGraceThenHitsLandAgai
     h.StepSeconds(0.4);
     EXPECT_TRUE(p->DefenseTakesTheHit(*hit, 2.0f)) << "still inside the half-second grace";
     h.StepSeconds(0.3);
-    EXPECT_EQ(p->defenseType, "normal");
+    EXPECT_EQ(p->defenseType, DefenseType::normal);
     EXPECT_FALSE(p->DefenseTakesTheHit(*hit, 2.0f)) << "the next hit lands";
     h.StepSeconds(1.5);
     EXPECT_FALSE(s->gameObject()->activeSelf());
@@ -101,7 +101,7 @@ TEST_F(LightningShieldTest, AnEnemysShieldAbsorbsExactlyTheFirstHitWithATenthOfA
     auto* sel = e->gameObject()->GetComponent<EnemySelecter>();
     LightningShield* s = Shield(e->TF_CenterBone, 0, 10);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(sel->GetDefenseType(), "lightningShield");
+    EXPECT_EQ(sel->GetDefenseType(), DefenseType::lightningShield);
     sel->Damaged(*hit);
     EXPECT_EQ(e->damaged, 0);
     h.StepPhysics(1);
@@ -117,9 +117,9 @@ TEST_F(LightningShieldTest, AnUnbrokenShieldRunsOutWithoutGraceAndBursts) {
     int bursts = h.ActiveCopies(Consts::Obj::BrokenPieceParticle1);
     LightningShield* s = Shield(p->TF_CenterBone, 0, 0.5f);
     h.StepSeconds(0.48);
-    EXPECT_EQ(p->defenseType, "lightningShield");
+    EXPECT_EQ(p->defenseType, DefenseType::lightningShield);
     h.StepSeconds(0.04);
-    EXPECT_EQ(p->defenseType, "normal");
+    EXPECT_EQ(p->defenseType, DefenseType::normal);
     EXPECT_FALSE(s->GO_BrokenShield->activeSelf()) << "the pieces show instead of the broken bubble";
     EXPECT_EQ(h.ActiveCopies(Consts::Obj::BrokenPieceParticle1), bursts + 1);
     h.StepPhysics(2);
@@ -133,13 +133,13 @@ TEST_F(LightningShieldTest, AnOwnerWhoDiesOrLosesItsAnimatorEndsTheShield) {
     h.StepPhysics(1);
     EXPECT_TRUE(s->GO_BrokenShield->activeSelf()) << "broken on the next step";
     h.StepSeconds(0.6);
-    EXPECT_EQ(p->defenseType, "normal");
+    EXPECT_EQ(p->defenseType, DefenseType::normal);
 
     p->hp = 50;
     LightningShield* t = Shield(p->TF_CenterBone, 0, 10);
     p->at->SetEnabled(false);
     h.StepPhysics(3);
-    EXPECT_EQ(p->defenseType, "normal");
+    EXPECT_EQ(p->defenseType, DefenseType::normal);
     EXPECT_FALSE(t->gameObject()->activeSelf());
 }
 

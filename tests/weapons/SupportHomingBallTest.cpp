@@ -26,8 +26,8 @@ TEST_F(SupportHomingBallTest, ThreeShieldBallsShieldTheUnshieldedEnemiesAndTheRe
     for (float angle : {90.0f, 60.0f, 120.0f}) h.Spawn(Consts::Obj::HommingMagic4, {0.0f, 3.0f}, {angle, 20.0f, 10.0f});
     ASSERT_EQ(h.ActiveCopies(Consts::Obj::HommingMagic4), 3);
     h.StepSeconds(5.0);
-    EXPECT_EQ(a->defenseType, "lightningShield");
-    EXPECT_EQ(b->defenseType, "lightningShield");
+    EXPECT_EQ(a->defenseType, DefenseType::lightningShield);
+    EXPECT_EQ(b->defenseType, DefenseType::lightningShield);
     EXPECT_EQ(h.ActiveCopies(Consts::Obj::LightningShield), 2) << "one shield per enemy, whatever reached it";
     EXPECT_EQ(h.ActiveCopies(Consts::Obj::HommingMagic4), 0);
     EXPECT_EQ(a->hits + b->hits, 0) << "the balls hit nobody";
@@ -41,8 +41,8 @@ TEST_F(SupportHomingBallTest, AShieldBallClosestToTheMechSnakeOrTheGorillaFliesS
         RecordingEnemy* other = Enemy(-8.0f, 1);
         h.Spawn(Consts::Obj::HommingMagic4, {0.0f, 3.0f}, {90.0f, 20.0f, 10.0f});
         h.StepSeconds(4.5);
-        EXPECT_EQ(snake->defenseType, "normal");
-        EXPECT_EQ(other->defenseType, "normal") << "it takes no other target while that one is closest";
+        EXPECT_EQ(snake->defenseType, DefenseType::normal);
+        EXPECT_EQ(other->defenseType, DefenseType::normal) << "it takes no other target while that one is closest";
         EXPECT_EQ(h.ActiveCopies(Consts::Obj::HommingMagic4), 0);
         snake->gameObject()->SetActive(false);
         other->gameObject()->SetActive(false);
