@@ -204,7 +204,8 @@ void ParallelFor(size_t n, unsigned threads, Run run) {
 }  // namespace
 
 unsigned SoundLibrary::threads() const {
-    return threads_ ? threads_ : std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    // Each thread that makes sounds keeps a heap arena of its own; four make them all in 0.1 s.
+    return threads_ ? threads_ : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
 }
 
 void SoundLibrary::DeferPending() {

@@ -37,7 +37,7 @@ class JsonReader;
 
 class SoundLibrary final {
 public:
-    /// threads: for a piece's voices and MakeAll; 0 as many as the machine has cores (up to 16).
+    /// threads: for a piece's voices and MakeAll; 0 as many as the machine has cores (up to 4).
     explicit SoundLibrary(int sampleRate = 48000, unsigned threads = 0) : sampleRate_(sampleRate), threads_(threads) {}
 
     /// Every .json file below dir in path order; names in messages are relative to dir's parent.

@@ -34,6 +34,9 @@ void PrepareStartupHeap(std::size_t bytes) {
     const auto to = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kLarge - 1);
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
     std::free(block);
+    // Large buffers (decoded pictures, sounds being made) get their own mappings again, returned
+    // when freed: from the heap they left holes that stayed resident.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #else
     (void)bytes;
 #endif
