@@ -161,11 +161,11 @@ void Enemy102::ShootArrowOrFan(int angle) {
         const auto& rows = VariousInfo::arrowAngleList;
         int r = std::clamp(difficultyLevel + std::min(currentUnlockedBootsNumber, 10), 0,
                            static_cast<int>(rows.size()) - 1);
-        float f = rows[static_cast<size_t>(r)][0], step = rows[static_cast<size_t>(r)][1];
-        int pairs = static_cast<int>(rows[static_cast<size_t>(r)][2]);
+        const ArrowAngle& row = rows[static_cast<size_t>(r)];
+        const float f = row.speedFactor;
         GenArrow({f * arrowSpeed, 0.0f});
-        for (int i = 1; i <= pairs; ++i) {
-            float t = (step + a) * static_cast<float>(i) * kDegrees;
+        for (int i = 1; i <= row.pairs; ++i) {
+            float t = (row.stepAngle + a) * static_cast<float>(i) * kDegrees;
             GenArrow(engine::Vec2{std::cos(t), std::sin(t)} * (arrowSpeed * f));
             GenArrow(engine::Vec2{std::cos(-t), std::sin(-t)} * (arrowSpeed * f));
         }

@@ -14,10 +14,7 @@
 using engine::Random;
 
 namespace {
-// The columns of a level's drone row.
-constexpr size_t kMoveSpeed = 0, kBigBalls = 1, kSmallFactor = 2, kBallSpeed = 3;
-
-const std::array<float, 4>& DroneRow(int level) {
+const FlyingLightningBallRobotStat& DroneRow(int level) {
     const auto& list = VariousInfo::flyingLightningBallRobotStatList;
     return list[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(list.size()) - 1))];
 }
@@ -38,7 +35,7 @@ void Enemy106::CallCompanion() {
     const float power = static_cast<float>(basicAtkPower) * Random::RangeFloat(1.0f, 1.2f);
     Generator::Get().SpawnObj(
         Consts::Obj::FlyingLightningBallRobot, tf->position().xy(),
-        {static_cast<float>(arrayNumForAllObjectsInfo), row[kMoveSpeed], row[kBigBalls], row[kBallSpeed], power}, tf);
+        {static_cast<float>(arrayNumForAllObjectsInfo), row.moveSpeed, row.bigBalls, row.ballSpeed, power}, tf);
 }
 
 bool Enemy106::CompanionBusy() const {
@@ -79,7 +76,7 @@ void Enemy106::ShootLightningBall() {
     if (!d || !d->gameObject()->activeInHierarchy()) return;
     const auto& row = DroneRow(difficultyLevel);
     if (big)
-        d->ShootLightningBall(row[kBigBalls]);
+        d->ShootLightningBall(row.bigBalls);
     else
-        d->ShootSmallLightningBall(3.0f * row[kSmallFactor]);
+        d->ShootSmallLightningBall(3.0f * row.smallBallFactor);
 }

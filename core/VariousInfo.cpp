@@ -8,19 +8,19 @@ constexpr VariousInfo::List<BeadInfoForPlay, VariousInfo::kBeadLevelCount> Build
     return rows;
 }
 
-constexpr VariousInfo::Grid<float, 33, 3> BuildArrowAngles() {
+constexpr VariousInfo::List<ArrowAngle, 33> BuildArrowAngles() {
     constexpr float kSpeedUpTo10[] = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f};
     constexpr float kStepUpTo10[] = {40, 20, 30};
     constexpr float kSpeedFrom11[] = {1.5f, 1.5f, 1.6f, 1.6f, 1.7f, 1.7f, 1.8f, 1.8f, 1.9f, 1.9f, 2.0f,
                                       2.1f, 2.1f, 2.2f, 2.2f, 2.3f, 2.3f, 2.4f, 2.4f, 2.5f, 2.5f, 2.6f};
     constexpr float kStepFrom11[] = {40, 30, 20, 40, 20, 40, 30, 20, 40, 20, 20,
                                      40, 30, 20, 40, 20, 40, 30, 20, 40, 20, 20};
-    VariousInfo::Grid<float, 33, 3> rows{};
+    VariousInfo::List<ArrowAngle, 33> rows{};
     for (size_t r = 0; r < 33; ++r) {
         if (r <= 10)
-            rows[r] = {kSpeedUpTo10[r], kStepUpTo10[r % 3], 1.0f};
+            rows[r] = {kSpeedUpTo10[r], kStepUpTo10[r % 3], 1};
         else
-            rows[r] = {kSpeedFrom11[r - 11], kStepFrom11[r - 11], 2.0f};
+            rows[r] = {kSpeedFrom11[r - 11], kStepFrom11[r - 11], 2};
     }
     return rows;
 }
@@ -68,13 +68,13 @@ const VariousInfo::List<BeadInfoForPlay, VariousInfo::kBeadLevelCount> VariousIn
     BuildBeadLevels();
 const VariousInfo::List<int, 15> VariousInfo::energyBlastShootAmountList = {1, 2, 2, 3, 3, 3, 3, 3,
                                                                             3, 3, 3, 3, 3, 3, 3};
-const VariousInfo::Grid<float, 33, 3> VariousInfo::arrowAngleList = BuildArrowAngles();
+const VariousInfo::List<ArrowAngle, 33> VariousInfo::arrowAngleList = BuildArrowAngles();
 const VariousInfo::List<int, 15> VariousInfo::blasterShootAmountList = {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 4};
 const VariousInfo::List<float, 15> VariousInfo::blasterRotationSpeedList = {1,    1.5f, 1.8f, 2, 2.2f, 2.5f, 2.8f, 3,
                                                                             3.2f, 3.5f, 3.8f, 4, 4.2f, 4.5f, 5};
 const VariousInfo::List<float, 15> VariousInfo::electricPetMoveSpeedList = {4,  5.5f, 6,  6.5f, 7,  8,  9, 10,
                                                                             11, 12,   13, 14,   15, 16, 17};
-const VariousInfo::Grid<float, 15, 4> VariousInfo::flyingLightningBallRobotStatList = {{
+const VariousInfo::List<FlyingLightningBallRobotStat, 15> VariousInfo::flyingLightningBallRobotStatList = {{
     {5, 1, 1, 20},
     {6, 1, 1, 25},
     {7, 1, 1, 30},

@@ -31,6 +31,26 @@ struct ProductPlayerColorInfo {
     Color32 C;
 };
 
+/// One row of the boots boss's arrow fan.
+struct ArrowAngle {
+    /// Speed factor of every arrow of the fan.
+    float speedFactor = 0.0f;
+    /// Base step in degrees between the arrows; the boss adds its own random offset.
+    float stepAngle = 0.0f;
+    /// Arrow pairs, one arrow above and one below the straight one.
+    int pairs = 0;
+};
+
+/// The lightning-ball drone's settings for one level.
+struct FlyingLightningBallRobotStat {
+    float moveSpeed = 0.0f;
+    /// Big balls of one big-ball salvo.
+    float bigBalls = 0.0f;
+    /// A third of the volleys of one small-ball salvo.
+    float smallBallFactor = 0.0f;
+    float ballSpeed = 0.0f;
+};
+
 /// Fixed tables shared by several subsystems; texts are English keys for LanguageData.TXT.
 /// Built once and read-only afterwards.
 struct VariousInfo final {
@@ -57,12 +77,13 @@ struct VariousInfo final {
     /// Rows 0 to 100 are the levels; row 101 only closes the level search.
     static const List<BeadInfoForPlay, kBeadLevelCount> allBeadInfoForPlay;
     static const List<int, 15> energyBlastShootAmountList;
-    /// Rows: {speed factor, base step angle in degrees, arrow pairs}.
-    static const Grid<float, 33, 3> arrowAngleList;
+    /// By difficulty level + boots unlocked.
+    static const List<ArrowAngle, 33> arrowAngleList;
     static const List<int, 15> blasterShootAmountList;
     static const List<float, 15> blasterRotationSpeedList;
     static const List<float, 15> electricPetMoveSpeedList;
-    static const Grid<float, 15, 4> flyingLightningBallRobotStatList;
+    /// By difficulty level.
+    static const List<FlyingLightningBallRobotStat, 15> flyingLightningBallRobotStatList;
     static const List<float, 15> bigMechSpiderblasterRotationSpeedList;
     static const List<float, 10> spawnAICharacterPosXList;
     /// Degrees added to the orb's first aim, by shot index.

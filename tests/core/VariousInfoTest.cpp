@@ -76,14 +76,14 @@ TEST(VariousInfo, ArrowFanRows) {
     // Rows 0 to 10: one pair, speed 1.0 to 2.0, step angles cycling 40, 20, 30.
     for (size_t r = 0; r <= 10; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_NEAR(a[r][0], 1.0f + 0.1f * static_cast<float>(r), 1e-6f);
-        EXPECT_EQ(a[r][1], (std::array<float, 3>{40, 20, 30}[r % 3]));
-        EXPECT_EQ(a[r][2], 1.0f);
+        EXPECT_NEAR(a[r].speedFactor, 1.0f + 0.1f * static_cast<float>(r), 1e-6f);
+        EXPECT_EQ(a[r].stepAngle, (std::array<float, 3>{40, 20, 30}[r % 3]));
+        EXPECT_EQ(a[r].pairs, 1);
     }
-    EXPECT_EQ(a[10][1], 20.0f);
-    EXPECT_EQ(a[11][0], 1.5f);
-    EXPECT_EQ(a[21][0], 2.0f);
-    EXPECT_EQ(a[32][0], 2.6f);
-    EXPECT_EQ(a[32][1], 20.0f);
-    EXPECT_EQ(a[32][2], 2.0f);
+    EXPECT_EQ(a[10].stepAngle, 20.0f);
+    EXPECT_EQ(a[11].speedFactor, 1.5f);
+    EXPECT_EQ(a[21].speedFactor, 2.0f);
+    EXPECT_EQ(a[32].speedFactor, 2.6f);
+    EXPECT_EQ(a[32].stepAngle, 20.0f);
+    EXPECT_EQ(a[32].pairs, 2);
 }
