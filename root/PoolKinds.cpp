@@ -248,11 +248,23 @@ constexpr engine::Color kBossColor{0.22f, 0.2f, 0.28f, 1.0f};
 
 // ---- rows ----
 
-PoolKind Row(int kind, std::string name, int amount, TemplateSpec look) {
+// What a row says by name; its builder adds the make-up and the behaviour.
+struct Head {
+    int kind = 0;
+    /// Empty for a kind with no copies; characters below class 1000 are named by their class.
+    const char* name = "";
+    int amount = 0;
+    int dataLength = 0;
+    int classNumber = -1;
+};
+
+PoolKind Row(const Head& head, TemplateSpec look) {
     PoolKind k;
-    k.kind = kind;
-    k.name = std::move(name);
-    k.amount = amount;
+    k.kind = head.kind;
+    k.name = head.name;
+    k.amount = head.amount;
+    k.dataLength = head.dataLength;
+    k.classNumber = head.classNumber;
     k.look = std::move(look);
     return k;
 }
@@ -282,10 +294,9 @@ template <typename T>
 using Entry = std::type_identity_t<void (*)(T&, const SpawnCall&)>;
 
 template <typename T>
-PoolKind Bound(int kind, const char* name, int amount, int dataLength, AllObjectsInfo::List<T>* list, Where where,
-               TemplateSpec look, Entry<T> entry, float life = 3.0f) {
-    PoolKind k = Row(kind, name, amount, std::move(look));
-    k.dataLength = dataLength;
+PoolKind Bound(const Head& head, AllObjectsInfo::List<T>* list, Where where, TemplateSpec look, Entry<T> entry,
+               float life = 3.0f) {
+    PoolKind k = Row(head, std::move(look));
     k.addBehaviour = [where, life](GameObject& root) {
         AddAt<T>(root, where);
         if constexpr (std::is_base_of_v<PoolStandIn, T>)
@@ -304,10 +315,9 @@ PoolKind Bound(int kind, const char* name, int amount, int dataLength, AllObject
 
 // A copy dressed by its own class; started through entry when given, else by its activation.
 template <typename T>
-PoolKind Dressed(int kind, const char* name, int amount, TemplateSpec look, AllObjectsInfo::List<T>* list = nullptr,
-                 int dataLength = 0, Entry<T> entry = nullptr) {
-    PoolKind k = Row(kind, name, amount, std::move(look));
-    k.dataLength = dataLength;
+PoolKind Dressed(const Head& head, TemplateSpec look, AllObjectsInfo::List<T>* list = nullptr,
+                 Entry<T> entry = nullptr) {
+    PoolKind k = Row(head, std::move(look));
     k.addBehaviour = [](GameObject& root) { T::Dress(root); };
     if (list) {
         k.bind = [list](GameObject& copy, int c) { (*list)[static_cast<size_t>(c)] = copy.GetComponent<T>(); };
@@ -321,9 +331,9 @@ PoolKind Dressed(int kind, const char* name, int amount, TemplateSpec look, AllO
 }
 
 // An effect that only draws: its bursts play each time the copy comes into play.
-PoolKind Effect(int kind, const char* name, int amount) {
-    PoolKind k = Row(kind, name, amount, Visual());
-    k.addBehaviour = [kind](GameObject& root) { EffectBurst::Dress(root, kind); };
+PoolKind Effect(const Head& head) {
+    PoolKind k = Row(head, Visual());
+    k.addBehaviour = [kind = head.kind](GameObject& root) { EffectBurst::Dress(root, kind); };
     return k;
 }
 
@@ -376,10 +386,10 @@ void TouchDown(GameObject& root, const char* kind) {
     t->relativeVelocity = 3.0f;
 }
 
-PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fighter(), const char* name = nullptr) {
+PoolKind Character(const Head& head, TemplateSpec look = Fighter()) {
+    const int classNumber = head.classNumber;
     if (classNumber >= 1000) {
-        PoolKind k = Row(kind, name, amount, std::move(look));
-        k.classNumber = classNumber;
+        PoolKind k = Row(head, std::move(look));
         k.addBehaviour = [classNumber](GameObject& root) {
             if (classNumber == 1000) root.AddComponent<UnknownBox>();
             if (classNumber == 1010) root.AddComponent<MechHealGenerator>();
@@ -393,8 +403,8 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
     // Enemies are fighters on the rig, which brings its own body and hurt box; the look only
     // sizes them (a standing height of 3.5 is scale 1).
     float height = look.colliders.empty() ? 3.5f : look.colliders.front().size.y;
-    PoolKind k = Row(kind, "Enemy" + std::to_string(classNumber), amount, Spec(Layers::Enemy, "Enemy"));
-    k.classNumber = classNumber;
+    PoolKind k = Row(head, Spec(Layers::Enemy, "Enemy"));
+    k.name = "Enemy" + std::to_string(classNumber);
     k.addBehaviour = [height, classNumber](GameObject& root) {
         FighterRig::Options o;
         o.name = root.name();
@@ -420,7 +430,7 @@ PoolKind Character(int kind, int classNumber, int amount, TemplateSpec look = Fi
     return k;
 }
 
-PoolKind Unused(int kind) { return Row(kind, "", 0, Visual()); }
+PoolKind Unused(int kind) { return Row({.kind = kind}, Visual()); }
 
 constexpr Where kCopy = Where::OnCopy;
 constexpr Where kChild = Where::OnChild;
@@ -430,46 +440,49 @@ using AOI = AllObjectsInfo;
 std::vector<PoolKind> BuildKinds() {
     std::vector<PoolKind> k;
     k.reserve(123);
-    k.push_back(Character(0, 0, 20));
+    k.push_back(Character({.kind = 0, .amount = 20, .classNumber = 0}));
     k.push_back(Unused(1));
-    k.push_back(Effect(2, "DustEffect1", 60));
+    k.push_back(Effect({.kind = 2, .name = "DustEffect1", .amount = 60}));
     // A blast is measured, not touched: the body only bounces on the floor.
-    k.push_back(Bound<Grenade>(3, "Grenade", 20, 5, &AOI::SCRT_GrenadeList, kCopy,
-                               Loose(L::FloorOnly, "Untagged", Circle(0.35f, false), 1.0f),
+    k.push_back(Bound<Grenade>({.kind = 3, .name = "Grenade", .amount = 20, .dataLength = 5}, &AOI::SCRT_GrenadeList,
+                               kCopy, Loose(L::FloorOnly, "Untagged", Circle(0.35f, false), 1.0f),
                                [](Grenade& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
-    k.push_back(Dressed<ExplosionEffect2>(4, "ExplosionEffect2", 20, Visual()));
-    k.push_back(Dressed<GroundCrack>(5, "GroundCrack", 80, Visual()));
-    k.push_back(Dressed<ExplosionParticle>(6, "ExplosionParticle", 100, Visual()));
-    k.push_back(Dressed<DamageText>(7, "DamageText", 50, Visual(), &AOI::SCRT_DamageTextList, 3,
+    k.push_back(Dressed<ExplosionEffect2>({.kind = 4, .name = "ExplosionEffect2", .amount = 20}, Visual()));
+    k.push_back(Dressed<GroundCrack>({.kind = 5, .name = "GroundCrack", .amount = 80}, Visual()));
+    k.push_back(Dressed<ExplosionParticle>({.kind = 6, .name = "ExplosionParticle", .amount = 100}, Visual()));
+    k.push_back(Dressed<DamageText>({.kind = 7, .name = "DamageText", .amount = 50, .dataLength = 3}, Visual(),
+                                    &AOI::SCRT_DamageTextList,
                                     [](DamageText& s, const SpawnCall& a) { s.Show(a.pos, a.i(0), a.i(1), a.i(2)); }));
-    k.push_back(Bound<EnergeBall>(8, "EnergyBall", 20, 5, &AOI::SCRT_EnergeBallList, kCopy,
-                                  Shot(L::PlayerAttack, Circle(1.5f)),
+    k.push_back(Bound<EnergeBall>({.kind = 8, .name = "EnergyBall", .amount = 20, .dataLength = 5},
+                                  &AOI::SCRT_EnergeBallList, kCopy, Shot(L::PlayerAttack, Circle(1.5f)),
                                   [](EnergeBall& s, const SpawnCall& a) { s.Init(a.f(0), a.v(1), a.f(3), a.f(4)); }));
-    k.push_back(Effect(9, "ExplosionEffect3", 40));
-    k.push_back(Character(10, 9, 10));
-    k.push_back(Character(11, 5, 10));
+    k.push_back(Effect({.kind = 9, .name = "ExplosionEffect3", .amount = 40}));
+    k.push_back(Character({.kind = 10, .amount = 10, .classNumber = 9}));
+    k.push_back(Character({.kind = 11, .amount = 10, .classNumber = 5}));
     k.push_back(Bound<Arrow1>(
-        12, "Arrow1", 40, 8, &AOI::SCRT_Arrow1List, kCopy, Shot(L::HostileAttack, Box({1.2f, 0.2f}), 1.0f),
+        {.kind = 12, .name = "Arrow1", .amount = 40, .dataLength = 8}, &AOI::SCRT_Arrow1List, kCopy,
+        Shot(L::HostileAttack, Box({1.2f, 0.2f}), 1.0f),
         [](Arrow1& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.v(3), a.f(5), a.f(6), a.f(7)); }));
     k.push_back(Unused(13));
     k.push_back(Unused(14));
-    k.push_back(Effect(15, "SparkEffect2", 20));
-    k.push_back(Effect(16, "SparkEffect3", 20));
-    k.push_back(Character(17, 1, 20));
-    k.push_back(Character(18, 50, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Effect({.kind = 15, .name = "SparkEffect2", .amount = 20}));
+    k.push_back(Effect({.kind = 16, .name = "SparkEffect3", .amount = 20}));
+    k.push_back(Character({.kind = 17, .amount = 20, .classNumber = 1}));
+    k.push_back(Character({.kind = 18, .amount = 3, .classNumber = 50}, Fighter({1.4f, 4.0f})));
     k.push_back(Bound<Gem>(
-        19, "Gem", 50, 4, &AOI::SCRT_GemList, kCopy,
+        {.kind = 19, .name = "Gem", .amount = 50, .dataLength = 4}, &AOI::SCRT_GemList, kCopy,
         Landing(L::Item, "Item", Circle(0.35f), Circle(0.25f, false), 3.0f),
         [](Gem& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }, 10.0f));
     k.push_back(Bound<Lightning1>(
-        20, "Lightning1", 10, 7, &AOI::SCRT_Lightning1List, kCopy,
+        {.kind = 20, .name = "Lightning1", .amount = 10, .dataLength = 7}, &AOI::SCRT_Lightning1List, kCopy,
         Spec(L::HostileAttack, "AttackZone", Body::Dynamic, 0.0f),
         [](Lightning1& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6)); }));
-    k.push_back(Character(21, 54, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Character(22, 55, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Character({.kind = 21, .amount = 3, .classNumber = 54}, Fighter({1.4f, 4.0f})));
+    k.push_back(Character({.kind = 22, .amount = 3, .classNumber = 55}, Fighter({1.4f, 4.0f})));
     // Two copies: the shared trap record has two slots.
     k.push_back(Bound<ShockStunTrap>(
-        23, "ShockStunTrap", 2, 5, &AOI::SCRT_ShockStunTrapList, kChild, StunBall(),
+        {.kind = 23, .name = "ShockStunTrap", .amount = 2, .dataLength = 5}, &AOI::SCRT_ShockStunTrapList, kChild,
+        StunBall(),
         [](ShockStunTrap& s, const SpawnCall& a) {
             std::vector<float> d = a.Data(5);
             d.push_back(static_cast<float>(a.copyIndex));
@@ -481,243 +494,273 @@ std::vector<PoolKind> BuildKinds() {
         TouchDown(root, "playSfx_ShockStunTrap");
     };
     k.push_back(
-        Dressed<HUD_TargetingCircle>(24, "HUDtargetCircle", 20, Marker(), &AOI::SCRT_HUDtargetingCircleList, 1,
+        Dressed<HUD_TargetingCircle>({.kind = 24, .name = "HUDtargetCircle", .amount = 20, .dataLength = 1}, Marker(),
+                                     &AOI::SCRT_HUDtargetingCircleList,
                                      [](HUD_TargetingCircle& s, const SpawnCall& a) { s.Init(a.target, a.i(0)); }));
-    k.push_back(Bound<ShockStunRing>(25, "ShockStunRing", 20, 1, &AOI::SCRT_ShockStunRing, kCopy, Visual(),
+    k.push_back(Bound<ShockStunRing>({.kind = 25, .name = "ShockStunRing", .amount = 20, .dataLength = 1},
+                                     &AOI::SCRT_ShockStunRing, kCopy, Visual(),
                                      [](ShockStunRing& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }));
     k.push_back(Dressed<HUD_OutOfScreenTheTarget>(
-        26, "HUDOutOfScreenTheTarget", 20, Marker(), &AOI::SCRT_HUDOutOfScreenTheTarget, 4,
+        {.kind = 26, .name = "HUDOutOfScreenTheTarget", .amount = 20, .dataLength = 4}, Marker(),
+        &AOI::SCRT_HUDOutOfScreenTheTarget,
         [](HUD_OutOfScreenTheTarget& s, const SpawnCall& a) { s.Init(a.f(0), a.i(1), a.f(2), a.i(3)); }));
-    k.push_back(Character(27, 100, 2, Fighter({1.4f, 4.2f})));
-    k.push_back(Bound<HommingMagic1>(28, "HommingMagic1", 30, 5, &AOI::SCRT_HommingMagic1, kChild,
-                                     ChildShot(L::HostileAttack, Circle(0.5f)),
+    k.push_back(Character({.kind = 27, .amount = 2, .classNumber = 100}, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<HommingMagic1>({.kind = 28, .name = "HommingMagic1", .amount = 30, .dataLength = 5},
+                                     &AOI::SCRT_HommingMagic1, kChild, ChildShot(L::HostileAttack, Circle(0.5f)),
                                      [](HommingMagic1& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }));
-    k.push_back(Effect(29, "ExplosionEffect4", 30));
-    k.push_back(Dressed<Energy1>(30, "Energy1", 10, Visual()));
-    k.push_back(Character(31, 101, 2, Fighter({2.0f, 4.5f})));
+    k.push_back(Effect({.kind = 29, .name = "ExplosionEffect4", .amount = 30}));
+    k.push_back(Dressed<Energy1>({.kind = 30, .name = "Energy1", .amount = 10}, Visual()));
+    k.push_back(Character({.kind = 31, .amount = 2, .classNumber = 101}, Fighter({2.0f, 4.5f})));
     // A column standing on its base; its burst clip switches the zone.
-    k.push_back(Bound<EnergyBlast1>(32, "EnergyBlast1", 10, 4, &AOI::SCRT_EnergyBlast1, kCopy,
+    k.push_back(Bound<EnergyBlast1>({.kind = 32, .name = "EnergyBlast1", .amount = 10, .dataLength = 4},
+                                    &AOI::SCRT_EnergyBlast1, kCopy,
                                     Zone(L::HostileAttack, Box({2.0f, 30.0f}, {0.0f, 15.0f})),
                                     [](EnergyBlast1& s, const SpawnCall& a) { s.Init(a.Data(4)); }));
-    k.push_back(Bound<EnergyBlastGenerator>(33, "EnergyBlastGenerator", 5, 6, &AOI::SCRT_EnergyBlastGenerator, kCopy,
-                                            Visual(),
+    k.push_back(Bound<EnergyBlastGenerator>({.kind = 33, .name = "EnergyBlastGenerator", .amount = 5, .dataLength = 6},
+                                            &AOI::SCRT_EnergyBlastGenerator, kCopy, Visual(),
                                             [](EnergyBlastGenerator& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
-    k.push_back(Character(34, 102, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Character({.kind = 34, .amount = 2, .classNumber = 102}, Fighter({1.4f, 4.2f})));
     k.push_back(Unused(35));
-    k.push_back(Dressed<DustEffect3>(36, "DustEffect3", 20, Visual()));
-    k.push_back(
-        Bound<ThrowingWeapon>(37, "ThrowingWeapon", 10, 6, &AOI::SCRT_ThrowingWeapon, kCopy,
-                              // Untagged: the spear hits the player itself, so no hurt box may take its hit too.
-                              Spec(L::HostileAttack, "Untagged", Body::Dynamic, 2.0f, {Circle(0.9f)}),
-                              [](ThrowingWeapon& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }));
-    k.push_back(Character(38, 103, 2, Fighter({1.4f, 4.2f})));
-    k.push_back(Bound<BlastTrap>(39, "BlastTrap", 10, 5, &AOI::SCRT_BlastTrap, kCopy, BeamTurret(),
+    k.push_back(Dressed<DustEffect3>({.kind = 36, .name = "DustEffect3", .amount = 20}, Visual()));
+    k.push_back(Bound<ThrowingWeapon>(
+        {.kind = 37, .name = "ThrowingWeapon", .amount = 10, .dataLength = 6}, &AOI::SCRT_ThrowingWeapon, kCopy,
+        // Untagged: the spear hits the player itself, so no hurt box may take its hit too.
+        Spec(L::HostileAttack, "Untagged", Body::Dynamic, 2.0f, {Circle(0.9f)}),
+        [](ThrowingWeapon& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }));
+    k.push_back(Character({.kind = 38, .amount = 2, .classNumber = 103}, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<BlastTrap>({.kind = 39, .name = "BlastTrap", .amount = 10, .dataLength = 5}, &AOI::SCRT_BlastTrap,
+                                 kCopy, BeamTurret(),
                                  [](BlastTrap& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }));
-    k.push_back(Character(40, 104, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Character({.kind = 40, .amount = 2, .classNumber = 104}, Fighter({1.4f, 4.2f})));
     k.push_back(Dressed<BackgroundStone>(
-        41, "BackgroundStone", 20, Visual(), &AOI::SCRT_BackgroundStone, 1,
+        {.kind = 41, .name = "BackgroundStone", .amount = 20, .dataLength = 1}, Visual(), &AOI::SCRT_BackgroundStone,
         [](BackgroundStone& s, const SpawnCall& a) { s.Init(a.f(0), static_cast<float>(a.copyIndex)); }));
-    k.push_back(Dressed<ExplosionIceParticle>(42, "ExplosionIceParticle", 10, Visual()));
-    k.push_back(Character(43, 105, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Dressed<ExplosionIceParticle>({.kind = 42, .name = "ExplosionIceParticle", .amount = 10}, Visual()));
+    k.push_back(Character({.kind = 43, .amount = 2, .classNumber = 105}, Fighter({1.4f, 4.2f})));
     // No trigger: a pet harms only through its discharge, and the body only spins it.
-    k.push_back(Bound<ElectricPet>(44, "ElectricPet", 8, 6, &AOI::SCRT_ElectricPet, kCopy,
-                                   Spec(L::Default, "Untagged", Body::Dynamic, 0.0f),
+    k.push_back(Bound<ElectricPet>({.kind = 44, .name = "ElectricPet", .amount = 8, .dataLength = 6},
+                                   &AOI::SCRT_ElectricPet, kCopy, Spec(L::Default, "Untagged", Body::Dynamic, 0.0f),
                                    [](ElectricPet& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }));
-    k.push_back(
-        Bound<LightningStunEffect>(45, "LightningStunEffect", 20, 1, &AOI::SCRT_LightningStunEffect, kCopy, Visual(),
-                                   [](LightningStunEffect& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }));
-    k.push_back(Character(46, 106, 2, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<LightningStunEffect>(
+        {.kind = 45, .name = "LightningStunEffect", .amount = 20, .dataLength = 1}, &AOI::SCRT_LightningStunEffect,
+        kCopy, Visual(), [](LightningStunEffect& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }));
+    k.push_back(Character({.kind = 46, .amount = 2, .classNumber = 106}, Fighter({1.4f, 4.2f})));
     k.push_back(Bound<FlyingLightningBallRobot>(
-        47, "FlyingLightningBallRobot", 6, 5, &AOI::SCRT_FlyingLightningBallRobot, kCopy, Drone(),
+        {.kind = 47, .name = "FlyingLightningBallRobot", .amount = 6, .dataLength = 5},
+        &AOI::SCRT_FlyingLightningBallRobot, kCopy, Drone(),
         [](FlyingLightningBallRobot& s, const SpawnCall& a) { s.Init(a.target, a.Data(5)); }, 10.0f));
     k.push_back(Bound<LightningBall>(
-        48, "LightningBall", 30, 11, &AOI::SCRT_LightningBall, kCopy, Shot(L::HostileAttack, Circle(0.6f)),
-        [](LightningBall& s, const SpawnCall& a) { s.Init(a.Data(11)); }, 10.0f));
-    k.push_back(Character(49, 107, 2, Fighter({1.4f, 4.2f})));
-    k.push_back(Bound<PlasmaPulse>(50, "PlasmaPulse", 20, 7, &AOI::SCRT_PlasmaPulse, kCopy,
-                                   Shot(L::HostileAttack, Circle(0.9f)),
+        {.kind = 48, .name = "LightningBall", .amount = 30, .dataLength = 11}, &AOI::SCRT_LightningBall, kCopy,
+        Shot(L::HostileAttack, Circle(0.6f)), [](LightningBall& s, const SpawnCall& a) { s.Init(a.Data(11)); }, 10.0f));
+    k.push_back(Character({.kind = 49, .amount = 2, .classNumber = 107}, Fighter({1.4f, 4.2f})));
+    k.push_back(Bound<PlasmaPulse>({.kind = 50, .name = "PlasmaPulse", .amount = 20, .dataLength = 7},
+                                   &AOI::SCRT_PlasmaPulse, kCopy, Shot(L::HostileAttack, Circle(0.9f)),
                                    [](PlasmaPulse& s, const SpawnCall& a) { s.Init(a.Data(7)); }));
     k.push_back(Bound<LightningShield>(
-        51, "LightningShield", 20, 2, &AOI::SCRT_LightningShield, kCopy, Visual(),
-        [](LightningShield& s, const SpawnCall& a) { s.Init(a.target, a.Data(2)); }, 10.0f));
-    k.push_back(Bound<HommingMagic2>(
-        52, "HommingMagic2", 30, 4, &AOI::SCRT_HommingMagic2, kChild, ChildShot(L::PlayerAttack, Circle(0.5f)),
-        [](HommingMagic2& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }));
+        {.kind = 51, .name = "LightningShield", .amount = 20, .dataLength = 2}, &AOI::SCRT_LightningShield, kCopy,
+        Visual(), [](LightningShield& s, const SpawnCall& a) { s.Init(a.target, a.Data(2)); }, 10.0f));
+    k.push_back(
+        Bound<HommingMagic2>({.kind = 52, .name = "HommingMagic2", .amount = 30, .dataLength = 4},
+                             &AOI::SCRT_HommingMagic2, kChild, ChildShot(L::PlayerAttack, Circle(0.5f)),
+                             [](HommingMagic2& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3)); }));
     k.push_back(Bound<BeadItem>(
-        53, "BeadItem", 30, 3, &AOI::SCRT_BeadItem, kCopy, Loose(L::Item, "Item", Circle(0.4f), 2.0f),
+        {.kind = 53, .name = "BeadItem", .amount = 30, .dataLength = 3}, &AOI::SCRT_BeadItem, kCopy,
+        Loose(L::Item, "Item", Circle(0.4f), 2.0f),
         [](BeadItem& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 120.0f));
     k.push_back(Bound<SmallLightningBall>(
-        54, "SmallLightningBall", 40, 8, &AOI::SCRT_SmallLightningBall, kCopy, Shot(L::HostileAttack, Circle(0.4f)),
-        [](SmallLightningBall& s, const SpawnCall& a) { s.Init(a.Data(8)); }, 10.0f));
+        {.kind = 54, .name = "SmallLightningBall", .amount = 40, .dataLength = 8}, &AOI::SCRT_SmallLightningBall, kCopy,
+        Shot(L::HostileAttack, Circle(0.4f)), [](SmallLightningBall& s, const SpawnCall& a) { s.Init(a.Data(8)); },
+        10.0f));
     k.push_back(Bound<GeneralShootingMachine>(
-        55, "GeneralShootingMachine", 10, 5, &AOI::SCRT_GeneralShootingMachine, kCopy, Visual(),
+        {.kind = 55, .name = "GeneralShootingMachine", .amount = 10, .dataLength = 5},
+        &AOI::SCRT_GeneralShootingMachine, kCopy, Visual(),
         [](GeneralShootingMachine& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }, 30.0f));
     k.push_back(
-        Bound<BrokenEquip>(56, "BrokenEquip", 20, 5, &AOI::SCRT_BrokenEquip, kCopy,
-                           Loose(L::FloorOnly, "Untagged", Box({0.5f, 1.0f}, {}, false), 2.0f),
+        Bound<BrokenEquip>({.kind = 56, .name = "BrokenEquip", .amount = 20, .dataLength = 5}, &AOI::SCRT_BrokenEquip,
+                           kCopy, Loose(L::FloorOnly, "Untagged", Box({0.5f, 1.0f}, {}, false), 2.0f),
                            [](BrokenEquip& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
-    k.push_back(Bound<Arrow2>(57, "Arrow2", 30, 1, &AOI::SCRT_Arrow2List, kCopy, Visual(),
-                              [](Arrow2& s, const SpawnCall& a) { s.Init(a.f(0)); }));
-    k.push_back(Character(58, 56, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Bound<Lightning2>(59, "Lightning2", 10, 7, &AOI::SCRT_Lightning2List, kCopy,
+    k.push_back(Bound<Arrow2>({.kind = 57, .name = "Arrow2", .amount = 30, .dataLength = 1}, &AOI::SCRT_Arrow2List,
+                              kCopy, Visual(), [](Arrow2& s, const SpawnCall& a) { s.Init(a.f(0)); }));
+    k.push_back(Character({.kind = 58, .amount = 3, .classNumber = 56}, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<Lightning2>({.kind = 59, .name = "Lightning2", .amount = 10, .dataLength = 7},
+                                  &AOI::SCRT_Lightning2List, kCopy,
                                   Zone(L::HostileAttack, Box({30.0f, 1.5f}, {15.0f, 0.0f})),
                                   [](Lightning2& s, const SpawnCall& a) { s.Init(a.Data(7)); }));
     k.push_back(Unused(60));
-    k.push_back(Character(61, 57, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Bound<HommingMagic3>(62, "HommingMagic3", 30, 7, &AOI::SCRT_HommingMagic3, kChild,
-                                     ChildShot(L::HostileAttack, Circle(0.5f)),
+    k.push_back(Character({.kind = 61, .amount = 3, .classNumber = 57}, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<HommingMagic3>({.kind = 62, .name = "HommingMagic3", .amount = 30, .dataLength = 7},
+                                     &AOI::SCRT_HommingMagic3, kChild, ChildShot(L::HostileAttack, Circle(0.5f)),
                                      [](HommingMagic3& s, const SpawnCall& a) { s.Init(a.target, a.Data(7)); }));
-    k.push_back(Character(63, 58, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Character(64, 59, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Character({.kind = 63, .amount = 3, .classNumber = 58}, Fighter({1.4f, 4.0f})));
+    k.push_back(Character({.kind = 64, .amount = 3, .classNumber = 59}, Fighter({1.4f, 4.0f})));
     k.push_back(Bound<FlyingItemImageForUI>(
-        65, "FlyingItemImageForUI", 50, 7, &AOI::SCRT_FlyingItemImageForUI, kCopy, Marker(),
-        [](FlyingItemImageForUI& s, const SpawnCall& a) { s.Init(a.pos.x, a.pos.y, a.Data(7)); }));
-    k.push_back(Character(66, 60, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Character(67, 61, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Effect(68, "MetalFragmentParticle", 20));
-    k.push_back(Bound<HommingMagic3Shooter>(69, "HommingMagic3Shooter", 5, 6, &AOI::SCRT_HommingMagic3Shooter, kChild,
+        {.kind = 65, .name = "FlyingItemImageForUI", .amount = 50, .dataLength = 7}, &AOI::SCRT_FlyingItemImageForUI,
+        kCopy, Marker(), [](FlyingItemImageForUI& s, const SpawnCall& a) { s.Init(a.pos.x, a.pos.y, a.Data(7)); }));
+    k.push_back(Character({.kind = 66, .amount = 3, .classNumber = 60}, Fighter({1.4f, 4.0f})));
+    k.push_back(Character({.kind = 67, .amount = 3, .classNumber = 61}, Fighter({1.4f, 4.0f})));
+    k.push_back(Effect({.kind = 68, .name = "MetalFragmentParticle", .amount = 20}));
+    k.push_back(Bound<HommingMagic3Shooter>({.kind = 69, .name = "HommingMagic3Shooter", .amount = 5, .dataLength = 6},
+                                            &AOI::SCRT_HommingMagic3Shooter, kChild,
                                             Spec(L::Default, "Untagged", Body::Dynamic, 2.0f),
                                             [](HommingMagic3Shooter& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
-    k.push_back(Character(70, 62, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Effect(71, "ChargingEffect1", 20));
+    k.push_back(Character({.kind = 70, .amount = 3, .classNumber = 62}, Fighter({1.4f, 4.0f})));
+    k.push_back(Effect({.kind = 71, .name = "ChargingEffect1", .amount = 20}));
     // Thrown weapons fly ballistic; their Init sets the side and the layer.
-    k.push_back(Bound<ThrowingWeapon2>(72, "ThrowingWeapon2", 10, 10, &AOI::SCRT_ThrowingWeapon2, kCopy,
-                                       Shot(L::AnyAttack, Circle(0.9f), 3.0f),
+    k.push_back(Bound<ThrowingWeapon2>({.kind = 72, .name = "ThrowingWeapon2", .amount = 10, .dataLength = 10},
+                                       &AOI::SCRT_ThrowingWeapon2, kCopy, Shot(L::AnyAttack, Circle(0.9f), 3.0f),
                                        [](ThrowingWeapon2& s, const SpawnCall& a) { s.Init(a.target, a.Data(10)); }));
-    k.push_back(Bound<ThrowingWeapon3>(73, "ThrowingWeapon3", 10, 10, &AOI::SCRT_ThrowingWeapon3, kCopy,
-                                       Shot(L::AnyAttack, Circle(0.9f), 3.0f),
+    k.push_back(Bound<ThrowingWeapon3>({.kind = 73, .name = "ThrowingWeapon3", .amount = 10, .dataLength = 10},
+                                       &AOI::SCRT_ThrowingWeapon3, kCopy, Shot(L::AnyAttack, Circle(0.9f), 3.0f),
                                        [](ThrowingWeapon3& s, const SpawnCall& a) { s.Init(a.target, a.Data(10)); }));
-    k.push_back(Character(74, 108, 2, Fighter({1.6f, 4.4f})));
+    k.push_back(Character({.kind = 74, .amount = 2, .classNumber = 108}, Fighter({1.6f, 4.4f})));
     // The blast is measured, not touched: the body only lands on the floor.
-    k.push_back(Bound<MechBomb>(75, "MechBomb", 20, 4, &AOI::SCRT_MechBomb, kCopy,
-                                Loose(L::FloorOnly, "Untagged", Circle(0.4f, false), 1.0f),
+    k.push_back(Bound<MechBomb>({.kind = 75, .name = "MechBomb", .amount = 20, .dataLength = 4}, &AOI::SCRT_MechBomb,
+                                kCopy, Loose(L::FloorOnly, "Untagged", Circle(0.4f, false), 1.0f),
                                 [](MechBomb& s, const SpawnCall& a) { s.Init(a.v(0), a.f(2), a.f(3)); }));
-    k.push_back(Bound<MechShieldPiece>(76, "MechShieldPiece", 20, 4, &AOI::SCRT_MechShieldPiece, kCopy,
-                                       Shot(L::HostileAttack, Circle(0.45f)),
+    k.push_back(Bound<MechShieldPiece>({.kind = 76, .name = "MechShieldPiece", .amount = 20, .dataLength = 4},
+                                       &AOI::SCRT_MechShieldPiece, kCopy, Shot(L::HostileAttack, Circle(0.45f)),
                                        [](MechShieldPiece& s, const SpawnCall& a) { s.Init(a.Data(4)); }));
-    k.push_back(Character(77, 109, 2, Fighter({1.6f, 4.4f})));
-    k.push_back(Character(78, 63, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Bound<ElectricCircle>(79, "ElectricCircle", 5, 2, &AOI::SCRT_ElectricCircle, kCopy,
-                                      Zone(L::AnyAttack, Circle(3.0f)),
+    k.push_back(Character({.kind = 77, .amount = 2, .classNumber = 109}, Fighter({1.6f, 4.4f})));
+    k.push_back(Character({.kind = 78, .amount = 3, .classNumber = 63}, Fighter({1.4f, 4.0f})));
+    k.push_back(Bound<ElectricCircle>({.kind = 79, .name = "ElectricCircle", .amount = 5, .dataLength = 2},
+                                      &AOI::SCRT_ElectricCircle, kCopy, Zone(L::AnyAttack, Circle(3.0f)),
                                       [](ElectricCircle& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1)); }));
-    k.push_back(Character(80, 1000, 10, Machine({1.5f, 1.5f}), "UnKnownBox_Enemy_Obj"));
-    k.push_back(Character(81, 500, 20));
+    k.push_back(Character({.kind = 80, .name = "UnKnownBox_Enemy_Obj", .amount = 10, .classNumber = 1000},
+                          Machine({1.5f, 1.5f})));
+    k.push_back(Character({.kind = 81, .amount = 20, .classNumber = 500}));
     k.push_back(Bound<GrenadeMachine>(
-        82, "GrenadeMachine", 5, 1, &AOI::SCRT_GrenadeMachine, kCopy, Visual(),
-        [](GrenadeMachine& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }, 30.0f));
+        {.kind = 82, .name = "GrenadeMachine", .amount = 5, .dataLength = 1}, &AOI::SCRT_GrenadeMachine, kCopy,
+        Visual(), [](GrenadeMachine& s, const SpawnCall& a) { s.Init(a.target, a.f(0)); }, 30.0f));
     k.push_back(Bound<HommingMissle1>(
-        83, "HommingMissle1", 30, 6, &AOI::SCRT_HommingMissle1, kCopy, Shot(L::HostileAttack, Box({1.0f, 0.4f})),
+        {.kind = 83, .name = "HommingMissle1", .amount = 30, .dataLength = 6}, &AOI::SCRT_HommingMissle1, kCopy,
+        Shot(L::HostileAttack, Box({1.0f, 0.4f})),
         [](HommingMissle1& s, const SpawnCall& a) { s.Init(a.target, a.Data(6)); }, 10.0f));
-    k.push_back(Effect(84, "BrokenPieceParticle1", 20));
+    k.push_back(Effect({.kind = 84, .name = "BrokenPieceParticle1", .amount = 20}));
     k.push_back(Bound<Missile1>(
-        85, "Missile1", 20, 4, &AOI::SCRT_Missile1, kCopy, Shot(L::AnyAttack, Box({0.5f, 1.2f})),
-        [](Missile1& s, const SpawnCall& a) { s.Init(a.Data(4)); }, 10.0f));
-    k.push_back(Bound<AdvBeadItem>(86, "AdvBeadItem", 20, 2, &AOI::SCRT_AdvBeadItem, kCopy,
-                                   Loose(L::Item, "Item", Circle(0.6f), 0.0f),
+        {.kind = 85, .name = "Missile1", .amount = 20, .dataLength = 4}, &AOI::SCRT_Missile1, kCopy,
+        Shot(L::AnyAttack, Box({0.5f, 1.2f})), [](Missile1& s, const SpawnCall& a) { s.Init(a.Data(4)); }, 10.0f));
+    k.push_back(Bound<AdvBeadItem>({.kind = 86, .name = "AdvBeadItem", .amount = 20, .dataLength = 2},
+                                   &AOI::SCRT_AdvBeadItem, kCopy, Loose(L::Item, "Item", Circle(0.6f), 0.0f),
                                    [](AdvBeadItem& s, const SpawnCall& a) { s.Init(a.Data(2)); }));
-    k.push_back(Bound<MechScythe>(87, "WindCutter", 20, 3, &AOI::SCRT_MechScythe, kCopy,
-                                  Shot(L::PlayerAttack, Circle(7.0f)),
+    k.push_back(Bound<MechScythe>({.kind = 87, .name = "WindCutter", .amount = 20, .dataLength = 3},
+                                  &AOI::SCRT_MechScythe, kCopy, Shot(L::PlayerAttack, Circle(7.0f)),
                                   [](MechScythe& s, const SpawnCall& a) { s.Init(a.Data(3)); }));
-    k.push_back(Bound<MechBrokenPieces>(88, "MechBrokenPieces", 10, 1, &AOI::SCRT_MechBrokenPieces, kCopy, Visual(),
+    k.push_back(Bound<MechBrokenPieces>({.kind = 88, .name = "MechBrokenPieces", .amount = 10, .dataLength = 1},
+                                        &AOI::SCRT_MechBrokenPieces, kCopy, Visual(),
                                         [](MechBrokenPieces& s, const SpawnCall& a) { s.Init(a.f(0)); }));
-    k.push_back(Character(89, 64, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Character({.kind = 89, .amount = 3, .classNumber = 64}, Fighter({1.4f, 4.0f})));
     // A trigger only: a solid ball sank into the floor before its watcher saw the ground line.
-    k.push_back(Bound<MechFootBall>(90, "MechFootBall", 5, 8, &AOI::SCRT_MechFootBall, kCopy,
-                                    Shot(L::HostileAttack, Circle(0.8f), 1.0f),
+    k.push_back(Bound<MechFootBall>({.kind = 90, .name = "MechFootBall", .amount = 5, .dataLength = 8},
+                                    &AOI::SCRT_MechFootBall, kCopy, Shot(L::HostileAttack, Circle(0.8f), 1.0f),
                                     [](MechFootBall& s, const SpawnCall& a) { s.Init(a.target, a.Data(8)); }));
-    k.push_back(
-        Dressed<JustShowTheAttackZone>(91, "JustShowTheAttackZone", 10, Visual(), &AOI::SCRT_JustShowTheAttackZone, 6,
-                                       [](JustShowTheAttackZone& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
+    k.push_back(Dressed<JustShowTheAttackZone>(
+        {.kind = 91, .name = "JustShowTheAttackZone", .amount = 10, .dataLength = 6}, Visual(),
+        &AOI::SCRT_JustShowTheAttackZone, [](JustShowTheAttackZone& s, const SpawnCall& a) { s.Init(a.Data(6)); }));
     k.push_back(Bound<MechStunBall_HitGround>(
-        92, "MechStunBall_HitGround", 10, 3, &AOI::SCRT_MechStunBall_HitGround, kCopy,
-        Spec(L::Default, "Untagged", Body::Dynamic, 0.0f),
+        {.kind = 92, .name = "MechStunBall_HitGround", .amount = 10, .dataLength = 3},
+        &AOI::SCRT_MechStunBall_HitGround, kCopy, Spec(L::Default, "Untagged", Body::Dynamic, 0.0f),
         [](MechStunBall_HitGround& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }));
-    k.push_back(Character(93, 501, 20));
+    k.push_back(Character({.kind = 93, .amount = 20, .classNumber = 501}));
     // The body only bounces on the floor; the stun circle is a trigger of its own (its class).
     k.push_back(Bound<Grenade_ElectricShock>(
-        94, "Grenade_ElectricShock", 20, 4, &AOI::SCRT_Grenade_ElectricShockList, kCopy,
-        Loose(L::FloorOnly, "Untagged", Circle(0.35f, false), 1.0f),
+        {.kind = 94, .name = "Grenade_ElectricShock", .amount = 20, .dataLength = 4},
+        &AOI::SCRT_Grenade_ElectricShockList, kCopy, Loose(L::FloorOnly, "Untagged", Circle(0.35f, false), 1.0f),
         [](Grenade_ElectricShock& s, const SpawnCall& a) { s.Init(a.v(0), a.f(2), a.f(3)); }));
     k.push_back(Bound<HommingMagic4>(
-        95, "HommingMagic4", 20, 3, &AOI::SCRT_HommingMagic4, kChild, HelpingBall(),
-        [](HommingMagic4& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
+        {.kind = 95, .name = "HommingMagic4", .amount = 20, .dataLength = 3}, &AOI::SCRT_HommingMagic4, kChild,
+        HelpingBall(), [](HommingMagic4& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
     // The circle strikes by distance from its attack clip, not by a contact.
     k.push_back(Dressed<WeaponDropingMagicCircle>(
-        96, "WeaponDropingMagicCircle", 5, Visual(L::HostileAttack), &AOI::SCRT_WeaponDropingMagicCircle, 3,
+        {.kind = 96, .name = "WeaponDropingMagicCircle", .amount = 5, .dataLength = 3}, Visual(L::HostileAttack),
+        &AOI::SCRT_WeaponDropingMagicCircle,
         [](WeaponDropingMagicCircle& s, const SpawnCall& a) { s.Init(a.Data(3)); }));
-    k.push_back(Character(97, 1010, 5, Machine({1.2f, 1.2f}), "MechHealGenerator_Enemy_Obj"));
+    k.push_back(Character({.kind = 97, .name = "MechHealGenerator_Enemy_Obj", .amount = 5, .classNumber = 1010},
+                          Machine({1.2f, 1.2f})));
     k.push_back(Bound<HommingMagic5>(
-        98, "HommingMagic5", 20, 3, &AOI::SCRT_HommingMagic5, kChild, HelpingBall(),
-        [](HommingMagic5& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
-    k.push_back(Effect(99, "HealingEffect1", 10));
+        {.kind = 98, .name = "HommingMagic5", .amount = 20, .dataLength = 3}, &AOI::SCRT_HommingMagic5, kChild,
+        HelpingBall(), [](HommingMagic5& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2)); }, 4.0f));
+    k.push_back(Effect({.kind = 99, .name = "HealingEffect1", .amount = 10}));
     k.push_back(Bound<ThrowingWeapon4>(
-        100, "ThrowingWeapon4", 10, 12, &AOI::SCRT_ThrowingWeapon4, kCopy, Shot(L::PlayerAttack, Circle(0.25f)),
+        {.kind = 100, .name = "ThrowingWeapon4", .amount = 10, .dataLength = 12}, &AOI::SCRT_ThrowingWeapon4, kCopy,
+        Shot(L::PlayerAttack, Circle(0.25f)),
         [](ThrowingWeapon4& s, const SpawnCall& a) { s.Init(a.target, a.Data(12)); }, 5.0f));
     {
         // Weapon holders, handed out by CreateEmptyWeaponAbilityScript rather than spawned.
         ShapeSpec touch = Box({2.0f, 2.0f});
         touch.child = "COL_WeaponTouchCol";
         touch.childLayer = L::Item;
-        PoolKind w =
-            Row(101, "WeaponAbility", 60, Loose(L::Weapon, "Weapon", {Box({1.6f, 0.4f}, {}, false), touch}, 1.0f));
+        PoolKind w = Row({.kind = 101, .name = "WeaponAbility", .amount = 60},
+                         Loose(L::Weapon, "Weapon", {Box({1.6f, 0.4f}, {}, false), touch}, 1.0f));
         w.addBehaviour = [](GameObject& root) { WeaponAbility::Dress(root); };
         k.push_back(std::move(w));
     }
-    k.push_back(Bound<MechSawTooth>(102, "MechSawTooth", 5, 5, &AOI::SCRT_MechSawTooth, kCopy,
-                                    Shot(L::HostileAttack, Circle(1.0f)),
+    k.push_back(Bound<MechSawTooth>({.kind = 102, .name = "MechSawTooth", .amount = 5, .dataLength = 5},
+                                    &AOI::SCRT_MechSawTooth, kCopy, Shot(L::HostileAttack, Circle(1.0f)),
                                     [](MechSawTooth& s, const SpawnCall& a) { s.Init(a.Data(5)); }));
-    k.push_back(Bound<MechShield>(103, "MechShield", 5, 1, &AOI::SCRT_MechShield, kCopy, Visual(),
+    k.push_back(Bound<MechShield>({.kind = 103, .name = "MechShield", .amount = 5, .dataLength = 1},
+                                  &AOI::SCRT_MechShield, kCopy, Visual(),
                                   [](MechShield& s, const SpawnCall& a) { s.Init(a.f(0)); }));
     k.push_back(Dressed<SmokeEffectForAdding>(
-        104, "SmokeEffectForAdding", 20, Visual(), &AOI::SCRT_SmokeEffectForAdding, 3,
+        {.kind = 104, .name = "SmokeEffectForAdding", .amount = 20, .dataLength = 3}, Visual(),
+        &AOI::SCRT_SmokeEffectForAdding,
         [](SmokeEffectForAdding& s, const SpawnCall& a) { s.Init(a.target, a.Data(3)); }));
-    k.push_back(Dressed<Armor1>(105, "Armor1", 20, Shield(), &AOI::SCRT_Armor1, 2,
+    k.push_back(Dressed<Armor1>({.kind = 105, .name = "Armor1", .amount = 20, .dataLength = 2}, Shield(),
+                                &AOI::SCRT_Armor1,
                                 [](Armor1& s, const SpawnCall& a) { s.Init(a.target, a.f(0), a.f(1)); }));
-    k.push_back(Character(106, 65, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Bound<ThrowingBladeForEnemies>(
-        107, "ThrowingBladeForEnemies", 5, 11, &AOI::SCRT_ThrowingBladeForEnemies, kCopy,
-        Shot(L::HostileAttack, Circle(0.25f)), [](ThrowingBladeForEnemies& s, const SpawnCall& a) {
-            std::vector<float> d = a.Data(11);
-            d[0] = static_cast<float>(a.copyIndex);
-            s.Init(a.target, std::move(d));
-        }));
-    k.push_back(Character(108, 66, 3, Fighter({1.4f, 4.0f})));
-    k.push_back(Character(109, 20, 10, Fighter({2.4f, 2.6f})));
+    k.push_back(Character({.kind = 106, .amount = 3, .classNumber = 65}, Fighter({1.4f, 4.0f})));
+    k.push_back(
+        Bound<ThrowingBladeForEnemies>({.kind = 107, .name = "ThrowingBladeForEnemies", .amount = 5, .dataLength = 11},
+                                       &AOI::SCRT_ThrowingBladeForEnemies, kCopy, Shot(L::HostileAttack, Circle(0.25f)),
+                                       [](ThrowingBladeForEnemies& s, const SpawnCall& a) {
+                                           std::vector<float> d = a.Data(11);
+                                           d[0] = static_cast<float>(a.copyIndex);
+                                           s.Init(a.target, std::move(d));
+                                       }));
+    k.push_back(Character({.kind = 108, .amount = 3, .classNumber = 66}, Fighter({1.4f, 4.0f})));
+    k.push_back(Character({.kind = 109, .amount = 10, .classNumber = 20}, Fighter({2.4f, 2.6f})));
     k.push_back(Bound<BrokenObjectsContainer>(
-        110, "BrokenObjectsContainer", 20, 5, &AOI::SCRT_BrokenObjectsContainer, kCopy, Visual(),
+        {.kind = 110, .name = "BrokenObjectsContainer", .amount = 20, .dataLength = 5},
+        &AOI::SCRT_BrokenObjectsContainer, kCopy, Visual(),
         [](BrokenObjectsContainer& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
     k.push_back(Bound<ElectricShockBall1>(
-        111, "ElectricShockBall1", 20, 7, &AOI::SCRT_ElectricShockBall1, kCopy, Shot(L::HostileAttack, Circle(1.5f)),
+        {.kind = 111, .name = "ElectricShockBall1", .amount = 20, .dataLength = 7}, &AOI::SCRT_ElectricShockBall1,
+        kCopy, Shot(L::HostileAttack, Circle(1.5f)),
         [](ElectricShockBall1& s, const SpawnCall& a) { s.Init(a.Data(7)); }, 10.0f));
     k.push_back(Bound<CustomAttackZone>(
-        112, "CustomAttackZone", 10, 1, &AOI::SCRT_CustomAttackZone, kCopy, Visual(),
-        [](CustomAttackZone& s, const SpawnCall& a) { s.Init(a.f(0)); }, 1.0f));
-    k.push_back(Character(113, 1020, 2, Machine({1.0f, 1.0f}), "MechOrb_Enemy_Obj"));
-    k.push_back(Character(114, 110, 2, Fighter({1.6f, 4.4f})));
-    k.push_back(Character(115, 21, 2, Fighter({4.2f, 4.6f})));
+        {.kind = 112, .name = "CustomAttackZone", .amount = 10, .dataLength = 1}, &AOI::SCRT_CustomAttackZone, kCopy,
+        Visual(), [](CustomAttackZone& s, const SpawnCall& a) { s.Init(a.f(0)); }, 1.0f));
+    k.push_back(
+        Character({.kind = 113, .name = "MechOrb_Enemy_Obj", .amount = 2, .classNumber = 1020}, Machine({1.0f, 1.0f})));
+    k.push_back(Character({.kind = 114, .amount = 2, .classNumber = 110}, Fighter({1.6f, 4.4f})));
+    k.push_back(Character({.kind = 115, .amount = 2, .classNumber = 21}, Fighter({4.2f, 4.6f})));
     k.push_back(Bound<LightningChainMechSticker>(
-        116, "LightningChainMechSticker", 10, 7, &AOI::SCRT_LightningChainMechSticker, kCopy,
-        Spec(L::HostileAttack, "Untagged", Body::Dynamic, 0.0f), [](LightningChainMechSticker& s, const SpawnCall& a) {
+        {.kind = 116, .name = "LightningChainMechSticker", .amount = 10, .dataLength = 7},
+        &AOI::SCRT_LightningChainMechSticker, kCopy, Spec(L::HostileAttack, "Untagged", Body::Dynamic, 0.0f),
+        [](LightningChainMechSticker& s, const SpawnCall& a) {
             s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6));
         }));
     k.push_back(Bound<LightningLineMovingMech>(
-        117, "LightningLineMovingMech", 10, 7, &AOI::SCRT_LightningLineMovingMech, kCopy,
-        Spec(L::HostileAttack, "Untagged", Body::Dynamic, 0.0f), [](LightningLineMovingMech& s, const SpawnCall& a) {
+        {.kind = 117, .name = "LightningLineMovingMech", .amount = 10, .dataLength = 7},
+        &AOI::SCRT_LightningLineMovingMech, kCopy, Spec(L::HostileAttack, "Untagged", Body::Dynamic, 0.0f),
+        [](LightningLineMovingMech& s, const SpawnCall& a) {
             s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.f(5), a.f(6));
         }));
     k.push_back(Bound<ElectricShockCircleBullet>(
-        118, "ElectricShockCircleBullet", 20, 10, &AOI::SCRT_ElectricShockCircleBullet, kCopy,
-        Spec(L::HostileAttack, "Untagged", Body::Dynamic, 0.0f), [](ElectricShockCircleBullet& s, const SpawnCall& a) {
+        {.kind = 118, .name = "ElectricShockCircleBullet", .amount = 20, .dataLength = 10},
+        &AOI::SCRT_ElectricShockCircleBullet, kCopy, Spec(L::HostileAttack, "Untagged", Body::Dynamic, 0.0f),
+        [](ElectricShockCircleBullet& s, const SpawnCall& a) {
             s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4), a.v(5), a.f(7), a.f(8), a.f(9));
         }));
     k.push_back(Bound<ChainLightningGenerator>(
-        119, "ChainLightningGenerator", 10, 5, &AOI::SCRT_ChainLightningGenerator, kCopy, Visual(),
+        {.kind = 119, .name = "ChainLightningGenerator", .amount = 10, .dataLength = 5},
+        &AOI::SCRT_ChainLightningGenerator, kCopy, Visual(),
         [](ChainLightningGenerator& s, const SpawnCall& a) { s.Init(a.f(0), a.f(1), a.f(2), a.f(3), a.f(4)); }));
-    k.push_back(Character(120, 22, 10, Fighter({1.4f, 3.0f})));
+    k.push_back(Character({.kind = 120, .amount = 10, .classNumber = 22}, Fighter({1.4f, 3.0f})));
     k.push_back(Bound<ThrowingSidearmBlade>(
-        121, "ThrowingSidearmBlade", 10, 8, &AOI::SCRT_ThrowingSidearmBlade, kCopy, Shot(L::PlayerAttack, Circle(0.6f)),
+        {.kind = 121, .name = "ThrowingSidearmBlade", .amount = 10, .dataLength = 8}, &AOI::SCRT_ThrowingSidearmBlade,
+        kCopy, Shot(L::PlayerAttack, Circle(0.6f)),
         [](ThrowingSidearmBlade& s, const SpawnCall& a) { s.Init(a.Data(8)); }, 5.0f));
-    k.push_back(Character(122, 51, 3, Fighter({1.4f, 4.0f})));
+    k.push_back(Character({.kind = 122, .amount = 3, .classNumber = 51}, Fighter({1.4f, 4.0f})));
     return k;
 }
 
