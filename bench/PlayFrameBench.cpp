@@ -4,14 +4,11 @@
 // drawn frame, outside the timing.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "app/SimBot.hpp"
+#include "bench/BenchWorld.hpp"
 #include "core/GM.hpp"
 #include "engine/core/HeadlessDriver.hpp"
 #include "engine/core/Log.hpp"
@@ -24,97 +21,82 @@
 
 namespace {
 
+// Each iteration steps the world one frame headless (untimed, `advance`), then draws it offscreen
+// (timed). The first drawn frame, outside the timing, rasterises the pictures.
+template <class Advance>
+void DrawFramesInSoftware(benchmark::State& state, game::GameWorld& world, engine::OffscreenTarget& target,
+                          Advance advance) {
+    engine::SdlBackend backend(target.renderer(), target.surface());
+    engine::RenderSystem& render = world.render();
+    engine::RenderBackend* headless = render.backend();
+    render.SetBackend(&backend);
+    render.Render();
+    for (auto _ : state) {
+        state.PauseTiming();
+        render.SetBackend(headless);
+        advance();
+        render.SetBackend(&backend);
+        state.ResumeTiming();
+        render.Render();
+        SDL_RenderPresent(target.renderer());
+    }
+    render.SetBackend(headless);
+    state.counters["drawCalls"] = backend.drawCalls();
+}
+
 void BM_SoftwareFrameInPlay(benchmark::State& state) {
     engine::Log::SetStderr(false);
-    std::string dir = (std::filesystem::temp_directory_path() / "figgan-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    BenchDataDir dir;
+    if (!dir.ok()) {
         state.SkipWithError("no temporary data folder");
         return;
     }
-    setenv("FIGGAN_DATA_DIR", dir.c_str(), 1);
-    {
-        game::ResetEngineAndGameStatics();
-        auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
-        engine::HeadlessDriver driver(world->loop());
-        for (int f = 0; f < 500 && !(GM::instance && GM::instance->isStartupDone); ++f) driver.RunFrames(1);
-        game::SimStage stage{.kind = game::SimStage::Kind::Area, .number = static_cast<int>(state.range(0))};
-        engine::OffscreenTarget target;
-        if (!stage.Start() || !target.Create(1280, 720)) {
-            state.SkipWithError("the stage did not start or no offscreen target");
-        } else {
-            SimBot bot(world->script(), 1);
-            for (int f = 0; f < 300; ++f) {
-                bot.BeforeFrame();
-                driver.RunFrames(1);
-            }
-            engine::SdlBackend backend(target.renderer(), target.surface());
-            engine::RenderSystem& render = world->render();
-            engine::RenderBackend* headless = render.backend();
-            render.SetBackend(&backend);
-            render.Render();
-            for (auto _ : state) {
-                state.PauseTiming();
-                render.SetBackend(headless);
-                bot.BeforeFrame();
-                driver.RunFrames(1);
-                render.SetBackend(&backend);
-                state.ResumeTiming();
-                render.Render();
-                SDL_RenderPresent(target.renderer());
-            }
-            render.SetBackend(headless);
-            state.counters["drawCalls"] = backend.drawCalls();
+    game::ResetEngineAndGameStatics();
+    auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
+    engine::HeadlessDriver driver(world->loop());
+    RunThroughStartup(driver);
+    game::SimStage stage{.kind = game::SimStage::Kind::Area, .number = static_cast<int>(state.range(0))};
+    engine::OffscreenTarget target;
+    if (!stage.Start() || !target.Create(1280, 720)) {
+        state.SkipWithError("the stage did not start or no offscreen target");
+    } else {
+        SimBot bot(world->script(), 1);
+        for (int f = 0; f < 300; ++f) {
+            bot.BeforeFrame();
+            driver.RunFrames(1);
         }
-        world.reset();
-        game::ResetEngineAndGameStatics();
+        DrawFramesInSoftware(state, *world, target, [&] {
+            bot.BeforeFrame();
+            driver.RunFrames(1);
+        });
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    world.reset();
+    game::ResetEngineAndGameStatics();
 }
 BENCHMARK(BM_SoftwareFrameInPlay)->Arg(1)->Arg(6)->Arg(11)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 // The title on a first start (the terms popup over a full-screen dim) drawn the same way.
 void BM_SoftwareTitleFrame(benchmark::State& state) {
     engine::Log::SetStderr(false);
-    std::string dir = (std::filesystem::temp_directory_path() / "figgan-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    BenchDataDir dir;
+    if (!dir.ok()) {
         state.SkipWithError("no temporary data folder");
         return;
     }
-    setenv("FIGGAN_DATA_DIR", dir.c_str(), 1);
-    {
-        game::ResetEngineAndGameStatics();
-        auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
-        engine::HeadlessDriver driver(world->loop());
-        for (int f = 0; f < 500 && !(GM::instance && GM::instance->isStartupDone); ++f) driver.RunFrames(1);
-        driver.RunFrames(120);
-        engine::OffscreenTarget target;
-        if (!target.Create(1280, 720)) {
-            state.SkipWithError("no offscreen target");
-        } else {
-            engine::SdlBackend backend(target.renderer(), target.surface());
-            engine::RenderSystem& render = world->render();
-            engine::RenderBackend* headless = render.backend();
-            render.SetBackend(&backend);
-            render.Render();
-            for (auto _ : state) {
-                state.PauseTiming();
-                render.SetBackend(headless);
-                driver.RunFrames(1);
-                render.SetBackend(&backend);
-                state.ResumeTiming();
-                render.Render();
-                SDL_RenderPresent(target.renderer());
-            }
-            render.SetBackend(headless);
-            state.counters["drawCalls"] = backend.drawCalls();
-            if (const char* path = std::getenv("FIGGAN_BENCH_FRAME")) target.SavePNG(path);
-        }
-        world.reset();
-        game::ResetEngineAndGameStatics();
+    game::ResetEngineAndGameStatics();
+    auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
+    engine::HeadlessDriver driver(world->loop());
+    RunThroughStartup(driver);
+    driver.RunFrames(120);
+    engine::OffscreenTarget target;
+    if (!target.Create(1280, 720)) {
+        state.SkipWithError("no offscreen target");
+    } else {
+        DrawFramesInSoftware(state, *world, target, [&] { driver.RunFrames(1); });
+        if (const char* path = std::getenv("FIGGAN_BENCH_FRAME")) target.SavePNG(path);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    world.reset();
+    game::ResetEngineAndGameStatics();
 }
 BENCHMARK(BM_SoftwareTitleFrame)->Iterations(100)->Unit(benchmark::kMillisecond);
 

@@ -6,15 +6,13 @@
 // scene); it must never fall under 150 (a run under it reports an error).
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/SimBot.hpp"
+#include "bench/BenchWorld.hpp"
 #include "core/GM.hpp"
 #include "core/LevelController.hpp"
 #include "engine/core/HeadlessDriver.hpp"
@@ -31,19 +29,18 @@ constexpr double kFloor = 150.0;
 void BM_Area11HardFor300s(benchmark::State& state) {
     const int startLevel = static_cast<int>(state.range(0));
     engine::Log::SetStderr(false);
-    std::string dir = (std::filesystem::temp_directory_path() / "figgan-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    BenchDataDir dir;
+    if (!dir.ok()) {
         state.SkipWithError("no temporary data folder");
         return;
     }
-    setenv("FIGGAN_DATA_DIR", dir.c_str(), 1);
     double wall = 0.0;
     int levelReached = 0;
     for (auto _ : state) {
         game::ResetEngineAndGameStatics();
         auto world = std::make_unique<game::GameWorld>(game::GameWorld::Options{.seed = 1, .headless = true});
         engine::HeadlessDriver driver(world->loop());
-        for (int f = 0; f < 500 && !(GM::instance && GM::instance->isStartupDone); ++f) driver.RunFrames(1);
+        RunThroughStartup(driver);
         game::SimStage stage{.kind = game::SimStage::Kind::Area, .number = 11, .hard = true, .level = startLevel};
         if (!stage.Start()) {
             state.SkipWithError("the stage did not start");
@@ -61,8 +58,6 @@ void BM_Area11HardFor300s(benchmark::State& state) {
         world.reset();
         game::ResetEngineAndGameStatics();
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     const double runs = static_cast<double>(state.iterations());
     state.counters["sim_per_wall"] = wall > 0 ? kSimulatedSeconds * runs / wall : 0.0;
     state.counters["wall_s"] = runs > 0 ? wall / runs : 0.0;
